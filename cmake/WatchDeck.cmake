@@ -1,0 +1,112 @@
+# How libraries, tests and benchmarks are declared.
+
+# Adds every folder directly below the given ones that has a CMakeLists.txt.
+function(watchdeck_add_folders)
+    foreach(parent ${ARGN})
+        file(GLOB lists CONFIGURE_DEPENDS ${parent}/*/CMakeLists.txt)
+        foreach(list ${lists})
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Precompiled headers are built once and shared by all targets.
+function(watchdeck_precompiled_headers name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;LIBRARIES" ${ARGN})
+    file(CONFIGURE OUTPUT pch/${name}.cpp CONTENT "")
+    add_library(pch_${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
+    target_link_libraries(pch_${name} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(pch_${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+set(standard_headers <algorithm> <atomic> <chrono> <condition_variable> <filesystem> <functional> <map> <memory>
+    <mutex> <optional> <set> <string> <thread> <unordered_map> <vector>)
+set(qt_headers <QAbstractItemModel> <QAction> <QApplication> <QBoxLayout> <QDateTime> <QDialog> <QDir> <QFrame>
+    <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPointer> <QPushButton> <QStandardItemModel> <QTimer>
+    <QToolButton> <QTreeView>)
+watchdeck_precompiled_headers(std HEADERS ${standard_headers})
+watchdeck_precompiled_headers(qt HEADERS ${standard_headers} ${qt_headers} LIBRARIES Qt5::Widgets)
+if(WATCHDECK_TESTS)
+    watchdeck_precompiled_headers(test HEADERS ${standard_headers} ${qt_headers} <gmock/gmock.h>
+        LIBRARIES Qt5::Widgets GTest::gmock)
+endif()
+
+# The sources, headers and forms below the current folder, without the sub-folders and files that follow.
+function(watchdeck_sources out)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h *.ui)
+    foreach(excluded ${ARGN})
+        list(FILTER sources EXCLUDE REGEX "^${excluded}(/|$)")
+    endforeach()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# watchdeck_library(<name> [STATIC | INTERFACE] [QT] [EXCLUDE paths...] [PUBLIC libraries...] [PRIVATE libraries...])
+#
+# Makes the current folder a library, shared unless told otherwise. QT turns on moc, uic and Qt Widgets.
+# Its headers are included as <Folder/Header.h>. The include path leads to this one folder only, so an include of a
+# library that is not linked does not compile.
+function(watchdeck_library name)
+    cmake_parse_arguments(ARG "STATIC;INTERFACE;QT" "" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
+
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${include_root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+
+    watchdeck_sources(sources ${ARG_EXCLUDE})
+    if(ARG_INTERFACE)
+        add_library(${name} INTERFACE ${sources})
+        target_include_directories(${name} INTERFACE ${include_root})
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
+        return()
+    elseif(ARG_STATIC)
+        add_library(${name} STATIC ${sources})
+    else()
+        add_library(${name} SHARED ${sources})
+        set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+        install(TARGETS ${name} LIBRARY DESTINATION lib)
+    endif()
+    target_include_directories(${name} PUBLIC ${include_root})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+
+    if(ARG_QT)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        target_link_libraries(${name} PUBLIC Qt5::Widgets)
+        target_precompile_headers(${name} REUSE_FROM pch_qt)
+    else()
+        target_precompile_headers(${name} REUSE_FROM pch_std)
+    endif()
+endfunction()
+
+function(watchdeck_test_program name directory)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE;LIBRARIES" ${ARGN})
+    watchdeck_sources(sources ${ARG_EXCLUDE})
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES
+        AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${directory})
+    target_link_libraries(${name} PRIVATE TestSupport ${ARG_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM pch_test)
+endfunction()
+
+# watchdeck_tests(<name> [TIMEOUT seconds] [EXCLUDE paths...] [LIBRARIES libraries...])
+#
+# Makes the current folder one test program. CTest runs each case in a process of its own, with fresh singletons.
+function(watchdeck_tests name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    watchdeck_test_program(${name} tests/bin ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE TestMain)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# watchdeck_benchmark(<name> [EXCLUDE paths...] [LIBRARIES libraries...])
+#
+# Makes the current folder one benchmark program, which brings its own main(). scripts/bench runs them all.
+function(watchdeck_benchmark name)
+    watchdeck_test_program(${name} bench/bin ${ARGN})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+endfunction()
