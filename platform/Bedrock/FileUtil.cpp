@@ -1,0 +1,104 @@
+#include "FileUtil.h"
+
+#include "Logger.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace Bedrock::FileUtil {
+namespace {
+
+std::string LastSystemError()
+{
+    return std::generic_category().message(errno);
+}
+
+bool WriteAndSync(int descriptor, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+        if (written >= 0)
+            contents.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+} // namespace
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return fs::is_directory(path, error);
+}
+
+bool CreateParentFolder(const std::string& path)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() || CreateFolder(parent);
+}
+
+std::optional<std::string> ReadAll(const std::string& path)
+{
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file)
+        return std::nullopt;
+
+    std::string contents;
+    char block[BUFSIZ];
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get()))
+        contents.append(block, count);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return contents;
+}
+
+bool WriteAtomically(const std::string& path, std::string_view contents)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const bool replaced =
+        descriptor >= 0 && WriteAndSync(descriptor, contents) && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!replaced)
+        LOG_ERROR("Cannot write [%s]: %s.", path.c_str(), LastSystemError().c_str());
+    if (descriptor < 0)
+        return false;
+
+    ::close(descriptor);
+    if (!replaced)
+        std::remove(temporary.c_str());
+    return replaced;
+}
+
+std::optional<std::string> SetAside(const std::string& path)
+{
+    std::string target = path + ".damaged";
+    for (int number = 2; Exists(target); ++number)
+        target = path + ".damaged" + std::to_string(number);
+
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        LOG_ERROR("[%s] is damaged and cannot be set aside: %s.", path.c_str(), LastSystemError().c_str());
+        return std::nullopt;
+    }
+    LOG_ERROR("[%s] is damaged and was set aside as [%s].", path.c_str(), target.c_str());
+    return target;
+}
+
+} // namespace Bedrock::FileUtil

@@ -1,0 +1,104 @@
+#include "Logger.h"
+
+#include "FileUtil.h"
+#include "StringUtil.h"
+
+#include <log4cxx/helpers/pool.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/patternlayout.h>
+#include <log4cxx/rolling/rollingfileappender.h>
+
+#include <cstdarg>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+namespace Bedrock::Logger {
+namespace {
+
+constexpr size_t kMaxFileBytes = 10 * 1024 * 1024;
+constexpr int kKeptFiles = 5;
+constexpr auto kPattern = "%d{yyyy-MM-dd HH:mm:ss.SSS} %-5p [%t] %f:%L %M - %m%n";
+
+struct Sink {
+    std::mutex mutex;
+    log4cxx::LoggerPtr logger;
+    Level threshold = Level::Info;
+};
+
+// Never destroyed: the destructors of other static objects still log.
+Sink& TheSink()
+{
+    static auto* const sink = new Sink;
+    return *sink;
+}
+
+log4cxx::LevelPtr ToLog4cxx(Level level)
+{
+    using L = log4cxx::Level;
+    constexpr int kLevels[] = {L::DEBUG_INT, L::INFO_INT, L::WARN_INT, L::ERROR_INT, L::FATAL_INT};
+    return L::toLevel(kLevels[static_cast<int>(level)]);
+}
+
+log4cxx::AppenderPtr MakeAppender(const std::string& path)
+{
+    auto appender = std::make_shared<log4cxx::rolling::RollingFileAppender>();
+    appender->setLayout(std::make_shared<log4cxx::PatternLayout>(kPattern));
+    appender->setFile(path);
+    appender->setAppend(true);
+    appender->setMaximumFileSize(kMaxFileBytes);
+    appender->setMaxBackupIndex(kKeptFiles);
+    log4cxx::helpers::Pool pool;
+    appender->activateOptions(pool);
+    return appender;
+}
+
+} // namespace
+
+bool Open(const std::string& path, Level threshold)
+{
+    Close();
+    if (!FileUtil::CreateParentFolder(path) || !std::ofstream(path, std::ios::app))
+        return false;
+
+    Sink& sink = TheSink();
+    const std::lock_guard lock(sink.mutex);
+    sink.logger = log4cxx::Logger::getLogger("WatchDeck");
+    sink.logger->setAdditivity(false);
+    sink.logger->addAppender(MakeAppender(path));
+    sink.threshold = threshold;
+
+    // log4cxx makes its static objects on first use. Using them first makes this handler run before they go.
+    sink.logger->forcedLog(ToLog4cxx(Level::Info), "Log opened.", LOG4CXX_LOCATION);
+    std::atexit(Close);
+    return true;
+}
+
+void Close()
+{
+    Sink& sink = TheSink();
+    const std::lock_guard lock(sink.mutex);
+    if (sink.logger)
+        sink.logger->removeAllAppenders();
+    sink.logger.reset();
+}
+
+void Write(Level level, const Location& location, const char* format, ...)
+{
+    Sink& sink = TheSink();
+    const std::lock_guard lock(sink.mutex);
+    if (!sink.logger || level < sink.threshold)
+        return;
+
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string message = StringUtil::FormatStringV(format, arguments);
+    va_end(arguments);
+
+    using log4cxx::spi::LocationInfo;
+    const LocationInfo where(location.file, LocationInfo::calcShortFileName(location.file), location.function,
+                             location.line);
+    sink.logger->forcedLog(ToLog4cxx(level), message, where);
+}
+
+} // namespace Bedrock::Logger
