@@ -1,0 +1,47 @@
+#include <Bedrock/FileUtil.h>
+#include <Bedrock/Logger.h>
+
+#include <support/Environment.h>
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+using namespace Bedrock;
+
+TEST(FileUtil, AFailedReplacementLeavesNothingBehind)
+{
+    const std::string folder = test::dataFolder().toStdString() + "files/";
+    ASSERT_TRUE(FileUtil::CreateFolder(folder + "occupied"));
+
+    EXPECT_FALSE(FileUtil::WriteAtomically(folder + "occupied", "text"));
+    EXPECT_FALSE(FileUtil::ReadAll(folder + "occupied"));
+    EXPECT_TRUE(QDir(folder.c_str()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(FileUtil, SettingAsideKeepsEveryDamagedVersion)
+{
+    const std::string path = test::dataFolder().toStdString() + "store";
+    FileUtil::WriteAtomically(path, "first");
+    const auto first = FileUtil::SetAside(path);
+    FileUtil::WriteAtomically(path, "second");
+    const auto second = FileUtil::SetAside(path);
+
+    EXPECT_FALSE(FileUtil::Exists(path));
+    EXPECT_EQ(FileUtil::ReadAll(first.value()), "first");
+    EXPECT_EQ(FileUtil::ReadAll(second.value()), "second");
+}
+
+TEST(Logger, RotatesAFullFileAndDropsLinesBelowTheThreshold)
+{
+    const std::string path = test::dataFolder().toStdString() + "logs/rotating.log";
+    ASSERT_TRUE(Logger::Open(path));
+    const std::string megabyte(1 << 20, 'x');
+    for (int i = 0; i < 10; ++i)
+        LOG_INFO("%s", megabyte.c_str());
+    LOG_DEBUG("detail");
+    LOG_WARN("value [%d]", 7);
+
+    EXPECT_TRUE(FileUtil::Exists(path + ".1"));
+    EXPECT_THAT(FileUtil::ReadAll(path).value(), testing::MatchesRegex("[^\n]*WARN .*FileTest.cpp.* value \\[7\\]\n"));
+}

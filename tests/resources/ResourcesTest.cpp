@@ -1,0 +1,35 @@
+#include <resources/EnglishTranslator.h>
+
+#include <support/Printers.h>
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QImage>
+
+namespace {
+
+bool showsSomething(const QImage& image)
+{
+    QImage blank = image;
+    blank.fill(Qt::transparent);
+    return !image.isNull() && image != blank;
+}
+
+} // namespace
+
+TEST(Resources, EveryPictureLoadsAndShowsSomething)
+{
+    QDirIterator pictures(":/", {"*.svg", "*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString path = pictures.next();
+        EXPECT_TRUE(path.startsWith(":/qt-project.org") || showsSomething(QImage(path))) << path.toStdString();
+    }
+}
+
+TEST(Resources, AKeyReadsAsEnglishInAnyClass)
+{
+    Resources::CEnglishTranslator english;
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(QCoreApplication::translate("AnyClass", "LiveViewFailed"), "Live view failed.");
+}

@@ -1,0 +1,63 @@
+#include "Environment.h"
+
+#include <Bedrock/FileUtil.h>
+#include <Bedrock/Logger.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace test {
+namespace {
+
+std::string logPath()
+{
+    return dataFolder().toStdString() + "test.log";
+}
+
+// The offscreen platform has no window manager and says so whenever a window is raised, sized or grabs input.
+bool isAboutTheOffscreenPlatform(const QString& message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support"));
+}
+
+void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    else if (!isAboutTheOffscreenPlatform(message))
+        ADD_FAILURE() << "Qt warning: " << message.toStdString();
+}
+
+} // namespace
+
+Environment::Environment(int& argc, char** argv, const char* platform)
+{
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, m_folder.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", platform);
+    qputenv("LC_ALL", "C.UTF-8");
+
+    Bedrock::Logger::Open(logPath(), Bedrock::Logger::Level::Debug);
+    qInstallMessageHandler(failOnWarning);
+    m_application = std::make_unique<QApplication>(argc, argv);
+}
+
+Environment::~Environment()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_application.reset();
+    qInstallMessageHandler(nullptr);
+}
+
+QString dataFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + '/';
+}
+
+QString logText()
+{
+    return QString::fromStdString(Bedrock::FileUtil::ReadAll(logPath()).value_or(""));
+}
+
+} // namespace test

@@ -1,0 +1,29 @@
+// What every test and benchmark runs in: an application, a temporary data folder and a log.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace test {
+
+/// While it lives, any Qt warning fails the running test.
+class Environment {
+public:
+    /// `platform` is Qt's platform plug-in; "xcb" needs DISPLAY to be set.
+    Environment(int& argc, char** argv, const char* platform = "offscreen");
+    ~Environment();
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<QApplication> m_application;
+};
+
+/// The temporary folder that stands for the user's home and XDG folders, ending in "/".
+QString dataFolder();
+
+/// Everything logged so far.
+QString logText();
+
+} // namespace test

@@ -1,0 +1,13 @@
+#include <support/Environment.h>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const test::Environment environment(argc, argv);
+    return RUN_ALL_TESTS();
+}
