@@ -1,0 +1,36 @@
+// A camera of the host's tree, with the settings that the host keeps for it.
+#pragma once
+
+#include <ovixzentor/IElement.h>
+
+namespace ovixzentor {
+
+class IPTZInfo;
+
+// Getters return copies. A setter that returns false has changed nothing.
+class ICamera : public IElement {
+public:
+    virtual CameraDeviceData getCameraDeviceData() const = 0;
+    virtual CameraChannelData getCameraChannelData() const = 0;
+    virtual CameraAbility getAbility() const = 0;
+    virtual CameraInfoRecord getResourceRecord() const = 0;
+
+    virtual StreamParam getStreamParam() const = 0;
+    virtual bool setStreamType(int streamType) = 0;
+    virtual bool setAutoChangeStreamType(bool autoChange) = 0;
+    virtual bool setVideoLevel(int videoLevel) = 0;
+    virtual bool setStreamTypeDisplay(int displayMask) = 0;
+    virtual bool setProtocolType(int protocolType) = 0;
+    // Reports a stream type that has just played; it becomes the one to fall back on.
+    virtual void setStreamFlag(int streamType) = 0;
+
+    virtual bool setSmartRuleEnable(bool enable) = 0;
+
+    virtual CameraDoorInfo getDoorInfo() const = 0;
+    virtual bool setDoorInfo(const CameraDoorInfo& door) = 0;
+
+    // May be null.
+    virtual IPTZInfo* getPTZInfo() = 0;
+};
+
+} // namespace ovixzentor

@@ -1,0 +1,36 @@
+// The state of a camera's pan-tilt unit that outlives the panel which controls it.
+#pragma once
+
+#include <string>
+
+namespace ovixzentor {
+
+class IPTZInfo {
+public:
+    virtual ~IPTZInfo() = default;
+
+    virtual bool isAutoScanOn() const = 0;
+    virtual void setAutoScanOn(bool on) = 0;
+    virtual bool isLightOn() const = 0;
+    virtual void setLightOn(bool on) = 0;
+    virtual bool isWiperOn() const = 0;
+    virtual void setWiperOn(bool on) = 0;
+
+    // The number of a pattern or patrol is 0 while there is none.
+    virtual bool isPatternRecording() const = 0;
+    virtual void setPatternRecording(bool recording) = 0;
+    virtual int getRecordingPatternNo() const = 0;
+    virtual void setRecordingPatternNo(int number) = 0;
+
+    virtual bool isPatternRunning() const = 0;
+    virtual void setPatternRunning(bool running) = 0;
+    virtual int getRunningPatternNo() const = 0;
+    virtual void setRunningPatternNo(int number) = 0;
+
+    virtual bool isPatrolRunning() const = 0;
+    virtual void setPatrolRunning(bool running) = 0;
+    virtual int getRunningPatrolNo() const = 0;
+    virtual void setRunningPatrolNo(int number) = 0;
+};
+
+} // namespace ovixzentor
