@@ -1,0 +1,44 @@
+// The error pairs that the device, stream and file layers raise, each under one name.
+#pragma once
+
+#include "Error.h"
+
+namespace Bedrock::Error {
+
+inline constexpr int kClientModule = 4;
+inline constexpr int kPlatformModule = 17;
+inline constexpr int kDeviceModule = 50;
+inline constexpr int kPlayerModule = 54;
+inline constexpr int kStreamKeyModule = 65;
+inline constexpr int kDeviceModelModule = 72;
+
+inline constexpr ErrorCode kNoError{kClientModule, 0};
+inline constexpr ErrorCode kNoCamera{kClientModule, 1601};
+inline constexpr ErrorCode kNotPreviewing{kClientModule, 1602};
+inline constexpr ErrorCode kRecordTooShort{kClientModule, 1625};
+
+inline constexpr ErrorCode kChannelRemoved{kPlatformModule, 4514};
+
+inline constexpr ErrorCode kWrongPassword{kDeviceModule, 1};
+inline constexpr ErrorCode kUnknownChannel{kDeviceModule, 4};
+inline constexpr ErrorCode kDeviceOffline{kDeviceModule, 7};
+inline constexpr ErrorCode kStreamLost{kDeviceModule, 9};
+inline constexpr ErrorCode kStreamTimedOut{kDeviceModule, 10};
+inline constexpr ErrorCode kInvalidParameter{kDeviceModule, 17};
+inline constexpr ErrorCode kNotSupported{kDeviceModule, 23};
+inline constexpr ErrorCode kNotLoggedIn{kDeviceModule, 47};
+inline constexpr ErrorCode kConnectionRefused{kDeviceModule, 401};
+inline constexpr ErrorCode kUnknownStreamPath{kDeviceModule, 404};
+
+inline constexpr ErrorCode kNoPicture{kPlayerModule, 2};
+inline constexpr ErrorCode kNoSound{kPlayerModule, 3};
+inline constexpr ErrorCode kCannotWriteFile{kPlayerModule, 4};
+inline constexpr ErrorCode kDiskFull{kPlayerModule, 5};
+inline constexpr ErrorCode kUnsupportedFormat{kPlayerModule, 6};
+inline constexpr ErrorCode kUnreadableFile{kPlayerModule, 16};
+
+inline constexpr ErrorCode kWrongStreamKey{kStreamKeyModule, 104};
+
+inline constexpr ErrorCode kModelNotSupported{kDeviceModelModule, 0x100103};
+
+} // namespace Bedrock::Error

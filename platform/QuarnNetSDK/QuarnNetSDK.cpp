@@ -1,0 +1,141 @@
+#include "QuarnNetSDK.h"
+
+#include "ThermometryLink.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <devices/DeviceRegistry.h>
+
+#include <algorithm>
+
+using namespace Bedrock::Error;
+using devices::CDeviceRegistry;
+using devices::DeviceState;
+using devices::Refusal;
+
+namespace {
+
+constexpr int kNoLink = -1;
+
+struct VolumeRow {
+    uint32_t getCommand;
+    uint32_t setCommand;
+    uint16_t DeviceState::*volume;
+};
+
+constexpr VolumeRow kVolumes[] = {
+    {QDEV_GET_AUDIO_IN_VOLUME, QDEV_SET_AUDIO_IN_VOLUME, &DeviceState::inputVolume},
+    {QDEV_GET_AUDIO_OUT_VOLUME, QDEV_SET_AUDIO_OUT_VOLUME, &DeviceState::outputVolume},
+};
+
+class CLinks {
+public:
+    int add(std::unique_ptr<quarn::CThermometryLink> link)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_links.emplace(m_nextHandle, std::move(link));
+        return m_nextHandle++;
+    }
+
+    std::unique_ptr<quarn::CThermometryLink> take(int handle)
+    {
+        const std::lock_guard lock(m_mutex);
+        auto entry = m_links.extract(handle);
+        return entry ? std::move(entry.mapped()) : nullptr;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<int, std::unique_ptr<quarn::CThermometryLink>> m_links;
+    int m_nextHandle = 0;
+};
+
+CLinks links;
+thread_local Refusal lastRefusal;
+
+bool conclude(Refusal refusal)
+{
+    lastRefusal = refusal;
+    return !refusal;
+}
+
+/// Runs `access` on the volume that the command names in this column of the table.
+template <class Access>
+Refusal accessVolume(int login, uint32_t VolumeRow::*column, uint32_t command, const void* record, uint32_t size,
+                     Access access)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    const auto* row = std::find_if(std::begin(kVolumes), std::end(kVolumes),
+                                   [&](const VolumeRow& r) { return r.*column == command; });
+    if (row == std::end(kVolumes))
+        return kNotSupported;
+    if (!record || size != sizeof(QDEV_AUDIO_VOLUME))
+        return kInvalidParameter;
+    return device->control([&](DeviceState& state) { return access(state.*row->volume); });
+}
+
+Refusal checkThermometry(devices::CDevice* device, uint32_t command, const void* condition, uint32_t size)
+{
+    if (!device)
+        return kNotLoggedIn;
+    if (command != QDEV_GET_REALTIME_THERMOMETRY)
+        return kNotSupported;
+    if (!condition || size != sizeof(QDEV_THERMOMETRY_COND))
+        return kInvalidParameter;
+    const auto* channel = device->channel(static_cast<const QDEV_THERMOMETRY_COND*>(condition)->channel);
+    if (!channel)
+        return kUnknownChannel;
+    return device->control([channel](DeviceState&) { return channel->isThermal ? Refusal() : kNotSupported; });
+}
+
+} // namespace
+
+uint32_t QDEV_GetLastError()
+{
+    return lastRefusal ? static_cast<uint32_t>(lastRefusal->code) : 0;
+}
+
+void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail)
+{
+    if (!lastRefusal || lastRefusal->module != kDeviceModelModule)
+        return;
+    *modelCode = lastRefusal->code;
+    *deviceDetail = 0;
+}
+
+// The volumes belong to the device as a whole, so the channel plays no part.
+bool QDEV_GetDVRConfig(int login, uint32_t command, int /*channel*/, void* record, uint32_t size)
+{
+    const auto read = [&](uint16_t volume) {
+        *static_cast<QDEV_AUDIO_VOLUME*>(record) = {size, volume, {}};
+        return Refusal();
+    };
+    return conclude(accessVolume(login, &VolumeRow::getCommand, command, record, size, read));
+}
+
+bool QDEV_SetDVRConfig(int login, uint32_t command, int /*channel*/, const void* record, uint32_t size)
+{
+    const auto write = [&](uint16_t& volume) -> Refusal {
+        const uint16_t wanted = static_cast<const QDEV_AUDIO_VOLUME*>(record)->volume;
+        if (wanted > DeviceState::kMaxVolume)
+            return kInvalidParameter;
+        volume = wanted;
+        return {};
+    };
+    return conclude(accessVolume(login, &VolumeRow::setCommand, command, record, size, write));
+}
+
+int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,
+                           QDEV_REMOTE_CONFIG_CALLBACK callback, void* user)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!conclude(callback ? checkThermometry(device.get(), command, condition, size) : kInvalidParameter))
+        return kNoLink;
+    return links.add(std::make_unique<quarn::CThermometryLink>(device, callback, user));
+}
+
+bool QDEV_StopRemoteConfig(int link)
+{
+    return conclude(links.take(link) ? Refusal() : kInvalidParameter);
+}

@@ -1,0 +1,71 @@
+// The device network SDK: configuration records by command number, and links that upload records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum QDEV_COMMAND : uint32_t {
+    QDEV_GET_REALTIME_THERMOMETRY = 3629,
+    QDEV_GET_AUDIO_IN_VOLUME = 6355,
+    QDEV_SET_AUDIO_IN_VOLUME = 6356,
+    QDEV_GET_AUDIO_OUT_VOLUME = 6369,
+    QDEV_SET_AUDIO_OUT_VOLUME = 6370,
+};
+
+struct QDEV_AUDIO_VOLUME {
+    uint32_t size;
+    uint16_t volume;
+    uint8_t reserved[46];
+};
+static_assert(sizeof(QDEV_AUDIO_VOLUME) == 52 && offsetof(QDEV_AUDIO_VOLUME, volume) == 4);
+
+struct QDEV_THERMOMETRY_COND {
+    uint32_t size;
+    int32_t channel;
+    uint8_t reserved[64];
+};
+static_assert(sizeof(QDEV_THERMOMETRY_COND) == 72);
+
+/// One rule's measurement. Coordinates are fractions of the picture, temperatures degrees Celsius.
+struct QDEV_THERMOMETRY_UPLOAD {
+    enum RuleKind : uint8_t { PointRule = 0, AreaRule = 1, LineRule = 2 };
+    enum BatchMark : uint8_t { InsideBatch = 1, EndOfBatch = 2 };
+
+    uint32_t size;
+    uint8_t reserved0[4];
+    uint32_t time;
+    uint8_t reserved1[33];
+    uint8_t ruleKind;
+    uint8_t reserved2[2];
+    float pointTemperature;
+    float pointX;
+    float pointY;
+    uint8_t reserved3[120];
+    float areaTemperature;
+    uint8_t reserved4[129];
+    uint8_t batchMark;
+    uint8_t reserved5[126];
+};
+static_assert(sizeof(QDEV_THERMOMETRY_UPLOAD) == 440);
+static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, time) == 8);
+static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, ruleKind) == 45);
+static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, pointTemperature) == 48);
+static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, areaTemperature) == 180);
+static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, batchMark) == 313);
+
+/// Called on the link's own thread. An empty block says that the device has ended the upload.
+using QDEV_REMOTE_CONFIG_CALLBACK = void (*)(uint32_t type, void* data, uint32_t length, void* user);
+
+/// The error of this thread's last call; 0 when it succeeded.
+uint32_t QDEV_GetLastError();
+/// Leaves both values as they are unless that call failed with a code of the device's error model.
+void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail);
+
+bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size);
+bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* record, uint32_t size);
+
+/// The handle of the new link, or -1.
+int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,
+                           QDEV_REMOTE_CONFIG_CALLBACK callback, void* user);
+/// Once it has returned the callback is not running and is not called again. Not for the callback.
+bool QDEV_StopRemoteConfig(int link);

@@ -1,0 +1,52 @@
+#include "DemonstrationSite.h"
+
+namespace devices {
+namespace {
+
+enum class Extra { None, Sound, Thermal };
+
+struct CameraRow {
+    const char* group;
+    const char* name;
+    Scenery scenery;
+    Extra extra = Extra::None;
+};
+
+constexpr CameraRow kCameras[] = {
+    {"Entrance", "Main Gate", Scenery::Street, Extra::Sound},
+    {"Entrance", "Driveway", Scenery::Park},
+    {"Entrance", "Lobby", Scenery::Hall},
+    {"Entrance", "Bus Stop", Scenery::Street},
+    {"Harbour", "North Pier", Scenery::Harbour},
+    {"Harbour", "Quay Road", Scenery::Street},
+    {"Harbour", "Marina", Scenery::Harbour},
+    {"Harbour", "Ferry Berth", Scenery::Harbour},
+    {"Warehouse", "Loading Bay", Scenery::Hall},
+    {"Warehouse", "Lorry Yard", Scenery::Street},
+    {"Warehouse", "Packing Line", Scenery::Hall},
+    {"Warehouse", "Boiler Room", Scenery::Hall, Extra::Thermal},
+    {"Grounds", "Garden", Scenery::Park},
+    {"Grounds", "Lakeside", Scenery::Harbour},
+    {"Grounds", "East Fence", Scenery::Park},
+    {"Grounds", "West Path", Scenery::Park},
+};
+
+} // namespace
+
+std::vector<DemonstrationGroup> demonstrationSite()
+{
+    std::vector<DemonstrationGroup> groups;
+    for (const CameraRow& row : kCameras) {
+        if (groups.empty() || groups.back().name != row.group)
+            groups.push_back({row.group, {}});
+
+        ChannelSpec& camera = groups.back().cameras.emplace_back();
+        camera.name = row.name;
+        camera.scenery = row.scenery;
+        camera.hasSound = row.extra == Extra::Sound;
+        camera.isThermal = row.extra == Extra::Thermal;
+    }
+    return groups;
+}
+
+} // namespace devices

@@ -1,0 +1,68 @@
+#include "DeviceRegistry.h"
+
+#include <Bedrock/ErrorPairs.h>
+
+namespace devices {
+
+std::shared_ptr<CDevice> CDeviceRegistry::add(DeviceSpec spec)
+{
+    auto device = std::make_shared<CDevice>(std::move(spec));
+
+    const std::lock_guard lock(m_mutex);
+    removeLocked(device->spec().guid);
+    const int handle = m_nextHandle++;
+    m_handlesByGuid.emplace(device->spec().guid, handle);
+    m_devicesByHandle.emplace(handle, device);
+    return device;
+}
+
+void CDeviceRegistry::remove(const std::string& guid)
+{
+    const std::lock_guard lock(m_mutex);
+    removeLocked(guid);
+}
+
+void CDeviceRegistry::removeLocked(const std::string& guid)
+{
+    if (const auto entry = m_handlesByGuid.extract(guid))
+        m_devicesByHandle.extract(entry.mapped()).mapped()->setOnline(false);
+}
+
+std::shared_ptr<CDevice> CDeviceRegistry::find(const std::string& guid) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_handlesByGuid.find(guid);
+    return found == m_handlesByGuid.end() ? nullptr : m_devicesByHandle.at(found->second);
+}
+
+std::vector<std::shared_ptr<CDevice>> CDeviceRegistry::all() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::shared_ptr<CDevice>> devices;
+    devices.reserve(m_devicesByHandle.size());
+    for (const auto& [handle, device] : m_devicesByHandle)
+        devices.push_back(device);
+    return devices;
+}
+
+int CDeviceRegistry::login(const std::string& guid) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_handlesByGuid.find(guid);
+    const Refusal refusal =
+        found == m_handlesByGuid.end() ? Bedrock::Error::kDeviceOffline : m_devicesByHandle.at(found->second)->fault();
+    if (refusal) {
+        Bedrock::Error::SetLastError(*refusal);
+        return kNoLogin;
+    }
+    return found->second;
+}
+
+std::shared_ptr<CDevice> CDeviceRegistry::findByLogin(int handle) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_devicesByHandle.find(handle);
+    return found == m_devicesByHandle.end() ? nullptr : found->second;
+}
+
+} // namespace devices

@@ -1,0 +1,37 @@
+// What a device is and which channels it has; fixed once the device is registered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace devices {
+
+/// The setting that a simulated channel films.
+enum class Scenery { Street, Park, Harbour, Hall };
+
+struct ChannelSpec {
+    int number = 1;
+    /// The GUID by which the platform knows the channel: the camera's element GUID.
+    std::string guid;
+    std::string name;
+
+    /// Where a real camera is streamed from; it may hold a password. Empty for a simulated one.
+    std::string mainAddress;
+    /// Without it the main stream serves.
+    std::string subAddress;
+
+    Scenery scenery = Scenery::Street;
+    bool hasSound = false;
+    bool isThermal = false;
+
+    bool isSimulated() const { return mainAddress.empty(); }
+};
+
+struct DeviceSpec {
+    std::string guid;
+    std::string name;
+    int category = 0;
+    std::vector<ChannelSpec> channels;
+};
+
+} // namespace devices
