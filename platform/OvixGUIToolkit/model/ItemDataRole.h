@@ -1,0 +1,30 @@
+// The item data roles that the toolkit's views and delegates interpret.
+#pragma once
+
+#include <QMetaType>
+
+namespace OvixGUIToolkit {
+
+enum CItemDataRole : int {
+    ItemBodyRole = Qt::DisplayRole, // reported for a click that hits no button
+    ItemIconRole = 358,             // another name for Qt::DecorationRole
+    CheckedStateRole = 360,
+    EditorKindRole = 372,      // an EditorKind
+    EditorMaxLengthRole = 377, // in characters
+    HeaderCheckBoxRole = 386,  // true: the header section has a check box
+    HeadingItemRole = 428,     // true: the row only holds other rows; a double click folds it
+    ItemButton1IconRole = 436, // a QPixmap or QIcon; the buttons stand at the row's right end
+    ItemButton2IconRole = 437,
+    ItemButton3IconRole = 438,
+    ItemButtonsOnHoverRole = 443, // 0: the buttons stay visible when the mouse is elsewhere
+    ItemButton1ToolTipRole = 466,
+    ItemButton2ToolTipRole = 467,
+    ItemButton3ToolTipRole = 468,
+    ItemCursorRole = 476, // the QCursor over the buttons
+};
+
+enum EditorKind : int { DefaultEditor = 0, NameEditor = 1 };
+
+} // namespace OvixGUIToolkit
+
+Q_DECLARE_METATYPE(OvixGUIToolkit::CItemDataRole)

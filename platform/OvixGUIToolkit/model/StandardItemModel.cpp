@@ -1,0 +1,33 @@
+#include "StandardItemModel.h"
+
+namespace OvixGUIToolkit {
+namespace {
+
+int storedRole(int role)
+{
+    return role == ItemIconRole ? Qt::DecorationRole : role;
+}
+
+} // namespace
+
+QVariant CStandardItem::data(int role) const
+{
+    return QStandardItem::data(storedRole(role));
+}
+
+void CStandardItem::setData(const QVariant& value, int role)
+{
+    QStandardItem::setData(value, storedRole(role));
+}
+
+QStandardItem* CStandardItem::clone() const
+{
+    return new CStandardItem(*this);
+}
+
+CStandardItemModel::CStandardItemModel(QObject* parent) : QStandardItemModel(parent)
+{
+    setItemPrototype(new CStandardItem);
+}
+
+} // namespace OvixGUIToolkit

@@ -1,0 +1,26 @@
+// A standard item and its model that know the toolkit's icon role.
+#pragma once
+
+#include "ItemDataRole.h"
+
+#include <QStandardItemModel>
+
+namespace OvixGUIToolkit {
+
+class CStandardItem : public QStandardItem {
+public:
+    using QStandardItem::QStandardItem;
+
+    QVariant data(int role = Qt::UserRole + 1) const override;
+    void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
+    QStandardItem* clone() const override;
+};
+
+class CStandardItemModel : public QStandardItemModel {
+    Q_OBJECT
+
+public:
+    explicit CStandardItemModel(QObject* parent = nullptr);
+};
+
+} // namespace OvixGUIToolkit
