@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <vector>
 
 namespace Bedrock::Logger {
 namespace {
@@ -24,6 +25,8 @@ struct Sink {
     std::mutex mutex;
     log4cxx::LoggerPtr logger;
     Level threshold = Level::Info;
+    // Kept for good: log4cxx 1.0 deletes a rolling appender's policy through the wrong type.
+    std::vector<log4cxx::AppenderPtr> appenders;
 };
 
 // Never destroyed: the destructors of other static objects still log.
@@ -65,7 +68,7 @@ bool Open(const std::string& path, Level threshold)
     const std::lock_guard lock(sink.mutex);
     sink.logger = log4cxx::Logger::getLogger("WatchDeck");
     sink.logger->setAdditivity(false);
-    sink.logger->addAppender(MakeAppender(path));
+    sink.logger->addAppender(sink.appenders.emplace_back(MakeAppender(path)));
     sink.threshold = threshold;
 
     // log4cxx makes its static objects on first use. Using them first makes this handler run before they go.
