@@ -10,6 +10,9 @@
 namespace test {
 namespace {
 
+// The offscreen platform never frees its screen. While this points at it, the leak checker does not count it.
+QScreen* volatile platformScreen = nullptr;
+
 std::string logPath()
 {
     return dataFolder().toStdString() + "test.log";
@@ -41,6 +44,7 @@ Environment::Environment(int& argc, char** argv, const char* platform)
     Bedrock::Logger::Open(logPath(), Bedrock::Logger::Level::Debug);
     qInstallMessageHandler(failOnWarning);
     m_application = std::make_unique<QApplication>(argc, argv);
+    platformScreen = QGuiApplication::primaryScreen();
 }
 
 Environment::~Environment()
