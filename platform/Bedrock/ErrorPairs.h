@@ -5,12 +5,15 @@
 
 namespace Bedrock::Error {
 
+inline constexpr int kResourceModule = 2;
 inline constexpr int kClientModule = 4;
 inline constexpr int kPlatformModule = 17;
 inline constexpr int kDeviceModule = 50;
 inline constexpr int kPlayerModule = 54;
 inline constexpr int kStreamKeyModule = 65;
 inline constexpr int kDeviceModelModule = 72;
+
+inline constexpr ErrorCode kCameraNotFound{kResourceModule, 202};
 
 inline constexpr ErrorCode kNoError{kClientModule, 0};
 inline constexpr ErrorCode kNoCamera{kClientModule, 1601};
