@@ -1,0 +1,41 @@
+#include "CameraRecords.h"
+
+#include <QUrl>
+
+namespace host {
+namespace {
+
+constexpr int kRtspPort = 554;
+constexpr char kSimulatedAddress[] = "rtsp://operator@127.0.0.1";
+constexpr char kVersion[] = "V1.0";
+
+ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const ovixzentor::StrGUID& deviceGuid)
+{
+    const QUrl url(camera.isSimulated() ? kSimulatedAddress : QString::fromStdString(camera.mainAddress));
+
+    ovixzentor::CameraDeviceData device;
+    device.deviceName = camera.name;
+    device.linkKind = ovixzentor::Device::DirectLink;
+    device.serialNumber = deviceGuid;
+    device.version = kVersion;
+    device.address = url.host().toStdString();
+    device.port = static_cast<uint16_t>(url.port(kRtspPort));
+    device.userName = url.userName().toStdString();
+    device.password = url.password().toStdString();
+    device.talkChannelCount = 1;
+    return device;
+}
+
+} // namespace
+
+CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGUID& deviceGuid)
+{
+    CameraRecords records;
+    records.device = deviceDataOf(camera, deviceGuid);
+    records.channel.sdkChannel = camera.number;
+    records.ability.manualThermometry = camera.isThermal;
+    records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;
+    return records;
+}
+
+} // namespace host

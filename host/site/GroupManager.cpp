@@ -1,0 +1,140 @@
+#include "GroupManager.h"
+
+#include <devices/DeviceRegistry.h>
+
+namespace host {
+
+using namespace ovixzentor;
+
+namespace {
+
+void registerDevice(const CCamera& camera, CameraDescription channel)
+{
+    channel.guid = camera.getElementGUID();
+
+    devices::DeviceSpec device;
+    device.guid = camera.getDeviceGUID();
+    device.name = channel.name;
+    device.channels.push_back(std::move(channel));
+    devices::CDeviceRegistry::Instance()->add(std::move(device));
+}
+
+} // namespace
+
+CGroup* CGroupManager::addGroup(const std::string& name)
+{
+    const auto group = std::make_shared<CGroup>(name, m_store);
+    CGroup* added = nullptr;
+    change({Change::GroupAdded, group->getGUID(), {}}, [&] {
+        added = m_groups.append(group);
+        return added != nullptr;
+    });
+    return added;
+}
+
+CCamera* CGroupManager::addCamera(const StrGUID& groupGuid, const CameraDescription& description)
+{
+    const auto camera = std::make_shared<CCamera>(groupGuid, description, m_store);
+    CCamera* added = nullptr;
+    change({Change::ElementAdded, groupGuid, camera->getGUID()}, [&] {
+        if (m_groups.find(groupGuid))
+            added = m_camerasByGroup[groupGuid].append(camera);
+        if (added)
+            registerDevice(*added, description);
+        return added != nullptr;
+    });
+    return added;
+}
+
+void CGroupManager::removeGroup(const StrGUID& groupGuid)
+{
+    const auto elements = getElements(groupGuid);
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
+        removeElement(**element);
+    change({Change::GroupRemoved, groupGuid, {}}, [&] { return m_groups.remove(groupGuid); });
+}
+
+void CGroupManager::removeElement(const IElement& element)
+{
+    change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
+        devices::CDeviceRegistry::Instance()->remove(element.getDeviceGUID());
+        return m_camerasByGroup[element.getGroupGUID()].remove(element.getGUID());
+    });
+}
+
+void CGroupManager::setOnline(const IElement& element, bool online)
+{
+    change({online ? Change::ElementOnline : Change::ElementOffline, element.getGroupGUID(), element.getGUID()}, [&] {
+        const auto device = devices::CDeviceRegistry::Instance()->find(element.getDeviceGUID());
+        if (device)
+            device->setOnline(online);
+        return device != nullptr;
+    });
+}
+
+std::vector<CCamera*> CGroupManager::cameras() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<CCamera*> cameras;
+    for (const auto& group : m_groups.entries()) {
+        for (const auto& camera : camerasOf(group->getGUID()).entries())
+            cameras.push_back(camera.get());
+    }
+    return cameras;
+}
+
+std::vector<std::shared_ptr<IGroup>> CGroupManager::getGroups() const
+{
+    const std::lock_guard lock(m_mutex);
+    return {m_groups.entries().begin(), m_groups.entries().end()};
+}
+
+std::vector<std::shared_ptr<IElement>> CGroupManager::getElements(const StrGUID& groupGUID) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto& cameras = camerasOf(groupGUID).entries();
+    return {cameras.begin(), cameras.end()};
+}
+
+std::shared_ptr<IGroup> CGroupManager::CreateGroupCopy(const StrGUID& groupGUID) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_groups.find(groupGUID);
+}
+
+std::shared_ptr<IElement> CGroupManager::CreateElementCopy(const StrGUID& groupGUID, const StrGUID& guid) const
+{
+    const std::lock_guard lock(m_mutex);
+    return camerasOf(groupGUID).find(guid);
+}
+
+bool CGroupManager::renameGroup(const StrGUID& groupGUID, const std::string& name)
+{
+    return change({Change::GroupRenamed, groupGUID, {}}, [&] { return m_groups.rename(groupGUID, name); });
+}
+
+bool CGroupManager::renameElement(const StrGUID& groupGUID, const StrGUID& guid, const std::string& name)
+{
+    return change({Change::ElementRenamed, groupGUID, guid},
+                  [&] { return m_groups.find(groupGUID) && m_camerasByGroup[groupGUID].rename(guid, name); });
+}
+
+const CEntryList<CCamera>& CGroupManager::camerasOf(const StrGUID& groupGuid) const
+{
+    static const CEntryList<CCamera> none;
+    const auto found = m_camerasByGroup.find(groupGuid);
+    return found == m_camerasByGroup.end() ? none : found->second;
+}
+
+bool CGroupManager::change(const IGroupManagerObserver::Param& notice, const std::function<bool()>& edit)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!edit())
+            return false;
+    }
+    m_observers.ForEach([&](IGroupManagerObserver& observer) { observer.Update(notice); });
+    return true;
+}
+
+} // namespace host

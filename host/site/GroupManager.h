@@ -1,0 +1,57 @@
+// The tree of the site's groups and cameras, which may change while the program runs.
+#pragma once
+
+#include "Camera.h"
+#include "EntryList.h"
+#include "Group.h"
+
+#include <Bedrock/ObserverList.h>
+#include <ovixzentor/IGroupManager.h>
+
+#include <unordered_map>
+
+namespace host {
+
+class CGroupManager : public ovixzentor::IGroupManager {
+public:
+    using StrGUID = ovixzentor::StrGUID;
+
+    explicit CGroupManager(std::shared_ptr<CSettingStore> store) : m_store(std::move(store)) {}
+
+    /// Both add at the end, and give null for an entry that is in the tree already or has no group to go to.
+    CGroup* addGroup(const std::string& name);
+    CCamera* addCamera(const StrGUID& groupGuid, const CameraDescription& description);
+
+    void removeGroup(const StrGUID& groupGuid);
+    void removeElement(const ovixzentor::IElement& element);
+    void setOnline(const ovixzentor::IElement& element, bool online);
+
+    /// In tree order.
+    std::vector<CCamera*> cameras() const;
+
+    std::vector<std::shared_ptr<ovixzentor::IGroup>> getGroups() const override;
+    std::vector<std::shared_ptr<ovixzentor::IElement>> getElements(const StrGUID& groupGUID) const override;
+    std::shared_ptr<ovixzentor::IGroup> CreateGroupCopy(const StrGUID& groupGUID) const override;
+    std::shared_ptr<ovixzentor::IElement> CreateElementCopy(const StrGUID& groupGUID,
+                                                            const StrGUID& guid) const override;
+    bool renameGroup(const StrGUID& groupGUID, const std::string& name) override;
+    bool renameElement(const StrGUID& groupGUID, const StrGUID& guid, const std::string& name) override;
+
+    void registerObserver(ovixzentor::IGroupManagerObserver* observer) override { m_observers.Add(observer); }
+    void unregisterObserver(ovixzentor::IGroupManagerObserver* observer) override { m_observers.Remove(observer); }
+
+private:
+    using Change = ovixzentor::IGroupManagerObserver::Change;
+
+    const CEntryList<CCamera>& camerasOf(const StrGUID& groupGuid) const;
+    /// Runs `edit` under the lock and, when it answers true, tells the observers once the lock is released.
+    bool change(const ovixzentor::IGroupManagerObserver::Param& notice, const std::function<bool()>& edit);
+
+    const std::shared_ptr<CSettingStore> m_store;
+    mutable std::mutex m_mutex;
+    CEntryList<CGroup> m_groups;
+    std::unordered_map<StrGUID, CEntryList<CCamera>> m_camerasByGroup;
+    Bedrock::CObserverList<ovixzentor::IGroupManagerObserver> m_observers;
+};
+
+} // namespace host

@@ -1,0 +1,28 @@
+// What a site consists of, before it is brought to life.
+#pragma once
+
+#include <devices/DeviceSpec.h>
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// Each camera is the one channel of a device of its own. The site gives both their GUIDs.
+using CameraDescription = devices::ChannelSpec;
+
+struct GroupDescription {
+    std::string name;
+    std::vector<CameraDescription> cameras;
+};
+
+struct SiteDescription {
+    std::vector<GroupDescription> groups;
+    /// The names of the cameras that play while no work has been saved.
+    std::vector<std::string> firstStart;
+};
+
+/// The built-in site of simulated cameras.
+SiteDescription demonstrationSite();
+
+} // namespace host

@@ -1,0 +1,19 @@
+// Reads the JSON file that lists a site's groups and cameras.
+#pragma once
+
+#include "SiteDescription.h"
+
+#include <stdexcept>
+
+namespace host {
+
+/// One line that gives the file and the place. It quotes nothing from the file, which holds passwords.
+class SiteFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws SiteFileError. A stream that is a relative path is taken from the folder of the file.
+SiteDescription readSiteFile(const std::string& path);
+
+} // namespace host

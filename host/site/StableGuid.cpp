@@ -1,0 +1,36 @@
+#include "StableGuid.h"
+
+#include <QUuid>
+
+namespace host {
+namespace {
+
+// Without dashes, which stored lists use as separators.
+ovixzentor::StrGUID guidOf(const std::string& path)
+{
+    return QUuid::createUuidV5({}, QByteArray::fromStdString(path)).toByteArray(QUuid::Id128).toUpper().toStdString();
+}
+
+} // namespace
+
+ovixzentor::StrGUID groupGuidFor(const std::string& groupName)
+{
+    return guidOf("group/" + groupName);
+}
+
+ovixzentor::StrGUID cameraGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& cameraName)
+{
+    return guidOf("camera/" + groupGuid + '/' + cameraName);
+}
+
+ovixzentor::StrGUID elementGuidFor(const ovixzentor::StrGUID& cameraGuid)
+{
+    return guidOf("element/" + cameraGuid);
+}
+
+ovixzentor::StrGUID deviceGuidFor(const ovixzentor::StrGUID& cameraGuid)
+{
+    return guidOf("device/" + cameraGuid);
+}
+
+} // namespace host

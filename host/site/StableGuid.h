@@ -1,0 +1,13 @@
+// GUIDs that are the same in every run, because they are made from the names in the site's description.
+#pragma once
+
+#include <ovixzentor/Types.h>
+
+namespace host {
+
+ovixzentor::StrGUID groupGuidFor(const std::string& groupName);
+ovixzentor::StrGUID cameraGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& cameraName);
+ovixzentor::StrGUID elementGuidFor(const ovixzentor::StrGUID& cameraGuid);
+ovixzentor::StrGUID deviceGuidFor(const ovixzentor::StrGUID& cameraGuid);
+
+} // namespace host

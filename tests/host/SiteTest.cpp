@@ -1,0 +1,147 @@
+#include <site/FirstStart.h>
+
+#include <Bedrock/FileUtil.h>
+#include <UtilityKit/LocalDatabase.h>
+#include <UtilityKit/UserDataPath.h>
+#include <support/Site.h>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ovixzentor;
+using namespace testing;
+using Change = IGroupManagerObserver::Change;
+
+std::string databasePath()
+{
+    return utilkitlib::CUserDataPath::Instance()->componentPath() + "Host";
+}
+
+struct ChangeRecorder : IGroupManagerObserver {
+    void Update(const Param& param) override { changes.push_back(param.change); }
+    std::vector<Change> changes;
+};
+
+TEST(Site, KeepsWhatThePluginChangedForTheNextRun)
+{
+    StrGUID guid;
+    std::string recordId;
+    {
+        const test::Site site;
+        host::CCamera& gate = site.camera("Gate");
+        guid = gate.getGUID();
+        EXPECT_TRUE(gate.setStreamType(Stream::ThirdStream));
+        EXPECT_FALSE(gate.setStreamType(Stream::StoredStream));
+        EXPECT_TRUE(gate.setDoorInfo({"group", "door", "Doors", "Side door"}));
+        EXPECT_TRUE(site.groupManager()->renameElement(gate.getGroupGUID(), guid, "O'Neill's"));
+        EXPECT_TRUE(site.groupManager()->renameGroup(gate.getGroupGUID(), "Court"));
+        EXPECT_TRUE(site.videoSystemConfig()->set(host::VideoSetting::ViewScale, IVideoSystemConfig::Scale16To9));
+        EXPECT_TRUE(site.localDataManager()->getLocalFileManager()->addLocalFileRecord(
+            recordId, guid, gate.getGroupGUID(), "a.mkv", "/films/a.mkv", "/films/a.jpg", 5'000'000'000, 1, 2));
+    }
+
+    const test::Site site;
+    const host::CCamera& gate = site.camera("O'Neill's");
+    EXPECT_EQ(gate.getGUID(), guid);
+    EXPECT_EQ(gate.getGroupGUID(), site.group("Court").getGUID());
+    EXPECT_EQ(gate.getStreamParam().streamType, Stream::ThirdStream);
+    EXPECT_EQ(gate.getDoorInfo().doorGuid, "door");
+    EXPECT_EQ(site.camera("Dock").getStreamParam().streamType, Stream::MainStream);
+    EXPECT_EQ(site.videoSystemConfig()->getViewScale(), IVideoSystemConfig::Scale16To9);
+
+    LocalFileRecord record;
+    ASSERT_TRUE(site.localDataManager()->getLocalFileManager()->queryLocalFileRecord(record, "/films/a.mkv"));
+    EXPECT_EQ(record.recordId, recordId);
+    EXPECT_EQ(record.createTime, 5'000'000'000);
+}
+
+TEST(Site, RefusesChangesThatItCannotStore)
+{
+    ASSERT_TRUE(Bedrock::FileUtil::CreateFolder(databasePath()));
+    const test::Site site;
+
+    EXPECT_FALSE(site.camera("Gate").setStreamType(Stream::SubStream));
+    EXPECT_EQ(site.camera("Gate").getStreamParam().streamType, Stream::MainStream);
+    EXPECT_FALSE(site.groupManager()->renameGroup(site.group("Yard").getGUID(), "Court"));
+}
+
+TEST(Site, TellsObserversOfEveryChangeAndOfNoRefusedOne)
+{
+    test::Site site;
+    const auto groups = site.groupManager();
+    const StrGUID yard = site.group("Yard").getGUID();
+    const host::CCamera& gate = site.camera("Gate");
+    ChangeRecorder recorder;
+    groups->registerObserver(&recorder);
+
+    EXPECT_FALSE(groups->renameElement(yard, gate.getGUID(), "Dock"));
+    EXPECT_FALSE(groups->renameGroup(yard, ""));
+    EXPECT_EQ(groups->addGroup("Yard"), nullptr);
+    site.setOnline("Gate", false);
+    EXPECT_EQ(gate.getUserID(0), kInvalidUserID);
+    groups->removeGroup(yard);
+
+    EXPECT_THAT(recorder.changes, ElementsAre(Change::ElementOffline, Change::ElementRemoved, Change::ElementRemoved,
+                                              Change::GroupRemoved));
+    groups->unregisterObserver(&recorder);
+}
+
+TEST(Site, ARemovedCameraStaysValidAndIsTheSameObjectWhenItReturns)
+{
+    test::Site site;
+    const host::CCamera& gate = site.camera("Gate");
+
+    site.removeCamera("Gate");
+    EXPECT_EQ(site.groupManager()->CreateElementCopy(gate.getGroupGUID(), gate.getGUID()), nullptr);
+    EXPECT_EQ(site.deviceManager()->createDeviceCopy(gate.getDeviceGUID()), nullptr);
+    EXPECT_FALSE(gate.isOnline());
+
+    EXPECT_EQ(&site.addCamera("Yard", "Gate"), &gate);
+    EXPECT_TRUE(gate.isOnline());
+}
+
+TEST(Site, OffersTheStreamThatPlayedAsAFallbackOnlyOnce)
+{
+    const test::Site site;
+    host::CCamera& gate = site.camera("Gate");
+    gate.setStreamFlag(Stream::SubStream);
+
+    gate.setStreamType(Stream::ThirdStream);
+    EXPECT_EQ(gate.getStreamParam().fallbackStreamType, Stream::SubStream);
+    gate.setStreamType(Stream::SubStream);
+    gate.setStreamType(Stream::MainStream);
+    EXPECT_EQ(gate.getStreamParam().fallbackStreamType, Stream::NoStream);
+}
+
+TEST(Site, KeepsACloudCamerasQualityInStepWithItsStream)
+{
+    const test::Site site;
+    host::CCamera& gate = site.camera("Gate");
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = Device::CloudLink; });
+
+    EXPECT_EQ(gate.getStreamParam().videoLevel, Stream::HighDefinition);
+    gate.setStreamType(Stream::SubStream);
+    EXPECT_EQ(gate.getStreamParam().videoLevel, Stream::Fluent);
+    gate.setVideoLevel(Stream::Balanced);
+    EXPECT_EQ(gate.getStreamParam().streamType, Stream::ThirdStream);
+}
+
+TEST(FirstStart, SeedsTheSmallestSquareUnlessWorkWasSaved)
+{
+    TableStore::CSQLite3Conn database;
+    utilkitlib::OpenLocalDatabase(database, utilkitlib::kMainViewDatabase);
+    const auto layout = [&] { return database.Query("SELECT Param2 FROM MainViewWorkState").GetString(0); };
+    const auto lastPosition = [&] { return database.Query("SELECT max(Param1) FROM CameraWorkState").GetInt(0); };
+
+    for (const auto& [cameraCount, splitType] : {std::pair{1, 1}, {2, 2}, {5, 4}, {16, 8}, {17, 15}, {37, 17}}) {
+        database.Execute("UPDATE MainViewWorkState SET Param2 = ''");
+        host::seedFirstStart(std::vector<StrGUID>(cameraCount, "camera"));
+        host::seedFirstStart({"ignored"});
+
+        EXPECT_EQ(layout(), "PrimaryLiveView-" + std::to_string(splitType) + '_');
+        EXPECT_EQ(lastPosition(), cameraCount - 1);
+    }
+}
+
+} // namespace
