@@ -1,0 +1,172 @@
+#include "Player.h"
+
+#include "MediaFile.h"
+#include "session/Session.h"
+#include "session/StreamThreads.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace media {
+
+Player::Player() = default;
+
+Player::~Player()
+{
+    stop();
+}
+
+// The listener may call the player, so a session is never started or stopped under the player's lock.
+void Player::start(const std::string& address, WId window, Listener listener, const PlayOptions& options)
+{
+    const auto next = std::make_shared<Session>(address, options, std::move(listener));
+    replaceSession(next);
+    next->start(window);
+}
+
+void Player::stop()
+{
+    replaceSession(nullptr);
+}
+
+bool Player::isStarted() const
+{
+    return session() != nullptr;
+}
+
+void Player::setDisplayRegion(const QRectF& region)
+{
+    changeSetting(&Settings::region, region);
+}
+
+void Player::setDisplayEnabled(bool enabled)
+{
+    changeSetting(&Settings::displayEnabled, enabled);
+}
+
+void Player::setDrawHook(DrawHook hook)
+{
+    changeSetting(&Settings::drawHook, std::move(hook));
+}
+
+void Player::setSoundHook(SoundHook hook)
+{
+    changeSetting(&Settings::soundHook, std::move(hook));
+}
+
+void Player::setVolume(double volume)
+{
+    changeSetting(&Settings::volume, std::clamp(volume, 0.0, 1.0));
+}
+
+double Player::volume() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_settings.volume;
+}
+
+void Player::refresh()
+{
+    if (const auto current = session())
+        current->canvas().refresh();
+}
+
+QSize Player::pictureSize() const
+{
+    const auto current = session();
+    const auto frame = current ? current->canvas().newestFrame() : nullptr;
+    return frame ? QSize(frame->width, frame->height) : QSize();
+}
+
+QImage Player::picture() const
+{
+    const auto current = session();
+    const auto frame = current ? current->canvas().newestFrame() : nullptr;
+    return frame ? toImage(*frame) : QImage();
+}
+
+std::error_code Player::snapshot(const std::string& path, PictureFormat format) const
+{
+    return isStarted() ? savePicture(picture(), path, format) : Error::NotPlaying;
+}
+
+std::error_code Player::startRecording(const std::string& path)
+{
+    const auto current = session();
+    return current ? current->recorder().start(path) : Error::NotPlaying;
+}
+
+Recording Player::stopRecording()
+{
+    const auto current = session();
+    return current ? current->recorder().stop() : Recording();
+}
+
+bool Player::isRecording() const
+{
+    const auto current = session();
+    return current && current->recorder().isRecording();
+}
+
+std::error_code Player::openSound()
+{
+    const auto current = session();
+    return current ? current->sound().open() : Error::NotPlaying;
+}
+
+void Player::closeSound()
+{
+    if (const auto current = session())
+        current->sound().close();
+}
+
+bool Player::isSoundOpen() const
+{
+    const auto current = session();
+    return current && current->sound().isOpen();
+}
+
+FrameCounts Player::frameCounts() const
+{
+    const auto current = session();
+    return current ? current->frameCounts() : FrameCounts();
+}
+
+std::shared_ptr<Session> Player::session() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_session;
+}
+
+void Player::replaceSession(std::shared_ptr<Session> session)
+{
+    std::unique_lock lock(m_mutex);
+    m_session.swap(session);
+    applySettings();
+    lock.unlock();
+
+    if (session)
+        session->stop();
+}
+
+template <class Value> void Player::changeSetting(Value Settings::*setting, Value value)
+{
+    const std::lock_guard lock(m_mutex);
+    m_settings.*setting = std::move(value);
+    applySettings();
+}
+
+void Player::applySettings()
+{
+    if (!m_session)
+        return;
+    m_session->canvas().configure(m_settings.region, m_settings.displayEnabled, m_settings.drawHook);
+    m_session->sound().configure(m_settings.volume, m_settings.soundHook);
+}
+
+void waitForStoppedPlayers()
+{
+    StreamThreads::instance().joinCancelled();
+}
+
+} // namespace media

@@ -1,0 +1,161 @@
+#include "Canvas.h"
+
+#include "Surface.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace media {
+
+void Canvas::attachTo(WId window)
+{
+    if (window == 0 || !qApp)
+        return;
+
+    QMetaObject::invokeMethod(qApp, [window, canvas = shared_from_this()] {
+        if (QWidget* parent = QWidget::find(window))
+            new Surface(canvas, parent);
+    });
+}
+
+void Canvas::close()
+{
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+    m_frame = nullptr;
+    m_image = {};
+    m_hook = nullptr;
+    wakeSurface();
+}
+
+void Canvas::configure(const QRectF& region, bool enabled, DrawHook hook)
+{
+    const std::lock_guard lock(m_mutex);
+    m_view.region = region & QRectF(0, 0, 1, 1);
+    m_enabled = enabled;
+    m_hook = std::move(hook);
+    wakeSurface();
+}
+
+void Canvas::refresh()
+{
+    const std::lock_guard lock(m_mutex);
+    wakeSurface();
+}
+
+std::shared_ptr<const AVFrame> Canvas::newestFrame() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_frame;
+}
+
+FrameCounts Canvas::counts() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_counts;
+}
+
+void Canvas::present(const AVFrame& frame)
+{
+    std::shared_ptr<const AVFrame> newest = FramePtr(av_frame_clone(&frame));
+    std::unique_lock lock(m_mutex);
+    if (m_closed)
+        return;
+
+    m_frame.swap(newest);
+    ++m_counts.decoded;
+    if (!m_visible)
+        m_image = {};
+    const bool isShown = m_visible && m_enabled;
+    lock.unlock();
+
+    if (isShown)
+        render();
+}
+
+void Canvas::clear()
+{
+    const std::lock_guard lock(m_mutex);
+    m_frame = nullptr;
+    m_image = {};
+    wakeSurface();
+}
+
+void Canvas::setSurface(Surface* surface)
+{
+    const std::lock_guard lock(m_mutex);
+    m_surface = surface;
+    m_visible = false;
+    wakeSurface();
+}
+
+void Canvas::setViewport(const QSize& size, bool visible)
+{
+    const std::lock_guard lock(m_mutex);
+    if (size == m_view.size && visible == m_visible)
+        return;
+
+    m_view.size = size;
+    m_visible = visible;
+    wakeSurface();
+}
+
+Canvas::Status Canvas::takeStatus()
+{
+    const std::lock_guard lock(m_mutex);
+    m_surfaceWoken = false;
+    return {m_closed, !m_image.isNull(), m_visible && isOutdated()};
+}
+
+Canvas::Drawing Canvas::takeDrawing()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_image.isNull() && !std::exchange(m_imageDrawn, true))
+        ++m_counts.drawn;
+    return {m_image, m_hook};
+}
+
+void Canvas::catchUp()
+{
+    std::unique_lock lock(m_mutex);
+    const bool outdated = isOutdated();
+    lock.unlock();
+    if (outdated)
+        render();
+}
+
+void Canvas::render()
+{
+    const std::lock_guard renderLock(m_renderMutex);
+    std::unique_lock lock(m_mutex);
+    const auto frame = m_frame;
+    const View view = m_view;
+    lock.unlock();
+
+    if (!frame || view.size.isEmpty() || !m_scaler.scale(*frame, view.region, view.size, m_spareImage))
+        return;
+
+    lock.lock();
+    if (!m_frame)
+        return; // taken away meanwhile
+    m_image.swap(m_spareImage);
+    m_imageView = view;
+    m_imageDrawn = false;
+    ++m_counts.scaled;
+    wakeSurface();
+}
+
+bool Canvas::isOutdated() const
+{
+    return m_frame && m_enabled && (m_image.isNull() || !(m_imageView == m_view));
+}
+
+// At most one event is under way, however far the GUI thread falls behind.
+void Canvas::wakeSurface()
+{
+    if (m_surface && !std::exchange(m_surfaceWoken, true))
+        m_surface->wake();
+}
+
+} // namespace media

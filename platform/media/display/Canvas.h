@@ -1,0 +1,79 @@
+// Where a stream's thread leaves its newest picture and the GUI thread picks it up.
+#pragma once
+
+#include "../PlayerTypes.h"
+#include "../ffmpeg/Scaler.h"
+
+#include <qwindowdefs.h>
+
+#include <mutex>
+
+namespace media {
+
+class Surface;
+
+class Canvas : public std::enable_shared_from_this<Canvas> {
+public:
+    // For the player, on any thread.
+    void attachTo(WId window);
+    void close();
+    void configure(const QRectF& region, bool enabled, DrawHook hook);
+    void refresh();
+    std::shared_ptr<const AVFrame> newestFrame() const;
+    FrameCounts counts() const;
+
+    // For the stream's thread.
+    void present(const AVFrame& frame);
+    void clear();
+
+    // For the surface, on the GUI thread.
+    struct Status {
+        bool closed = false;
+        bool hasPicture = false;
+        bool outdated = false; // the image was made for another size or region
+    };
+    struct Drawing {
+        QImage image;
+        DrawHook hook;
+    };
+
+    void setSurface(Surface* surface);
+    /// In device pixels. While the window is hidden nothing is scaled and no image is kept.
+    void setViewport(const QSize& size, bool visible);
+    Status takeStatus();
+    Drawing takeDrawing();
+    /// Scales the newest frame on the calling thread, if it has not been scaled for the present view.
+    void catchUp();
+
+private:
+    struct View {
+        QSize size;
+        QRectF region;
+
+        bool operator==(const View& other) const { return size == other.size && region == other.region; }
+    };
+
+    void render();
+    bool isOutdated() const;
+    void wakeSurface();
+
+    std::mutex m_renderMutex; // taken before m_mutex
+    Scaler m_scaler;
+    QImage m_spareImage;
+
+    mutable std::mutex m_mutex;
+    Surface* m_surface = nullptr;
+    std::shared_ptr<const AVFrame> m_frame;
+    QImage m_image;
+    View m_imageView;
+    View m_view;
+    DrawHook m_hook;
+    FrameCounts m_counts;
+    bool m_enabled = true;
+    bool m_visible = false;
+    bool m_closed = false;
+    bool m_imageDrawn = false;
+    bool m_surfaceWoken = false;
+};
+
+} // namespace media

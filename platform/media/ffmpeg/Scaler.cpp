@@ -1,0 +1,83 @@
+#include "Scaler.h"
+
+namespace media {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr int kRowAlignment = 64;
+constexpr int kUnity = 1 << 16; // 1.0 in the scaler's fixed-point numbers
+
+// The scaler's vector code wants aligned rows and writes a little past their ends, which a plain QImage forbids.
+QImage alignedImage(const QSize& size)
+{
+    const int stride = FFALIGN(size.width() * kBytesPerPixel, kRowAlignment);
+    auto* pixels = static_cast<uchar*>(av_malloc_array(size.height() + 1, stride));
+    if (!pixels)
+        return {};
+    return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
+}
+
+FramePtr cropped(const AVFrame& frame, const QRectF& region)
+{
+    // Colour is stored once for every two rows and columns, so the corner has to lie on an even pixel.
+    const QRect whole(0, 0, frame.width, frame.height);
+    const QRect part =
+        whole
+        & QRect(qRound(region.x() * frame.width) & ~1, qRound(region.y() * frame.height) & ~1,
+                std::max(2, qRound(region.width() * frame.width)), std::max(2, qRound(region.height() * frame.height)));
+    FramePtr result(av_frame_clone(&frame));
+    if (!result || part.isEmpty())
+        return nullptr;
+
+    result->crop_left = part.left();
+    result->crop_top = part.top();
+    result->crop_right = whole.right() - part.right();
+    result->crop_bottom = whole.bottom() - part.bottom();
+    av_frame_apply_cropping(result.get(), AV_FRAME_CROP_UNALIGNED);
+    return result;
+}
+
+} // namespace
+
+bool Scaler::scale(const AVFrame& frame, const QRectF& region, const QSize& size, QImage& image)
+{
+    const FramePtr part = region.isEmpty() ? nullptr : cropped(frame, region);
+    const AVFrame& source = part ? *part : frame;
+    if (!prepare(source, size))
+        return false;
+
+    if (image.size() != size || !image.isDetached())
+        image = alignedImage(size);
+    if (image.isNull())
+        return false;
+
+    uint8_t* const planes[AV_NUM_DATA_POINTERS] = {image.bits()};
+    const int strides[AV_NUM_DATA_POINTERS] = {image.bytesPerLine()};
+    return sws_scale(m_context.get(), source.data, source.linesize, 0, source.height, planes, strides) > 0;
+}
+
+bool Scaler::prepare(const AVFrame& frame, const QSize& size)
+{
+    const Setup setup{QSize(frame.width, frame.height), size, frame.format, frame.colorspace, frame.color_range};
+    if (m_context && setup == m_setup)
+        return true;
+
+    m_setup = setup;
+    m_context.reset(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), size.width(),
+                                   size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!m_context)
+        return false;
+
+    const int* matrix = sws_getCoefficients(frame.colorspace);
+    sws_setColorspaceDetails(m_context.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, kUnity,
+                             kUnity);
+    return true;
+}
+
+QImage toImage(const AVFrame& frame)
+{
+    QImage image;
+    return Scaler().scale(frame, {}, {frame.width, frame.height}, image) ? image : QImage();
+}
+
+} // namespace media

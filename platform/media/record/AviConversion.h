@@ -1,0 +1,30 @@
+// Copies a video file into an AVI file, which knows no time stamps but only a fixed frame rate.
+#pragma once
+
+#include "../ffmpeg/Muxer.h"
+#include "../input/DemuxInput.h"
+
+namespace media {
+
+class AviConversion {
+public:
+    AviConversion(std::string source, const Interrupt& interrupt);
+
+    std::error_code writeTo(const std::string& path);
+
+private:
+    std::error_code measureFrameRate();
+    std::error_code writeHeader(const FileInput& input);
+    std::error_code writeVideo(PacketPtr packet);
+    std::error_code writeSound(PacketPtr packet);
+
+    const std::string m_source;
+    const Interrupt& m_interrupt;
+    Muxer m_muxer;
+    FilterPtr m_toStartCodes;
+    AVRational m_frameDuration{1, 25};
+    std::optional<int64_t> m_frameOffset;
+    int64_t m_lastFrame = -1;
+};
+
+} // namespace media

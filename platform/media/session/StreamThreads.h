@@ -1,0 +1,40 @@
+// Owns the threads of all streams, so that a player can let go of its own without waiting for it.
+#pragma once
+
+#include "../Interrupt.h"
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <thread>
+
+namespace media {
+
+/// Each thread joins the one that ended before it, so no thread is needed to clear up.
+class StreamThreads {
+public:
+    static StreamThreads& instance();
+    ~StreamThreads();
+
+    /// The job must return soon after `interrupt` is cancelled.
+    void launch(std::shared_ptr<Interrupt> interrupt, std::function<void()> job);
+    void joinCancelled();
+
+private:
+    struct Running {
+        std::shared_ptr<Interrupt> interrupt;
+        std::thread thread;
+    };
+
+    StreamThreads() = default;
+    void retire(std::list<Running>::iterator self);
+    void shutDown();
+
+    std::mutex m_mutex;
+    std::condition_variable m_retired;
+    std::list<Running> m_running;
+    std::thread m_lastEnded;
+    bool m_followsApplication = false;
+};
+
+} // namespace media

@@ -1,0 +1,78 @@
+#include "Loudspeaker.h"
+
+#include "../PlayerTypes.h"
+
+#include <Bedrock/Logger.h>
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace media {
+namespace {
+
+constexpr size_t kMaxWaitingSamples = kOutputSampleRate * 2 / 5;
+constexpr qint64 kCardBufferMicroseconds = 200'000;
+
+QAudioFormat outputFormat()
+{
+    QAudioFormat format;
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setSampleRate(kOutputSampleRate);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+
+} // namespace
+
+Loudspeaker::Loudspeaker() = default;
+Loudspeaker::~Loudspeaker() = default;
+
+Loudspeaker::Pointer Loudspeaker::create()
+{
+    if (!qApp)
+        return nullptr;
+
+    Pointer loudspeaker(new Loudspeaker);
+    loudspeaker->moveToThread(qApp->thread());
+    QMetaObject::invokeMethod(loudspeaker.get(), &Loudspeaker::openCard, Qt::QueuedConnection);
+    return loudspeaker;
+}
+
+void Loudspeaker::play(const std::vector<int16_t>& samples)
+{
+    const std::lock_guard lock(m_mutex);
+    m_waiting.insert(m_waiting.end(), samples.begin(), samples.end());
+    if (m_waiting.size() > kMaxWaitingSamples)
+        m_waiting.erase(m_waiting.begin(), m_waiting.end() - kMaxWaitingSamples);
+}
+
+qint64 Loudspeaker::readData(char* data, qint64 maxSize)
+{
+    const std::lock_guard lock(m_mutex);
+    const size_t count = std::min(m_waiting.size(), static_cast<size_t>(maxSize) / sizeof(int16_t));
+    const size_t bytes = count * sizeof(int16_t);
+    std::copy_n(reinterpret_cast<const char*>(m_waiting.data()), bytes, data);
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + count);
+    return static_cast<qint64>(bytes);
+}
+
+void Loudspeaker::openCard()
+{
+    const QAudioFormat format = outputFormat();
+    const QAudioDeviceInfo card = QAudioDeviceInfo::defaultOutputDevice();
+    if (card.isNull() || !card.isFormatSupported(format)) {
+        LOG_WARN("There is no usable sound card; the stream plays without sound");
+        return;
+    }
+
+    open(ReadOnly | Unbuffered);
+    m_output = std::make_unique<QAudioOutput>(card, format);
+    m_output->setBufferSize(format.bytesForDuration(kCardBufferMicroseconds));
+    m_output->start(this);
+}
+
+} // namespace media

@@ -1,0 +1,45 @@
+// Plays samples on the default sound card, if there is one.
+#pragma once
+
+#include <QIODevice>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QAudioOutput;
+
+namespace media {
+
+/// Lives on the GUI thread, where Qt Multimedia pulls from it; it may be made, fed and released on any thread.
+class Loudspeaker final : public QIODevice {
+public:
+    struct DeleteLater {
+        void operator()(Loudspeaker* loudspeaker) const { loudspeaker->deleteLater(); }
+    };
+    using Pointer = std::unique_ptr<Loudspeaker, DeleteLater>;
+
+    /// Null without an application object.
+    static Pointer create();
+
+    /// One channel at `kOutputSampleRate`. When the card does not keep up, the oldest samples are dropped.
+    void play(const std::vector<int16_t>& samples);
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+private:
+    Loudspeaker();
+    ~Loudspeaker() override;
+    void openCard();
+
+    std::mutex m_mutex;
+    std::vector<int16_t> m_waiting;
+    std::unique_ptr<QAudioOutput> m_output;
+};
+
+} // namespace media
