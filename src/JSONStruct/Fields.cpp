@@ -6,12 +6,6 @@
 #include <string_view>
 
 namespace protocol {
-namespace {
-
-// Most structs have no more rows than this, and then their table is a single allocation.
-constexpr size_t kUsualRowCount = 8;
-
-} // namespace
 
 Field::Field(const char* key, void* member, const Codec& codec)
     : m_key(key), m_writtenKey(key), m_member(member), m_codec(&codec)
@@ -88,7 +82,7 @@ const cJSON* Field::find(const cJSON& json) const
 
 Fields::Fields()
 {
-    m_rows.reserve(kUsualRowCount);
+    m_rows.reserve(kInlineRows);
 }
 
 Fields::~Fields() = default;
@@ -105,6 +99,9 @@ void Fields::recordNoKeys()
 
 void Fields::read(const cJSON& json, std::unordered_set<std::string>& presentKeys) const
 {
+    if (m_recordsKeys && presentKeys.empty())
+        presentKeys.reserve(m_rows.size());
+
     for (const Field& row : m_rows) {
         if (!row.m_appending)
             row.m_codec->clear(row.m_member);
@@ -138,9 +135,9 @@ Field& Fields::add(const char* key, void* member, const Codec& codec)
     return m_rows.emplace_back(key, member, codec);
 }
 
-std::vector<const Field*> Fields::writeOrder() const
+std::pmr::vector<const Field*> Fields::writeOrder() const
 {
-    std::vector<const Field*> order;
+    std::pmr::vector<const Field*> order(m_rows.get_allocator());
     order.reserve(m_rows.size());
     for (const Field& row : m_rows)
         order.push_back(&row);

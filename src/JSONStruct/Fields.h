@@ -4,6 +4,7 @@
 #include <JSONStruct/Codec.h>
 
 #include <functional>
+#include <memory_resource>
 #include <type_traits>
 #include <unordered_set>
 
@@ -86,9 +87,13 @@ public:
 
 private:
     Field& add(const char* key, void* member, const Codec& codec);
-    std::vector<const Field*> writeOrder() const;
+    std::pmr::vector<const Field*> writeOrder() const;
 
-    std::vector<Field> m_rows;
+    // A table is built for every struct that is read or written, so all but the longest stay off the heap.
+    static constexpr size_t kInlineRows = 96;
+    alignas(Field) std::byte m_storage[kInlineRows * (sizeof(Field) + sizeof(Field*))];
+    std::pmr::monotonic_buffer_resource m_memory{m_storage, sizeof m_storage};
+    std::pmr::vector<Field> m_rows{&m_memory};
     bool m_recordsKeys = true;
 };
 

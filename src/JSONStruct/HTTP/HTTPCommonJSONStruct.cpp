@@ -7,6 +7,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <string_view>
+
 namespace protocol {
 namespace {
 
@@ -19,6 +21,32 @@ constexpr char kDataKey[] = "data";
 std::string withheld(const std::string& text)
 {
     return std::to_string(text.size()) + " bytes";
+}
+
+// RapidJSON 1.1 overflows an int on a negative exponent of ten digits, and then reads far outside a table.
+struct ExponentCheck : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ExponentCheck> {
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+    {
+        constexpr size_t kLongestExponent = std::string_view("e-999999999").size();
+        const std::string_view number(text, length);
+        const size_t exponent = number.find_first_of("eE");
+        return exponent == number.npos || number.size() - exponent <= kLongestExponent;
+    }
+};
+
+rapidjson::ParseResult parseSafely(const std::string& text, rapidjson::Document& root)
+{
+    // The default parser recurses, and a deeply nested answer would overflow the stack.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag;
+
+    rapidjson::StringStream stream(text.c_str());
+    ExponentCheck check;
+    const auto result = rapidjson::Reader().Parse<kFlags | rapidjson::kParseNumbersAsStringsFlag>(stream, check);
+    if (result.IsError())
+        return result;
+
+    root.Parse<kFlags>(text.c_str());
+    return {root.GetParseError(), root.GetErrorOffset()};
 }
 
 const rapidjson::Value* findExactMember(const rapidjson::Value& object, const char* key)
@@ -95,12 +123,10 @@ bool RJReturnData::parse(const std::string& text)
     if (text.empty())
         return false;
 
-    // The default parser recurses, and a deeply nested answer would overflow the stack.
     rapidjson::Document root;
-    if (root.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
-        LOG_ERROR("Parsing JSON fails.[ParseErrorCode=%d,ErrorOffset=%d,json=%s]",
-                  static_cast<int>(root.GetParseError()), static_cast<int>(root.GetErrorOffset()),
-                  withheld(text).c_str());
+    if (const rapidjson::ParseResult result = parseSafely(text, root); result.IsError()) {
+        LOG_ERROR("Parsing JSON fails.[ParseErrorCode=%d,ErrorOffset=%d,json=%s]", static_cast<int>(result.Code()),
+                  static_cast<int>(result.Offset()), withheld(text).c_str());
         return false;
     }
 
