@@ -21,6 +21,9 @@ public:
     /// Pictures that the client takes for its own use.
     std::string capturePath() const { return folder("capture/"); }
     std::string logPath() const { return folder("log/"); }
+    // What the operator takes from a camera.
+    std::string snapshotPath() const { return folder("snapshots/"); }
+    std::string recordPath() const { return folder("records/"); }
 
 private:
     std::string folder(const char* name) const;

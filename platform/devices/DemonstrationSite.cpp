@@ -15,7 +15,7 @@ struct CameraRow {
 constexpr CameraRow kCameras[] = {
     {"Entrance", "Main Gate", Scenery::Street, Extra::Sound},
     {"Entrance", "Driveway", Scenery::Park},
-    {"Entrance", "Lobby", Scenery::Hall},
+    {"Entrance", "Post Room", Scenery::Hall},
     {"Entrance", "Bus Stop", Scenery::Street},
     {"Harbour", "North Pier", Scenery::Harbour},
     {"Harbour", "Quay Road", Scenery::Street},
@@ -24,7 +24,7 @@ constexpr CameraRow kCameras[] = {
     {"Warehouse", "Loading Bay", Scenery::Hall},
     {"Warehouse", "Lorry Yard", Scenery::Street},
     {"Warehouse", "Packing Line", Scenery::Hall},
-    {"Warehouse", "Boiler Room", Scenery::Hall, Extra::Thermal},
+    {"Warehouse", "Paint Store", Scenery::Hall, Extra::Thermal},
     {"Grounds", "Garden", Scenery::Park},
     {"Grounds", "Lakeside", Scenery::Harbour},
     {"Grounds", "East Fence", Scenery::Park},

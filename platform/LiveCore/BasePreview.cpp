@@ -1,0 +1,264 @@
+#include "BasePreview.h"
+
+#include "CaptureFormat.h"
+#include "FileNames.h"
+#include "MarkOverlay.h"
+#include "PreviewRecorder.h"
+#include "PreviewSound.h"
+
+#include <UtilityKit/UserDataPath.h>
+#include <devices/DeviceRegistry.h>
+#include <devices/StreamAddress.h>
+#include <media/ErrorPair.h>
+#include <ovixzentor/Types.h>
+
+#include <limits>
+
+namespace LiveCore {
+namespace {
+
+using devices::MarkKind;
+
+constexpr double kFullVolume = std::numeric_limits<unsigned short>::max();
+
+constexpr std::pair<FirePointInfo, MarkKind> kFireMarks[] = {
+    {FireRegionInfo, MarkKind::FireRegion},
+    {HottestRegionInfo, MarkKind::HottestRegion},
+    {FireTargetInfo, MarkKind::FireTarget},
+};
+
+std::atomic_int nextPlayPort = 0;
+
+std::vector<devices::PictureMark> marksOf(const std::string& deviceGuid, int channelNumber)
+{
+    const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
+    const devices::ChannelSpec* channel = device ? device->channel(channelNumber) : nullptr;
+    return channel ? devices::pictureMarks(*channel) : std::vector<devices::PictureMark>();
+}
+
+} // namespace
+
+/// All that the player's thread touches.
+struct CBasePreview::Parts {
+    media::Player player;
+    CPreviewReporter reporter;
+    CPreviewRecorder recorder{player, reporter};
+    CPreviewSound sound{player, reporter};
+    CMarkOverlay overlay{player};
+
+    void onPlayerEvent(const media::PlayerEvent& event)
+    {
+        using Kind = media::PlayerEvent::Kind;
+        switch (event.kind) {
+        case Kind::Connected:
+            break;
+        case Kind::Playing:
+            sound.onPlaying();
+            reporter.playing();
+            break;
+        case Kind::Failed:
+            reporter.failed(media::toErrorPair(event.error));
+            break;
+        case Kind::Ended:
+            reporter.failed(Bedrock::Error::kStreamLost);
+            break;
+        case Kind::Info:
+            reporter.measured(event.info);
+            break;
+        case Kind::RecordingAborted:
+            recorder.onAborted(event);
+            break;
+        }
+    }
+};
+
+CBasePreview::CBasePreview() : m_pParts(std::make_unique<Parts>()) {}
+
+CBasePreview::~CBasePreview()
+{
+    m_pParts->player.stop();
+}
+
+void CBasePreview::RegisterObserver(CPreviewObserver* observer)
+{
+    m_pParts->reporter.observers().Add(observer);
+}
+
+void CBasePreview::AsyncUnregisterObserver(CPreviewObserver* observer)
+{
+    m_pParts->reporter.observers().Remove(observer);
+}
+
+void CBasePreview::start(WId window, const Source& source, const Stream& stream)
+{
+    StopPreview();
+    m_window = window;
+    m_source = source;
+    m_playPort = nextPlayPort++;
+    m_pParts->overlay.reset(marksOf(source.deviceGuid, source.channel));
+    m_pParts->reporter.started(source.cameraId, stream.type);
+    Display(true);
+    play(stream);
+}
+
+bool CBasePreview::switchTo(const Stream& stream)
+{
+    if (!requirePreview())
+        return false;
+
+    m_streamAfterRecording.reset();
+    if (stream.type == m_streamType)
+        return true;
+    if (IsRecord()) {
+        m_streamAfterRecording = stream;
+        return true;
+    }
+    m_pParts->player.stop();
+    m_pParts->reporter.switched(stream.type);
+    play(stream);
+    return true;
+}
+
+void CBasePreview::play(const Stream& stream)
+{
+    m_streamType = stream.type;
+    media::PlayOptions options;
+    options.transport = stream.protocol == ovixzentor::Stream::Udp ? media::Transport::Udp : media::Transport::Tcp;
+    m_pParts->player.start(
+        devices::streamAddress(m_source.deviceGuid, m_source.channel, stream.type), m_window,
+        [parts = m_pParts.get()](const media::PlayerEvent& event) { parts->onPlayerEvent(event); }, options);
+}
+
+void CBasePreview::StopPreview()
+{
+    if (!IsPreview())
+        return;
+    m_streamAfterRecording.reset();
+    StopRecord();
+    CloseSound();
+    m_pParts->player.stop();
+    m_playPort = kNoPlayPort;
+    m_pParts->reporter.report(PreviewStopped);
+}
+
+bool CBasePreview::requirePreview() const
+{
+    return IsPreview() || Bedrock::Error::Fail(Bedrock::Error::kNotPreviewing);
+}
+
+bool CBasePreview::StartRecord()
+{
+    return requirePreview() && m_pParts->recorder.start(m_source.name);
+}
+
+void CBasePreview::StopRecord()
+{
+    m_pParts->recorder.stop();
+    if (const auto stream = m_streamAfterRecording)
+        switchTo(*stream);
+}
+
+bool CBasePreview::IsRecord() const
+{
+    return m_pParts->recorder.isRecording();
+}
+
+bool CBasePreview::Snapshot()
+{
+    if (!requirePreview())
+        return false;
+
+    const bool bitmap = GetCaptureFormat() == ovixzentor::IVideoSystemConfig::BmpCapture;
+    const std::string path =
+        newFilePath(utilkitlib::CUserDataPath::Instance()->snapshotPath(), m_source.name, bitmap ? ".bmp" : ".jpg");
+    if (!media::succeeded(
+            m_pParts->player.snapshot(path, bitmap ? media::PictureFormat::Bmp : media::PictureFormat::Jpeg)))
+        return false;
+    m_lastSnapshotPath = path;
+    return true;
+}
+
+bool CBasePreview::OpenSound()
+{
+    return requirePreview() && m_pParts->sound.open();
+}
+
+void CBasePreview::CloseSound()
+{
+    m_pParts->sound.close();
+}
+
+bool CBasePreview::IsOpenSound() const
+{
+    return m_pParts->sound.isOpen();
+}
+
+unsigned short CBasePreview::GetVolume() const
+{
+    return static_cast<unsigned short>(qRound(m_pParts->player.volume() * kFullVolume));
+}
+
+void CBasePreview::SetVolume(unsigned short volume)
+{
+    m_pParts->player.setVolume(volume / kFullVolume);
+}
+
+void CBasePreview::Display(bool enable)
+{
+    m_bDisplay = enable;
+    m_pParts->player.setDisplayEnabled(enable);
+}
+
+void CBasePreview::RefreshPlay()
+{
+    m_pParts->player.refresh();
+}
+
+bool CBasePreview::GetPictureSize(unsigned& width, unsigned& height) const
+{
+    const QSize size = m_pParts->player.pictureSize();
+    if (size.isEmpty())
+        return Bedrock::Error::Fail(Bedrock::Error::kNoPicture);
+    width = static_cast<unsigned>(size.width());
+    height = static_cast<unsigned>(size.height());
+    return true;
+}
+
+void CBasePreview::OpenShowRegion()
+{
+    m_pParts->overlay.show(MarkKind::TemperatureRegion, true);
+}
+
+void CBasePreview::CloseShowRegion()
+{
+    m_pParts->overlay.show(MarkKind::TemperatureRegion, false);
+}
+
+bool CBasePreview::OpenSmartRule(bool show)
+{
+    m_pParts->overlay.show(MarkKind::SmartRule, show);
+    return requirePreview();
+}
+
+bool CBasePreview::SetEnableShowShieldedArea(bool show, int /*layer*/)
+{
+    m_pParts->overlay.show(MarkKind::ShieldedArea, show);
+    return requirePreview();
+}
+
+bool CBasePreview::SetEnableShowWasteGasInfo(bool show, int /*layer*/)
+{
+    m_pParts->overlay.show(MarkKind::WasteGas, show);
+    return requirePreview();
+}
+
+bool CBasePreview::SetFirePointInfo(int mask, bool show)
+{
+    for (const auto& [bit, kind] : kFireMarks) {
+        if (mask & bit)
+            m_pParts->overlay.show(kind, show);
+    }
+    return requirePreview();
+}
+
+} // namespace LiveCore

@@ -1,0 +1,105 @@
+// Plays a live stream into a window, and takes snapshots, recordings and sound from it.
+#pragma once
+
+#include "PreviewObserver.h"
+#include "RealStreamWrapper.h"
+
+#include <qwindowdefs.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace LiveCore {
+
+inline constexpr int kNoPlayPort = -1;
+
+enum FirePointInfo : int { FireRegionInfo = 1, HottestRegionInfo = 4, FireTargetInfo = 8 };
+
+/// It belongs to one thread; others may only ask for its state. No call waits for the network.
+/// A command that returns false leaves the reason as the last error.
+class CBasePreview {
+public:
+    virtual ~CBasePreview();
+
+    void RegisterObserver(CPreviewObserver* observer);
+    /// Once it has returned the observer is not running and is not called again.
+    void AsyncUnregisterObserver(CPreviewObserver* observer);
+
+    /// Ends the recording and the sound too.
+    void StopPreview();
+    bool IsPreview() const { return m_playPort != kNoPlayPort; }
+    /// The stream that plays or played last, with the stored and cloud types resolved.
+    int GetLastStreamTypeOfRealStream() const { return m_streamType; }
+    const CRealStreamWrapper& GetRealStream() const { return m_realStream; }
+    /// A number that no other running preview has.
+    int GetPlayPort() const { return m_playPort; }
+
+    bool StartRecord();
+    void StopRecord();
+    bool IsRecord() const;
+
+    bool Snapshot();
+    std::string GetLastSnapshotPath() const { return m_lastSnapshotPath; }
+
+    bool OpenSound();
+    void CloseSound();
+    bool IsOpenSound() const;
+    unsigned short GetVolume() const;
+    void SetVolume(unsigned short volume);
+
+    void Display(bool enable);
+    /// Previewing, and not switched off by `Display`.
+    bool IsRendering() const { return IsPreview() && m_bDisplay; }
+    void RefreshPlay();
+    /// The player keeps no picture but the newest, so this only shows that one.
+    void ClearAllBuffer() { RefreshPlay(); }
+    bool GetPictureSize(unsigned& width, unsigned& height) const;
+
+    // What the camera marks in its picture. Each start switches it all off.
+
+    void OpenShowRegion();
+    void CloseShowRegion();
+    bool OpenSmartRule(bool show);
+    bool SetEnableShowShieldedArea(bool show, int layer);
+    bool SetEnableShowWasteGasInfo(bool show, int layer);
+    /// `mask` combines values of `FirePointInfo`.
+    bool SetFirePointInfo(int mask, bool show);
+
+protected:
+    /// Who is watched. It holds values only, since the stream's thread may outlive the host's camera.
+    struct Source {
+        std::string cameraId;
+        std::string name;
+        std::string deviceGuid;
+        int channel = 0;
+    };
+
+    struct Stream {
+        int type = 0;
+        int protocol = 0;
+    };
+
+    CBasePreview();
+
+    void start(WId window, const Source& source, const Stream& stream);
+    bool switchTo(const Stream& stream);
+
+private:
+    void play(const Stream& stream);
+    bool requirePreview() const;
+
+    struct Parts;
+    const std::unique_ptr<Parts> m_pParts;
+    CRealStreamWrapper m_realStream;
+
+    WId m_window = 0;
+    Source m_source;
+    std::optional<Stream> m_streamAfterRecording;
+    std::string m_lastSnapshotPath;
+    std::atomic_int m_streamType = 0;
+    std::atomic_int m_playPort = kNoPlayPort;
+    std::atomic_bool m_bDisplay = true;
+};
+
+} // namespace LiveCore

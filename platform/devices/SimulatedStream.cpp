@@ -1,0 +1,108 @@
+#include "SimulatedStream.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <media/ErrorPair.h>
+#include <ovixzentor/Types.h>
+
+#include <QtMath>
+
+namespace devices {
+namespace {
+
+using namespace Bedrock::Error;
+using namespace ovixzentor::Stream;
+
+constexpr int kFrameRate = 16;
+constexpr std::chrono::microseconds kFramePeriod = std::chrono::microseconds(std::chrono::seconds(1)) / kFrameRate;
+constexpr QSize kMainSize{1280, 720};
+constexpr QSize kSubSize{640, 360};
+constexpr int kKeyFrameInterval = 2 * kFrameRate;
+
+/// One frame's worth of a soft bell that strikes every other second.
+std::vector<int16_t> chime(int64_t frame)
+{
+    constexpr int kSamplesPerFrame = media::kSourceSampleRate / kFrameRate;
+    constexpr int kFramesPerStrike = 2 * kFrameRate;
+    constexpr double kPitch = 440;
+    constexpr double kLoudness = 4000;
+    constexpr double kFading = 3;
+
+    std::vector<int16_t> samples(kSamplesPerFrame);
+    auto sinceStrike = static_cast<double>(frame % kFramesPerStrike * kSamplesPerFrame);
+    for (int16_t& sample : samples) {
+        const double seconds = sinceStrike++ / media::kSourceSampleRate;
+        sample = static_cast<int16_t>(kLoudness * std::exp(-kFading * seconds) * std::sin(2 * M_PI * kPitch * seconds));
+    }
+    return samples;
+}
+
+} // namespace
+
+CSimulatedStream::CSimulatedStream(std::shared_ptr<const CDevice> device, int channel, int streamType)
+    : m_pDevice(std::move(device)), m_pChannel(m_pDevice ? m_pDevice->channel(channel) : nullptr),
+      m_streamType(streamType)
+{
+}
+
+Refusal CSimulatedStream::refusal() const
+{
+    if (!m_pDevice)
+        return kDeviceOffline;
+    if (const Refusal fault = m_pDevice->fault())
+        return fault;
+    if (!m_pChannel)
+        return kUnknownChannel;
+    if (m_streamType != MainStream && m_streamType != SubStream)
+        return kNotSupported;
+    return {};
+}
+
+std::error_code CSimulatedStream::open(media::SourceFormat& format, const media::Interrupt&)
+{
+    if (const Refusal error = refusal())
+        return media::fromErrorPair(*error);
+
+    format = {media::VideoCodec::H264, m_pChannel->hasSound};
+    const QSize size = m_streamType == MainStream ? kMainSize : kSubSize;
+    m_epoch = m_pDevice->streamEpoch();
+    m_scene.emplace(*m_pChannel, size);
+    m_encoder.emplace(media::VideoFormat{format.codec, size, kFrameRate},
+                      media::VideoEncoder::Options{kKeyFrameInterval});
+    m_start = media::Clock::now();
+    return {};
+}
+
+std::error_code CSimulatedStream::read(media::Packet& packet, const media::Interrupt& interrupt)
+{
+    if (!m_dueSound)
+        return readPicture(packet, interrupt);
+    packet = *std::exchange(m_dueSound, {});
+    return {};
+}
+
+std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media::Interrupt& interrupt)
+{
+    // On a busy machine frames are left out, so that the picture never falls behind the clock.
+    const int64_t frame = std::max(m_nextFrame, (media::Clock::now() - m_start) / kFramePeriod);
+    const std::chrono::microseconds time = frame * kFramePeriod;
+    m_nextFrame = frame + 1;
+    if (!interrupt.sleepUntil(m_start + time))
+        return media::Error::Cancelled;
+
+    if (const Refusal error = refusal())
+        return media::fromErrorPair(*error);
+    if (m_pDevice->streamEpoch() != m_epoch)
+        return media::Error::StreamLost;
+
+    const QDateTime now = QDateTime::currentDateTime().addSecs(m_pDevice->state().clockOffset.count());
+    std::optional<media::Packet> picture = m_encoder->encode(m_scene->film(now), time);
+    if (!picture)
+        return media::Error::Unsupported;
+
+    packet = std::move(*picture);
+    if (m_pChannel->hasSound)
+        m_dueSound = media::encodeSound(chime(frame), time);
+    return {};
+}
+
+} // namespace devices
