@@ -19,16 +19,18 @@ std::string logPath()
 }
 
 // The offscreen platform has no window manager and says so whenever a window is raised, sized or grabs input.
-bool isAboutTheOffscreenPlatform(const QString& message)
+// Nor is there a sound server, which Qt says when it first looks for a sound card.
+bool isAboutTheTestMachine(const QString& message)
 {
-    return message.startsWith(QLatin1String("This plugin does not support"));
+    return message.startsWith(QLatin1String("This plugin does not support"))
+           || message.startsWith(QLatin1String("PulseAudioService: pa_context_connect()"));
 }
 
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    else if (!isAboutTheOffscreenPlatform(message))
+    else if (!isAboutTheTestMachine(message))
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
 
