@@ -167,12 +167,9 @@ TEST_F(GroupTreeView, ReportsWhereADroppedCameraBelongs)
         const char* ownCamera;
         const char* foreignCamera;
     } cases[] = {
-        {at("B1", Upper), "1 in 1", "1 in 1"},
-        {at("B1", Lower), "2 in 1", "2 in 1"},
-        {at("A", Upper), "0 in 0", "nothing"},
-        {at("B", Upper), "0 in 1", "3 in 0"},
-        {at("B", Lower), "0 in 1", "0 in 1"},
-        {at("D", Lower), "3 in 3", "3 in 3"},
+        {at("B1", Upper), "1 in 1", "1 in 1"}, {at("B1", Lower), "2 in 1", "2 in 1"},
+        {at("A", Upper), "0 in 0", "nothing"}, {at("B", Upper), "0 in 1", "3 in 0"},
+        {at("B", Lower), "0 in 1", "0 in 1"},  {at("D", Lower), "3 in 3", "3 in 3"},
         {emptySpace, "nothing", "nothing"},
     };
     QSignalSpy ownDrops(&view, &View::SignalDrop);
