@@ -1,0 +1,49 @@
+#include "BaseDialog.h"
+
+#include "FancyTitle.h"
+
+#include <OvixGUIToolkit/style/StyleSheet.h>
+#include <OvixGUIToolkit/widgets/Label.h>
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+namespace OvixGUIToolkit {
+namespace {
+
+constexpr int kTitleHeight = 40;
+
+} // namespace
+
+CBaseDialog::CBaseDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_closeButton(new QToolButton(this)),
+      m_content(new QWidget(this))
+{
+    ApplySkin(this);
+    auto* titleBar = new CFancyTitle(this);
+    titleBar->setObjectName("dialogTitleBar");
+    titleBar->setFixedHeight(kTitleHeight);
+    auto* title = new CLabel(titleBar);
+    connect(this, &QWidget::windowTitleChanged, title, &QLabel::setText);
+    m_closeButton->setObjectName("m_pCloseBtn");
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);
+
+    auto* titleRow = new QHBoxLayout(titleBar);
+    titleRow->setContentsMargins(16, 0, 8, 0);
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(m_closeButton);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    column->addWidget(titleBar);
+    column->addWidget(m_content, 1);
+}
+
+void CBaseDialog::SetCloseBtnVisible(bool visible)
+{
+    m_closeButton->setVisible(visible);
+}
+
+} // namespace OvixGUIToolkit

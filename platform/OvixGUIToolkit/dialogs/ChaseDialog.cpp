@@ -1,0 +1,62 @@
+#include "ChaseDialog.h"
+
+#include <OvixGUIToolkit/style/ColorManager.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
+#include <OvixGUIToolkit/widgets/Label.h>
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace OvixGUIToolkit {
+namespace {
+
+constexpr int kPadding = 24;
+constexpr int kRingSize = 28;
+constexpr int kRingWidth = 3;
+constexpr int kFullTurn = 360 * 16;
+constexpr int kTurnMilliseconds = 1000;
+
+} // namespace
+
+CChaseDialog::CChaseDialog(QWidget* parent, const QString& text) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    ApplySkin(this);
+    setModal(true);
+    auto* message = new CLabel(this);
+    message->setText(text);
+    message->setMinimumHeight(kRingSize);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding + kRingSize + kPadding / 2, kPadding, kPadding, kPadding);
+    row->addWidget(message);
+
+    m_angle.setStartValue(kFullTurn);
+    m_angle.setEndValue(0);
+    m_angle.setDuration(kTurnMilliseconds);
+    m_angle.setLoopCount(-1);
+    connect(&m_angle, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void CChaseDialog::paintEvent(QPaintEvent*)
+{
+    const QRect ring(kPadding, (height() - kRingSize) / 2, kRingSize, kRingSize);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(SkinColor::kPopupBorder, kRingWidth));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(SkinColor::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, m_angle.currentValue().toInt(), kFullTurn / 4);
+}
+
+void CChaseDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_angle.start();
+}
+
+void CChaseDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    m_angle.stop();
+}
+
+} // namespace OvixGUIToolkit

@@ -1,0 +1,35 @@
+// Notices that appear at the bottom right of a screen, pile up there and go by themselves.
+#pragma once
+
+#include <QFrame>
+#include <QTimer>
+
+namespace OvixGUIToolkit {
+
+/// GUI thread only.
+class CInformationDlg : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxNotices = 5;
+
+    /// The widget only chooses the screen. A text that is on show there already just stays longer,
+    /// and the oldest notice makes room when there are too many.
+    static void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* widget = nullptr);
+    /// The texts on show, oldest first.
+    static QStringList ShownTexts();
+    static void CloseAll();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CInformationDlg(const QString& text, const QRect& screenArea);
+    static void pileUp(const QRect& screenArea);
+
+    QString m_text;
+    QRect m_screenArea;
+    QTimer m_lifetime;
+};
+
+} // namespace OvixGUIToolkit

@@ -1,0 +1,65 @@
+#include "WarningDlg.h"
+
+#include <OvixGUIToolkit/widgets/Label.h>
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+namespace OvixGUIToolkit {
+namespace {
+
+constexpr QSize kPictureSize(32, 32);
+constexpr int kTextWidth = 320;
+
+QIcon pictureOr(const QPixmap& pixmap, const char* usualPath)
+{
+    return pixmap.isNull() ? QIcon(usualPath) : QIcon(pixmap);
+}
+
+} // namespace
+
+void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap)
+{
+    auto* box =
+        new CWarningDlg(title, text, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"), parent);
+    box->SetCancelBtnVisible(false);
+    box->runAndDelete();
+}
+
+int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap)
+{
+    auto* box =
+        new CWarningDlg(title, text, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Question.svg"), parent);
+    box->SetConfirmBtnText(tr("Yes"));
+    box->GetCancelBtn()->setText(tr("No"));
+    return box->runAndDelete();
+}
+
+CWarningDlg::CWarningDlg(const QString& title, const QString& text, const QIcon& picture, QWidget* parent)
+    : CBaseDialogWithBottom(parent)
+{
+    SetTitle(title);
+    auto* symbol = new QLabel(this);
+    symbol->setPixmap(picture.pixmap(kPictureSize));
+    auto* message = new CLabel(this);
+    message->setText(text);
+    message->setWordWrap(true);
+    message->setFixedWidth(kTextWidth);
+
+    auto* row = new QHBoxLayout(GetSetUpUiWidget());
+    row->setContentsMargins(24, 24, 24, 16);
+    row->setSpacing(16);
+    row->addWidget(symbol, 0, Qt::AlignTop);
+    row->addWidget(message);
+}
+
+// The parent may be deleted while the box is open, and takes the box with it.
+int CWarningDlg::runAndDelete()
+{
+    const QPointer self(this);
+    const int answer = exec();
+    delete self;
+    return answer;
+}
+
+} // namespace OvixGUIToolkit

@@ -1,0 +1,26 @@
+// Modal boxes that tell the operator something or ask a question.
+#pragma once
+
+#include "BaseDialogWithBottom.h"
+
+#include <QPixmap>
+
+namespace OvixGUIToolkit {
+
+/// The text is plain. A null pixmap stands for the box's usual picture.
+class CWarningDlg : public CBaseDialogWithBottom {
+    Q_OBJECT
+
+public:
+    static constexpr int kConfirmed = QDialog::Accepted;
+
+    static void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap = {});
+    /// kConfirmed for yes, else 0.
+    static int CheckMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap = {});
+
+private:
+    CWarningDlg(const QString& title, const QString& text, const QIcon& picture, QWidget* parent);
+    int runAndDelete();
+};
+
+} // namespace OvixGUIToolkit

@@ -1,0 +1,44 @@
+#include "StyleSheet.h"
+
+#include <OvixGUIToolkit/core/File.h>
+
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace OvixGUIToolkit {
+namespace {
+
+constexpr int kRightToLeftLanguages[] = {13, 34};
+
+bool hasSkin(const QWidget* widget)
+{
+    // Only the skin has a rule for the toolkit's dialogs.
+    return widget && (widget->styleSheet().contains("OvixGUIToolkit--CBaseDialog") || hasSkin(widget->parentWidget()));
+}
+
+} // namespace
+
+FontInfo getFontInfoByLanguage(int language)
+{
+    // The desktop's own font often lacks the right-to-left scripts.
+    for (const int rightToLeft : kRightToLeftLanguages) {
+        if (language == rightToLeft)
+            return {QStringLiteral("DejaVu Sans")};
+    }
+    return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
+}
+
+QString handleQssByInputParams(QString styleSheet, const QssHandleParams& params)
+{
+    return styleSheet.replace("@fontFamily", getFontInfoByLanguage(params.language).family);
+}
+
+void ApplySkin(QWidget* window)
+{
+    if (hasSkin(window))
+        return;
+    const QString skin = CFile::ReadAll(":/OvixZentor/Qss/Qss/WatchDeckPlugin/WatchDeckPlugin.qss");
+    window->setStyleSheet(handleQssByInputParams(skin, {}));
+}
+
+} // namespace OvixGUIToolkit
