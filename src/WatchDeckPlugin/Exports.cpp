@@ -1,0 +1,127 @@
+// Start-up, shut-down and the host's notices. The exports that reach a page are in PageExports.cpp.
+#include "Exports.h"
+
+#include "StartUpJob.h"
+#include "WatchDeckPlugin.h"
+#include "logical/Host/MainViewSystemConfigManager.h"
+#include "logical/Host/SwitchUserUpdateMgr.h"
+#include "logical/PTZ/JoysticKeyboardCtrlMgr.h"
+
+#include <Bedrock/Logger.h>
+#include <playwindow/logical/PlayWindowLogical.h>
+#include <utility_kit/ThreadPoolStealModel.h>
+
+#include <QDebug>
+
+using namespace WatchDeckPlugin;
+
+namespace {
+
+// False when either job threw.
+bool runStartUpJobs(int clientType)
+{
+    CStartUpJob logic("fInitLogical", [clientType] {
+        CWatchDeckPlugin::Instance()->InitLogical(clientType);
+        LOG_INFO("Init MainView Logical Success.");
+    });
+    return logic.Wait();
+}
+
+} // namespace
+
+bool InitPreview(std::shared_ptr<ovixzentor::IGroupManager> groupManager,
+                 std::shared_ptr<ovixzentor::IAbstractDeviceManager> deviceManager,
+                 std::shared_ptr<ovixzentor::IVideoSystemConfig> videoSystemConfig,
+                 std::shared_ptr<ovixzentor::ILocalDataManager> localDataManager, int systemConfigWindowId,
+                 int clientType, NotifyCallback callback, int& initialised)
+{
+    CWatchDeckPlugin* plugin = CWatchDeckPlugin::Instance();
+    plugin->SetGroupManager(groupManager);
+    plugin->SetDeviceManager(std::move(deviceManager));
+    plugin->SetVideoSystemConfig(videoSystemConfig.get());
+    plugin->SetSystemConfigWidgetWndID(systemConfigWindowId);
+    plugin->SetLocalDataManager(localDataManager.get());
+    SetNotifyCallback(callback);
+
+    InitPlayWindowLogical(groupManager.get(), localDataManager.get());
+    LOG_INFO("Init OvixPlaybackWindow Logical Success.");
+
+    const bool loaded = runStartUpJobs(clientType);
+    plugin->InitUI();
+    if (!loaded)
+        return false;
+
+    LOG_INFO("Init MainView UI Success.");
+    initialised = 1;
+    return true;
+}
+
+bool UninitPreview(int /*reserved*/)
+{
+    // The pool goes first: its jobs use the callback and the host's cameras.
+    utility_kit::CThreadPoolStealModel::Instance()->Uninit();
+    CWatchDeckPlugin::Instance()->ResetContext();
+    CWatchDeckPlugin::Instance()->UninitLogical();
+    return true;
+}
+
+bool SetNotifyCallback(NotifyCallback callback)
+{
+    if (auto* manager = CMainViewSystemConfigManager::Instance())
+        manager->SetNotifyCallback(callback);
+    CWatchDeckPlugin::Instance()->SetNotifyCallback(callback);
+    return true;
+}
+
+bool SetPreviewSystemConfigWidgetWndID(int windowId)
+{
+    CWatchDeckPlugin::Instance()->SetSystemConfigWidgetWndID(windowId);
+    return true;
+}
+
+void switchUserStopMainViewWorking()
+{
+    CSwitchUserUpdateMgr::Instance()->NotifyStopWorking();
+}
+
+void setTreeClickMsg(std::string itemGuid, unsigned int itemType, bool expand)
+{
+    TreeClickRecord click{std::move(itemGuid), itemType, expand};
+    if (auto* manager = CMainViewSystemConfigManager::Instance())
+        manager->ReceiveHostMessage(HostRequests::kTreeClicked.path, &click);
+}
+
+void HideMainViewShadeWindow()
+{
+    if (auto* manager = CMainViewSystemConfigManager::Instance())
+        manager->HideShadeWindow();
+}
+
+void CustomLayoutConfigChanged(void* message)
+{
+    auto* manager = CMainViewSystemConfigManager::Instance();
+    if (manager && message)
+        manager->NotifyCustomLayoutChanged(message);
+}
+
+void postMainViewAlarmMessage(const ClientAlarmEventData* alarm)
+{
+    CWatchDeckPlugin::Instance()->PostAlarmMessage(alarm);
+}
+
+void ctrlJoysticKeyboard(int windowType, int windowIndex, int controlType, bool stop, int index, int speed,
+                         bool judge3DPtzAbility)
+{
+    CJoysticKeyboardCtrlMgr::Instance()->CtrlJoysticKeyboard(windowType, windowIndex, controlType, stop, index, speed,
+                                                             judge3DPtzAbility);
+    qDebug() << "-----------" << windowType << "---" << windowIndex << "----" << controlType << "--" << stop << index
+             << speed << judge3DPtzAbility;
+}
+
+void ctrlJoysticKeyboard3DPtzCtrl(int windowType, int windowIndex, int panDirection, int panSpeed, int tiltDirection,
+                                  int tiltSpeed, int zoomDirection, int zoomSpeed, std::string text, bool stop)
+{
+    CJoysticKeyboardCtrlMgr::Instance()->CtrlJoysticKeyboard3DPtzCtrl(windowType, windowIndex, panDirection, panSpeed,
+                                                                      tiltDirection, tiltSpeed, zoomDirection,
+                                                                      zoomSpeed, text, stop);
+}

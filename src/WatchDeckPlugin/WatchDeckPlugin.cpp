@@ -1,0 +1,127 @@
+#include "WatchDeckPlugin.h"
+
+#include "logical/Alarm/ClientAlarmEventPool.h"
+#include "logical/Host/MainViewSystemConfigManager.h"
+#include "logical/WorkState/DBCheckImpl.h"
+#include "logical/WorkState/MainViewConfigMgr.h"
+#include "logical/WorkState/MainViewWorkStateMgr.h"
+#include "ui/MainViewUI.h"
+
+#include <Bedrock/Logger.h>
+#include <utility_kit/ThreadPoolStealModel.h>
+
+#include <QCoreApplication>
+
+namespace WatchDeckPlugin {
+namespace {
+
+constexpr int kStealingThreads = 8;
+
+} // namespace
+
+CWatchDeckPlugin::CWatchDeckPlugin()
+{
+    // The first export to be called may be an alarm on another of the host's threads.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
+}
+
+CWatchDeckPlugin::~CWatchDeckPlugin() = default;
+
+void CWatchDeckPlugin::SetGroupManager(std::shared_ptr<ovixzentor::IGroupManager> manager)
+{
+    CPluginContext::Instance()->SetGroupManager(std::move(manager));
+}
+
+void CWatchDeckPlugin::SetDeviceManager(std::shared_ptr<ovixzentor::IAbstractDeviceManager> manager)
+{
+    CPluginContext::Instance()->SetDeviceManager(std::move(manager));
+}
+
+void CWatchDeckPlugin::SetVideoSystemConfig(ovixzentor::IVideoSystemConfig* config)
+{
+    CMainViewSystemConfigManager::CreateInstance(config, nullptr, this);
+    CPluginContext::Instance()->SetVideoSystemConfig(config);
+}
+
+void CWatchDeckPlugin::SetSystemConfigWidgetWndID(int windowId)
+{
+    CPluginContext::Instance()->SetSystemConfigWidgetWndID(windowId);
+}
+
+void CWatchDeckPlugin::SetLocalDataManager(ovixzentor::ILocalDataManager* manager)
+{
+    CPluginContext::Instance()->SetLocalDataManager(manager);
+}
+
+void CWatchDeckPlugin::SetViewManager(ovixzentor::IViewManager* manager)
+{
+    CPluginContext::Instance()->SetViewManager(manager);
+}
+
+void CWatchDeckPlugin::SetNotifyCallback(NotifyCallback callback)
+{
+    CPluginContext::Instance()->SetNotifyCallback(callback);
+}
+
+void CWatchDeckPlugin::ResetContext()
+{
+    CPluginContext::Instance()->Reset();
+}
+
+bool CWatchDeckPlugin::InitDatabase()
+{
+    CDBCheckImpl check;
+    if (ScreenModelKit::CDBCheckOperation(check).Exec() == ScreenModelKit::kDBSuccess)
+        return true;
+    LOG_FATAL("InitDatabase error, msg: %s", check.GetErrorMsg().c_str());
+    return false;
+}
+
+void CWatchDeckPlugin::InitLogical(int clientType)
+{
+    CMainViewWorkStateMgr::Instance()->Init();
+    CPluginContext::Instance()->SetClientType(clientType);
+    utility_kit::CThreadPoolStealModel::Instance()->Init(kStealingThreads);
+}
+
+void CWatchDeckPlugin::UninitLogical()
+{
+    utility_kit::CThreadPoolStealModel::Instance()->Uninit();
+    CMainViewSystemConfigManager::DestroyInstance();
+}
+
+void CWatchDeckPlugin::InitUI()
+{
+    if (m_pMainViewUI)
+        return;
+    CMainViewConfigMgr::Instance()->Load(CMainViewConfigMgr::PrepareSettingsFile());
+    m_pMainViewUI = std::make_unique<CMainViewUI>();
+
+    // This object lasts until the process ends, which is too late to delete widgets or to join threads.
+    qAddPostRoutine([] {
+        Instance()->UninitLogical();
+        Instance()->UninitUI();
+    });
+}
+
+void CWatchDeckPlugin::UninitUI()
+{
+    m_pMainViewUI.reset();
+}
+
+void CWatchDeckPlugin::PostAlarmMessage(const ClientAlarmEventData* record)
+{
+    if (!m_alarmEventsEnabled || !record)
+        return;
+    CClientAlarmEventPool* event = nullptr;
+    try {
+        event = CClientAlarmEventPool::CreateAlarmEvent(record);
+    } catch (const std::bad_alloc&) {
+        // Dropped without a word: logging would need memory too.
+        return;
+    }
+    emit SignalClientAlarmEvent(event);
+}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,59 @@
+// The plug-in object: through it the exported functions store the host's services, start and stop the logic, build
+// the user interface and pass alarms on.
+#pragma once
+
+#include "ClientAlarmEventData.h"
+#include "logical/PluginContext.h"
+
+#include <QObject>
+
+namespace WatchDeckPlugin {
+
+class CMainViewUI;
+
+/// The exports work on Instance(). Qt's plug-in loader makes a second object, which shares the context with it.
+class CWatchDeckPlugin : public QObject, public Bedrock::CSingleton<CWatchDeckPlugin> {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "WatchDeckPlugin")
+
+public:
+    CWatchDeckPlugin();
+    ~CWatchDeckPlugin() override;
+
+    std::string GetPluginName() const { return "WatchDeckPlugin"; }
+
+    void SetGroupManager(std::shared_ptr<ovixzentor::IGroupManager> manager);
+    void SetDeviceManager(std::shared_ptr<ovixzentor::IAbstractDeviceManager> manager);
+    /// Also creates the system-config manager, unless it exists.
+    void SetVideoSystemConfig(ovixzentor::IVideoSystemConfig* config);
+    void SetSystemConfigWidgetWndID(int windowId);
+    void SetLocalDataManager(ovixzentor::ILocalDataManager* manager);
+    void SetViewManager(ovixzentor::IViewManager* manager);
+    void SetNotifyCallback(NotifyCallback callback);
+    void ResetContext();
+
+    /// Checks that the local database can be used, creating what it lacks.
+    bool InitDatabase();
+    /// Loads the saved work and starts the pool. It builds no widget, so it may run off the GUI thread.
+    void InitLogical(int clientType);
+    void UninitLogical();
+
+    /// The user interface outlives UninitLogical; it goes with UninitUI, at the latest when the application does.
+    void InitUI();
+    void UninitUI();
+    CMainViewUI* GetMainViewUI() const { return m_pMainViewUI.get(); }
+
+    /// Whoever enables alarm events must be connected to SignalClientAlarmEvent. Both work on any thread.
+    void SetAlarmEventEnabled(bool enabled) { m_alarmEventsEnabled = enabled; }
+    void PostAlarmMessage(const ClientAlarmEventData* record);
+
+signals:
+    /// Carries a CClientAlarmEventPool, which the receiver must release.
+    void SignalClientAlarmEvent(QObject* pAlarmEvent);
+
+private:
+    std::atomic<bool> m_alarmEventsEnabled = false;
+    std::unique_ptr<CMainViewUI> m_pMainViewUI;
+};
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,83 @@
+#include "DeviceCfgMgr.h"
+
+#include <JSONStruct/Devices/TimeSyncMessages.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
+#include <ovixzentor/ICamera.h>
+#include <utility_kit/ThreadPoolStealModel.h>
+
+namespace WatchDeckPlugin {
+namespace {
+
+class CCheckTimeTask : public utility_kit::CInnerTask {
+public:
+    CCheckTimeTask(std::string cameraId, std::string deviceGuid)
+        : m_cameraId(std::move(cameraId)), m_deviceGuid(std::move(deviceGuid))
+    {
+    }
+
+    void run() override { CDeviceCfgMgr::Instance()->SyncDeviceTime(m_cameraId, m_deviceGuid); }
+
+private:
+    const std::string m_cameraId;
+    const std::string m_deviceGuid;
+};
+
+class CGetUserIDTask : public utility_kit::CInnerTask {
+public:
+    CGetUserIDTask(std::string cameraId, ovixzentor::ICamera* camera)
+        : m_cameraId(std::move(cameraId)), m_pCamera(camera)
+    {
+    }
+
+    void run() override { CDeviceCfgMgr::Instance()->FetchUserID(m_pCamera, m_cameraId); }
+
+private:
+    const std::string m_cameraId;
+    ovixzentor::ICamera* const m_pCamera;
+};
+
+template <class Task, class... Arguments> bool submit(const Arguments&... arguments)
+{
+    try {
+        utility_kit::CThreadPoolStealModel::Instance()->AddTask(std::make_unique<Task>(arguments...));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CDeviceCfgMgr::CDeviceCfgMgr()
+{
+    qRegisterMetaType<std::string>("std::string");
+}
+
+bool CDeviceCfgMgr::CheckTime(const std::string& cameraId, const std::string& deviceGuid)
+{
+    return submit<CCheckTimeTask>(cameraId, deviceGuid);
+}
+
+bool CDeviceCfgMgr::GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId)
+{
+    return submit<CGetUserIDTask>(cameraId, camera);
+}
+
+void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid)
+{
+    protocol::DeviceList request;
+    request.guidList = {deviceGuid};
+    protocol::DeviceResultListData response;
+    HostRequests::kSyncTimes.send(CPluginContext::Instance()->GetNotifyCallback(), &request, &response);
+
+    if (!response.deviceResultList.empty())
+        emit signalCheckTimeFinished(cameraId, response.deviceResultList.front().code);
+}
+
+void CDeviceCfgMgr::FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId)
+{
+    if (camera)
+        emit signalGetUserIDFinished(cameraId, camera->getUserID(0));
+}
+
+} // namespace WatchDeckPlugin

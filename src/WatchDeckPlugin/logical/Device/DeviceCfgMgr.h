@@ -1,0 +1,37 @@
+// Runs the device requests of the camera menu that block, and reports each outcome by a signal.
+#pragma once
+
+#include <Bedrock/Singleton.h>
+
+#include <QObject>
+
+#include <string>
+
+namespace ovixzentor {
+class ICamera;
+}
+
+namespace WatchDeckPlugin {
+
+class CDeviceCfgMgr : public QObject, public Bedrock::CSingleton<CDeviceCfgMgr> {
+    Q_OBJECT
+
+public:
+    CDeviceCfgMgr();
+
+    /// Both queue a job on the pool; false only for want of memory. Jobs of one kind run in order.
+    bool CheckTime(const std::string& cameraId, const std::string& deviceGuid);
+    /// The camera must outlive the job, as the host's cameras outlive the pool.
+    bool GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId);
+
+    /// The work of those jobs.
+    void SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid);
+    void FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId);
+
+signals:
+    /// Emitted on a pool thread. The code is an error pair as text.
+    void signalCheckTimeFinished(const std::string& strCameraID, const std::string& strCode);
+    void signalGetUserIDFinished(const std::string& strCameraID, int iUserID);
+};
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,41 @@
+#include "BaseDBConn.h"
+
+#include <Bedrock/Logger.h>
+#include <UtilityKit/LocalDatabase.h>
+
+using TableStore::CSQlite3Error;
+
+namespace WatchDeckPlugin {
+
+CBaseDBConn::CBaseDBConn()
+{
+    try {
+        utilkitlib::OpenLocalDatabase(m_connection, utilkitlib::kMainViewDatabase);
+    } catch (const CSQlite3Error& error) {
+        LOG_FATAL("data base error, error code: %d, error message: %s", error.GetErrorCode(), error.what());
+    }
+}
+
+std::optional<TableStore::CSQLite3Recordset> CBaseDBConn::Read(const std::string& sql,
+                                                               const TableStore::Parameters& parameters)
+{
+    try {
+        return m_connection.Query(sql, parameters);
+    } catch (const CSQlite3Error& error) {
+        LOG_ERROR("The work state could not be read, [%d]-[%s].", error.GetErrorCode(), error.what());
+        return std::nullopt;
+    }
+}
+
+bool CBaseDBConn::Write(const std::function<void(TableStore::CSQLite3Conn&)>& statements)
+{
+    try {
+        m_connection.InTransaction([&] { statements(m_connection); });
+    } catch (const CSQlite3Error& error) {
+        LOG_ERROR("The work state could not be saved, [%d]-[%s].", error.GetErrorCode(), error.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace WatchDeckPlugin

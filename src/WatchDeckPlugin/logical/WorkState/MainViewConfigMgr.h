@@ -1,0 +1,36 @@
+// The plug-in's small settings file: the limit for main streams, and which screens were in full screen.
+#pragma once
+
+#include <OvixGUIToolkit/core/UiSingleton.h>
+
+#include <QString>
+
+#include <vector>
+
+struct MainViewConfigItem {
+    QString name;
+    QString value;
+};
+
+/// The getters answer from what was loaded and the setters write to the file, so a change shows at the next start.
+class CMainViewConfigMgr : public OvixGUIToolkit::CUiSingleton<CMainViewConfigMgr> {
+public:
+    /// The path of the user's settings file. A missing or damaged one is first replaced by the defaults.
+    static QString PrepareSettingsFile();
+
+    bool Load(const QString& path);
+
+    /// The largest division in which every window plays the main stream.
+    int GetMaxViewNumberForAllMainStream() const;
+
+    /// Screens count from 0, the primary one. Setting fails when the file cannot be written or lacks the item.
+    bool IsFullScreen(int screen) const;
+    bool SetFullScreen(int screen, bool fullScreen);
+
+private:
+    int number(const char* name, int fallback) const;
+    bool write(const char* name, int value) const;
+
+    QString m_path;
+    std::vector<MainViewConfigItem> m_items;
+};
