@@ -13,11 +13,6 @@ inline constexpr int kScreenCount = 4;
 inline constexpr std::array<std::string_view, kScreenCount> kHostScreenNames = {"MainView", "SecondLiveView",
                                                                                 "ThirdLiveView", "FourthLiveView"};
 
-constexpr bool IsScreen(int screen)
-{
-    return screen >= 0 && screen < kScreenCount;
-}
-
 constexpr std::optional<int> ScreenOfHostName(std::string_view name)
 {
     for (int screen = 0; screen < kScreenCount; ++screen) {

@@ -25,9 +25,16 @@ public:
     std::vector<std::string> GetLinkedGUIDs() const { return m_record.vecLinkedGUIDs; }
     bool IsAlarmStart() const { return m_record.iAlarmState == AlarmState::kStart || IsPulseAlarm(); }
     bool IsPulseAlarm() const { return m_record.iAlarmState == AlarmState::kPulse; }
+
+    /// The fields that only the host understands.
     QString GetAuxText() const { return QString::fromStdString(m_record.strAuxText); }
-    /// With the fields that only the host understands.
-    const ClientAlarmEventData& GetRecord() const { return m_record; }
+    std::string GetAux1() const { return m_record.strAux1; }
+    std::string GetAux2() const { return m_record.strAux2; }
+    std::string GetAux3() const { return m_record.strAux3; }
+    std::int32_t GetAux4() const { return m_record.iAux4; }
+    std::string GetAux5() const { return m_record.strAux5; }
+    std::int32_t GetAux6() const { return m_record.iAux6; }
+    std::int64_t GetAux7() const { return m_record.llAux7; }
 
 private:
     friend class boost::object_pool<CClientAlarmEventPool>;

@@ -88,14 +88,14 @@ int CMainViewConfigMgr::GetMaxViewNumberForAllMainStream() const
     return number(kMaxViewNumberItem, kDefaultMaxViewNumber);
 }
 
-bool CMainViewConfigMgr::IsFullScreen(int screen) const
+bool CMainViewConfigMgr::isFullScreen(int screen) const
 {
-    return WatchDeckPlugin::IsScreen(screen) && number(kFullScreenItems[screen], kWindowed) == kFullScreen;
+    return number(kFullScreenItems[screen], kWindowed) == kFullScreen;
 }
 
-bool CMainViewConfigMgr::SetFullScreen(int screen, bool fullScreen)
+bool CMainViewConfigMgr::setFullScreen(int screen, bool fullScreen) const
 {
-    return WatchDeckPlugin::IsScreen(screen) && write(kFullScreenItems[screen], fullScreen ? kFullScreen : kWindowed);
+    return write(kFullScreenItems[screen], fullScreen ? kFullScreen : kWindowed);
 }
 
 int CMainViewConfigMgr::number(const char* name, int fallback) const

@@ -23,11 +23,20 @@ public:
     /// The largest division in which every window plays the main stream.
     int GetMaxViewNumberForAllMainStream() const;
 
-    /// Screens count from 0, the primary one. Setting fails when the file cannot be written or lacks the item.
-    bool IsFullScreen(int screen) const;
-    bool SetFullScreen(int screen, bool fullScreen);
+    bool IsMainViewFullScreen() const { return isFullScreen(0); }
+    bool IsSecondViewFullScreen() const { return isFullScreen(1); }
+    bool IsThirdViewFullScreen() const { return isFullScreen(2); }
+    bool IsForthViewFullScreen() const { return isFullScreen(3); }
+
+    /// False when the file cannot be written or lacks the item.
+    bool SetMainViewFullScreen(bool on) { return setFullScreen(0, on); }
+    bool SetSecondViewFullScreen(bool on) { return setFullScreen(1, on); }
+    bool SetThirdViewFullScreen(bool on) { return setFullScreen(2, on); }
+    bool SetForthViewFullScreen(bool on) { return setFullScreen(3, on); }
 
 private:
+    bool isFullScreen(int screen) const;
+    bool setFullScreen(int screen, bool fullScreen) const;
     int number(const char* name, int fallback) const;
     bool write(const char* name, int value) const;
 
