@@ -1,0 +1,80 @@
+#include <WatchDeckPlugin/Exports.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
+#include <WatchDeckPlugin/logical/Alarm/ClientAlarmEventPool.h>
+#include <support/Wait.h>
+
+#include <gmock/gmock.h>
+
+using namespace WatchDeckPlugin;
+
+namespace {
+
+TEST(AlarmEventPool, AnEventOutlivesItsRecordAndTellsStartsFromEnds)
+{
+    const std::tuple<int, bool, bool> cases[] = {{0, true, false}, {1, false, false}, {2, true, true}, {7, false, false}};
+    for (const auto& [state, starts, pulse] : cases) {
+        auto record = std::make_unique<ClientAlarmEventData>();
+        record->iAlarmState = state;
+        record->strAuxText = "Tür";
+        record->vecLinkedGUIDs = {"a", "b"};
+        CClientAlarmEventPool* event = CClientAlarmEventPool::CreateAlarmEvent(record.get());
+        record.reset();
+
+        EXPECT_EQ(event->IsAlarmStart(), starts) << state;
+        EXPECT_EQ(event->IsPulseAlarm(), pulse) << state;
+        EXPECT_TRUE(event->GetAuxText() == u"Tür");
+        EXPECT_THAT(event->GetLinkedGUIDs(), testing::ElementsAre("a", "b"));
+        EXPECT_TRUE(CClientAlarmEventPool::Release(event));
+    }
+    EXPECT_FALSE(CClientAlarmEventPool::Release(nullptr));
+}
+
+TEST(AlarmEventPool, GrowsAndReusesItsBlocks)
+{
+    const auto takeAndReturn = [] {
+        const ClientAlarmEventData record;
+        std::set<CClientAlarmEventPool*> events;
+        for (int i = 0; i < 33; ++i)
+            events.insert(CClientAlarmEventPool::CreateAlarmEvent(&record));
+        std::for_each(events.begin(), events.end(), &CClientAlarmEventPool::Release);
+        return events;
+    };
+    const auto first = takeAndReturn();
+    EXPECT_EQ(first.size(), 33U);
+    EXPECT_EQ(takeAndReturn(), first);
+}
+
+TEST(AlarmEventPool, AlarmsFromManyThreadsArriveInOrderOnceEnabled)
+{
+    constexpr int kAlarmsEach = 200;
+    const auto post = [](const std::string& source) {
+        ClientAlarmEventData record;
+        record.strSourceGUID = source;
+        for (; record.iAlarmType < kAlarmsEach; ++record.iAlarmType)
+            postMainViewAlarmMessage(&record);
+    };
+    std::thread(post, "too early").join();
+    CWatchDeckPlugin* plugin = CWatchDeckPlugin::Instance();
+    EXPECT_EQ(plugin->thread(), qApp->thread());
+
+    std::map<std::string, int> received;
+    QObject listener;
+    QObject::connect(plugin, &CWatchDeckPlugin::SignalClientAlarmEvent, &listener, [&](QObject* object) {
+        auto* event = qobject_cast<CClientAlarmEventPool*>(object);
+        EXPECT_EQ(event->GetAlarmType(), received[event->GetSourceGUID()]++);
+        CClientAlarmEventPool::Release(event);
+    });
+    post("still disabled");
+    plugin->SetAlarmEventEnabled(true);
+    postMainViewAlarmMessage(nullptr);
+
+    const std::map<std::string, int> expected = {{"a", kAlarmsEach}, {"b", kAlarmsEach}, {"c", kAlarmsEach}};
+    std::vector<std::thread> sources;
+    for (const auto& source : expected)
+        sources.emplace_back(post, source.first);
+    EXPECT_TRUE(test::waitUntil([&] { return received == expected; }));
+    for (std::thread& source : sources)
+        source.join();
+}
+
+} // namespace
