@@ -1,3 +1,4 @@
+#include <Bedrock/Singleton.h>
 #include <WatchDeckPlugin/Exports.h>
 #include <support/Site.h>
 #include <support/Threads.h>

@@ -11,7 +11,8 @@ namespace {
 
 TEST(AlarmEventPool, AnEventOutlivesItsRecordAndTellsStartsFromEnds)
 {
-    const std::tuple<int, bool, bool> cases[] = {{0, true, false}, {1, false, false}, {2, true, true}, {7, false, false}};
+    const std::tuple<int, bool, bool> cases[] = {
+        {0, true, false}, {1, false, false}, {2, true, true}, {7, false, false}};
     for (const auto& [state, starts, pulse] : cases) {
         auto record = std::make_unique<ClientAlarmEventData>();
         record->iAlarmState = state;

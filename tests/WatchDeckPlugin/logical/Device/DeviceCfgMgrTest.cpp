@@ -17,10 +17,12 @@ protected:
     void SetUp() override
     {
         start();
-        QObject::connect(manager, &CDeviceCfgMgr::signalCheckTimeFinished, &page,
-                         [this](const std::string& camera, const std::string& code) { heard.push_back(camera + ' ' + code); });
-        QObject::connect(manager, &CDeviceCfgMgr::signalGetUserIDFinished, &page,
-                         [this](const std::string& camera, int login) { heard.push_back(camera + ' ' + std::to_string(login)); });
+        QObject::connect(
+            manager, &CDeviceCfgMgr::signalCheckTimeFinished, &page,
+            [this](const std::string& camera, const std::string& code) { heard.push_back(camera + ' ' + code); });
+        QObject::connect(
+            manager, &CDeviceCfgMgr::signalGetUserIDFinished, &page,
+            [this](const std::string& camera, int login) { heard.push_back(camera + ' ' + std::to_string(login)); });
     }
 
     CDeviceCfgMgr* const manager = CDeviceCfgMgr::Instance();

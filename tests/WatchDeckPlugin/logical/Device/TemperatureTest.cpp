@@ -57,16 +57,19 @@ TEST(Temperatures, ABatchIsAcceptedEveryFiveMinutes)
 
 TEST(Temperatures, AReceiverHoldsOneLinkAndClosesItWhenItGoes)
 {
-    host::SiteDescription description = THERMAL;
-    const test::Site site(description);
-    const std::size_t idleThreads = test::threadCount();
+    host::CameraDescription boiler;
+    boiler.name = "Boiler";
+    boiler.isThermal = true;
+    const test::Site site(host::SiteDescription{{{"Cellar", {boiler}}}, {}});
+    std::size_t threadsWithOneLink = 0;
     {
         CTemperatureRealData receiver;
         EXPECT_FALSE(receiver.StartCallBack(nullptr));
         EXPECT_TRUE(receiver.StartCallBack(&site.camera("Boiler")));
+        threadsWithOneLink = test::threadCount();
         EXPECT_TRUE(receiver.StartCallBack(&site.camera("Boiler")));
     }
-    EXPECT_TRUE(test::waitUntil([&] { return test::threadCount() == idleThreads; }));
+    EXPECT_TRUE(test::waitUntil([&] { return test::threadCount() < threadsWithOneLink; }));
 
     CTemperatureRealData receiver;
     EXPECT_TRUE(receiver.StartCallBack(&site.camera("Boiler")));

@@ -73,8 +73,10 @@ TEST_F(HostLink, SettingsChangedOnAnotherThreadAreAnnouncedOnTheGuiThread)
     std::vector<std::pair<std::string, bool>> heard;
     Manager* manager = Manager::Instance();
     QObject::connect(manager, &Manager::SignalDisplayScaleChanged, [&] { heard.emplace_back("scale", true); });
-    QObject::connect(manager, &Manager::SignalEnableToolBarChanged, [&](bool on) { heard.emplace_back("enabled", on); });
-    QObject::connect(manager, &Manager::SignalClockedToolBarChanged, [&](bool on) { heard.emplace_back("clocked", on); });
+    QObject::connect(manager, &Manager::SignalEnableToolBarChanged,
+                     [&](bool on) { heard.emplace_back("enabled", on); });
+    QObject::connect(manager, &Manager::SignalClockedToolBarChanged,
+                     [&](bool on) { heard.emplace_back("clocked", on); });
 
     std::thread([&] {
         config->set(VideoSetting::ViewScale, ovixzentor::IVideoSystemConfig::Scale4To3);
@@ -84,7 +86,8 @@ TEST_F(HostLink, SettingsChangedOnAnotherThreadAreAnnouncedOnTheGuiThread)
     }).join();
     EXPECT_TRUE(heard.empty());
     test::settle();
-    EXPECT_THAT(heard, ElementsAre(FieldsAre("scale", true), FieldsAre("enabled", enabled), FieldsAre("clocked", clocked)));
+    EXPECT_THAT(heard,
+                ElementsAre(FieldsAre("scale", true), FieldsAre("enabled", enabled), FieldsAre("clocked", clocked)));
 }
 
 TEST(SwitchUser, TellsThoseWhoAreRegisteredOffTheCallersThread)

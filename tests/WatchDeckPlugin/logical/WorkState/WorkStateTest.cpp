@@ -171,8 +171,8 @@ TEST_F(WorkState, KeepsFisheyeViewsForEachWindowAndCamera)
     ASSERT_TRUE(SaveFisheyeWorkState({1, "camera", 0, 0, {{9, 0, 0, 0}}}));
     ASSERT_TRUE(SaveFisheyeWorkState({1, "camera", 2, 3, {{1, 0.5F, -2, 0.123456789F}, {0, 0, 0, 0}}}));
     ASSERT_TRUE(SaveFisheyeWorkState({2, "camera", 4, 4, {{0, 0, 0, 0}}}));
-    const auto firstWindow
-        = FieldsAre(1, "camera", 2, 3, ElementsAre(FieldsAre(1, 0.5F, -2, 0.123457F), FieldsAre(0, 0, 0, 0)));
+    const auto firstWindow =
+        FieldsAre(1, "camera", 2, 3, ElementsAre(FieldsAre(1, 0.5F, -2, 0.123457F), FieldsAre(0, 0, 0, 0)));
     EXPECT_THAT(stored(1), firstWindow);
 
     EXPECT_FALSE(SaveFisheyeWorkState({2, "camera", 4, 4, {}}));
