@@ -1,0 +1,207 @@
+#include "PlayerFixture.h"
+
+#include <media/MediaFile.h>
+#include <support/Printers.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/resource.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace media {
+namespace {
+
+/// While it lives, no file can grow beyond the given size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_original);
+        const rlimit limit{bytes, m_original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_original); }
+
+private:
+    rlimit m_original{};
+};
+
+class MediaFiles : public PlayerFixture {
+protected:
+    void record(const test::Clip& clip, int frames)
+    {
+        play(clip);
+        ASSERT_TRUE(waitFor(Kind::Playing));
+        ASSERT_FALSE(player.startRecording(path));
+        ASSERT_TRUE(waitForMoreFrames(frames));
+    }
+
+    const std::string path = pathOf("Gate: Süd_1.mkv");
+    const std::string avi = pathOf("converted.avi");
+};
+
+TEST_F(MediaFiles, SnapshotsHaveTheStreamsResolutionWhateverIsShown)
+{
+    EXPECT_EQ(player.snapshot(path, PictureFormat::Jpeg), Error::NotPlaying);
+    player.setDisplayRegion({0, 0, 0.3, 0.3});
+    play(test::stillClip(test::quarters({650, 362})));
+    ASSERT_TRUE(waitFor(Kind::Playing));
+
+    for (const auto& [format, codec] : {std::pair(PictureFormat::Jpeg, "mjpeg"), std::pair(PictureFormat::Bmp, "bmp")}) {
+        const std::string picture = pathOf(codec);
+        ASSERT_FALSE(player.snapshot(picture, format));
+        EXPECT_EQ(probe(picture).videoCodec, codec);
+        const QImage read(QString::fromStdString(picture));
+        EXPECT_EQ(read.size(), QSize(650, 362));
+        EXPECT_TRUE(test::showsQuarters(read));
+        EXPECT_TRUE(test::hasColour(read, Qt::yellow, {0.999, 0.999}));
+    }
+
+    EXPECT_EQ(player.snapshot(pathOf("no/folder.jpg"), PictureFormat::Jpeg), Error::WriteFailed);
+    const FullDisk full(100);
+    EXPECT_TRUE(player.snapshot(path, PictureFormat::Jpeg));
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(MediaFiles, ARecordingHasItsTimesAndCoverAndConvertsToAvi)
+{
+    for (const VideoCodec codec : {VideoCodec::H264, VideoCodec::H265, VideoCodec::Mjpeg}) {
+        SCOPED_TRACE(int(codec));
+        test::Clip clip = test::stillClip(test::quarters(), codec, 50);
+        clip.hasSound = true;
+        const std::time_t before = std::time(nullptr);
+        record(clip, 30);
+        ASSERT_EQ(player.stopRecording().path, path);
+        const test::Probe recorded = probe(path);
+        EXPECT_EQ(recorded.soundCodec, "pcm_mulaw");
+
+        FileInfo info;
+        ASSERT_FALSE(readFileInfo(path, info));
+        EXPECT_GE(info.beginTime, before);
+        EXPECT_LE(info.beginTime, std::time(nullptr));
+        EXPECT_EQ(info.endTime - info.beginTime, std::lround(recorded.seconds));
+        EXPECT_TRUE(test::showsQuarters(info.cover));
+
+        ASSERT_FALSE(convertToAvi(path, avi));
+        const test::Probe converted = probe(avi);
+        EXPECT_EQ(converted.container, "avi");
+        EXPECT_EQ(converted.videoCodec, recorded.videoCodec);
+        EXPECT_EQ(converted.soundCodec, recorded.soundCodec);
+        EXPECT_EQ(converted.pictureCount, recorded.pictureCount);
+        EXPECT_NEAR(converted.seconds, recorded.pictureCount / 50.0, 0.1);
+    }
+}
+
+TEST_F(MediaFiles, EvenTheShortestRecordingHoldsTheMomentFromItsKeyFrameOn)
+{
+    const auto paint = [](int) { return test::quarters(); };
+    play(test::encodeClip({VideoCodec::H264, {320, 180}, 100}, 200, paint, {200}));
+    ASSERT_TRUE(waitForMoreFrames(5));
+    ASSERT_FALSE(player.startRecording(path));
+    EXPECT_EQ(player.startRecording(avi), Error::AlreadyRecording);
+    EXPECT_FALSE(player.stopRecording().error);
+    EXPECT_GE(probe(path).pictureCount, 4);
+}
+
+TEST_F(MediaFiles, ARecordingThatWasNeverClosedIsPlayable)
+{
+    record(test::stillClip(test::quarters(), VideoCodec::H264, 100), 60);
+    const std::string leftByAKill = pathOf("killed.mkv");
+    fs::copy_file(path, leftByAKill);
+
+    const int pictures = probe(leftByAKill).pictureCount;
+    EXPECT_GE(pictures, 10);
+    FileInfo info;
+    ASSERT_FALSE(readFileInfo(leftByAKill, info));
+    EXPECT_NEAR(info.duration.count(), pictures * 10, 30);
+}
+
+TEST_F(MediaFiles, AFullDiskEndsTheRecordingAndKeepsWhatWasWritten)
+{
+    {
+        const FullDisk full(50'000);
+        record(test::stillClip(test::quarters(), VideoCodec::Mjpeg, 200), 1);
+        ASSERT_TRUE(waitFor(Kind::RecordingAborted));
+    }
+    EXPECT_EQ(events(Kind::RecordingAborted).front().error, Error::DiskFull);
+    EXPECT_EQ(events(Kind::RecordingAborted).front().path, path);
+    EXPECT_FALSE(player.isRecording());
+    EXPECT_TRUE(waitForMoreFrames(2));
+    EXPECT_GE(probe(path).pictureCount, 10);
+
+    EXPECT_EQ(player.startRecording("/dev/full"), Error::DiskFull);
+    EXPECT_EQ(player.startRecording(pathOf("no/folder.mkv")), Error::WriteFailed);
+    EXPECT_FALSE(player.isRecording());
+}
+
+TEST_F(MediaFiles, ARecordingEndsWhenTheCameraComesBackWithAnotherCodec)
+{
+    std::atomic<bool> dropped = false;
+    play(test::colourClip(Qt::red), [&](int, Packet&) { return dropped ? Error::StreamLost : std::error_code(); });
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    ASSERT_FALSE(player.startRecording(path));
+
+    serve(test::stillClip(test::quarters(), VideoCodec::H265));
+    dropped = true;
+    ASSERT_TRUE(waitForQuarters());
+    ASSERT_EQ(events(Kind::RecordingAborted).size(), 1u);
+    EXPECT_EQ(events(Kind::RecordingAborted).front().error, Error::FormatChanged);
+    EXPECT_EQ(probe(path).videoCodec, "h264");
+}
+
+TEST_F(MediaFiles, PlaysRecordsAndConvertsAForeignFileWithReorderedFrames)
+{
+    const std::string foreign = pathOf("foreign.mp4");
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=blue:320x180:50:0.6", "-f", "lavfi",
+                                           "-i", "sine=d=0.6", "-bf", "2", QString::fromStdString(foreign)}),
+              0);
+    std::atomic<bool> ended = false;
+    player.start(foreign, window->winId(), [&](const PlayerEvent& event) {
+        if (event.kind == Kind::Connected)
+            player.startRecording(path);
+        ended = event.kind == Kind::Ended;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return ended.load(); }));
+    EXPECT_TRUE(waitForColour(Qt::blue));
+
+    EXPECT_FALSE(player.stopRecording().error);
+    ASSERT_FALSE(convertToAvi(path, avi));
+    for (const std::string& copy : {path, avi}) {
+        EXPECT_EQ(probe(copy).pictureCount, 30) << copy;
+        EXPECT_EQ(probe(copy).soundCodec, "aac") << copy;
+    }
+}
+
+TEST_F(MediaFiles, BadFilesFailClearlyAndLeaveNothingBehind)
+{
+    const std::string text = pathOf("text.mkv");
+    std::ofstream(text) << "not a video";
+    for (const auto& [bad, error] : {std::pair(pathOf("absent.mkv"), Error::NotFound), std::pair(text, Error::Unsupported)}) {
+        FileInfo info;
+        EXPECT_EQ(readFileInfo(bad, info), error);
+        EXPECT_EQ(convertToAvi(bad, avi), error);
+        play(bad);
+        ASSERT_TRUE(waitFor(Kind::Failed));
+        EXPECT_EQ(events(Kind::Failed).front().error, error);
+    }
+
+    record(test::colourClip(Qt::red), 1);
+    player.stop();
+    Interrupt cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(convertToAvi(path, avi, cancelled), Error::Cancelled);
+    const FullDisk full(1000);
+    EXPECT_EQ(convertToAvi(path, avi), Error::DiskFull);
+    EXPECT_TRUE(QDir(test::dataFolder()).entryList({"converted*"}).isEmpty());
+}
+
+} // namespace
+} // namespace media

@@ -1,0 +1,162 @@
+#include "PlayerFixture.h"
+
+#include <video/RtspServer.h>
+
+#include <QDir>
+
+#include <future>
+
+#include <malloc.h>
+
+using namespace std::chrono_literals;
+
+namespace media {
+namespace {
+
+using MediaLifetime = PlayerFixture;
+
+int entriesIn(const char* folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+TEST_F(MediaLifetime, AThousandStartsAndStopsLeaveNothingBehind)
+{
+    const test::Clip clip = test::stillClip(test::quarters({64, 48}), VideoCodec::H264, 200);
+    const test::RtspServer server({{"main", clip}});
+    play(clip);
+
+    // Most are stopped at once, wherever they happen to be; some play and record first.
+    const auto startAndStop = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            play(i % 5 == 0 ? server.address("main") : kScriptedAddress);
+            if (i % 21 == 0) {
+                ASSERT_FALSE(player.startRecording(pathOf("record.mkv")));
+                ASSERT_TRUE(waitFor(Kind::Playing));
+            }
+            QCoreApplication::processEvents();
+        }
+        player.stop();
+        waitForStoppedPlayers();
+        test::settle();
+    };
+    const auto heapBytes = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+
+    startAndStop(100);
+    const int threads = entriesIn("/proc/self/task");
+    const int descriptors = entriesIn("/proc/self/fd");
+    const double heap = heapBytes();
+
+    startAndStop(1000);
+    EXPECT_TRUE(test::waitUntil([&] { return entriesIn("/proc/self/task") <= threads; }));
+    EXPECT_EQ(entriesIn("/proc/self/fd"), descriptors);
+    EXPECT_LT(heapBytes(), heap + 200'000);
+    EXPECT_TRUE(window->children().isEmpty());
+}
+
+TEST_F(MediaLifetime, StopsWithoutWaitingForASourceThatHangs)
+{
+    std::promise<void> release;
+    std::atomic<bool> hanging = false;
+    play(test::colourClip(Qt::red), [&](int, Packet&) {
+        hanging = true;
+        release.get_future().wait();
+        return std::error_code();
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return hanging.load(); }));
+
+    player.stop();
+    release.set_value();
+    waitForStoppedPlayers();
+    EXPECT_TRUE(events(Kind::Playing).empty());
+    EXPECT_TRUE(events(Kind::Failed).empty());
+}
+
+TEST_F(MediaLifetime, StopWaitsForARunningListenerWhichMayCallThePlayer)
+{
+    play(test::colourClip(Qt::red));
+    std::atomic<bool> inside = false;
+    player.start(kScriptedAddress, 0, [&](const PlayerEvent&) {
+        inside = true;
+        while (player.isStarted())
+            std::this_thread::yield();
+        std::this_thread::sleep_for(50ms);
+        inside = false;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return inside.load(); }));
+    player.stop();
+    EXPECT_FALSE(inside);
+
+    player.start(kScriptedAddress, window->winId(), [&](const PlayerEvent&) { player.stop(); });
+    EXPECT_TRUE(test::waitUntil([&] { return !player.isStarted() && window->children().isEmpty(); }));
+}
+
+TEST_F(MediaLifetime, OutlivesItsWindow)
+{
+    play(test::stillClip(test::quarters(), VideoCodec::H264, 1000));
+    for (int round = 0; round < 50; ++round) {
+        const WId id = window->winId();
+        delete std::exchange(window, new QWidget(&frame));
+        ASSERT_TRUE(waitForMoreFrames(2));
+
+        player.start(kScriptedAddress, id, nullptr);
+        window->show();
+        play(kScriptedAddress);
+        ASSERT_TRUE(waitForMoreFrames(1 + round % 3));
+    }
+    EXPECT_TRUE(waitForQuarters());
+}
+
+TEST_F(MediaLifetime, StartsFromAnotherThread)
+{
+    play(test::stillClip(test::quarters()));
+    player.stop();
+    std::thread([&, id = window->winId()] { player.start(kScriptedAddress, id, nullptr); }).join();
+    EXPECT_TRUE(waitForQuarters());
+}
+
+TEST_F(MediaLifetime, PassesOnASourcesOwnErrorAndTakesSoundAloneForSilence)
+{
+    const auto own = std::make_error_code(std::errc::device_or_resource_busy);
+    test::Clip clip = test::colourClip(Qt::red);
+    play(clip, [own](int, Packet&) { return own; });
+    ASSERT_TRUE(waitFor(Kind::Failed));
+    EXPECT_EQ(events(Kind::Failed).front().error, own);
+
+    clip.hasSound = true;
+    options.silenceTimeout = 200ms;
+    play(clip, [](int, Packet& packet) {
+        packet.data.clear();
+        return std::error_code();
+    });
+    ASSERT_TRUE(waitFor(Kind::Failed));
+    EXPECT_EQ(events(Kind::Failed).front().error, Error::StreamSilent);
+}
+
+TEST_F(MediaLifetime, SoundFollowsItsSwitchAndTheVolume)
+{
+    test::Clip clip = test::colourClip(Qt::red);
+    EXPECT_EQ(player.openSound(), Error::NotPlaying);
+    play(clip);
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    EXPECT_EQ(player.openSound(), Error::NoSound);
+
+    std::atomic<int> level = 0;
+    const auto waitForLevel = [&](int wanted) { return test::waitUntil([&] { return std::abs(level - wanted) < 200; }); };
+    player.setSoundHook([&](const std::vector<int16_t>& samples) { level = samples.empty() ? 0 : samples.back(); });
+    clip.hasSound = true;
+    play(clip);
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    ASSERT_FALSE(player.openSound());
+    EXPECT_TRUE(waitForLevel(8000));
+    player.setVolume(0.25);
+    EXPECT_TRUE(waitForLevel(2000));
+
+    player.closeSound();
+    level = 0;
+    ASSERT_TRUE(waitForMoreFrames(3));
+    EXPECT_EQ(level, 0);
+}
+
+} // namespace
+} // namespace media

@@ -1,0 +1,174 @@
+#include "PlayerFixture.h"
+
+#include <support/Printers.h>
+#include <video/RtspServer.h>
+
+using namespace std::chrono_literals;
+
+namespace media {
+namespace {
+
+const test::RtspServer::Login kLogin{"operator", "s3cr3t@/word"};
+
+using MediaRtsp = PlayerFixture;
+
+TEST_F(MediaRtsp, ShowsSnapshotsAndRecordsEveryCodec)
+{
+    const QSize size(320, 176);
+    const QImage picture = test::quarters(size);
+    const std::map<std::string, test::Clip> clips = {{"h264", test::stillClip(picture, VideoCodec::H264)},
+                                                     {"hevc", test::stillClip(picture, VideoCodec::H265)},
+                                                     {"mjpeg", test::stillClip(picture, VideoCodec::Mjpeg)}};
+    const test::RtspServer server(clips, kLogin);
+
+    for (const auto& [codec, clip] : clips) {
+        SCOPED_TRACE(codec);
+        play(server.address(codec));
+        ASSERT_FALSE(player.startRecording(pathOf("record.mkv")));
+        ASSERT_TRUE(waitFor(Kind::Playing));
+        EXPECT_TRUE(waitForQuarters());
+
+        ASSERT_FALSE(player.snapshot(pathOf("snapshot.jpg"), PictureFormat::Jpeg));
+        EXPECT_EQ(probe(pathOf("snapshot.jpg")).size, size);
+
+        ASSERT_TRUE(waitForMoreFrames(10));
+        EXPECT_FALSE(player.stopRecording().error);
+        const auto received = double(player.frameCounts().received);
+        const test::Probe recorded = probe(pathOf("record.mkv"));
+        EXPECT_EQ(recorded.videoCodec.toStdString(), codec);
+        EXPECT_EQ(recorded.size, size);
+        EXPECT_NEAR(recorded.pictureCount, received, 3);
+        EXPECT_NEAR(recorded.seconds, recorded.pictureCount / 25.0, 0.25);
+    }
+}
+
+TEST_F(MediaRtsp, MeasuresTheStreamAndPlaysItsSound)
+{
+    test::Clip clip = test::stillClip(test::quarters(), VideoCodec::H264, 10);
+    clip.hasSound = true;
+    const test::RtspServer server({{"main", clip}});
+    std::atomic<bool> heard = false;
+    player.setSoundHook([&](const std::vector<int16_t>& samples) {
+        heard = heard || std::any_of(samples.begin(), samples.end(), [](int16_t sample) { return sample > 10000; });
+    });
+
+    options.infoInterval = 500ms;
+    play(server.address("main"));
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    EXPECT_FALSE(player.openSound());
+    EXPECT_TRUE(test::waitUntil([&] { return heard.load(); }));
+
+    EXPECT_TRUE(test::waitUntil([&] {
+        const auto infos = events(Kind::Info);
+        return !infos.empty() && std::abs(infos.back().info.frameRate - 10) < 0.1;
+    }));
+    player.stop();
+    EXPECT_EQ(events(Kind::Info).back().info.size, QSize(320, 180));
+    EXPECT_NEAR(events(Kind::Info).back().info.bytesPerSecond, kSourceSampleRate * 1.25, kSourceSampleRate / 2.0);
+    waitForStoppedPlayers();
+}
+
+TEST_F(MediaRtsp, PlaysOverUdpWhenAsked)
+{
+    const test::RtspServer server({{"main", test::stillClip(test::quarters())}});
+    options.transport = Transport::Udp;
+    play(server.address("main"));
+    EXPECT_TRUE(waitForQuarters());
+}
+
+TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
+{
+    const test::RtspServer server({{"main", test::colourClip(Qt::red)}}, kLogin);
+    test::RtspServer dead({}, kLogin);
+    dead.kill();
+
+    const std::pair<std::string, Error> cases[] = {
+        {dead.address("main"), Error::ConnectionRefused},
+        {server.address("main", {{"operator", "s3cr3t-but-wrong"}}), Error::Unauthorized},
+        {server.address("main", std::nullopt), Error::Unauthorized},
+        {server.address("other?password=s3cr3t"), Error::NotFound},
+        {"nonsense://operator:s3cr3t@127.0.0.1/", Error::BadAddress},
+    };
+    for (const auto& [address, error] : cases) {
+        play(address);
+        ASSERT_TRUE(waitFor(Kind::Failed, 2)) << address;
+        EXPECT_EQ(events(Kind::Failed).back().error, error) << address;
+        EXPECT_TRUE(events(Kind::Connected).empty());
+    }
+
+    EXPECT_TRUE(test::logText().contains("FFmpeg: "));
+    EXPECT_EQ(test::logText().count("The camera refused the connection."), 1);
+    EXPECT_FALSE(test::logText().contains("s3cr3t"));
+}
+
+TEST(MediaAddress, KeepsNothingThatCouldBeASecret)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"rtsp://user:word@host:554/1", "rtsp://host:554"},
+        {"rtsp://user:wo@r d@host/1", "rtsp://host"},
+        {"rtsp://user:wo/rd@host/1", "rtsp://"},
+        {"rtsp://host/user=admin&password=word", "rtsp://host"},
+        {"rtsp://host?password=wo@rd", "rtsp://"},
+        {"Redirecting to rtsp://user:word@host/1 now", "Redirecting to rtsp://host"},
+        {"/videos/a@b.mkv", "/videos/a@b.mkv"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(withoutSecrets(text), expected);
+}
+
+TEST_F(MediaRtsp, ReconnectsAfterADropAndGoesOnRecording)
+{
+    test::RtspServer server({{"main", test::stillClip(test::quarters())}});
+    play(server.address("main"));
+    ASSERT_FALSE(player.startRecording(pathOf("record.mkv")));
+    ASSERT_TRUE(waitForQuarters());
+
+    server.kill();
+    ASSERT_TRUE(waitFor(Kind::Failed, 3));
+    EXPECT_EQ(events(Kind::Failed).front().error, Error::StreamLost);
+    EXPECT_TRUE(waitForColour(kBackground)) << "a frozen picture would pass for a live one";
+    EXPECT_EQ(player.snapshot(pathOf("snapshot.jpg"), PictureFormat::Jpeg), Error::NoPicture);
+
+    server.start();
+    ASSERT_TRUE(waitFor(Kind::Playing, 2));
+    EXPECT_TRUE(waitForQuarters());
+    ASSERT_TRUE(waitForMoreFrames(10));
+    const auto received = int(player.frameCounts().received);
+    EXPECT_FALSE(player.stopRecording().error);
+    EXPECT_GE(probe(pathOf("record.mkv")).pictureCount, received - 1);
+}
+
+TEST_F(MediaRtsp, ReportsASilentStreamAndComesBack)
+{
+    test::RtspServer server({{"main", test::stillClip(test::quarters())}});
+    options.silenceTimeout = options.connectTimeout = 1s;
+    play(server.address("main"));
+    ASSERT_TRUE(waitForQuarters());
+
+    const size_t earlier = events(Kind::Failed).size();
+    server.stall();
+    ASSERT_TRUE(waitFor(Kind::Failed, earlier + 2));
+    EXPECT_EQ(events(Kind::Failed)[earlier].error, Error::StreamSilent);
+    EXPECT_EQ(events(Kind::Failed)[earlier + 1].error, Error::Unreachable);
+
+    server.resume();
+    EXPECT_TRUE(waitFor(Kind::Playing, 2));
+    EXPECT_TRUE(waitForQuarters());
+}
+
+TEST_F(MediaRtsp, LetsGoOfAServerThatNeverAnswers)
+{
+    test::RtspServer server({{"main", test::stillClip(test::quarters())}});
+    options.silenceTimeout = options.connectTimeout = 24h;
+    play(server.address("main"));
+    ASSERT_TRUE(waitFor(Kind::Playing));
+
+    server.stall();
+    play(server.address("main"));
+    player.stop();
+    waitForStoppedPlayers();
+    EXPECT_TRUE(events(Kind::Failed).empty());
+}
+
+} // namespace
+} // namespace media
