@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 constexpr int kRowAlignment = 64;
+constexpr int kSmallestCrop = 8;
 constexpr int kUnity = 1 << 16; // 1.0 in the scaler's fixed-point numbers
 
 // The scaler's vector code wants aligned rows and writes a little past their ends, which a plain QImage forbids.
@@ -17,22 +18,26 @@ QImage alignedImage(const QSize& size)
     return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
 }
 
+// The first pixel and the number of pixels that a fraction of one side covers.
+std::pair<int, int> pixelSpan(qreal begin, qreal length, int side)
+{
+    const int count = std::min(side, std::max(kSmallestCrop, qRound(length * side)));
+    // Colour is stored once for every two rows and columns, so a span begins on an even pixel.
+    return {std::clamp(qRound(begin * side), 0, side - count) & ~1, count};
+}
+
 FramePtr cropped(const AVFrame& frame, const QRectF& region)
 {
-    // Colour is stored once for every two rows and columns, so the corner has to lie on an even pixel.
-    const QRect whole(0, 0, frame.width, frame.height);
-    const QRect part =
-        whole
-        & QRect(qRound(region.x() * frame.width) & ~1, qRound(region.y() * frame.height) & ~1,
-                std::max(2, qRound(region.width() * frame.width)), std::max(2, qRound(region.height() * frame.height)));
     FramePtr result(av_frame_clone(&frame));
-    if (!result || part.isEmpty())
+    if (!result)
         return nullptr;
 
-    result->crop_left = part.left();
-    result->crop_top = part.top();
-    result->crop_right = whole.right() - part.right();
-    result->crop_bottom = whole.bottom() - part.bottom();
+    const auto [left, width] = pixelSpan(region.x(), region.width(), frame.width);
+    const auto [top, height] = pixelSpan(region.y(), region.height(), frame.height);
+    result->crop_left = left;
+    result->crop_top = top;
+    result->crop_right = frame.width - left - width;
+    result->crop_bottom = frame.height - top - height;
     av_frame_apply_cropping(result.get(), AV_FRAME_CROP_UNALIGNED);
     return result;
 }

@@ -26,6 +26,20 @@ QAudioFormat outputFormat()
     return format;
 }
 
+// Qt asks only PulseAudio for the default; where none runs, ALSA may still have a card.
+QAudioDeviceInfo chooseCard(const QAudioFormat& format)
+{
+    const auto isUsable = [&](const QAudioDeviceInfo& card) {
+        return !card.deviceName().isEmpty() && card.isFormatSupported(format);
+    };
+    if (const QAudioDeviceInfo preferred = QAudioDeviceInfo::defaultOutputDevice(); isUsable(preferred))
+        return preferred;
+
+    const QList<QAudioDeviceInfo> cards = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+    const auto found = std::find_if(cards.begin(), cards.end(), isUsable);
+    return found != cards.end() ? *found : QAudioDeviceInfo();
+}
+
 } // namespace
 
 Loudspeaker::Loudspeaker() = default;
@@ -63,8 +77,8 @@ qint64 Loudspeaker::readData(char* data, qint64 maxSize)
 void Loudspeaker::openCard()
 {
     const QAudioFormat format = outputFormat();
-    const QAudioDeviceInfo card = QAudioDeviceInfo::defaultOutputDevice();
-    if (card.isNull() || !card.isFormatSupported(format)) {
+    const QAudioDeviceInfo card = chooseCard(format);
+    if (card.isNull()) {
         LOG_WARN("There is no usable sound card; the stream plays without sound");
         return;
     }
