@@ -55,8 +55,8 @@ std::string pipelineFor(const Clip& clip)
     const std::string size = ",width=" + std::to_string(clip.width) + ",height=" + std::to_string(clip.height);
     const std::string sound = " audiotestsrc samplesperbuffer=320 ! audio/x-raw,rate=8000,channels=1 ! mulawenc"
                               " ! rtppcmupay name=pay1";
-    return "( appsrc name=clip format=time caps=\"" + caps + size + "\" ! " + payloader + " name=pay0" +
-           (clip.hasSound ? sound : "") + " )";
+    return "( appsrc name=clip format=time caps=\"" + caps + size + "\" ! " + payloader + " name=pay0"
+           + (clip.hasSound ? sound : "") + " )";
 }
 
 void pushPicture(GstAppSrc* source, guint /*length*/, gpointer userData)
@@ -95,7 +95,8 @@ void mount(GstRTSPServer* server, const std::string& name, Clip& clip)
 void requireLogin(GstRTSPServer* server, const char* user, const char* password)
 {
     g_autoptr(GstRTSPAuth) auth = gst_rtsp_auth_new();
-    g_autoptr(GstRTSPToken) token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING, kRole, nullptr);
+    g_autoptr(GstRTSPToken) token =
+        gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING, kRole, nullptr);
     gst_rtsp_auth_set_supported_methods(auth, GST_RTSP_AUTH_DIGEST);
     gst_rtsp_auth_add_digest(auth, user, password, token);
     gst_rtsp_server_set_auth(server, auth);

@@ -52,8 +52,10 @@ TEST_F(MediaDisplay, DrawsEveryDevicePixel)
     for (int y = 0; y < stripes.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb*>(stripes.scanLine(y)), stripes.width(), y % 2 ? qRgb(255, 255, 255) : 0);
 
-    window->resize(200, 100);
     play(test::stillClip(stripes));
+    test::settle(); // the offscreen platform forgets the scale when it creates a native window
+    frame.resize(400, 300);
+    window->resize(200, 100);
     EXPECT_TRUE(waitForColour(Qt::black, {0.5, 0}));
     EXPECT_TRUE(waitForColour(Qt::white, {0.5, 0.999}));
 }
@@ -191,7 +193,8 @@ TEST(MediaFrameDropper, KeepsTheDelayBoundedAndResumesOnlyAtKeyFrames)
         bool hasTimes;
         double leastDecoded;
     } cases[] = {
-        {30ms, 50, true, 1}, {30ms, 50, false, 0.5}, {80ms, 50, true, 0.15}, {80ms, 1, true, 0.4}, {900ms, 25, true, 0.02},
+        {30ms, 50, true, 1},  {15ms, 50, false, 1},    {80ms, 50, true, 0.15},
+        {80ms, 1, true, 0.4}, {900ms, 25, true, 0.02},
     };
 
     for (const auto& [work, keyFrameInterval, hasTimes, leastDecoded] : cases) {

@@ -55,7 +55,8 @@ TEST_F(MediaFiles, SnapshotsHaveTheStreamsResolutionWhateverIsShown)
     play(test::stillClip(test::quarters({650, 362})));
     ASSERT_TRUE(waitFor(Kind::Playing));
 
-    for (const auto& [format, codec] : {std::pair(PictureFormat::Jpeg, "mjpeg"), std::pair(PictureFormat::Bmp, "bmp")}) {
+    for (const auto& [format, codec] :
+         {std::pair(PictureFormat::Jpeg, "mjpeg"), std::pair(PictureFormat::Bmp, "bmp")}) {
         const std::string picture = pathOf(codec);
         ASSERT_FALSE(player.snapshot(picture, format));
         EXPECT_EQ(probe(picture).videoCodec, codec);
@@ -160,8 +161,8 @@ TEST_F(MediaFiles, ARecordingEndsWhenTheCameraComesBackWithAnotherCodec)
 TEST_F(MediaFiles, PlaysRecordsAndConvertsAForeignFileWithReorderedFrames)
 {
     const std::string foreign = pathOf("foreign.mp4");
-    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=blue:320x180:50:0.6", "-f", "lavfi",
-                                           "-i", "sine=d=0.6", "-bf", "2", QString::fromStdString(foreign)}),
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=blue:320x180:50:0.6", "-f",
+                                           "lavfi", "-i", "sine=d=0.6", "-bf", "2", QString::fromStdString(foreign)}),
               0);
     std::atomic<bool> ended = false;
     player.start(foreign, window->winId(), [&](const PlayerEvent& event) {
@@ -184,7 +185,8 @@ TEST_F(MediaFiles, BadFilesFailClearlyAndLeaveNothingBehind)
 {
     const std::string text = pathOf("text.mkv");
     std::ofstream(text) << "not a video";
-    for (const auto& [bad, error] : {std::pair(pathOf("absent.mkv"), Error::NotFound), std::pair(text, Error::Unsupported)}) {
+    for (const auto& [bad, error] :
+         {std::pair(pathOf("absent.mkv"), Error::NotFound), std::pair(text, Error::Unsupported)}) {
         FileInfo info;
         EXPECT_EQ(readFileInfo(bad, info), error);
         EXPECT_EQ(convertToAvi(bad, avi), error);

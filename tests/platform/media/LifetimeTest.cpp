@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <fstream>
 #include <future>
 
 #include <malloc.h>
@@ -142,7 +143,9 @@ TEST_F(MediaLifetime, SoundFollowsItsSwitchAndTheVolume)
     EXPECT_EQ(player.openSound(), Error::NoSound);
 
     std::atomic<int> level = 0;
-    const auto waitForLevel = [&](int wanted) { return test::waitUntil([&] { return std::abs(level - wanted) < 200; }); };
+    const auto waitForLevel = [&](int wanted) {
+        return test::waitUntil([&] { return std::abs(level - wanted) < 200; });
+    };
     player.setSoundHook([&](const std::vector<int16_t>& samples) { level = samples.empty() ? 0 : samples.back(); });
     clip.hasSound = true;
     play(clip);
@@ -156,6 +159,25 @@ TEST_F(MediaLifetime, SoundFollowsItsSwitchAndTheVolume)
     level = 0;
     ASSERT_TRUE(waitForMoreFrames(3));
     EXPECT_EQ(level, 0);
+}
+
+TEST_F(MediaLifetime, SoundReachesTheSoundCard)
+{
+    // ALSA takes its cards from the home folder; this one writes what it plays to a file.
+    const std::string played = pathOf("played.raw");
+    std::ofstream(pathOf(".asoundrc")) << "pcm.!default { type file slave.pcm null file \"" << played
+                                       << "\" hint { show on description Recorder } }";
+    test::Clip clip = test::colourClip(Qt::red);
+    clip.hasSound = true;
+    play(clip);
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    ASSERT_FALSE(player.openSound());
+
+    EXPECT_TRUE(test::waitUntil([&] {
+        int16_t last = 0;
+        std::ifstream(played).seekg(-2, std::ios::end).read(reinterpret_cast<char*>(&last), sizeof last);
+        return std::abs(last - 8000) < 200;
+    }));
 }
 
 } // namespace

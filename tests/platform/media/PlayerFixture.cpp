@@ -1,6 +1,6 @@
 #include "PlayerFixture.h"
 
-#include <QScreen>
+#include <QBackingStore>
 
 using namespace std::chrono_literals;
 
@@ -120,10 +120,9 @@ bool PlayerFixture::waitForColour(const QColor& colour, const QPointF& place) co
 
 QImage PlayerFixture::screen() const
 {
-    const QWidget* top = window->window();
-    const QImage pixels = top->screen()->grabWindow(top->winId()).toImage();
+    const auto* pixels = static_cast<const QImage*>(window->backingStore()->paintDevice());
     const qreal scale = window->devicePixelRatioF();
-    return pixels.copy(QRect(window->mapTo(top, QPoint()) * scale, window->size() * scale));
+    return pixels->copy(QRect(window->mapTo(window->window(), QPoint()) * scale, window->size() * scale));
 }
 
 } // namespace media

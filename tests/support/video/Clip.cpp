@@ -62,15 +62,16 @@ bool hasColour(const QImage& picture, const QColor& colour, const QPointF& place
         return false;
     const QColor found = picture.pixelColor(int(place.x() * picture.width()), int(place.y() * picture.height()));
     return std::max({qAbs(found.red() - colour.red()), qAbs(found.green() - colour.green()),
-                     qAbs(found.blue() - colour.blue())}) <= kColourTolerance;
+                     qAbs(found.blue() - colour.blue())})
+           <= kColourTolerance;
 }
 
 bool showsQuarters(const QImage& picture)
 {
     // Near both ends of each quarter, so that a picture of the wrong size is noticed.
     return std::all_of(std::begin(kQuarters), std::end(kQuarters), [&](const Quarter& quarter) {
-        return hasColour(picture, quarter.colour, quarter.corner + QPointF(0.05, 0.05)) &&
-               hasColour(picture, quarter.colour, quarter.corner + QPointF(0.45, 0.45));
+        return hasColour(picture, quarter.colour, quarter.corner + QPointF(0.05, 0.05))
+               && hasColour(picture, quarter.colour, quarter.corner + QPointF(0.45, 0.45));
     });
 }
 

@@ -87,8 +87,8 @@ void RtspServer::reservePort()
     const int on = 1;
 
     m_reservation = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (setsockopt(m_reservation, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        bind(m_reservation, generic, size) != 0 || getsockname(m_reservation, generic, &size) != 0)
+    if (setsockopt(m_reservation, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0
+        || bind(m_reservation, generic, size) != 0 || getsockname(m_reservation, generic, &size) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot reserve a port");
     m_port = ntohs(address.sin_port);
 }
