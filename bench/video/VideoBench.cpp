@@ -1,0 +1,175 @@
+// A full grid of RTSP cameras under Xvfb: its CPU time against FFmpeg's own, its smoothness and its memory.
+
+#include "Floor.h"
+
+#include <media/Player.h>
+#include <support/Environment.h>
+#include <support/Wait.h>
+#include <support/Xvfb.h>
+#include <video/RtspServer.h>
+
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <list>
+#include <random>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr QSize kScreen{1600, 900};
+constexpr int kFrameRate = 25;
+constexpr int kKeyFrameInterval = 50;
+constexpr auto kWarmUp = 2s;
+constexpr auto kMeasuredTime = 10s;
+constexpr auto kTick = 20ms;
+constexpr double kLeastDrawnPercent = 99;
+constexpr double kMostLateMs = 10;
+
+struct Load {
+    int columns;
+    QSize picture;
+    int bitRate;
+    double mostCpuRatio;
+    double mostMegabytes;
+};
+
+// A slow pan over a busy scene, so that the encoder spends its bit rate as a camera does.
+test::Clip cameraClip(const Load& load)
+{
+    std::minstd_rand random;
+    QImage grain(load.picture / 4, QImage::Format_RGB32);
+    std::generate_n(reinterpret_cast<QRgb*>(grain.bits()), grain.width() * grain.height(), random);
+    const QImage scene = grain.scaled(load.picture * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto paint = [&](int number) { return scene.copy(QRect({number * 3, number}, load.picture)); };
+    return test::encodeClip({media::VideoCodec::H264, load.picture, kFrameRate}, kKeyFrameInterval, paint,
+                            {kKeyFrameInterval, load.bitRate, true});
+}
+
+class Grid {
+public:
+    Grid(int columns, const std::string& address)
+    {
+        const QSize cell = kScreen / columns;
+        m_frame.setGeometry(QRect({}, kScreen));
+        for (int i = 0; i < columns * columns; ++i) {
+            auto* window = new QWidget(&m_frame);
+            window->setGeometry(QRect({i % columns * cell.width(), i / columns * cell.height()}, cell));
+            m_players.emplace_back().start(address, window->winId(), nullptr);
+        }
+        m_frame.show();
+    }
+
+    bool isPlaying() const
+    {
+        return std::all_of(m_players.begin(), m_players.end(),
+                           [](const media::Player& player) { return player.frameCounts().drawn > 0; });
+    }
+
+    double total(uint64_t media::FrameCounts::*count) const
+    {
+        uint64_t sum = 0;
+        for (const media::Player& player : m_players)
+            sum += player.frameCounts().*count;
+        return double(sum);
+    }
+
+private:
+    QWidget m_frame;
+    std::list<media::Player> m_players;
+};
+
+// Returns by how many milliseconds the GUI thread was late for a timer, at the 99th percentile.
+double runEventLoop(Clock::duration duration)
+{
+    std::vector<double> lateness;
+    const auto end = Clock::now() + duration;
+    auto due = Clock::now() + kTick;
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        lateness.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+        due = Clock::now() + kTick;
+        due < end ? timer.start() : loop.quit();
+    });
+    timer.start(kTick);
+    loop.exec();
+
+    std::sort(lateness.begin(), lateness.end());
+    return lateness[lateness.size() * 99 / 100];
+}
+
+double residentMegabytes()
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return double(pages * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void playGrid(benchmark::State& state, const Load& load)
+{
+    const test::Clip clip = cameraClip(load);
+    const test::RtspServer server({{"camera", clip}});
+    const double floor = floorPerFrame(clip, kScreen / load.columns);
+
+    const Grid grid(load.columns, server.address("camera"));
+    if (!test::waitUntil([&] { return grid.isPlaying(); }))
+        return state.SkipWithError("not every camera plays");
+    runEventLoop(kWarmUp);
+
+    const double receivedBefore = grid.total(&media::FrameCounts::received);
+    const double decodedBefore = grid.total(&media::FrameCounts::decoded);
+    const double drawnBefore = grid.total(&media::FrameCounts::drawn);
+    const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double guiBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    double late = 0;
+    for ([[maybe_unused]] auto iteration : state)
+        late = runEventLoop(kMeasuredTime);
+
+    const double floorSeconds = floor * (grid.total(&media::FrameCounts::decoded) - decodedBefore);
+    const double cpuRatio = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / floorSeconds;
+    const double drawn = 100 * (grid.total(&media::FrameCounts::drawn) - drawnBefore)
+                         / (grid.total(&media::FrameCounts::received) - receivedBefore);
+    const double megabytes = residentMegabytes();
+    state.counters = {
+        {"cpu/floor", cpuRatio},    {"gui/floor", (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore) / floorSeconds},
+        {"floor_ms", floor * 1000}, {"drawn_%", drawn},
+        {"late_p99_ms", late},      {"memory_MB", megabytes}};
+
+    const bool met = cpuRatio <= load.mostCpuRatio && drawn >= kLeastDrawnPercent && late <= kMostLateMs
+                     && megabytes <= load.mostMegabytes;
+    state.SetLabel(met ? "within the limits" : "OVER A LIMIT");
+}
+
+BENCHMARK_CAPTURE(playGrid, 16x1280x720, Load{4, {1280, 720}, 2'000'000, 1.25, 300})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(playGrid, 64x640x360, Load{8, {640, 360}, 512'000, 1.5, 450})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const test::Xvfb server(bench::kScreen);
+    qputenv("DISPLAY", server.display());
+    const test::Environment environment(argc, argv, "xcb");
+    benchmark::RunSpecifiedBenchmarks();
+}
