@@ -1,0 +1,216 @@
+#include <OvixGUIToolkit/core/ObjectSingleton.h>
+#include <OvixGUIToolkit/core/Wait.h>
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
+#include <OvixGUIToolkit/dialogs/PrintCaptureDialog.h>
+#include <OvixGUIToolkit/dialogs/WaitWatcher.h>
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <OvixGUIToolkit/menus/Action.h>
+#include <OvixGUIToolkit/views/LocationViewWidget.h>
+#include <OvixGUIToolkit/views/TableWidget.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
+#include <OvixGUIToolkit/widgets/ShadeFrame.h>
+#include <OvixGUIToolkit/widgets/VolumeButton.h>
+
+#include <support/Environment.h>
+#include <support/ModalBoxes.h>
+#include <support/Printers.h>
+#include <support/Wait.h>
+
+#include <QHeaderView>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace OvixGUIToolkit;
+
+namespace {
+
+struct MadeOnDemand : QObject, CObjectSingleton<MadeOnDemand> {};
+
+struct NeedsAParent : QObject, CObjectSingleton<NeedsAParent> {
+    explicit NeedsAParent(QObject* parent) : QObject(parent) {}
+};
+
+TEST(ObjectSingleton, BelongsToTheGuiThreadAndIsForgottenWithItsParent)
+{
+    std::thread(&MadeOnDemand::Instance).join();
+    EXPECT_EQ(MadeOnDemand::ExistingInstance()->thread(), qApp->thread());
+    MadeOnDemand::DestroyInstance();
+    EXPECT_EQ(MadeOnDemand::ExistingInstance(), nullptr);
+    {
+        QObject parent;
+        const NeedsAParent* first = NeedsAParent::CreateInstance(&parent);
+        EXPECT_EQ(NeedsAParent::CreateInstance(&parent), first);
+        EXPECT_EQ(NeedsAParent::Instance(), first);
+    }
+    EXPECT_EQ(NeedsAParent::Instance(), nullptr);
+}
+
+TEST(WarningBox, OnlyTheConfirmButtonMeansYesAndTheParentMayGoMeanwhile)
+{
+    auto* parent = new QWidget;
+    const auto ask = [&](std::function<void(QDialog&)> answer) {
+        const test::ModalBoxes boxes(std::move(answer));
+        return CWarningDlg::CheckMessageInfo("Hint", "Sure?", parent);
+    };
+    const auto click = [](const char* name) {
+        return [name](QDialog& box) { box.findChild<QAbstractButton*>(name)->click(); };
+    };
+    EXPECT_EQ(ask(click("m_pConfirmBtn")), 1);
+    EXPECT_EQ(ask(click("m_pCancelBtn")), 0);
+    EXPECT_EQ(ask(click("m_pCloseBtn")), 0);
+    EXPECT_EQ(ask([&](QDialog&) { QTimer::singleShot(0, qApp, [parent] { delete parent; }); }), 0);
+}
+
+TEST(WaitWatcher, ShadesTheWindowAndCannotBeDismissedUntilTheJobEnds)
+{
+    QWidget window;
+    window.show();
+    std::atomic_bool released = false;
+    std::atomic_bool finished = false;
+    const test::ModalBoxes boxes([&](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(window.findChild<CShadeFrame*>()->isVisible());
+        released = true;
+    });
+    const auto job = [&] {
+        while (!released)
+            qWait(1);
+        finished = true;
+    };
+    CWaitWatcher::Instance()->Wait(job, &window, "Processing");
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(window.children().isEmpty());
+}
+
+TEST(NoticePile, ShowsEqualTextsOnceAndDropsTheOldestWithoutOverlap)
+{
+    for (const char* text : {"1", "2", "2", "3", "4", "5", "6"})
+        CInformationDlg::ShowInformationAtScreenRightBottom(text);
+    EXPECT_EQ(CInformationDlg::ShownTexts(), QStringList({"2", "3", "4", "5", "6"}));
+    QRegion covered;
+    for (const QWidget* notice : QApplication::topLevelWidgets()) {
+        if (notice->isVisible()) {
+            EXPECT_FALSE(covered.intersects(notice->geometry()));
+            covered += notice->geometry();
+        }
+    }
+}
+
+TEST(PrintCaptureDialog, PrintsOnlyAReadablePicture)
+{
+    const QString path = test::dataFolder() + "Gate.png";
+    CPrintCaptureDialog dialog;
+    dialog.SetPixmapPath(path);
+    EXPECT_FALSE(dialog.LoadPrint());
+    EXPECT_FALSE(dialog.GetConfirmBtn()->isEnabled());
+
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(path);
+    ASSERT_TRUE(dialog.LoadPrint());
+    QPrinter printer;
+    printer.setOutputFileName(test::dataFolder() + "Gate.pdf");
+    ASSERT_TRUE(dialog.Print(&printer));
+    QFile printed(printer.outputFileName());
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("/Width 64"));
+}
+
+TEST(LinkedButton, TriggersItsActionAndFollowsIt)
+{
+    QWidget toolbar;
+    auto* button = new QToolButton(&toolbar);
+    CAction action("Record");
+    const QSignalSpy triggered(&action, &QAction::triggered);
+    action.SetLinkButton(button);
+    action.SetLinkButton(button);
+    button->click();
+    EXPECT_EQ(triggered.size(), 1);
+    action.setText("Stop");
+    action.setEnabled(false);
+    EXPECT_EQ(button->toolTip(), "Stop");
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST(VolumeButton, SignalsOnlyWhatTheOperatorDoes)
+{
+    CVolumeButton button;
+    const QSignalSpy opened(&button, &CVolumeButton::SignalSoundOpened);
+    const QSignalSpy changed(&button, &CVolumeButton::SignalVolumeValueChanged);
+    button.OpenSound();
+    button.SetVolumeValue(50);
+    button.SetVolumnRange(0, 10);
+    button.click();
+    QTest::keyClick(button.findChild<QSlider*>(), Qt::Key_Down);
+    EXPECT_EQ(opened, QList<QVariantList>({{false}}));
+    EXPECT_EQ(changed, QList<QVariantList>({{9}}));
+}
+
+TEST(FullScreenWidget, ReturnsToItsPlaceAlsoWhenItsWindowIsClosed)
+{
+    QWidget page;
+    auto* area = new CFullScreenWidget;
+    (new QVBoxLayout(&page))->addWidget(area);
+    page.resize(300, 200);
+    page.show();
+    const QRect place = area->geometry();
+
+    area->EnterFullScreen();
+    EXPECT_TRUE(area->isWindow() && area->isFullScreen());
+    area->close();
+    ASSERT_TRUE(test::waitUntil([&] { return !area->IsFullScreen() && area->geometry() == place; }));
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_FALSE(area->isWindow());
+}
+
+TEST(SearchBox, WalksThroughTheMatchesAndUnfoldsThem)
+{
+    QStandardItemModel model;
+    for (const char* camera : {"North gate", "Porch", "Gate"}) {
+        auto* group = new QStandardItem("Group");
+        group->appendRow(new QStandardItem(camera));
+        model.appendRow(group);
+    }
+    QTreeView tree;
+    tree.setModel(&model);
+    CLocationViewWidget box;
+    box.SetView(&tree);
+
+    box.setText("GATE");
+    for (const char* expected : {"North gate", "Gate", "North gate"}) {
+        EXPECT_EQ(tree.currentIndex().data().toString(), expected);
+        EXPECT_TRUE(tree.isExpanded(tree.currentIndex().parent()));
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+    box.setText("cellar");
+    EXPECT_TRUE(box.property("nothingFound").toBool());
+}
+
+TEST(CheckTable, TheHeaderBoxSetsAndFollowsTheRows)
+{
+    CTableWidget table;
+    table.setColumnCount(2);
+    table.setRowCount(2);
+    table.SetHeaderCheckable(0);
+    for (int row : {0, 1}) {
+        table.setItem(row, 0, new QTableWidgetItem);
+        table.item(row, 0)->setCheckState(Qt::Unchecked);
+    }
+    table.show();
+    const QSignalSpy reported(&table, &CTableWidget::SignalClicked);
+
+    QTest::mouseClick(table.horizontalHeader()->viewport(), Qt::LeftButton, {}, {8, 8});
+    EXPECT_EQ(table.item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(reported.size(), 1);
+    table.item(0, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(table.horizontalHeaderItem(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(reported.size(), 2);
+}
+
+} // namespace
