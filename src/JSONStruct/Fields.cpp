@@ -97,9 +97,9 @@ void Fields::recordNoKeys()
     m_recordsKeys = false;
 }
 
-void Fields::read(const cJSON& json, std::unordered_set<std::string>& presentKeys) const
+void Fields::read(const cJSON& json, KeySet& presentKeys) const
 {
-    if (m_recordsKeys && presentKeys.empty())
+    if (m_recordsKeys)
         presentKeys.reserve(m_rows.size());
 
     for (const Field& row : m_rows) {
@@ -112,7 +112,7 @@ void Fields::read(const cJSON& json, std::unordered_set<std::string>& presentKey
 
         row.m_codec->read(*item, row.m_member);
         if (m_recordsKeys && row.m_recorded)
-            presentKeys.emplace(row.m_key);
+            presentKeys.insert(row.m_key);
         if (row.m_afterRead)
             row.m_afterRead();
     }

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <JSONStruct/Codec.h>
+#include <JSONStruct/KeySet.h>
 
 #include <functional>
 #include <memory_resource>
 #include <type_traits>
-#include <unordered_set>
 
 namespace protocol {
 
@@ -82,7 +82,7 @@ public:
     /// No row of this struct enters its key in presentKeys.
     void recordNoKeys();
 
-    void read(const cJSON& json, std::unordered_set<std::string>& presentKeys) const;
+    void read(const cJSON& json, KeySet& presentKeys) const;
     [[nodiscard]] cJSON* write(const SerializationIgnoreItemFeatures& filter) const;
 
 private:

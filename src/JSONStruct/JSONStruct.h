@@ -32,7 +32,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 /// The two constructors of a message struct: with its defaults, and reading an object over them.
@@ -62,7 +61,7 @@ public:
     [[nodiscard]] virtual cJSON* toJSON() const = 0;
 
     /// Every key that any fromJSON() has found, spelt as the struct spells it.
-    std::unordered_set<std::string> presentKeys;
+    KeySet presentKeys;
 
 protected:
     IJSONStruct() = default;
