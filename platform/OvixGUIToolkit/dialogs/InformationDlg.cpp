@@ -1,12 +1,17 @@
 #include "InformationDlg.h"
 
+#include <OvixGUIToolkit/core/Thumbnail.h>
 #include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +24,8 @@ constexpr int kWidth = 340;
 constexpr int kGap = 8;
 constexpr int kBottomMargin = 48; // leaves the toolbar of a maximised page free
 constexpr QSize kSymbolSize(20, 20);
+constexpr QSize kPictureSize(192, 108);
+constexpr QChar kZeroWidthSpace(0x200b);
 constexpr std::chrono::seconds kLifetime{5};
 
 std::vector<CInformationDlg*>& notices()
@@ -27,25 +34,46 @@ std::vector<CInformationDlg*>& notices()
     return oldestFirst;
 }
 
+QIcon symbolOf(Notice::Kind kind)
+{
+    return QIcon(kind == Notice::Kind::Error ? ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"
+                                             : ":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg");
+}
+
+QLabel* wrappingLabel(QString text, QWidget* parent)
+{
+    auto* label = new CLabel(parent);
+    // A file name is one long word, which would be cut off unless it may break after its underscores.
+    label->setText(text.replace(QLatin1Char('_'), QLatin1Char('_') + QString(kZeroWidthSpace)));
+    label->setWordWrap(true);
+    return label;
+}
+
 } // namespace
 
 void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* widget)
+{
+    Show({Notice::Kind::Information, {}, text}, widget);
+}
+
+bool CInformationDlg::Show(const Notice& notice, const QWidget* widget)
 {
     // Notices have no parent that would delete them before the application goes.
     [[maybe_unused]] static const bool closedAtExit = (qAddPostRoutine(&CloseAll), true);
 
     const QRect screenArea = GetScreenArea(widget);
-    for (CInformationDlg* notice : notices()) {
-        if (notice->m_text == text && notice->m_screenArea == screenArea) {
-            notice->m_lifetime.start();
-            return;
+    for (CInformationDlg* shown : notices()) {
+        if (shown->m_text == notice.fullText() && shown->m_screenArea == screenArea) {
+            shown->m_lifetime.start();
+            return false;
         }
     }
     if (notices().size() == kMaxNotices)
         notices().front()->close();
-    notices().push_back(new CInformationDlg(text, screenArea));
+    notices().push_back(new CInformationDlg(notice, screenArea));
     pileUp(screenArea);
     notices().back()->show();
+    return true;
 }
 
 QStringList CInformationDlg::ShownTexts()
@@ -61,18 +89,15 @@ void CInformationDlg::CloseAll()
     qDeleteAll(std::exchange(notices(), {}));
 }
 
-CInformationDlg::CInformationDlg(const QString& text, const QRect& screenArea)
-    : QFrame(nullptr, Qt::ToolTip), m_text(text), m_screenArea(screenArea)
+CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea)
+    : QFrame(nullptr, Qt::ToolTip), m_text(notice.fullText()), m_screenArea(screenArea)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ApplySkin(this);
 
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(QIcon(":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg").pixmap(kSymbolSize));
-    auto* message = new CLabel(this);
-    message->setText(text);
-    message->setWordWrap(true);
+    symbol->setPixmap(symbolOf(notice.kind).pixmap(kSymbolSize));
     auto* closeButton = new QToolButton(this);
     closeButton->setObjectName("m_pCloseBtn");
     connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
@@ -80,8 +105,8 @@ CInformationDlg::CInformationDlg(const QString& text, const QRect& screenArea)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 8, 12);
     row->setSpacing(10);
-    row->addWidget(symbol);
-    row->addWidget(message, 1);
+    row->addWidget(symbol, 0, Qt::AlignTop);
+    row->addLayout(createBody(notice), 1);
     row->addWidget(closeButton, 0, Qt::AlignTop);
     ensurePolished();
     setFixedSize(kWidth, heightForWidth(kWidth));
@@ -91,6 +116,30 @@ CInformationDlg::CInformationDlg(const QString& text, const QRect& screenArea)
             close();
     });
     m_lifetime.start(kLifetime);
+}
+
+QLayout* CInformationDlg::createBody(const Notice& notice)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    if (!notice.headline.isEmpty()) {
+        QLabel* headline = wrappingLabel(notice.headline, this);
+        headline->setObjectName("noticeHeadline");
+        column->addWidget(headline);
+    }
+    if (notice.kind == Notice::Kind::Picture) {
+        auto* picture = new QLabel(this);
+        picture->setPixmap(LoadThumbnail(notice.text, kPictureSize));
+        column->addWidget(picture);
+    }
+    column->addWidget(wrappingLabel(notice.text, this));
+    if (notice.kind == Notice::Kind::File || notice.kind == Notice::Kind::Picture) {
+        auto* openFolder = new QPushButton(tr("OpenFolder"), this);
+        const QUrl folder = QUrl::fromLocalFile(QFileInfo(notice.text).absolutePath());
+        connect(openFolder, &QPushButton::clicked, this, [folder] { QDesktopServices::openUrl(folder); });
+        column->addWidget(openFolder, 0, Qt::AlignLeft);
+    }
+    return column;
 }
 
 void CInformationDlg::closeEvent(QCloseEvent*)

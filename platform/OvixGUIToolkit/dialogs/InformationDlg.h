@@ -6,6 +6,17 @@
 
 namespace OvixGUIToolkit {
 
+struct Notice {
+    /// The text of a File or a Picture is its path.
+    enum class Kind { Information, Error, File, Picture };
+
+    Kind kind = Kind::Information;
+    QString headline;
+    QString text;
+
+    QString fullText() const { return headline.isEmpty() ? text : headline + QLatin1Char('\n') + text; }
+};
+
 /// GUI thread only.
 class CInformationDlg : public QFrame {
     Q_OBJECT
@@ -16,6 +27,8 @@ public:
     /// The widget only chooses the screen. A text that is on show there already just stays longer,
     /// and the oldest notice makes room when there are too many.
     static void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* widget = nullptr);
+    /// Likewise; false when the notice was on show already.
+    static bool Show(const Notice& notice, const QWidget* widget);
     /// The texts on show, oldest first.
     static QStringList ShownTexts();
     static void CloseAll();
@@ -24,7 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CInformationDlg(const QString& text, const QRect& screenArea);
+    CInformationDlg(const Notice& notice, const QRect& screenArea);
+    QLayout* createBody(const Notice& notice);
     static void pileUp(const QRect& screenArea);
 
     QString m_text;

@@ -1,0 +1,81 @@
+#include "InformationMgr.h"
+
+#include "ModalDialogRAII.h"
+
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ScreenModelKit {
+
+using OvixGUIToolkit::Notice;
+
+namespace {
+
+constexpr qint64 kTogetherMilliseconds = 1000;
+
+bool repeatsARecentEvent(const std::deque<ClientEvent>& events, const ClientEvent& event)
+{
+    const auto firstOlder = std::find_if(events.rbegin(), events.rend(), [&event](const ClientEvent& earlier) {
+        return std::abs(earlier.time.msecsTo(event.time)) > kTogetherMilliseconds;
+    });
+    return std::any_of(events.rbegin(), firstOlder,
+                       [&event](const ClientEvent& earlier) { return earlier.text == event.text; });
+}
+
+} // namespace
+
+void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent)
+{
+    show({Notice::Kind::Information, {}, text}, parent);
+}
+
+void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent)
+{
+    ShowInformationAtScreenRightBottom(text, parent);
+    ShowEventInformation(text);
+}
+
+void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,
+                                        const QWidget* parent)
+{
+    const QString text = objectName.isEmpty() ? errorText : objectName + QLatin1String(": ") + errorText;
+    show({Notice::Kind::Error, headline, text}, parent);
+}
+
+void CInformationMgr::ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent)
+{
+    show({Notice::Kind::File, tr("FileSaved"), path}, parent);
+}
+
+void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& path, const QWidget* parent)
+{
+    show({Notice::Kind::Picture, tr("SnapshotSaved"), path}, parent);
+}
+
+void CInformationMgr::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent)
+{
+    const CModalDialogRAII modal;
+    OvixGUIToolkit::CWarningDlg::ShowMessageInfo(title, text, parent);
+}
+
+void CInformationMgr::ShowEventInformation(const QString& text)
+{
+    const ClientEvent event{QDateTime::currentDateTime(), text};
+    if (repeatsARecentEvent(m_events, event))
+        return;
+    m_events.push_back(event);
+    if (m_events.size() > kKeptEvents)
+        m_events.pop_front();
+    emit SignalEventAdded(event);
+}
+
+void CInformationMgr::show(const Notice& notice, const QWidget* parent)
+{
+    const bool isNew = OvixGUIToolkit::CInformationDlg::Show(notice, parent);
+    emit SignalNotice(notice.fullText(), !isNew);
+}
+
+} // namespace ScreenModelKit

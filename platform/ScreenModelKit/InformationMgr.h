@@ -1,0 +1,60 @@
+// Tells the operator what happened: passing notices, message boxes and the client's list of events.
+#pragma once
+
+#include <OvixGUIToolkit/core/UiSingleton.h>
+
+#include <QDateTime>
+#include <QObject>
+
+#include <deque>
+
+class QWidget;
+
+namespace OvixGUIToolkit {
+struct Notice;
+}
+
+namespace ScreenModelKit {
+
+struct ClientEvent {
+    QDateTime time;
+    QString text;
+};
+
+// For the GUI thread only. A notice appears on its parent's screen; the parent may be null and may go first.
+class CInformationMgr : public QObject, public OvixGUIToolkit::CUiSingleton<CInformationMgr> {
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t kKeptEvents = 1000;
+
+    void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent);
+    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent);
+    void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,
+                           const QWidget* parent);
+    // Both name a file that has just been written and offer to open its folder.
+    void ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent);
+    void ShowSnapshotAtScreenRightBottom(const QString& path, const QWidget* parent);
+
+    // Returns when the operator has closed the box.
+    void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
+
+    // Only adds to the event list. Equal events that arrive together are listed once.
+    void ShowEventInformation(const QString& text);
+    // The latest events, oldest first.
+    const std::deque<ClientEvent>& events() const { return m_events; }
+
+signals:
+    // A notice is merged when an equal one is still on that screen.
+    void SignalNotice(const QString& text, bool merged);
+    void SignalEventAdded(const ScreenModelKit::ClientEvent& event);
+
+private:
+    void show(const OvixGUIToolkit::Notice& notice, const QWidget* parent);
+
+    std::deque<ClientEvent> m_events;
+};
+
+} // namespace ScreenModelKit
+
+Q_DECLARE_METATYPE(ScreenModelKit::ClientEvent)

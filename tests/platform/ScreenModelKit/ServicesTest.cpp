@@ -1,0 +1,214 @@
+#include <Bedrock/ErrorPairs.h>
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
+#include <ScreenModelKit/EmailOutbox.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/GroupMgrInterface.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/LogicIcon.h>
+#include <ScreenModelKit/RemoteConfigController.h>
+#include <ScreenModelKit/SendEmailDlg.h>
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+#include <support/Environment.h>
+#include <support/ModalBoxes.h>
+#include <support/Notices.h>
+#include <support/Operator.h>
+#include <support/Printers.h>
+#include <support/Site.h>
+
+using namespace ScreenModelKit;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+TEST(Notices, EqualOnesThatArriveTogetherAreShownAndListedOnce)
+{
+    const test::Notices notices;
+    for (const char* text : {"Gate is back", "Dock is back", "Gate is back"})
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(text, nullptr);
+    CInformationMgr::Instance()->ShowLastErrorInfo("No answer", "Lobby", "It failed", nullptr);
+
+    EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
+                ElementsAre("Gate is back", "Dock is back", "It failed\nLobby: No answer"));
+    EXPECT_EQ(notices.shown(), OvixGUIToolkit::CInformationDlg::ShownTexts());
+    EXPECT_THAT(notices.events(), ElementsAre("Gate is back", "Dock is back"));
+}
+
+TEST(Notices, TheEventListKeepsTheLatest)
+{
+    for (std::size_t number = 0; number <= CInformationMgr::kKeptEvents; ++number)
+        CInformationMgr::Instance()->ShowEventInformation(QString::number(number));
+
+    ASSERT_THAT(CInformationMgr::Instance()->events(), SizeIs(CInformationMgr::kKeptEvents));
+    EXPECT_EQ(CInformationMgr::Instance()->events().front().text, "1");
+    EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(), IsEmpty());
+}
+
+TEST(ErrorTexts, NameTheReasonAndThePair)
+{
+    Bedrock::Error::SetLastError(Bedrock::Error::kDiskFull);
+    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfo(), "The disk is full. (54-5)");
+    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfoByCode(50, 9999), "The device reported an error. (50-9999)");
+    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfoByCode(1, 5), "An unexpected error occurred. (1-5)");
+}
+
+TEST(Rights, ADenialCoversOnlyItsRightAndResource)
+{
+    const test::Notices notices;
+    const CPermissionManager& rights = *CPermissionManager::Instance();
+    test::deny(Right::LiveView, "gate");
+    test::deny(Right::PtzControl);
+    test::deny(Right::SendEmail);
+
+    EXPECT_FALSE(rights.verityResPermission(Right::LiveView, "gate", nullptr, Refusal::Silent));
+    EXPECT_FALSE(rights.verityResPermission(Right::PtzControl, "dock", nullptr, Refusal::Silent));
+    EXPECT_TRUE(rights.verityResPermission(Right::LiveView, "dock", nullptr, Refusal::Shown));
+    EXPECT_TRUE(rights.verityResPermission(Right::TimeSynchronization, "gate", nullptr, Refusal::Shown));
+    EXPECT_TRUE(rights.verityFunPermission(Right::ManageGroups, nullptr, Refusal::Shown));
+    EXPECT_THAT(notices.shown(), IsEmpty());
+
+    EXPECT_FALSE(rights.verityFunPermission(Right::SendEmail, nullptr, Refusal::Shown));
+    EXPECT_TRUE(notices.saw("UserHasNoPermission"));
+}
+
+TEST(OperationLogBook, ListsTheLatestEntriesAndKeepsAllInTheLogFile)
+{
+    const test::Site site;
+    CLocalLogManager& log = *CLocalLogManager::Instance();
+    log.writeOperationLogWithTime(1'000'000, OperationLog::StartRecording,
+                                  OperationSubject::ofCamera(site.camera("Gate")), {"record-7"});
+    EXPECT_EQ(log.entries().front().description(), "Recording started: Gate");
+    EXPECT_EQ(log.entries().front().time.toSecsSinceEpoch(), 1'000'000);
+
+    for (std::size_t entry = 0; entry < CLocalLogManager::kKeptEntries; ++entry)
+        log.writeOperationLog(OperationLog::StopCycle);
+    EXPECT_EQ(test::operationCodes(), std::vector(CLocalLogManager::kKeptEntries, OperationLog::StopCycle));
+    EXPECT_TRUE(test::logText().contains("record-7"));
+}
+
+TEST(SystemStatus, ReportsAFullDiskAtEveryCheckAndLowMemoryOncePerShortage)
+{
+    CSystemStatusMonitor& monitor = *CSystemStatusMonitor::Instance();
+    QSignalSpy disk(&monitor, &CSystemStatusMonitor::SignalRecordSpaceNotEnough);
+    QSignalSpy memory(&monitor, &CSystemStatusMonitor::SignalMemoryNotEnough);
+
+    test::runShortOf(&SystemReserves::memory);
+    monitor.check();
+    EXPECT_THAT(memory, SizeIs(1));
+    EXPECT_THAT(disk, IsEmpty());
+
+    test::runShortOf(&SystemReserves::recordDisk);
+    monitor.check();
+    EXPECT_THAT(disk, SizeIs(2));
+    EXPECT_TRUE(monitor.IsSnapshotSpaceEnough());
+
+    test::runShortOf(&SystemReserves::memory);
+    EXPECT_THAT(memory, SizeIs(2));
+}
+
+TEST(Renaming, SaysWhyTheHostRefused)
+{
+    const test::Site site;
+    const test::Notices notices;
+    const CGroupMgrInterface groups(site.groupManager(), nullptr);
+    const std::string yard = site.group("Yard").getGUID();
+    const ovixzentor::ICamera& gate = site.camera("Gate");
+
+    EXPECT_TRUE(groups.modifyElementName(yard, gate.getGUID(), "Gate", "Gate"));
+    EXPECT_TRUE(groups.modifyElementName(yard, gate.getGUID(), "Tür", "Gate"));
+    EXPECT_EQ(gate.getName(), "Tür");
+    EXPECT_THAT(notices.shown(), IsEmpty());
+
+    EXPECT_FALSE(groups.modifyElementName(yard, gate.getGUID(), "Dock", "Tür"));
+    EXPECT_FALSE(groups.modifyGoupName(yard, "Hall", "Yard"));
+    EXPECT_FALSE(groups.modifyGoupName("gone", "Roof", "Shed"));
+    EXPECT_EQ(notices.count("ThisNameAlreadyExists"), 2);
+    EXPECT_EQ(notices.count("TheNameCouldNotBeStored"), 1);
+}
+
+TEST(Email, StaysOpenUntilTheHostHasTakenTheMessage)
+{
+    const test::Notices notices;
+    const QString picture = test::dataFolder() + "gate.png";
+    CSendEmailDlg dialog(nullptr, "Subject");
+    dialog.SetListPicture({picture});
+    dialog.SetDefultContent("Look");
+    dialog.show();
+
+    dialog.GetConfirmBtn()->click();
+    EXPECT_TRUE(notices.saw("ErrorUnreadableFile"));
+    ASSERT_TRUE(QIcon(TreeIcon::kCamera).pixmap(16).save(picture));
+    dialog.GetConfirmBtn()->click();
+    EXPECT_TRUE(notices.saw("TheClientTakesNoEmail"));
+    EXPECT_TRUE(dialog.isVisible());
+
+    QStringList taken;
+    QObject::connect(
+        CEmailOutbox::Instance(), &CEmailOutbox::SignalEmailSubmitted, &dialog,
+        [&](const EmailMessage& message) { taken << message.subject << message.content << message.attachments; });
+    dialog.GetConfirmBtn()->click();
+    EXPECT_THAT(taken, ElementsAre("Subject", "Look", picture));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(RemoteConfig, ShowsASimulatedDeviceAndSaysPlainlyWhenThereIsNothingToShow)
+{
+    host::SiteDescription description{{{"Yard", std::vector<host::CameraDescription>(2)}}, {}};
+    description.groups[0].cameras[0].name = "Simulated";
+    description.groups[0].cameras[1].name = "Real";
+    description.groups[0].cameras[1].mainAddress = "rtsp://admin:secret@127.0.0.1:1/main";
+    const test::Site site(description);
+    const test::Notices notices;
+    const test::ModalBoxes boxes(QDialog::Accepted);
+    const auto open = [](ovixzentor::UserID login) {
+        RemoteConfigInfo info;
+        info.loginHandle = login;
+        CRemoteConfigController::Instance()->ShowRemoteConfig(info, nullptr, CRemoteConfigController::Scope::Ordinary);
+    };
+
+    open(site.camera("Simulated").getUserID(0));
+    open(site.camera("Real").getUserID(0));
+    open(ovixzentor::kInvalidUserID);
+
+    EXPECT_THAT(boxes.seen(), SizeIs(1));
+    EXPECT_TRUE(boxes.saw("Simulated"));
+    EXPECT_TRUE(notices.saw("TheCameraOffersNoRemoteConfiguration"));
+    EXPECT_TRUE(notices.saw("ErrorNotLoggedIn"));
+}
+
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void open(const QUrl& address) { opened << address.toString(); }
+
+    QStringList opened;
+};
+
+TEST(RemoteConfig, OpensOnlyWebPagesAndWithoutTheLogin)
+{
+    const test::Notices notices;
+    Browser browser;
+    RemoteConfigInfo info;
+    info.webConfigFlag = true;
+    for (const char* address : {"https://admin:secret@camera/setup", "file:///bin/sh", ""}) {
+        const QString scheme = QUrl(address).scheme();
+        QDesktopServices::setUrlHandler(scheme, &browser, "open");
+        info.webConfigText = address;
+        CRemoteConfigController::Instance()->ShowWebRemoteConfig(info, nullptr);
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+    EXPECT_THAT(browser.opened, ElementsAre("https://camera/setup"));
+    EXPECT_EQ(notices.count("TheCameraOffersNoWebConfiguration"), 2);
+}
+
+} // namespace
+
+#include "ServicesTest.moc"
