@@ -41,6 +41,16 @@ function(watchdeck_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# By itself CMake runs moc and uic again when a source changes, but not when one is added.
+function(watchdeck_autogen_follows_sources name)
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+    file(CONFIGURE OUTPUT ${list} CONTENT "${ARGN}")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    if(${list} IS_NEWER_THAN ${stamp})
+        file(REMOVE ${stamp})
+    endif()
+endfunction()
+
 # watchdeck_library(<name> [STATIC | INTERFACE] [QT] [EXCLUDE paths...] [PUBLIC libraries...] [PRIVATE libraries...])
 #
 # Makes the current folder a library, shared unless told otherwise. QT turns on moc, uic and Qt Widgets.
@@ -72,6 +82,7 @@ function(watchdeck_library name)
 
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        watchdeck_autogen_follows_sources(${name} ${sources})
         target_link_libraries(${name} PUBLIC Qt5::Widgets)
         target_precompile_headers(${name} REUSE_FROM pch_qt)
     else()
@@ -85,6 +96,7 @@ function(watchdeck_test_program name directory)
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES
         AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${directory})
+    watchdeck_autogen_follows_sources(${name} ${sources})
     target_link_libraries(${name} PRIVATE TestSupport ${ARG_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM pch_test)
 endfunction()
