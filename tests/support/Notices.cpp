@@ -19,9 +19,9 @@ Notices::Notices()
                      [this](const ScreenModelKit::ClientEvent& event) { m_events.append(event.text); });
 }
 
-int Notices::count(const QString& keyOrText) const
+int Notices::count(const QString& text) const
 {
-    return m_raised.filter(QObject::tr(qUtf8Printable(keyOrText))).size();
+    return m_raised.filter(text).size();
 }
 
 void Notices::clear()

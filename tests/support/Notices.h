@@ -15,10 +15,10 @@ public:
     const QStringList& shown() const { return m_shown; }
     const QStringList& events() const { return m_events; }
 
-    /// Whether a notice held the English text of the key; a text that is no key is looked for as it is.
-    bool saw(const QString& keyOrText) const { return count(keyOrText) > 0; }
+    /// Whether a notice held the text; tests see translation keys, not their English.
+    bool saw(const QString& text) const { return count(text) > 0; }
     /// How many such notices were raised, the merged ones included.
-    int count(const QString& keyOrText) const;
+    int count(const QString& text) const;
 
     /// Forgets what was recorded and takes the notices off the screen.
     void clear();

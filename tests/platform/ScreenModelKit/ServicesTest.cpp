@@ -54,9 +54,9 @@ TEST(Notices, TheEventListKeepsTheLatest)
 TEST(ErrorTexts, NameTheReasonAndThePair)
 {
     Bedrock::Error::SetLastError(Bedrock::Error::kDiskFull);
-    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfo(), "The disk is full. (54-5)");
-    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfoByCode(50, 9999), "The device reported an error. (50-9999)");
-    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfoByCode(1, 5), "An unexpected error occurred. (1-5)");
+    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfo(), "ErrorDiskFull (54-5)");
+    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfoByCode(50, 9999), "ErrorFromDevice (50-9999)");
+    EXPECT_EQ(CErrorInfoMgr::Instance()->GetErrorInfoByCode(1, 5), "ErrorUnknown (1-5)");
 }
 
 TEST(Rights, ADenialCoversOnlyItsRightAndResource)
@@ -84,7 +84,7 @@ TEST(OperationLogBook, ListsTheLatestEntriesAndKeepsAllInTheLogFile)
     CLocalLogManager& log = *CLocalLogManager::Instance();
     log.writeOperationLogWithTime(1'000'000, OperationLog::StartRecording,
                                   OperationSubject::ofCamera(site.camera("Gate")), {"record-7"});
-    EXPECT_EQ(log.entries().front().description(), "Recording started: Gate");
+    EXPECT_EQ(log.entries().front().description(), "LogStartRecording: Gate");
     EXPECT_EQ(log.entries().front().time.toSecsSinceEpoch(), 1'000'000);
 
     for (std::size_t entry = 0; entry < CLocalLogManager::kKeptEntries; ++entry)
