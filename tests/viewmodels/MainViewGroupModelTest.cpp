@@ -1,4 +1,5 @@
 #include <OvixGUIToolkit/model/ItemDataRole.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewLiveViewPlugin.h>
 #include <ovixzentor/IAudioInput.h>
 #include <viewmodels/MainViewGroupModel.h>
 
@@ -224,6 +225,32 @@ TEST_F(MainViewGroupModel, TellsAudioInputsFromCameras)
     EXPECT_EQ(pictureOf(microphone), "AudioInputPlaying");
     EXPECT_EQ(pictureOf(microphone.parent()), "Group");
     EXPECT_EQ(pictureOf(microphone, ItemButton2IconRole), "none");
+}
+
+TEST_F(MainViewGroupModel, GivesPlayWindowsOnlyWhatTheyCanShowLive)
+{
+    struct Task : Microphone {
+        ElementType getElementType() const override { return AnalysisTask; }
+        std::string getGUID() const override { return "task"; }
+    };
+    struct GroupsWithTask : GroupsWithMicrophone {
+        using GroupsWithMicrophone::GroupsWithMicrophone;
+        std::vector<std::shared_ptr<ovixzentor::IElement>> getElements(const StrGUID& groupGuid) const override
+        {
+            auto elements = GroupsWithMicrophone::getElements(groupGuid);
+            if (groupGuid == getGroups().back()->getGUID())
+                elements.push_back(std::make_shared<Task>());
+            return elements;
+        }
+    };
+    CMainViewGroupModel mixed(std::make_shared<GroupsWithTask>(site), nullptr, true, true);
+    const CMainViewLiveViewPlugin plugin(&mixed);
+    ASSERT_NE(mixed.FindElementByElementID("task"), nullptr);
+
+    EXPECT_EQ(plugin.GetCameraByID(site.camera("Gate").getGUID()), &site.camera("Gate"));
+    EXPECT_NE(plugin.GetCameraByID("microphone"), nullptr);
+    EXPECT_EQ(plugin.GetCameraByID("task"), nullptr);
+    EXPECT_EQ(plugin.GetCameraByID("unknown"), nullptr);
 }
 
 } // namespace
