@@ -6,6 +6,8 @@
 #include "logical/Host/MainViewSystemConfigManager.h"
 #include "logical/Host/SwitchUserUpdateMgr.h"
 #include "logical/PTZ/JoysticKeyboardCtrlMgr.h"
+#include "logical/Views/ViewManager.h"
+#include "logical/Views/ViewManagerDelegate.h"
 
 #include <Bedrock/Logger.h>
 #include <playwindow/logical/PlayWindowLogical.h>
@@ -20,11 +22,16 @@ namespace {
 // False when either job threw.
 bool runStartUpJobs(int clientType)
 {
+    CStartUpJob views("fInitViewManager", [] {
+        CViewManager::Instance()->Init();
+        LOG_INFO("Init CViewManager Manager Success.");
+    });
     CStartUpJob logic("fInitLogical", [clientType] {
         CWatchDeckPlugin::Instance()->InitLogical(clientType);
         LOG_INFO("Init MainView Logical Success.");
     });
-    return logic.Wait();
+    const bool viewsLoaded = views.Wait();
+    return logic.Wait() && viewsLoaded;
 }
 
 } // namespace
@@ -41,6 +48,7 @@ bool InitPreview(std::shared_ptr<ovixzentor::IGroupManager> groupManager,
     plugin->SetVideoSystemConfig(videoSystemConfig.get());
     plugin->SetSystemConfigWidgetWndID(systemConfigWindowId);
     plugin->SetLocalDataManager(localDataManager.get());
+    plugin->SetViewManager(Bedrock::CSingleton<CViewManagerDelegate>::Instance());
     SetNotifyCallback(callback);
 
     InitPlayWindowLogical(groupManager.get(), localDataManager.get());
