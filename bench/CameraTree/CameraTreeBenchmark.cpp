@@ -2,6 +2,7 @@
 
 #include <viewmodels/MainViewGroupModel.h>
 
+#include <benchmark/benchmark.h>
 #include <support/Environment.h>
 #include <support/Site.h>
 
@@ -16,14 +17,26 @@ constexpr int kSmallSite = 1'000;
 constexpr int kLargeSite = 10'000;
 constexpr int kRounds = 15;
 constexpr int kChangesPerRound = 1'000;
+constexpr std::size_t kLargerThanAnyCache = 128 << 20;
+constexpr std::size_t kCacheLine = 64;
 constexpr double kMaxBuildGrowth = 15;
 constexpr double kMaxChangeGrowth = 2;
+
+// A program builds its tree once. Repeated rounds would find the small site, and only it, in the processor's cache.
+void coolCaches()
+{
+    static std::vector<char> filler(kLargerThanAnyCache);
+    for (std::size_t byte = 0; byte < filler.size(); byte += kCacheLine)
+        ++filler[byte];
+    benchmark::DoNotOptimize(filler.data());
+}
 
 // The best of several rounds, in milliseconds of processor time.
 double bestOf(const std::function<void()>& work)
 {
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < kRounds; ++round) {
+        coolCaches();
         const std::clock_t start = std::clock();
         work();
         best = std::min(best, 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);

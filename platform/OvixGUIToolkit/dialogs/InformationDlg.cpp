@@ -72,6 +72,9 @@ bool CInformationDlg::Show(const Notice& notice, const QWidget* widget)
         notices().front()->close();
     notices().push_back(new CInformationDlg(notice, screenArea));
     pileUp(screenArea);
+    // Notices with a picture are tall: a few of them fill the screen's height.
+    while (notices().size() > 1 && notices().back()->y() < screenArea.top())
+        notices().front()->close();
     notices().back()->show();
     return true;
 }

@@ -41,6 +41,18 @@ TEST(Notices, EqualOnesThatArriveTogetherAreShownAndListedOnce)
     EXPECT_THAT(notices.events(), ElementsAre("Gate is back", "Dock is back"));
 }
 
+TEST(Notices, TheLatestSnapshotStaysOnTheScreen)
+{
+    for (int number = 0; number < OvixGUIToolkit::CInformationDlg::kMaxNotices; ++number) {
+        const QString path = test::dataFolder() + QString::number(number) + ".png";
+        ASSERT_TRUE(QIcon(TreeIcon::kCamera).pixmap(16).save(path));
+        CInformationMgr::Instance()->ShowSnapshotAtScreenRightBottom(path, nullptr);
+    }
+    EXPECT_TRUE(OvixGUIToolkit::CInformationDlg::ShownTexts().last().endsWith("4.png"));
+    for (const QWidget* notice : QApplication::topLevelWidgets())
+        EXPECT_TRUE(notice->isHidden() || notice->y() >= 0);
+}
+
 TEST(Notices, TheEventListKeepsTheLatest)
 {
     for (std::size_t number = 0; number <= CInformationMgr::kKeptEvents; ++number)
