@@ -1,0 +1,42 @@
+#include "DarkLook.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+
+namespace host {
+namespace {
+
+constexpr QRgb kPanel = 0x2b2e35;
+constexpr QRgb kButton = 0x383c45;
+constexpr QRgb kField = 0x1e2025;
+constexpr QRgb kText = 0xc8ccd4;
+constexpr QRgb kDimText = 0x6b707a;
+constexpr QRgb kSelection = 0x2f6fc4;
+constexpr QRgb kAccent = 0x4c9aff;
+constexpr QRgb kWhite = 0xffffff;
+
+constexpr std::pair<QPalette::ColorRole, QRgb> kColours[] = {
+    {QPalette::Base, kField},          {QPalette::AlternateBase, kPanel},     {QPalette::ToolTipBase, kButton},
+    {QPalette::ToolTipText, kText},    {QPalette::PlaceholderText, kDimText}, {QPalette::Link, kAccent},
+    {QPalette::Highlight, kSelection}, {QPalette::HighlightedText, kWhite},
+};
+
+} // namespace
+
+void applyDarkLook()
+{
+    QPalette palette{QColor(kButton), QColor(kPanel)};
+    for (const auto& [role, colour] : kColours)
+        palette.setColor(role, colour);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, kText);
+        palette.setColor(QPalette::Disabled, role, kDimText);
+    }
+
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(palette);
+    QApplication::setWindowIcon(QIcon(":/Host/WatchDeck.svg"));
+}
+
+} // namespace host

@@ -1,0 +1,74 @@
+#include "ScreenWindow.h"
+
+#include <Bedrock/Logger.h>
+#include <WatchDeckPlugin/Screens.h>
+
+#include <QLabel>
+#include <QScreen>
+
+namespace host {
+
+using WatchDeckPlugin::kPrimaryScreen;
+
+namespace {
+
+constexpr QSize kPreferredSize{1600, 900};
+
+} // namespace
+
+CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
+    : m_plugin(plugin), m_screen(screen), m_screenName(WatchDeckPlugin::kHostScreenNames.at(screen)),
+      m_pPage(findPage())
+{
+    setWindowTitle(screen == kPrimaryScreen ? tr("Host.Title") : tr("Host.AuxiliaryTitle%1").arg(screen + 1));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    resize(kPreferredSize.boundedTo(this->screen()->availableSize()));
+
+    if (m_pPage) {
+        setCentralWidget(m_pPage);
+        m_pPage->show();
+    } else {
+        LOG_ERROR("The plug-in gave no page for [%s].", m_screenName.c_str());
+        auto* notice = new QLabel(tr("Host.NoPage"));
+        notice->setAlignment(Qt::AlignCenter);
+        setCentralWidget(notice);
+    }
+}
+
+CScreenWindow::~CScreenWindow()
+{
+    m_plugin.closeWnd(m_screenName);
+    if (m_pPage)
+        takeCentralWidget();
+}
+
+bool CScreenWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        event->ignore();
+        emit closeRequested();
+        return true;
+    case QEvent::Move:
+        m_plugin.moveFrameWorkWnd(m_screenName, x(), y());
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (m_screen == kPrimaryScreen)
+            m_plugin.mainViewVisible(event->type() == QEvent::Show);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+QWidget* CScreenWindow::findPage() const
+{
+    int windowId = 0;
+    const bool found = m_screen == kPrimaryScreen ? m_plugin.GetMainViewWndId(0, &windowId)
+                                                  : m_plugin.GetAssistScreenWndId(&windowId, m_screenName);
+    return found ? QWidget::find(static_cast<unsigned>(windowId)) : nullptr;
+}
+
+} // namespace host

@@ -1,0 +1,32 @@
+// The host's video settings, which a page shows in its overlay. A change takes effect at once.
+#pragma once
+
+#include <site/VideoSystemConfig.h>
+
+#include <QWidget>
+
+class QFormLayout;
+
+namespace host {
+
+class CSettingsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CSettingsPanel(CVideoSystemConfig& config);
+
+signals:
+    void changed();
+    void closeRequested();
+
+private:
+    void addChoice(VideoSetting setting, const QString& label, const QStringList& choices);
+    void addSwitch(VideoSetting setting, const QString& label);
+    /// Returns the value that holds afterwards.
+    int change(VideoSetting setting, int value);
+
+    CVideoSystemConfig& m_config;
+    QFormLayout* const m_pForm;
+};
+
+} // namespace host

@@ -1,0 +1,138 @@
+#include "Workplace.h"
+
+#include <UtilityKit/UserDataPath.h>
+#include <WatchDeckPlugin/Screens.h>
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace host {
+
+using WatchDeckPlugin::kPrimaryScreen;
+using WatchDeckPlugin::kScreenCount;
+
+namespace {
+
+QString windowSettingsPath()
+{
+    return QString::fromStdString(utilkitlib::CUserDataPath::Instance()->componentPath()) + "HostWindows.ini";
+}
+
+QString openKey(int screen)
+{
+    return QStringLiteral("Screen%1/Open").arg(screen);
+}
+
+QString geometryKey(int screen)
+{
+    return QStringLiteral("Screen%1/Geometry").arg(screen);
+}
+
+} // namespace
+
+CWorkplace::CWorkplace(const CPlugin& plugin)
+    : m_plugin(plugin), m_windowSettings(windowSettingsPath(), QSettings::IniFormat)
+{
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        if (screen == kPrimaryScreen || m_windowSettings.value(openKey(screen)).toBool())
+            createWindow(screen);
+    }
+}
+
+CWorkplace::~CWorkplace()
+{
+    saveWork();
+    saveWindows();
+}
+
+QMainWindow& CWorkplace::mainWindow() const
+{
+    return *m_windows.at(kPrimaryScreen);
+}
+
+void CWorkplace::start()
+{
+    for (const auto& [screen, window] : m_windows)
+        window->show();
+
+    // Restoring may run an event loop, in which the operator can close a screen.
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        if (m_windows.count(screen))
+            m_plugin.setMainviewWorkState(/*start*/ true, /*stop*/ false, screen);
+    }
+    m_working = true;
+}
+
+bool CWorkplace::canOpenAuxiliaryScreen() const
+{
+    return m_windows.size() < kScreenCount;
+}
+
+void CWorkplace::openAuxiliaryScreen()
+{
+    std::string screenName, displayName, icon, selectedIcon;
+    if (!m_plugin.getAuxiliaryScreenAppId(&screenName, &displayName, &icon, &selectedIcon))
+        return;
+    const auto screen = WatchDeckPlugin::ScreenOfHostName(screenName);
+    if (!screen || m_windows.count(*screen))
+        return;
+
+    createWindow(*screen);
+    m_windows.at(*screen)->show();
+    m_plugin.setMainviewWorkState(/*start*/ true, /*stop*/ false, *screen);
+}
+
+void CWorkplace::switchUser()
+{
+    saveWork();
+    m_plugin.switchUserStopMainViewWorking();
+
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Host.SwitchUser"), tr("Host.WorkStoppedForNextUser"),
+                                QMessageBox::Ok, &mainWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QDialog::finished, this, &CWorkplace::start, Qt::QueuedConnection);
+    box->show();
+}
+
+void CWorkplace::createWindow(int screen)
+{
+    auto window = std::make_unique<CScreenWindow>(m_plugin, screen);
+    window->restoreGeometry(m_windowSettings.value(geometryKey(screen)).toByteArray());
+    connect(
+        window.get(), &CScreenWindow::closeRequested, this, [this, screen] { closeScreen(screen); },
+        Qt::QueuedConnection);
+    m_windows[screen] = std::move(window);
+}
+
+void CWorkplace::closeScreen(int screen)
+{
+    if (screen == kPrimaryScreen) {
+        QCoreApplication::quit();
+        return;
+    }
+    saveWindows();
+    m_windows.erase(screen);
+}
+
+// Stopped pages are empty: saving them would wipe the work that was saved before they stopped.
+void CWorkplace::saveWork()
+{
+    if (!std::exchange(m_working, false))
+        return;
+    m_plugin.stopVoiceTalk();
+    m_plugin.saveMainviewFisheyeWorkState();
+    m_plugin.setMainviewWorkState(/*start*/ false, /*stop*/ true, kPrimaryScreen);
+}
+
+void CWorkplace::saveWindows()
+{
+    for (int screen = 0; screen < kScreenCount; ++screen)
+        m_windowSettings.setValue(openKey(screen), m_windows.count(screen) != 0);
+    for (const auto& [screen, window] : m_windows)
+        m_windowSettings.setValue(geometryKey(screen), window->saveGeometry());
+}
+
+} // namespace host
