@@ -8,6 +8,7 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
+#include <clocale>
 #include <cstdarg>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +36,22 @@ Sink& TheSink()
     static auto* const sink = new Sink;
     return *sink;
 }
+
+// log4cxx encodes paths and lines for the thread's locale; in the "C" locale all but ASCII would become "?".
+class Utf8Scope {
+public:
+    Utf8Scope() : m_previous(uselocale(Utf8())) {}
+    ~Utf8Scope() { uselocale(m_previous); }
+
+private:
+    static locale_t Utf8()
+    {
+        static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+        return locale;
+    }
+
+    const locale_t m_previous;
+};
 
 log4cxx::LevelPtr ToLog4cxx(Level level)
 {
@@ -66,6 +83,7 @@ bool Open(const std::string& path, Level threshold)
 
     Sink& sink = TheSink();
     const std::lock_guard lock(sink.mutex);
+    const Utf8Scope utf8;
     sink.logger = log4cxx::Logger::getLogger("WatchDeck");
     sink.logger->setAdditivity(false);
     sink.logger->addAppender(sink.appenders.emplace_back(MakeAppender(path)));
@@ -101,6 +119,7 @@ void Write(Level level, const Location& location, const char* format, ...)
     using log4cxx::spi::LocationInfo;
     const LocationInfo where(location.file, LocationInfo::calcShortFileName(location.file), location.function,
                              location.line);
+    const Utf8Scope utf8;
     sink.logger->forcedLog(ToLog4cxx(level), message, where);
 }
 
