@@ -34,7 +34,7 @@ CScene::CScene(const ChannelSpec& channel, QSize size)
 const QImage& CScene::film(const QDateTime& time)
 {
     if (std::exchange(m_clockSecond, time.toSecsSinceEpoch()) != m_clockSecond)
-        m_clockCaption = caption(time.toString("yyyy-MM-dd  hh:mm:ss"));
+        m_clockCaption = caption(time.toLocalTime().toString("yyyy-MM-dd  hh:mm:ss"));
 
     std::memcpy(m_picture.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backdrop.sizeInBytes()));
     QPainter painter(&m_picture);

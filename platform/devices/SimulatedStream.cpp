@@ -94,7 +94,7 @@ std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media
     if (m_pDevice->streamEpoch() != m_epoch)
         return media::Error::StreamLost;
 
-    const QDateTime now = QDateTime::currentDateTime().addSecs(m_pDevice->state().clockOffset.count());
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(m_pDevice->state().clockOffset.count());
     std::optional<media::Packet> picture = m_encoder->encode(m_scene->film(now), time);
     if (!picture)
         return media::Error::Unsupported;

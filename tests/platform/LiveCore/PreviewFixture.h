@@ -11,21 +11,21 @@
 
 #include <gmock/gmock.h>
 
-class PreviewFixture : public testing::Test, private LiveCore::CPreviewObserver {
+class PreviewFixture : public testing::Test {
 protected:
-    using CPreviewObserver::Param;
+    using Param = LiveCore::CPreviewObserver::Param;
 
     PreviewFixture()
     {
         window.resize(320, 180);
         window.show();
-        preview.RegisterObserver(this);
+        preview.RegisterObserver(&m_listener);
         preview.SetParam(&site.camera("Gate"));
     }
 
     ~PreviewFixture() override { stopListening(); }
 
-    void stopListening() { preview.AsyncUnregisterObserver(this); }
+    void stopListening() { preview.AsyncUnregisterObserver(&m_listener); }
 
     devices::CDevice& device() { return site.device("Gate"); }
 
@@ -52,10 +52,10 @@ protected:
     {
         std::optional<Param> found;
         const auto arrived = [&] {
-            const std::lock_guard lock(m_mutex);
-            for (; !found && m_read < m_heard.size(); ++m_read) {
-                if (m_heard[m_read].code == code)
-                    found = m_heard[m_read];
+            const std::lock_guard lock(m_listener.mutex);
+            for (; !found && m_read < m_listener.heard.size(); ++m_read) {
+                if (m_listener.heard[m_read].code == code)
+                    found = m_listener.heard[m_read];
             }
             return found.has_value();
         };
@@ -73,9 +73,9 @@ protected:
     std::vector<int> codes()
     {
         test::settle();
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_listener.mutex);
         std::vector<int> all;
-        for (const Param& param : m_heard) {
+        for (const Param& param : m_listener.heard) {
             if (param.code != LiveCore::StreamInfoChanged)
                 all.push_back(param.code);
         }
@@ -97,13 +97,17 @@ protected:
     LiveCore::CPreviewICamera preview;
 
 private:
-    void Update(const Param& param) override
-    {
-        const std::lock_guard lock(m_mutex);
-        m_heard.push_back(param);
-    }
+    struct Listener : LiveCore::CPreviewObserver {
+        void Update(const Param& param) override
+        {
+            const std::lock_guard lock(mutex);
+            heard.push_back(param);
+        }
 
-    std::mutex m_mutex;
-    std::vector<Param> m_heard;
+        std::mutex mutex;
+        std::vector<Param> heard;
+    };
+
+    Listener m_listener;
     size_t m_read = 0;
 };

@@ -14,3 +14,14 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
 }
+
+// These libraries are not instrumented, so the sanitizer sees their allocations but not their locks and counters.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:tzset_internal\n"
+           "race:libharfbuzz\n"
+           "race:QImageData::~QImageData\n"
+           // Both hand over through Qt's event queue.
+           "race:media::Surface::wake\n"
+           "race:media::Loudspeaker::create\n";
+}
