@@ -24,7 +24,7 @@ struct LogicNodeParam {
 
 // The host's changes are applied in order from the GUI thread's event loop. Each insertion or removal is one
 // row: a group comes before its elements and goes after them.
-class CLogicModel : public QAbstractItemModel, private ovixzentor::IGroupManagerObserver {
+class CLogicModel : public QAbstractItemModel, protected ovixzentor::IGroupManagerObserver {
     Q_OBJECT
 
 public:
