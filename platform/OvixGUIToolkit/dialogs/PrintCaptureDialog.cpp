@@ -47,6 +47,7 @@ bool CPrintCaptureDialog::Print(QPrinter* printer) const
     QPainter painter;
     if (!painter.begin(printer))
         return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setFont(QFont(font().family(), kCaptionPointSize));
     const QRect page = painter.viewport();
     const int captionHeight = 2 * painter.fontMetrics().height();

@@ -40,6 +40,11 @@ void CBubbleTip::setTipInfo(const QString& text)
     m_text->setText(text);
     ensurePolished();
     setFixedSize(kWidth, heightForWidth(kWidth));
+    // Without a compositing window manager, what is left transparent would show black.
+    const int bodyHeight = height() - kArrow;
+    const QPolygon arrow(
+        {{kWidth / 2 - kArrow, bodyHeight}, {kWidth / 2, height()}, {kWidth / 2 + kArrow, bodyHeight}});
+    setMask(QRegion(0, 0, kWidth, bodyHeight) + QRegion(arrow));
 }
 
 void CBubbleTip::paintEvent(QPaintEvent*)

@@ -17,6 +17,7 @@ void CFullScreenWidget::EnterFullScreen()
     if (m_fullScreen)
         return;
     m_fullScreen = true;
+    m_placeInParent = geometry();
     const QRect screen = GetScreenArea(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -35,6 +36,7 @@ void CFullScreenWidget::ExitFullScreen()
     hide();
     setWindowState(Qt::WindowNoState);
     setWindowFlags(Qt::Widget);
+    setGeometry(m_placeInParent);
     show();
     activateWindow();
     emit SignalFullScreenChanged(false);

@@ -24,6 +24,7 @@ protected:
 
 private:
     bool m_fullScreen = false;
+    QRect m_placeInParent;
 };
 
 } // namespace OvixGUIToolkit

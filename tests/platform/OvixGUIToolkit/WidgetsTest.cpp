@@ -5,6 +5,7 @@
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <OvixGUIToolkit/menus/Action.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/views/LocationViewWidget.h>
 #include <OvixGUIToolkit/views/TableWidget.h>
 #include <OvixGUIToolkit/widgets/FullScreenWidget.h>
@@ -16,10 +17,13 @@
 #include <support/Printers.h>
 #include <support/Wait.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -47,6 +51,21 @@ TEST(ObjectSingleton, BelongsToTheGuiThreadAndIsForgottenWithItsParent)
         EXPECT_EQ(NeedsAParent::Instance(), first);
     }
     EXPECT_EQ(NeedsAParent::Instance(), nullptr);
+}
+
+// Qt warns about a rule or a picture that it cannot use when it first paints the widget.
+TEST(Skin, DressesTheCommonWidgetsWithoutAWarning)
+{
+    QDialog window;
+    ApplySkin(&window);
+    auto* column = new QVBoxLayout(&window);
+    for (QWidget* widget :
+         QWidgetList{new CLocationViewWidget, new CTableWidget, new CVolumeButton, new QCheckBox, new QComboBox,
+                     new QMenu, new QPushButton, new QSlider, new QSpinBox, new QTreeView}) {
+        column->addWidget(widget);
+        widget->grab();
+    }
+    EXPECT_LT(window.grab().toImage().pixelColor(0, 0).lightness(), 64);
 }
 
 TEST(WarningBox, OnlyTheConfirmButtonMeansYesAndTheParentMayGoMeanwhile)
