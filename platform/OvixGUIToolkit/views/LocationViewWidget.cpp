@@ -1,5 +1,6 @@
 #include "LocationViewWidget.h"
 
+#include <QAction>
 #include <QStyle>
 
 namespace OvixGUIToolkit {
@@ -7,9 +8,15 @@ namespace OvixGUIToolkit {
 CLocationViewWidget::CLocationViewWidget(QWidget* parent) : QLineEdit(parent)
 {
     setPlaceholderText(tr("Search"));
-    setClearButtonEnabled(true);
     addAction(QIcon(":/OvixGUIToolkit/Edit/Images/Edit/Search.svg"), LeadingPosition);
-    connect(this, &QLineEdit::textChanged, this, [this] { locate(false); });
+    // Qt's own clear button leaks its fade animation when the box is deleted during the fade.
+    QAction* clearAction = addAction(QIcon(":/OvixGUIToolkit/Skin/Close.svg"), TrailingPosition);
+    clearAction->setVisible(false);
+    connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
+    connect(this, &QLineEdit::textChanged, this, [this, clearAction](const QString& text) {
+        clearAction->setVisible(!text.isEmpty());
+        locate(false);
+    });
     connect(this, &QLineEdit::returnPressed, this, [this] { locate(true); });
 }
 
