@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace host {
 namespace {
@@ -22,6 +23,18 @@ constexpr std::pair<QPalette::ColorRole, QRgb> kColours[] = {
     {QPalette::Highlight, kSelection}, {QPalette::HighlightedText, kWhite},
 };
 
+// Qt's stock button icons are drawn for a light background.
+class CPlainButtonStyle : public QProxyStyle {
+public:
+    CPlainButtonStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
 } // namespace
 
 void applyDarkLook()
@@ -34,7 +47,7 @@ void applyDarkLook()
         palette.setColor(QPalette::Disabled, role, kDimText);
     }
 
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new CPlainButtonStyle);
     QApplication::setPalette(palette);
     QApplication::setWindowIcon(QIcon(":/Host/WatchDeck.svg"));
 }
