@@ -21,6 +21,7 @@ extern "C" const char* __tsan_default_suppressions()
     return "race:tzset_internal\n"
            "race:libharfbuzz\n"
            "race:QImageData::~QImageData\n"
+           "race:QWaitCondition::~QWaitCondition\n"
            // Both hand over through Qt's event queue.
            "race:media::Surface::wake\n"
            "race:media::Loudspeaker::create\n";

@@ -58,13 +58,26 @@ TEST(AlarmEventPool, AlarmsFromManyThreadsArriveInOrderOnceEnabled)
     CWatchDeckPlugin* plugin = CWatchDeckPlugin::Instance();
     EXPECT_EQ(plugin->thread(), qApp->thread());
 
-    std::map<std::string, int> received;
+    // The events cross threads under a lock of the test's own: the thread sanitizer cannot see Qt's event queue.
+    std::mutex inboxMutex;
+    std::vector<QObject*> inbox;
     QObject listener;
-    QObject::connect(plugin, &CWatchDeckPlugin::SignalClientAlarmEvent, &listener, [&](QObject* object) {
-        auto* event = qobject_cast<CClientAlarmEventPool*>(object);
-        EXPECT_EQ(event->GetAlarmType(), received[event->GetSourceGUID()]++);
-        CClientAlarmEventPool::Release(event);
-    });
+    const auto keep = [&](QObject* event) {
+        const std::lock_guard lock(inboxMutex);
+        inbox.push_back(event);
+    };
+    QObject::connect(plugin, &CWatchDeckPlugin::SignalClientAlarmEvent, &listener, keep, Qt::DirectConnection);
+
+    std::map<std::string, int> received;
+    const auto receive = [&] {
+        const std::lock_guard lock(inboxMutex);
+        for (QObject* object : std::exchange(inbox, {})) {
+            auto* event = qobject_cast<CClientAlarmEventPool*>(object);
+            EXPECT_EQ(event->GetAlarmType(), received[event->GetSourceGUID()]++);
+            CClientAlarmEventPool::Release(event);
+        }
+        return received;
+    };
     post("still disabled");
     plugin->SetAlarmEventEnabled(true);
     postMainViewAlarmMessage(nullptr);
@@ -73,7 +86,7 @@ TEST(AlarmEventPool, AlarmsFromManyThreadsArriveInOrderOnceEnabled)
     std::vector<std::thread> sources;
     for (const auto& source : expected)
         sources.emplace_back(post, source.first);
-    EXPECT_TRUE(test::waitUntil([&] { return received == expected; }));
+    EXPECT_TRUE(test::waitUntil([&] { return receive() == expected; }));
     for (std::thread& source : sources)
         source.join();
 }
