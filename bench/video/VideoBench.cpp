@@ -19,6 +19,7 @@
 #include <list>
 #include <random>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -126,6 +127,7 @@ void playGrid(benchmark::State& state, const Load& load)
     const test::RtspServer server({{"camera", clip}});
     const double floor = floorPerFrame(clip, kScreen / load.columns);
 
+    malloc_trim(0); // what the encoder and earlier loads have freed is not this load's memory
     const Grid grid(load.columns, server.address("camera"));
     if (!test::waitUntil([&] { return grid.isPlaying(); }))
         return state.SkipWithError("not every camera plays");

@@ -21,27 +21,26 @@ void Canvas::attachTo(WId window)
 
 void Canvas::close()
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_closed = true;
     m_frame = nullptr;
     m_image = {};
     m_hook = nullptr;
-    wakeSurface();
+    wakeSurface(std::move(lock));
 }
 
 void Canvas::configure(const QRectF& region, bool enabled, DrawHook hook)
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_view.region = region & QRectF(0, 0, 1, 1);
     m_enabled = enabled;
     m_hook = std::move(hook);
-    wakeSurface();
+    wakeSurface(std::move(lock));
 }
 
 void Canvas::refresh()
 {
-    const std::lock_guard lock(m_mutex);
-    wakeSurface();
+    wakeSurface(std::unique_lock(m_mutex));
 }
 
 std::shared_ptr<const AVFrame> Canvas::newestFrame() const
@@ -76,29 +75,33 @@ void Canvas::present(const AVFrame& frame)
 
 void Canvas::clear()
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_frame = nullptr;
     m_image = {};
-    wakeSurface();
+    wakeSurface(std::move(lock));
 }
 
 void Canvas::setSurface(Surface* surface)
 {
-    const std::lock_guard lock(m_mutex);
-    m_surface = surface;
+    {
+        const std::lock_guard lock(m_surfaceMutex);
+        m_surface = surface;
+    }
+    std::unique_lock lock(m_mutex);
     m_visible = false;
-    wakeSurface();
+    m_surfaceWoken = false;
+    wakeSurface(std::move(lock));
 }
 
 void Canvas::setViewport(const QSize& size, bool visible)
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (size == m_view.size && visible == m_visible)
         return;
 
     m_view.size = size;
     m_visible = visible;
-    wakeSurface();
+    wakeSurface(std::move(lock));
 }
 
 Canvas::Status Canvas::takeStatus()
@@ -143,7 +146,7 @@ void Canvas::render()
     m_imageView = view;
     m_imageDrawn = false;
     ++m_counts.scaled;
-    wakeSurface();
+    wakeSurface(std::move(lock));
 }
 
 bool Canvas::isOutdated() const
@@ -151,11 +154,18 @@ bool Canvas::isOutdated() const
     return m_frame && m_enabled && (m_image.isNull() || !(m_imageView == m_view));
 }
 
-// At most one event is under way, however far the GUI thread falls behind.
-void Canvas::wakeSurface()
+void Canvas::wakeSurface(std::unique_lock<std::mutex> lock)
 {
-    if (m_surface && !std::exchange(m_surfaceWoken, true))
-        m_surface->wake();
+    // At most one event is under way, however far the GUI thread falls behind.
+    if (std::exchange(m_surfaceWoken, true))
+        return;
+
+    // The GUI thread may run the moment it is woken, and must not find the canvas locked.
+    auto event = Surface::makeWakeEvent();
+    lock.unlock();
+    const std::lock_guard surfaceLock(m_surfaceMutex);
+    if (m_surface)
+        QCoreApplication::postEvent(m_surface, event.release());
 }
 
 } // namespace media

@@ -55,14 +55,16 @@ private:
 
     void render();
     bool isOutdated() const;
-    void wakeSurface();
+    void wakeSurface(std::unique_lock<std::mutex> lock);
 
     std::mutex m_renderMutex; // taken before m_mutex
     Scaler m_scaler;
     QImage m_spareImage;
 
-    mutable std::mutex m_mutex;
+    std::mutex m_surfaceMutex;
     Surface* m_surface = nullptr;
+
+    mutable std::mutex m_mutex;
     std::shared_ptr<const AVFrame> m_frame;
     QImage m_image;
     View m_imageView;

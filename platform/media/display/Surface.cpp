@@ -2,7 +2,7 @@
 
 #include "Canvas.h"
 
-#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 
 namespace media {
@@ -31,9 +31,9 @@ Surface::~Surface()
     m_canvas->setSurface(nullptr);
 }
 
-void Surface::wake()
+std::unique_ptr<QEvent> Surface::makeWakeEvent()
 {
-    QCoreApplication::postEvent(this, new QEvent(kWakeEvent));
+    return std::make_unique<QEvent>(kWakeEvent);
 }
 
 bool Surface::event(QEvent* event)

@@ -18,8 +18,8 @@ public:
     Surface(std::shared_ptr<Canvas> canvas, QWidget* parent);
     ~Surface() override;
 
-    /// Makes the surface look at its canvas. May be called from any thread.
-    void wake();
+    /// The event that makes a surface look at its canvas.
+    static std::unique_ptr<QEvent> makeWakeEvent();
 
 protected:
     bool event(QEvent* event) override;

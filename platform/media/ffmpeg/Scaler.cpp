@@ -68,8 +68,10 @@ bool Scaler::prepare(const AVFrame& frame, const QSize& size)
         return true;
 
     m_setup = setup;
+    // For shrinking, averaging is as smooth as interpolation and cheaper.
+    const int filter = size.width() < frame.width ? SWS_AREA : SWS_BILINEAR;
     m_context.reset(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), size.width(),
-                                   size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                   size.height(), AV_PIX_FMT_RGB32, filter, nullptr, nullptr, nullptr));
     if (!m_context)
         return false;
 
