@@ -173,11 +173,13 @@ TEST_F(MediaLifetime, SoundReachesTheSoundCard)
     ASSERT_TRUE(waitFor(Kind::Playing));
     ASSERT_FALSE(player.openSound());
 
-    EXPECT_TRUE(test::waitUntil([&] {
+    const auto isHeard = [&] {
         int16_t last = 0;
         std::ifstream(played).seekg(-2, std::ios::end).read(reinterpret_cast<char*>(&last), sizeof last);
         return std::abs(last - 8000) < 200;
-    }));
+    };
+    // ALSA opens its library hundreds of times, which takes the thread sanitizer long.
+    EXPECT_TRUE(test::waitUntil(isHeard, 4 * test::kPatience));
 }
 
 } // namespace

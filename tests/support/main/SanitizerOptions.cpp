@@ -12,7 +12,23 @@ extern "C" const char* __lsan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:libx265\n";
+}
+
+// Qt moves its queue of posted events about under a lock that the sanitizer cannot see.
+extern "C" const char* __tsan_default_options()
+{
+    return "intercept_intrin=0";
+}
+
+// These libraries are not instrumented, so the sanitizer sees their allocations but not their locks and counters.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:tzset_internal\n"
+           "race:libharfbuzz\n"
+           "race:QImageData::~QImageData\n"
+           "race_top:QEvent::type\n";
 }
 
 // These libraries are not instrumented, so the sanitizer sees their allocations but not their locks and counters.
