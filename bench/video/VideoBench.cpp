@@ -157,6 +157,30 @@ void playGrid(benchmark::State& state, const Load& load)
     state.SetLabel(met ? "within the limits" : "OVER A LIMIT");
 }
 
+// With the time-outs that the product uses.
+void recover(benchmark::State& state)
+{
+    test::RtspServer server({{"camera", test::colourClip(Qt::red)}});
+    media::Player player;
+    const auto secondsUntilPicture = [&](bool present) {
+        const auto begin = Clock::now();
+        if (!test::waitUntil([&] { return player.pictureSize().isValid() == present; }))
+            state.SkipWithError("the picture neither comes nor goes");
+        return std::chrono::duration<double>(Clock::now() - begin).count();
+    };
+
+    for ([[maybe_unused]] auto iteration : state) {
+        player.start(server.address("camera"), 0, nullptr);
+        state.counters["first_picture_s"] = secondsUntilPicture(true);
+        server.stall();
+        state.counters["silence_noticed_s"] = secondsUntilPicture(false);
+        server.kill();
+        server.start();
+        state.counters["picture_back_s"] = secondsUntilPicture(true);
+    }
+}
+
+BENCHMARK(recover)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(playGrid, 16x1280x720, Load{4, {1280, 720}, 2'000'000, 1.25, 300})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
