@@ -27,18 +27,10 @@ extern "C" const char* __tsan_default_suppressions()
 {
     return "race:tzset_internal\n"
            "race:libharfbuzz\n"
-           "race:QImageData::~QImageData\n"
-           "race_top:QEvent::type\n";
-}
-
-// These libraries are not instrumented, so the sanitizer sees their allocations but not their locks and counters.
-extern "C" const char* __tsan_default_suppressions()
-{
-    return "race:tzset_internal\n"
-           "race:libharfbuzz\n"
+           "race:libpulse\n"
            "race:QImageData::~QImageData\n"
            "race:QWaitCondition::~QWaitCondition\n"
            // Both hand over through Qt's event queue.
-           "race:media::Surface::wake\n"
+           "race_top:QEvent::type\n"
            "race:media::Loudspeaker::create\n";
 }
