@@ -1,10 +1,12 @@
 #include "PluginTest.h"
 
 #include <Bedrock/FileUtil.h>
+#include <StoreHostModule/ViewStore.h>
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/StartUpJob.h>
 #include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
+#include <ovixzentor/IViewManager.h>
 #include <playwindow/logical/PlayWindowContext.h>
 #include <support/Environment.h>
 
@@ -37,6 +39,16 @@ TEST_F(Exports, TheHostsServicesAreHeldFromStartUpToShutDown)
     EXPECT_EQ(context->GetClientType(), unsigned{kClientType});
     EXPECT_EQ(context->GetSystemConfigWidgetWndID(), kSystemConfigWindow);
     EXPECT_NE(CWatchDeckPlugin::Instance()->GetMainViewUI(), nullptr);
+}
+
+TEST_F(Exports, StartUpLoadsTheStoredViews)
+{
+    const std::string guid = StoreHostModule::AddViewToDB(protocol::ViewParam());
+    start();
+
+    const ovixzentor::IViewManager* views = CPluginContext::Instance()->GetViewManager();
+    ASSERT_NE(views, nullptr);
+    EXPECT_NE(ownView(views->GetViewByGUID(guid), *views), nullptr);
 }
 
 TEST_F(Exports, StartsAfreshWhenTheDatabaseAndTheSettingsAreDamaged)
