@@ -41,6 +41,7 @@ public:
 
     bool Snapshot();
     std::string GetLastSnapshotPath() const { return m_lastSnapshotPath; }
+    void SetLastSnapshotPath(const std::string& path) { m_lastSnapshotPath = path; }
 
     bool OpenSound();
     void CloseSound();

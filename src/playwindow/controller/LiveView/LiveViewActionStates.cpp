@@ -1,0 +1,150 @@
+#include "LiveViewActionStates.h"
+
+#include <DeskSharedCore/CloudP2PManager.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+
+#include <algorithm>
+
+namespace OvixPlayWindow {
+namespace {
+
+using namespace ovixzentor;
+
+constexpr int kUnknownCategory = -1;
+constexpr int kAccessAndIntercomCategories[] = {14, 15, 16, 19, 102, 109};
+
+// Devices of these classes cannot be recorded while they send the restricted kind of stream.
+constexpr int kFirstRecorderClass = 1;
+constexpr int kLastRecorderClass = 150;
+constexpr int kRestrictedStreamKind = 8;
+
+bool hasVideoFeatures(const CameraDeviceData& device)
+{
+    const auto end = std::end(kAccessAndIntercomCategories);
+    return device.deviceCategory != kUnknownCategory
+           && std::find(std::begin(kAccessAndIntercomCategories), end, device.deviceCategory) == end;
+}
+
+bool canRecord(const CameraDeviceData& device, const StreamParam& stream)
+{
+    return device.classCode < kFirstRecorderClass || device.classCode > kLastRecorderClass
+           || stream.streamKind != kRestrictedStreamKind;
+}
+
+} // namespace
+
+void CLiveViewActionStates::SetIdleState()
+{
+    setEnabled(false, {ActionCapture, ActionPrintSnapshot, ActionEmailCapture, ActionRecord, ActionPtzControl,
+                       ActionAutoTracking, ActionTwoWayAudio, ActionChannelVoiceTalk, ActionIpTwoWayAudio, ActionSound,
+                       ActionCameraStatus, ActionRemoteConfig, ActionVcaConfig, ActionTimeSync, ActionInstantPlayback,
+                       ActionTemperatureInfo, ActionShieldedArea, ActionExhaustGasInfo});
+}
+
+void CLiveViewActionStates::SetPlayStopState()
+{
+    SetIdleState();
+    setEnabled(false, {ActionCustomCapture, ActionDigitalZoom, ActionStopLiveView});
+    setVisible(false, {ActionChannelVoiceTalk});
+    resetPictureMarks();
+    m_menu.SetRecordState(false);
+    m_menu.SetCameraTalkState(false);
+    m_menu.ShowPTZControlState(false);
+    m_menu.SetDigitalZoomState(false);
+    m_menu.SetSoundState(false);
+}
+
+void CLiveViewActionStates::SetPlaySucceedState(const ICamera* camera)
+{
+    setOffered(true, {ActionStopLiveView, ActionSound, ActionCapture, ActionCustomCapture, ActionPrintSnapshot,
+                      ActionEmailCapture, ActionPtzControl, ActionDigitalZoom});
+    setEnabled(true, {ActionRecord, ActionAutoTracking, ActionInstantPlayback, ActionCameraStatus, ActionRemoteConfig,
+                      ActionTimeSync, ActionTemperatureInfo, ActionManualThermometry, ActionCancelAlarm,
+                      ActionShieldedArea, ActionExhaustGasInfo});
+    setEnabled(false, {ActionVcaConfig});
+    m_menu.SetManualThermometryState(false);
+    resetPictureMarks();
+    if (!camera) {
+        offerVideoFeatures(false);
+        return;
+    }
+
+    const CameraChannelData channel = camera->getCameraChannelData();
+    const CameraDeviceData device = camera->getCameraDeviceData();
+    if (device.linkKind == Device::CloudLink)
+        offerCloudDeviceActions(channel);
+    else
+        offerDeviceActions(channel, device);
+    setVisible(true, {ActionRemoteConfig});
+    setVisible(canRecord(device, camera->getStreamParam()), {ActionRecord});
+    offerVideoFeatures(hasVideoFeatures(device));
+    UpdateChannelActions(channel);
+}
+
+void CLiveViewActionStates::offerCloudDeviceActions(const CameraChannelData& channel)
+{
+    const bool canTalk = desksharedcore::CCloudP2PManager::Instance()->isTarnConnectLogin() || channel.talkSupported;
+    setOffered(canTalk, {ActionTwoWayAudio});
+    setOffered(false, {ActionIpTwoWayAudio, ActionChannelVoiceTalk});
+    setVisible(false, {ActionTimeSync, ActionOpenLock, ActionCameraStatus});
+}
+
+void CLiveViewActionStates::offerDeviceActions(const CameraChannelData& channel, const CameraDeviceData& device)
+{
+    const bool talksOverIp = channel.channelKind != Channel::AnalogChannel
+                             && channel.channelKind != Channel::ZeroChannel && device.firstIpTalkChannel != 0;
+    setVisible(true, {ActionTimeSync, ActionCameraStatus});
+    setVisible(false, {ActionOpenLock});
+    setOffered(device.talkChannelCount > 0, {ActionTwoWayAudio});
+    setOffered(talksOverIp, {ActionIpTwoWayAudio});
+    setOffered(!talksOverIp, {ActionChannelVoiceTalk});
+}
+
+// What one camera hides must come back for the next. The window decides on fisheye and linkage at each menu request.
+void CLiveViewActionStates::offerVideoFeatures(bool offered)
+{
+    setVisible(offered, {ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea,
+                         ActionExhaustGasInfo, ActionSmartRule, ActionTemperatureInfo});
+    if (!offered)
+        setVisible(false, {ActionFisheyeExpansion, ActionBallLinkage});
+}
+
+void CLiveViewActionStates::UpdateChannelActions(const CameraChannelData& channel)
+{
+    // A zero channel is a recorder's mosaic of its cameras, not a camera.
+    const bool isCamera = channel.channelKind != Channel::ZeroChannel;
+    setEnabled(isCamera,
+               {ActionPtzControl, ActionAutoTracking, ActionInstantPlayback, ActionSound, ActionCameraStatus});
+    setEnabled(true, {ActionTwoWayAudio});
+    if (isCamera)
+        setEnabled(true, {ActionChannelVoiceTalk});
+    m_menu.SetCameraStatusText(CLiveViewMenuMgr::tr("CameraStatus"));
+}
+
+void CLiveViewActionStates::resetPictureMarks()
+{
+    m_menu.SetTemperatureInfoState(false);
+    m_menu.SetShieldedAreaState(false);
+    m_menu.SetWasteGasState(false);
+}
+
+void CLiveViewActionStates::setEnabled(bool enabled, Actions actions)
+{
+    for (const LiveViewActionType action : actions)
+        m_menu.SetActionEnabled(action, enabled);
+}
+
+void CLiveViewActionStates::setVisible(bool visible, Actions actions)
+{
+    for (const LiveViewActionType action : actions)
+        m_menu.SetActionVisible(action, visible);
+}
+
+void CLiveViewActionStates::setOffered(bool offered, Actions actions)
+{
+    setVisible(offered, actions);
+    setEnabled(offered, actions);
+}
+
+} // namespace OvixPlayWindow

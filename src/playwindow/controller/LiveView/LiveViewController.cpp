@@ -1,0 +1,270 @@
+#include "LiveViewController.h"
+
+#include "LiveViewActionStates.h"
+#include "LiveViewControllerPlugin.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <Bedrock/MessageLoop.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/LocalLogManager.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/logical/PublicSignalManager.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+
+#include <QWidget>
+
+using namespace OvixPlayWindow;
+using namespace ovixzentor;
+using ScreenModelKit::CInformationMgr;
+using ScreenModelKit::OperationLog;
+
+namespace {
+
+int cloudStreamOf(int streamType)
+{
+    switch (streamType) {
+    case Stream::MainStream:
+        return Stream::CloudHighDefinition;
+    case Stream::SubStream:
+        return Stream::CloudBalanced;
+    case Stream::ThirdStream:
+        return Stream::CloudFluent;
+    default:
+        return streamType;
+    }
+}
+
+/// Sets the camera to the stream to fall back on, and answers the type to start it with, if any.
+std::optional<int> chooseFallbackStream(ICamera& camera)
+{
+    const StreamParam stream = camera.getStreamParam();
+    const int fallback = stream.fallbackStreamType;
+    if (fallback == Stream::NoStream) {
+        if (stream.streamType == Stream::MainStream)
+            return std::nullopt;
+        camera.setStreamType(Stream::MainStream);
+        return Stream::MainStream;
+    }
+    camera.setStreamType(fallback);
+    if (stream.autoChange)
+        return Stream::StoredStream;
+    if (fallback < Stream::MainStream || fallback > Stream::TenthStream)
+        return std::nullopt;
+    return fallback;
+}
+
+void writeLog(OperationLog code, const ICamera& camera)
+{
+    ScreenModelKit::CLocalLogManager::Instance()->writeOperationLog(code,
+                                                                    ScreenModelKit::OperationSubject::ofCamera(camera));
+}
+
+} // namespace
+
+CLiveViewController::CLiveViewController(QWidget* window, QWidget* videoWidget, CLiveViewMenuMgr* menu,
+                                         CLiveViewControllerPlugin* elementSource)
+    : QObject(window), m_pVideoWidget(videoWidget), m_pMenuMgr(menu), m_pElementSource(elementSource),
+      m_preview(window), m_recorder(m_preview), m_snapshots(m_preview)
+{
+    qRegisterMetaType<CLiveViewEvent>();
+    GetPreview().RegisterObserver(this);
+    if (menu)
+        CLiveViewActionStates(*menu).SetIdleState();
+
+    connect(this, &CLiveViewController::SignalUpdateLiveViewState, this, &CLiveViewController::OnUpdateLiveViewState);
+    connect(&m_recorder, &CLiveViewRecorder::SignalRecordFinishFileState, this,
+            &CLiveViewController::SignalRecordFinishFileState);
+    connect(CPublicSignalManager::Instance(), &CPublicSignalManager::SignalCustomPlayWindowToolBarChanged, this,
+            &CLiveViewController::SignalCustomPlayWindowToolBarChanged);
+}
+
+CLiveViewController::~CLiveViewController()
+{
+    m_preview.forgetWindow();
+    m_pMenuMgr = nullptr;
+    m_pElementSource = nullptr;
+    StopLiveView();
+
+    // The end of a recording may still be on its way here, and its file has yet to be named and registered.
+    Bedrock::CMessageLoopForNotify::Instance()->WaitUntilIdle();
+    GetPreview().AsyncUnregisterObserver(this);
+    blockSignals(true);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool CLiveViewController::StartLiveView(const std::string& elementId, int streamType, bool /*flag*/)
+{
+    if (!m_pElementSource)
+        return false;
+    ICamera* camera = findCamera(elementId);
+    if (!camera) {
+        emit SignalShowErrorInfo(Bedrock::Error::kCameraNotFound.module, Bedrock::Error::kCameraNotFound.code);
+        return false;
+    }
+
+    StopLiveView();
+    m_bTryingFallback = false;
+    LiveCore::CPreviewICamera& preview = GetPreview();
+    preview.SetParam(camera);
+    readCameraData(*camera);
+    preview.SetDeviceIsCondora(m_struDeviceData.deviceType == Device::PanoramicDevice
+                               || camera->getAbility().panoramicLinkage);
+    if (m_struChannelData.channelKind == Channel::ZeroChannel)
+        streamType = Stream::MainStream;
+    if (m_struDeviceData.linkKind == Device::CloudLink)
+        streamType = cloudStreamOf(streamType);
+
+    if (!preview.StartPreview(m_pVideoWidget->winId(), streamType, LiveCore::NoPolling, false))
+        return m_preview.fail(tr("LiveViewFailed"));
+    writeLog(OperationLog::StartLiveView, *camera);
+    return true;
+}
+
+void CLiveViewController::StopLiveView()
+{
+    const ICamera* camera = GetPreviewCamera();
+    if (!camera)
+        return;
+    GetPreview().StopPreview();
+    GetPreview().SetParam(nullptr);
+    writeLog(OperationLog::StopLiveView, *camera);
+    m_struChannelData = {};
+    m_struDeviceData = {};
+}
+
+bool CLiveViewController::getCameraDeviceData(CameraChannelData& channel, CameraDeviceData& device) const
+{
+    if (!GetPreviewCamera())
+        return false;
+    channel = m_struChannelData;
+    device = m_struDeviceData;
+    return true;
+}
+
+bool CLiveViewController::OpenSound()
+{
+    if (GetPreview().IsOpenSound())
+        return true;
+    if (!m_preview.permits(ScreenModelKit::Right::Sound))
+        return false;
+    return GetPreview().OpenSound() || m_preview.fail(tr("OpeningSoundFailed"));
+}
+
+void CLiveViewController::Update(const Param& param)
+{
+    const CStreamErrorFilter::Verdict verdict = m_errorFilter.judge(param);
+    if (verdict == CStreamErrorFilter::Verdict::Repeated)
+        return;
+    if (verdict == CStreamErrorFilter::Verdict::Recovered)
+        QMetaObject::invokeMethod(this, [this, cameraId = param.cameraId] { announceReconnection(cameraId); });
+    emit SignalUpdateLiveViewState(CLiveViewEvent(param));
+}
+
+void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& event)
+{
+    ICamera* camera = findCamera(event.GetCameraID());
+    updateMenu(event.GetState(), camera);
+
+    switch (event.GetState()) {
+    case LiveCore::PreviewStopped:
+        GetPreview().CloseShowRegion();
+        break;
+    case LiveCore::RecordStarted:
+        m_recorder.onRecordStarted();
+        break;
+    case LiveCore::RecordFileFinished:
+        m_recorder.SetRecordFinishFileState(event);
+        break;
+    case LiveCore::DiskSpaceLow:
+        if (const QWidget* window = m_preview.window())
+            CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("InsufficientHDDSpaceForFiles"), window);
+        break;
+    case LiveCore::StreamConnected:
+        if (camera)
+            camera->setStreamFlag(camera->getStreamParam().streamType);
+        break;
+    case LiveCore::StreamException:
+    case LiveCore::Connecting:
+        onStreamFailed(camera, event.GetError());
+        break;
+    case LiveCore::PlaySucceeded:
+        m_bTryingFallback = false;
+        if (camera && camera == GetPreviewCamera())
+            readCameraData(*camera);
+        emit signalPlaySucceed(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CLiveViewController::updateMenu(int state, const ICamera* camera)
+{
+    if (!m_pMenuMgr)
+        return;
+    switch (state) {
+    case LiveCore::PreviewStopped:
+        CLiveViewActionStates(*m_pMenuMgr).SetPlayStopState();
+        break;
+    case LiveCore::PlaySucceeded:
+        CLiveViewActionStates(*m_pMenuMgr).SetPlaySucceedState(camera);
+        m_pMenuMgr->SetSoundState(GetPreview().IsOpenSound());
+        [[fallthrough]];
+    case LiveCore::RecordStarted:
+    case LiveCore::RecordStopped:
+        m_pMenuMgr->SetRecordState(IsRecord());
+        break;
+    case LiveCore::StreamException:
+    case LiveCore::Connecting:
+        m_pMenuMgr->SetTemperatureInfoState(false);
+        break;
+    case LiveCore::SoundOpened:
+    case LiveCore::SoundClosed:
+        m_pMenuMgr->SetSoundState(state == LiveCore::SoundOpened);
+        break;
+    default:
+        break;
+    }
+}
+
+void CLiveViewController::onStreamFailed(ICamera* camera, Bedrock::Error::ErrorCode error)
+{
+    GetPreview().CloseShowRegion();
+    emit SignalCloseShow();
+    if (camera) {
+        m_preview.showError(error, camera->getName(), tr("FailedToGetStreamStartReconnection"));
+        if (error == Bedrock::Error::kNotSupported || error == Bedrock::Error::kModelNotSupported)
+            fallBackToAnotherStream(*camera);
+    }
+    emit signalPlaySucceed(false);
+}
+
+void CLiveViewController::announceReconnection(const std::string& cameraId)
+{
+    if (const ICamera* camera = findCamera(cameraId)) {
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            QString::fromStdString(camera->getName()) + tr("Reconnected"), m_preview.window());
+    }
+}
+
+void CLiveViewController::fallBackToAnotherStream(ICamera& camera)
+{
+    // The failure may arrive after the operator has moved on, and the substitute may be refused as well.
+    if (&camera != GetPreviewCamera() || m_bTryingFallback)
+        return;
+    if (const std::optional<int> streamType = chooseFallbackStream(camera))
+        m_bTryingFallback = StartLiveView(camera.getGUID(), *streamType);
+}
+
+void CLiveViewController::readCameraData(const ICamera& camera)
+{
+    if (GetPreview().getCameraDeviceData(m_struChannelData, m_struDeviceData))
+        return;
+    m_struChannelData = camera.getCameraChannelData();
+    m_struDeviceData = camera.getCameraDeviceData();
+}
+
+ICamera* CLiveViewController::findCamera(const std::string& elementId) const
+{
+    return m_pElementSource ? dynamic_cast<ICamera*>(m_pElementSource->GetCameraByID(elementId)) : nullptr;
+}

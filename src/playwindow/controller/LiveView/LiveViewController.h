@@ -1,0 +1,97 @@
+// The live view of one play window: starts, switches and stops it, and reacts to what the stream reports.
+#pragma once
+
+#include "LiveViewEvent.h"
+#include "LiveViewRecorder.h"
+#include "LiveViewSnapshots.h"
+#include "StreamErrorFilter.h"
+#include "WindowPreview.h"
+
+#include <ovixzentor/IToolbarConfig.h>
+#include <ovixzentor/Records.h>
+
+#include <QObject>
+#include <QPointer>
+
+class CLiveViewControllerPlugin;
+class CLiveViewMenuMgr;
+
+/// For the GUI thread, apart from `Update`. A command that fails has told the operator why.
+class CLiveViewController : public QObject, public LiveCore::CPreviewObserver {
+    Q_OBJECT
+
+public:
+    /// `window` is the parent of the controller, its notices and its dialogs. The last two may be null.
+    CLiveViewController(QWidget* window, QWidget* videoWidget, CLiveViewMenuMgr* menu,
+                        CLiveViewControllerPlugin* elementSource);
+    ~CLiveViewController() override;
+
+    /// An id that names no camera leaves a running live view alone.
+    bool StartLiveView(const std::string& elementId, int streamType, bool flag = false);
+    void StopLiveView();
+    void SetStreamType(int streamType, bool flag) { GetPreview().SetStreamType(streamType, flag); }
+
+    bool IsPreviewing() const { return GetPreview().IsPreview(); }
+    /// The stream has failed and has not come back yet.
+    bool IsErrorReported() const { return m_errorFilter.isErrorReported(); }
+    /// Null unless previewing.
+    ovixzentor::ICamera* GetPreviewCamera() const { return m_preview.camera(); }
+    /// False, and nothing is copied, unless previewing.
+    bool getCameraDeviceData(ovixzentor::CameraChannelData& channel, ovixzentor::CameraDeviceData& device) const;
+    int GetLastStreamTypeOfRealStream() const { return GetPreview().GetLastStreamTypeOfRealStream(); }
+    void RefreshPlay() { GetPreview().RefreshPlay(); }
+    void ClearAllBuffer() { GetPreview().ClearAllBuffer(); }
+    std::string GetLumoSession() const { return GetPreview().GetLumoSession(); }
+    std::string GetLumoStreamGUID() const { return GetPreview().GetLumoStreamGUID(); }
+    bool getPreviewFlag() const { return GetPreview().IsRendering(); }
+
+    /// For what needs neither a right nor a notice: the volume, closing the sound, the marks in the picture.
+    LiveCore::CPreviewICamera& GetPreview() { return m_preview.library(); }
+    const LiveCore::CPreviewICamera& GetPreview() const { return m_preview.library(); }
+
+    bool StartRecord() { return m_recorder.StartRecord(); }
+    void StopRecording() { GetPreview().StopRecord(); }
+    bool IsRecord() const { return GetPreview().IsRecord(); }
+    enum RecordType : int { NoRecord = -1, ManualRecord = 6 };
+    int GetRecordType() const { return IsRecord() ? ManualRecord : NoRecord; }
+
+    bool StartCapture() { return m_snapshots.LiveViewCapture(); }
+    bool CustomCapture() { return m_snapshots.CustomCapture(); }
+    void EmailCapture() { m_snapshots.EmailCapture(); }
+    bool PrintCapture() { return m_snapshots.PrintCapture(); }
+
+    bool OpenSound();
+
+    void Update(const Param& param) override;
+
+signals:
+    /// Emitted on the library's thread.
+    void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
+    void SignalCustomPlayWindowToolBarChanged(const ovixzentor::ToolbarStruct& struToolbar);
+    void SignalRecordFinishFileState();
+    /// A stream failure has switched the temperature display off.
+    void SignalCloseShow();
+    void SignalShowErrorInfo(int iFirstErrorCode, int iSecondErrorCode);
+    void signalPlaySucceed(bool bSucceed);
+
+private:
+    void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
+    void updateMenu(int state, const ovixzentor::ICamera* camera);
+    void onStreamFailed(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error);
+    void announceReconnection(const std::string& cameraId);
+    void fallBackToAnotherStream(ovixzentor::ICamera& camera);
+    void readCameraData(const ovixzentor::ICamera& camera);
+    ovixzentor::ICamera* findCamera(const std::string& elementId) const;
+
+    QWidget* const m_pVideoWidget;
+    QPointer<CLiveViewMenuMgr> m_pMenuMgr;
+    CLiveViewControllerPlugin* m_pElementSource;
+    OvixPlayWindow::CWindowPreview m_preview;
+    OvixPlayWindow::CStreamErrorFilter m_errorFilter;
+    OvixPlayWindow::CLiveViewRecorder m_recorder;
+    OvixPlayWindow::CLiveViewSnapshots m_snapshots;
+    ovixzentor::CameraChannelData m_struChannelData;
+    ovixzentor::CameraDeviceData m_struDeviceData;
+    /// The stream in use is a substitute and has shown no picture yet.
+    bool m_bTryingFallback = false;
+};

@@ -1,0 +1,175 @@
+#include "LiveViewRecorder.h"
+
+#include "LiveViewEvent.h"
+#include "WindowPreview.h"
+
+#include <AvBridge/AVIConverter.h>
+#include <AvBridge/PlayLocalFile.h>
+#include <AvBridge/StreamHeader.h>
+#include <Bedrock/ErrorPairs.h>
+#include <Bedrock/Logger.h>
+#include <Bedrock/TimeUtil.h>
+#include <Kvx/Kvx.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/logical/PlayWindowContext.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+
+namespace OvixPlayWindow {
+namespace {
+
+using namespace Bedrock::Error;
+
+// Name_T.ext becomes Name_Begin_End_T.ext.
+std::string withTimeSpan(std::filesystem::path path, std::time_t begin, std::time_t end)
+{
+    using Bedrock::TimeUtil::TimeT2StrShortDatetime;
+    std::string stem = path.stem();
+    stem.insert(std::min(stem.rfind('_'), stem.size()),
+                '_' + TimeT2StrShortDatetime(begin) + '_' + TimeT2StrShortDatetime(end));
+    return path.replace_filename(stem + path.extension().string());
+}
+
+std::string withExtension(std::filesystem::path path, const char* extension)
+{
+    return path.replace_extension(extension);
+}
+
+bool isAviWanted()
+{
+    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
+    return config && config->getRecordFileFormat() == ovixzentor::IVideoSystemConfig::AviRecord;
+}
+
+} // namespace
+
+CLiveViewRecorder::CLiveViewRecorder(CWindowPreview& preview) : m_preview(preview) {}
+
+CLiveViewRecorder::~CLiveViewRecorder()
+{
+    if (!m_pAVIConverter)
+        return;
+    m_pAVIConverter.reset();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    for (const auto& [source, file] : m_conversions)
+        RegisterRecording(file);
+}
+
+bool CLiveViewRecorder::StartRecord()
+{
+    if (!m_preview.permits(ScreenModelKit::Right::LocalRecording))
+        return false;
+    m_recordedCameras[m_preview.camera()->getGUID()] = m_preview.camera();
+    LiveCore::CPreviewICamera& library = m_preview.library();
+    return library.IsRecord() || library.StartRecord() || m_preview.fail(tr("StartingRecordingFailed"));
+}
+
+void CLiveViewRecorder::SetRecordFinishFileState(const CLiveViewEvent& event)
+{
+    const auto recorded = m_recordedCameras.find(event.GetCameraID());
+    if (recorded == m_recordedCameras.end())
+        return;
+    const ovixzentor::ICamera& camera = *recorded->second;
+    const std::optional<RecordFile> file = nameAndCover(camera, event.GetFilePath());
+    if (!file)
+        return;
+    m_tStartTime = std::time(nullptr);
+
+    // A window that is being destroyed cannot wait for a conversion.
+    const bool converts = isAviWanted() && m_preview.window();
+    if (!converts || !startConversion(*file, camera.getCameraDeviceData().verifyText))
+        announce(*file);
+}
+
+std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const ovixzentor::ICamera& camera,
+                                                          const std::string& temporaryPath) const
+{
+    AvBridge::CPlayLocalFile player;
+    if (!player.StartPlay(temporaryPath, AvBridge::kNoWindow, camera.getCameraDeviceData().verifyText)) {
+        const ErrorCode error = GetLastError();
+        LOG_ERROR("The record file could not be opened [%s]", temporaryPath.c_str());
+        Kvx_DeleteFile(temporaryPath);
+        showFailure(error == kUnreadableFile ? kRecordTooShort : error, camera.getName());
+        return std::nullopt;
+    }
+
+    RecordFile file;
+    file.origin = FileOrigin::ofCamera(camera);
+    file.startedAt = m_tStartTime;
+    file.beginTime = player.GetBegTime();
+    file.endTime = player.GetEndTime();
+    file.path = withTimeSpan(temporaryPath, file.beginTime, file.endTime);
+    file.picturePath = withExtension(file.path, ".jpg");
+    if (!player.SnapshotByCBFunc(file.picturePath, AvBridge::JpegPicture)) {
+        const ErrorCode error = GetLastError();
+        LOG_ERROR("Failed to SnapshotByCBFunc, module: %d, code: %d, path: %s", error.module, error.code,
+                  file.picturePath.c_str());
+    }
+    player.StopPlay();
+
+    if (Kvx_RenameFile(temporaryPath, file.path) == KVX_ERROR) {
+        LOG_ERROR("The record file keeps its temporary name [%s]", temporaryPath.c_str());
+        Kvx_DeleteFile(file.picturePath);
+        showFailure(kCannotWriteFile, camera.getName());
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool CLiveViewRecorder::startConversion(const RecordFile& file, const std::string& streamKey)
+{
+    if (!m_pAVIConverter) {
+        m_pAVIConverter = std::make_unique<AvBridge::CAVIConverter>();
+        m_pAVIConverter->RegisterObserver(this);
+    }
+    m_pAVIConverter->setConvertParam(file.path, withExtension(file.path, ".avi"));
+    if (!streamKey.empty())
+        m_pAVIConverter->setDecryptKey(streamKey);
+    const char* header = m_preview.library().GetRealStream().GetHeader();
+    if (!m_pAVIConverter->inputHeader(header, AvBridge::kStreamHeaderSize) || !m_pAVIConverter->startConvert(true))
+        return false;
+    m_conversions[file.path] = file;
+    return true;
+}
+
+void CLiveViewRecorder::Update(const Param& param)
+{
+    QMetaObject::invokeMethod(
+        this, [this, param] { onFinishConvert(param); }, Qt::QueuedConnection);
+}
+
+void CLiveViewRecorder::onFinishConvert(const Param& param)
+{
+    auto conversion = m_conversions.extract(param.sourcePath);
+    if (!conversion)
+        return;
+    RecordFile& file = conversion.mapped();
+    if (param.code == ConvertFinished) {
+        Kvx_DeleteFile(file.path);
+        file.path = param.destinationPath;
+    } else {
+        m_preview.showError({param.errorModule, param.errorCode}, file.origin.subject.name, tr("AviConversionFailed"));
+    }
+    announce(file);
+}
+
+void CLiveViewRecorder::announce(const RecordFile& file)
+{
+    RegisterRecording(file);
+    if (const QWidget* window = m_preview.window()) {
+        ScreenModelKit::CInformationMgr::Instance()->ShowFileAtScreenRightBottom(QString::fromStdString(file.path),
+                                                                                 window);
+        emit SignalRecordFinishFileState();
+    }
+}
+
+void CLiveViewRecorder::showFailure(ErrorCode error, const std::string& cameraName) const
+{
+    m_preview.showError(error, cameraName, tr("RecordingFailed"));
+}
+
+} // namespace OvixPlayWindow

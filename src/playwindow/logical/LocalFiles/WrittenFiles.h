@@ -1,0 +1,39 @@
+// Enters a file that has just been written into the host's records and the operation log.
+#pragma once
+
+#include <ScreenModelKit/LocalLogManager.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace OvixPlayWindow {
+
+/// The resource whose picture a file holds.
+struct FileOrigin {
+    ScreenModelKit::OperationSubject subject;
+    std::string groupGuid;
+
+    static FileOrigin ofCamera(const ovixzentor::ICamera& camera);
+};
+
+struct RecordFile {
+    FileOrigin origin;
+    std::string path;
+    std::string picturePath;
+    std::time_t beginTime = 0;
+    std::time_t endTime = 0;
+    /// When the operator started it.
+    std::time_t startedAt = 0;
+};
+
+/// Without the host's file service, these two still write the log. A snapshot is also shown as a thumbnail.
+void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent);
+void RegisterRecording(const RecordFile& file);
+
+/// Nothing without the host's file service; an invalid time for a file that the host does not know.
+std::optional<QDateTime> QueryCreationTime(const std::string& path);
+
+} // namespace OvixPlayWindow
