@@ -1,0 +1,13 @@
+// The names under which the play windows and the camera tree show alarms.
+#pragma once
+
+#include <ovixzentor/Types.h>
+
+#include <QString>
+
+namespace WatchDeckPlugin {
+
+/// Translated; empty for a type that has no name.
+QString getAlarmTypeName(ovixzentor::Alarm::AlarmType type);
+
+} // namespace WatchDeckPlugin

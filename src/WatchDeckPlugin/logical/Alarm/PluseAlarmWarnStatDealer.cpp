@@ -1,0 +1,50 @@
+#include "PluseAlarmWarnStatDealer.h"
+
+namespace WatchDeckPlugin {
+namespace {
+
+constexpr std::chrono::seconds kPulseDuration{10};
+
+} // namespace
+
+std::chrono::seconds PulseClock::steadyTime()
+{
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+PluseAlarmWarnStatDealer::PluseAlarmWarnStatDealer(QObject* parent, PulseClock clock)
+    : QThread(parent), m_clock(std::move(clock))
+{
+}
+
+void PluseAlarmWarnStatDealer::AddPulseAlarm(const PulseAlarm& alarm)
+{
+    const std::lock_guard lock(m_mutex);
+    m_reports.push_back({m_clock.now(), alarm});
+}
+
+void PluseAlarmWarnStatDealer::Stop()
+{
+    const std::lock_guard lock(m_mutex);
+    m_bRunning = false;
+    m_stopRequested.notify_one();
+}
+
+void PluseAlarmWarnStatDealer::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_stopRequested.wait_for(lock, m_clock.tick, [this] { return !m_bRunning; }))
+        endExpiredReports();
+}
+
+void PluseAlarmWarnStatDealer::endExpiredReports()
+{
+    const std::chrono::seconds cutoff = m_clock.now() - kPulseDuration;
+    while (!m_reports.empty() && m_reports.front().time < cutoff) {
+        const auto& [key, type] = m_reports.front().alarm;
+        emit sigEndPulseAlarm(QString::fromStdString(key), static_cast<uint>(type));
+        m_reports.pop_front();
+    }
+}
+
+} // namespace WatchDeckPlugin
