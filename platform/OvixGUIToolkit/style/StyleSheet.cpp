@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace OvixGUIToolkit {
 namespace {
 
@@ -18,13 +20,16 @@ bool hasSkin(const QWidget* widget)
 
 } // namespace
 
+bool IsRightToLeft(int language)
+{
+    return std::count(std::begin(kRightToLeftLanguages), std::end(kRightToLeftLanguages), language) > 0;
+}
+
 FontInfo getFontInfoByLanguage(int language)
 {
     // The desktop's own font often lacks the right-to-left scripts.
-    for (const int rightToLeft : kRightToLeftLanguages) {
-        if (language == rightToLeft)
-            return {QStringLiteral("DejaVu Sans")};
-    }
+    if (IsRightToLeft(language))
+        return {QStringLiteral("DejaVu Sans")};
     return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
 }
 

@@ -15,6 +15,7 @@ struct QssHandleParams {
     int language = 0;
 };
 
+bool IsRightToLeft(int language);
 FontInfo getFontInfoByLanguage(int language);
 
 /// Puts the language's font family in place of "@fontFamily".
