@@ -1,0 +1,109 @@
+// What a screen of idle play windows costs: memory, threads, native handles, and time against plain widgets.
+
+#include <OvixGUIToolkit/core/File.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
+#include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+#include <support/Environment.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <QAbstractEventDispatcher>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kWindows = kColumns * kColumns;
+constexpr double kMostMegabytes = 40;
+constexpr double kMostTimeRatio = 6;
+
+double residentMegabytes()
+{
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+QString skin()
+{
+    using OvixGUIToolkit::CFile;
+    return OvixGUIToolkit::handleQssByInputParams(
+        CFile::ReadAll(":/OvixZentor/Qss/Qss/WatchDeckPlugin/WatchDeckPlugin.qss")
+            + CFile::ReadAll(":/OvixZentor/Qss/Qss/OvixPlayWindow/OvixPlayWindow.qss"),
+        {});
+}
+
+// Fills the page and shows it; the result is in milliseconds of processor time.
+double fill(QWidget& page, const std::function<QWidget*()>& createCell)
+{
+    page.setStyleSheet(skin());
+    page.resize(1600, 900);
+    const std::clock_t start = std::clock();
+    auto* grid = new QGridLayout(&page);
+    for (int cell = 0; cell < kWindows; ++cell)
+        grid->addWidget(createCell(), cell / kColumns, cell % kColumns);
+    page.show();
+    test::settle();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double plainLabelTime()
+{
+    QWidget page;
+    return fill(page, [&] { return new QLabel("Camera", &page); });
+}
+
+int timersAndHandles(const QWidget& page)
+{
+    int count = 0;
+    for (QObject* object : page.findChildren<QObject*>()) {
+        count += QAbstractEventDispatcher::instance()->registeredTimers(object).size();
+        count += object->isWidgetType() && static_cast<QWidget*>(object)->internalWinId() != 0;
+    }
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::Environment environment(argc, argv);
+    const test::Site site;
+    InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+
+    QList<CLiveViewMenuMgr::LiveViewActionType> actions;
+    for (int action = CLiveViewMenuMgr::ActionElecLock; action <= CLiveViewMenuMgr::ActionSmartRule; ++action)
+        actions << static_cast<CLiveViewMenuMgr::LiveViewActionType>(action);
+
+    plainLabelTime(); // Loads the fonts and the style.
+    const double labelTime = plainLabelTime();
+    const double megabytesBefore = residentMegabytes();
+    const int threadsBefore = threadCount();
+
+    QWidget page;
+    const double windowTime = fill(page, [&] { return new CStreamPlayWindow(actions, nullptr, &page, 0); });
+    const double megabytes = residentMegabytes() - megabytesBefore;
+    const int resources = threadCount() - threadsBefore + timersAndHandles(page);
+
+    std::printf("%d idle windows, built and shown: %.0f ms, %.1f times as many labels (at most %.0f)\n", kWindows,
+                windowTime, windowTime / labelTime, kMostTimeRatio);
+    std::printf("Memory: %.1f MB (at most %.0f)\n", megabytes, kMostMegabytes);
+    std::printf("Threads, running timers and native handles: %d (none allowed)\n", resources);
+    return windowTime / labelTime <= kMostTimeRatio && megabytes <= kMostMegabytes && resources == 0 ? 0 : 1;
+}

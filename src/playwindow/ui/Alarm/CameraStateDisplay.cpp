@@ -1,0 +1,156 @@
+#include "CameraStateDisplay.h"
+
+#include "CameraStateParentBar.h"
+
+#include <ovixzentor/IElement.h>
+#include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
+#include <playwindow/ui/LiveView/LiveViewWndTitle.h>
+#include <playwindow/ui/LiveView/StreamPlayStateBar.h>
+#include <playwindow/ui/Window/PlayWindowSurface.h>
+
+#include <QEvent>
+
+using OvixPlayWindow::CStreamPlayWindowAlarmListener;
+
+namespace {
+
+constexpr std::chrono::seconds kRetryInterval{1};
+constexpr int kNarrowWindowWidth = 130;
+constexpr int kNarrowMargin = 5;
+constexpr int kMargin = 10;
+
+} // namespace
+
+CCameraStateDisplay::CCameraStateDisplay(QWidget& window, const CPlayWindowSurface& surface)
+    : m_window(window), m_surface(surface)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryInterval);
+    connect(&m_retry, &QTimer::timeout, this, &CCameraStateDisplay::onTimeUpdateStateBar);
+    connect(&surface, &CPlayWindowSurface::SignalTopRowChanged, this, &CCameraStateDisplay::Place);
+}
+
+void CCameraStateDisplay::Watch(ovixzentor::IElement& camera)
+{
+    Clear();
+    QList<QVariant> alarms;
+    if (!CStreamPlayWindowAlarmListener::Instance()->GetCameraAlarmParams(&camera, alarms))
+        return;
+
+    m_channelGuid = camera.getElementGUID();
+    for (const QVariant& entry : qAsConst(alarms)) {
+        const auto alarm = entry.value<OvixPlayWindow::AlarmParam>();
+        showAlarm(alarm.type, alarm.name);
+    }
+    Place();
+}
+
+void CCameraStateDisplay::Clear()
+{
+    m_channelGuid.clear();
+    if (m_pCameraStateBar)
+        m_pCameraStateBar->HideAllStates();
+    Place();
+}
+
+void CCameraStateDisplay::UpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type,
+                                           bool start, const QString& name)
+{
+    auto* listener = CStreamPlayWindowAlarmListener::Instance();
+    listener->UpdateAlarmState(channelGuid, type, start, name);
+    if (channelGuid.empty() || channelGuid != m_channelGuid || !listener->IsShownAlarmType(type))
+        return;
+
+    // An end may come without a name, which the bar would keep for the next start of that type.
+    if (start)
+        showAlarm(type, name);
+    else if (m_pCameraStateBar)
+        m_pCameraStateBar->SetStateVisible(CCameraStateParentBar::Alarm, false);
+    Place();
+}
+
+void CCameraStateDisplay::SetFullScreen(bool fullScreen)
+{
+    m_bFullScreen = fullScreen;
+    Place();
+}
+
+void CCameraStateDisplay::SetMainViewHidden(bool hidden)
+{
+    m_bMainViewHidden = hidden;
+    Place();
+}
+
+void CCameraStateDisplay::SetPageVisible(bool visible)
+{
+    m_bPageVisible = visible;
+    Place();
+}
+
+void CCameraStateDisplay::OnFrameMoved()
+{
+    m_bFrameMoved = true;
+    Place();
+}
+
+void CCameraStateDisplay::Place()
+{
+    const bool hasState = m_pCameraStateBar && m_pCameraStateBar->HasVisibleState();
+    if (hasState && !mayShow()) {
+        m_pCameraStateBar->hide();
+        m_retry.start();
+        return;
+    }
+
+    m_retry.stop();
+    m_bFrameMoved = false;
+    if (!m_pCameraStateBar)
+        return;
+
+    if (hasState) {
+        m_pCameraStateBar->setWindowFlag(Qt::WindowStaysOnTopHint, m_bFullScreen);
+        m_pCameraStateBar->AdaptToSize(m_window.size());
+        m_pCameraStateBar->move(m_window.mapToGlobal(cornerInWindow()));
+    }
+    m_pCameraStateBar->setVisible(hasState);
+}
+
+bool CCameraStateDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        emit SignalPressed();
+    return QObject::eventFilter(watched, event);
+}
+
+void CCameraStateDisplay::showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name)
+{
+    if (!m_pCameraStateBar) {
+        m_pCameraStateBar = new CCameraStateParentBar(&m_window);
+        // An alarm must not take the keyboard from the operator.
+        m_pCameraStateBar->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_pCameraStateBar->installEventFilter(this);
+    }
+    m_pCameraStateBar->SetAlarmState(type, name);
+    m_pCameraStateBar->SetStateVisible(CCameraStateParentBar::Alarm, true);
+}
+
+void CCameraStateDisplay::onTimeUpdateStateBar()
+{
+    // Each move of the frame restarts the timer, so by now the frame has come to rest.
+    m_bFrameMoved = false;
+    Place();
+}
+
+bool CCameraStateDisplay::mayShow() const
+{
+    return m_window.isVisible() && !m_window.window()->isMinimized() && m_bPageVisible && !m_bMainViewHidden
+           && !m_bFrameMoved;
+}
+
+QPoint CCameraStateDisplay::cornerInWindow() const
+{
+    const int margin = m_window.width() > kNarrowWindowWidth ? kMargin : kNarrowMargin;
+    const QWidget* title = m_surface.Title();
+    const bool belowTopRow = title->isVisible() || m_surface.StateBar()->isVisible() || m_pCameraStateBar->underMouse();
+    return {m_window.width() - margin - 1 - m_pCameraStateBar->width(), margin + (belowTopRow ? title->height() : 0)};
+}

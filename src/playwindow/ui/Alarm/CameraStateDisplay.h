@@ -1,0 +1,60 @@
+// Shows the alarms of a play window's camera in a strip that floats at the window's top right.
+#pragma once
+
+#include <ovixzentor/Types.h>
+
+#include <QObject>
+#include <QTimer>
+
+class CCameraStateParentBar;
+class CPlayWindowSurface;
+class QWidget;
+
+namespace ovixzentor {
+class IElement;
+}
+
+// The strip is a window of its own, so it has to be taken away whenever its place on the screen is in doubt.
+// It is made for the first alarm, and the timer runs only while it waits to come back.
+class CCameraStateDisplay : public QObject {
+    Q_OBJECT
+
+public:
+    CCameraStateDisplay(QWidget& window, const CPlayWindowSurface& surface);
+
+    // Starts with the alarms that the camera already has.
+    void Watch(ovixzentor::IElement& camera);
+    void Clear();
+    // Every alarm is remembered for the windows that will show its camera later.
+    void UpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
+                          const QString& name);
+
+    void SetFullScreen(bool fullScreen);
+    void SetMainViewHidden(bool hidden);
+    void SetPageVisible(bool visible);
+    void OnFrameMoved();
+    void Place();
+
+signals:
+    void SignalPressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name);
+    void onTimeUpdateStateBar();
+    bool mayShow() const;
+    QPoint cornerInWindow() const;
+
+    QWidget& m_window;
+    const CPlayWindowSurface& m_surface;
+    CCameraStateParentBar* m_pCameraStateBar = nullptr;
+    QTimer m_retry;
+    ovixzentor::StrGUID m_channelGuid;
+
+    bool m_bFullScreen = false;
+    bool m_bMainViewHidden = false;
+    bool m_bPageVisible = true;
+    bool m_bFrameMoved = false;
+};

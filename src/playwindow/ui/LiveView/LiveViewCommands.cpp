@@ -1,0 +1,126 @@
+#include "LiveViewCommands.h"
+
+#include "PictureMarks.h"
+
+#include <LiveCore/PreviewICamera.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+
+#include <algorithm>
+
+namespace {
+
+using Menu = CLiveViewMenuMgr;
+
+constexpr Menu::LiveViewActionType kSupportedActions[] = {
+    Menu::ActionStopLiveView, Menu::ActionCapture,    Menu::ActionCaptureModes, Menu::ActionRecord,
+    Menu::ActionStreamType,   Menu::ActionSound,      Menu::ActionRemoteConfig, Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,     Menu::ActionFireSource, Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,
+};
+
+} // namespace
+
+CLiveViewCommands::CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController& controller, CPictureMarks& marks)
+    : m_menu(menu), m_controller(controller), m_marks(marks)
+{
+    connect(&menu, &Menu::SignalLiveViewActionTriggered, this, &CLiveViewCommands::OnLiveViewActionTriggered);
+    connect(&menu, &Menu::siganlStreamTyperActionTriggered, this, &CLiveViewCommands::onStreamTypeActionTriggered);
+    connect(&menu, &Menu::SignalLiveViewCheckActionTriggered, this,
+            [this](Menu::CheckActionType entry, bool checked) { m_marks.ShowFireMark(entry, checked); });
+}
+
+QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<ActionType>& actions)
+{
+    QList<ActionType> supported;
+    std::copy_if(std::begin(kSupportedActions), std::end(kSupportedActions), std::back_inserter(supported),
+                 [&](ActionType action) { return actions.contains(action); });
+    return supported;
+}
+
+void CLiveViewCommands::ShowMenu(const QPoint& globalPosition)
+{
+    if (!m_controller.IsPreviewing() || m_controller.IsErrorReported())
+        return;
+
+    // The tree or another window may have changed the camera's settings.
+    m_menu.UpdateStreamChecked();
+    m_menu.UpdateSmartRuleText();
+    m_menu.SetRemoteConfigMenu(false);
+    m_menu.ShowPopupMenu(globalPosition);
+}
+
+void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action)
+{
+    switch (action) {
+    case Menu::ActionStopLiveView:
+        return emit SignalStopRequested();
+    case Menu::ActionCapture:
+        m_controller.StartCapture();
+        return;
+    case Menu::ActionCustomCapture:
+        m_controller.CustomCapture();
+        return;
+    case Menu::ActionPrintSnapshot:
+        m_controller.PrintCapture();
+        return;
+    case Menu::ActionEmailCapture:
+        m_controller.EmailCapture();
+        return;
+    case Menu::ActionRecord:
+        return toggleRecording();
+    case Menu::ActionSound:
+        return toggleSound();
+    case Menu::ActionRemoteConfig:
+        return askPage(&CLiveViewCommands::SignalShowStreamConfig);
+    case Menu::ActionVcaConfig:
+        return askPage(&CLiveViewCommands::SignalShowStreamVCAConfig);
+    case Menu::ActionTimeSync:
+        return askPage(&CLiveViewCommands::signalCheckTime);
+    case Menu::ActionBasicSettings:
+        return askPage(&CLiveViewCommands::SignalProxyWebConfig);
+    case Menu::ActionAdvancedConfig:
+        return askPage(&CLiveViewCommands::SignalMoreRemConfig);
+    case Menu::ActionShieldedArea:
+        return m_marks.ToggleShieldedArea();
+    case Menu::ActionExhaustGasInfo:
+        return m_marks.ToggleWasteGas();
+    case Menu::ActionSmartRule:
+        return m_marks.ToggleSmartRule();
+    default:
+        return;
+    }
+}
+
+void CLiveViewCommands::onStreamTypeActionTriggered(Menu::CheckActionType entry)
+{
+    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    if (!camera)
+        return;
+
+    // Choosing the automatic change while it is on switches it off, in favour of the main stream.
+    const bool automatic = entry == Menu::CheckAutoChangeStream && !camera->getStreamParam().autoChange;
+    if (camera->setAutoChangeStreamType(automatic) && (automatic || camera->setStreamType(Menu::StreamTypeOf(entry))))
+        emit signalStreamChangedLiveView(camera->getGUID(), ScreenModelKit::CItemType::Camera);
+}
+
+void CLiveViewCommands::toggleRecording()
+{
+    if (m_controller.IsRecord())
+        m_controller.StopRecording();
+    else
+        m_controller.StartRecord();
+}
+
+void CLiveViewCommands::toggleSound()
+{
+    if (m_controller.GetPreview().IsOpenSound())
+        m_controller.GetPreview().CloseSound();
+    else
+        m_controller.OpenSound();
+}
+
+void CLiveViewCommands::askPage(void (CLiveViewCommands::*request)(const std::string&))
+{
+    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
+        emit(this->*request)(camera->getGUID());
+}

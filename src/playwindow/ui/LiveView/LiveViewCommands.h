@@ -1,0 +1,44 @@
+// Opens the live-view menu of a play window and carries out what the operator chooses there.
+#pragma once
+
+#include "LiveViewMenuMgr.h"
+
+#include <ScreenModelKit/ItemRoles.h>
+#include <ovixzentor/Types.h>
+
+class CLiveViewController;
+class CPictureMarks;
+
+class CLiveViewCommands : public QObject {
+    Q_OBJECT
+
+public:
+    using ActionType = CLiveViewMenuMgr::LiveViewActionType;
+
+    CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController& controller, CPictureMarks& marks);
+
+    // Leaves out the actions that would do nothing here.
+    static QList<ActionType> Supported(const QList<ActionType>& actions);
+
+    void ShowMenu(const QPoint& globalPosition);
+
+signals:
+    void SignalStopRequested();
+    void SignalShowStreamConfig(const std::string& cameraGuid);
+    void SignalShowStreamVCAConfig(const std::string& cameraGuid);
+    void SignalProxyWebConfig(const std::string& cameraGuid);
+    void SignalMoreRemConfig(const std::string& cameraGuid);
+    void signalCheckTime(const std::string& cameraGuid);
+    void signalStreamChangedLiveView(const ovixzentor::StrGUID& cameraGuid, ScreenModelKit::CItemType itemType);
+
+private:
+    void OnLiveViewActionTriggered(ActionType action);
+    void onStreamTypeActionTriggered(CLiveViewMenuMgr::CheckActionType entry);
+    void toggleRecording();
+    void toggleSound();
+    void askPage(void (CLiveViewCommands::*request)(const std::string&));
+
+    CLiveViewMenuMgr& m_menu;
+    CLiveViewController& m_controller;
+    CPictureMarks& m_marks;
+};

@@ -1,0 +1,67 @@
+#include "LiveViewEventTip.h"
+
+#include "ui_LiveViewEventTip.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QMargins kBorder{1, 1, 1, 1};
+constexpr int kIconLift = 25;
+
+} // namespace
+
+CLiveViewEventTip::CLiveViewEventTip(QWidget* parent)
+    : QFrame(parent), m_pForm(std::make_unique<Ui::LiveViewEventTip>())
+{
+    m_pForm->setupUi(this);
+    hide();
+}
+
+CLiveViewEventTip::~CLiveViewEventTip() = default;
+
+void CLiveViewEventTip::ShowTip(const QString& text)
+{
+    hide();
+    m_pForm->m_pLabel_Info->setText(text);
+    m_pForm->m_pLabel_Info->setToolTip(text);
+    AdjustTip();
+}
+
+void CLiveViewEventTip::ClearTip()
+{
+    ShowTip({});
+}
+
+void CLiveViewEventTip::AdjustTip()
+{
+    setGeometry(parentWidget()->rect() - kBorder);
+    if (GetText().isEmpty())
+        hide();
+}
+
+QString CLiveViewEventTip::GetText() const
+{
+    return m_pForm->m_pLabel_Info->text();
+}
+
+bool CLiveViewEventTip::event(QEvent* event)
+{
+    // The grid has just placed the labels when one of these arrives.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        placeIcon();
+    return QFrame::event(event);
+}
+
+void CLiveViewEventTip::placeIcon()
+{
+    QLabel* icon = m_pForm->m_pLabel_Pic;
+    const int aboveCentre = (height() - icon->height()) / 2 - kIconLift;
+    const QLabel* message = m_pForm->m_pLabel_Info;
+    const int textTop =
+        message->geometry().center().y() - message->heightForWidth(message->width()) / 2 + message->margin();
+    // A long message pushes the icon further up.
+    icon->move((width() - icon->width()) / 2, std::min(aboveCentre, textTop - icon->height()));
+}

@@ -1,0 +1,265 @@
+#include "LiveViewPresenter.h"
+
+#include "LiveViewMenuMgr.h"
+#include "LiveViewWndTitle.h"
+#include "StreamPlayStateBar.h"
+
+#include <LiveCore/PreviewICamera.h>
+#include <MessageBus/GetChannelInfoComm.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
+#include <playwindow/ui/Alarm/CameraStateDisplay.h>
+#include <playwindow/ui/Window/PlayWindowSurface.h>
+
+using Bedrock::Error::ErrorCode;
+using OvixPlayWindow::CLiveViewEvent;
+using ovixzentor::ICamera;
+using ScreenModelKit::CInformationMgr;
+
+namespace {
+
+constexpr int kTimeLimitMinutes = 5;
+constexpr ErrorCode kStreamInterrupted{Bedrock::Error::kClientModule, 1633};
+
+QString nameOf(const ICamera& camera)
+{
+    return QString::fromStdString(camera.getName());
+}
+
+QString textOf(ErrorCode error)
+{
+    return ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(error);
+}
+
+bool isChannelRemoved(const ICamera& camera)
+{
+    protocol::ChannelInfoData answer;
+    return !msgbus::CGetChannelInfoComm::request(answer, camera.getDeviceGUID(), camera.getElementGUID())
+           && Bedrock::Error::GetLastError() == Bedrock::Error::kChannelRemoved;
+}
+
+} // namespace
+
+CLiveViewPresenter::CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surface, CCameraStateDisplay& cameraStates,
+                                       CLiveViewMenuMgr& menu, CLiveViewController& controller,
+                                       const CLiveViewControllerPlugin* elementSource)
+    : m_window(window), m_surface(surface), m_cameraStates(cameraStates), m_menu(menu), m_controller(controller),
+      m_pElementSource(elementSource)
+{
+    // Queued, so that a reaction never runs inside the call that started or stopped the preview.
+    connect(&controller, &CLiveViewController::SignalUpdateLiveViewState, this,
+            &CLiveViewPresenter::OnUpdateLiveViewState, Qt::QueuedConnection);
+    connect(&controller, &CLiveViewController::SignalShowErrorInfo, this, &CLiveViewPresenter::OnShowErrorInfo);
+    connect(&surface, &CPlayWindowSurface::signalBtnToPlay, this, &CLiveViewPresenter::replay);
+}
+
+bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
+{
+    m_surface.HidePlayButton();
+    m_surface.ClearTip();
+    m_menu.SetBallLinkState(CLiveViewMenuMgr::BallLinkNone);
+    if (m_controller.IsPreviewing())
+        StopLiveView();
+
+    if (!m_controller.StartLiveView(cameraGuid, streamType, flag))
+        return false;
+
+    updateTitle();
+    m_menu.updateStreamTypeMenu(m_controller.GetPreviewCamera());
+    m_menu.UpdateStreamChecked();
+    m_menu.UpdateSmartRuleText();
+    return true;
+}
+
+void CLiveViewPresenter::StopLiveView()
+{
+    m_cameraStates.Clear();
+    m_menu.updateStreamTypeMenu(nullptr);
+    m_controller.StopLiveView();
+
+    m_surface.ClearTip();
+    m_surface.HidePlayButton();
+    m_surface.Title()->ClearTitle();
+    m_surface.Title()->SetAnalyzeResultVisible(false);
+    m_surface.Title()->hide();
+}
+
+void CLiveViewPresenter::Close()
+{
+    m_strReplayCameraGuid.clear();
+    StopLiveView();
+    resetToStopped();
+}
+
+void CLiveViewPresenter::RemoveCamera(const std::string& cameraGuid)
+{
+    const ICamera* shown = m_controller.GetPreviewCamera();
+    if (cameraGuid == (shown ? shown->getGUID() : m_strReplayCameraGuid))
+        Close();
+}
+
+void CLiveViewPresenter::OnUpdateLiveViewState(const CLiveViewEvent& event)
+{
+    auto* camera =
+        m_pElementSource ? dynamic_cast<ICamera*>(m_pElementSource->GetCameraByID(event.GetCameraID())) : nullptr;
+    if (camera) {
+        showState(event, *camera);
+        emit SignalUpdateLiveViewState(event);
+    } else if (event.GetState() != LiveCore::StreamInfoChanged) {
+        resetToStopped();
+    }
+}
+
+void CLiveViewPresenter::OnShowErrorInfo(int module, int code)
+{
+    if (const QString text = textOf({module, code}); !text.isEmpty())
+        m_surface.ShowTip(text);
+    emit signalUploadPrevieErrorCode(module, code);
+}
+
+void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
+{
+    const ErrorCode error = event.GetError();
+    switch (event.GetState()) {
+    case LiveCore::PreviewStarted:
+        return SetLiveViewStartState(camera);
+    case LiveCore::PreviewStopped:
+        return resetToStopped();
+    case LiveCore::RecordStarted:
+    case LiveCore::RecordStopped:
+        return SetRecordState();
+    case LiveCore::StreamConnected:
+        return showConnected(camera);
+    case LiveCore::StreamException:
+        return showStreamException(camera, error);
+    case LiveCore::Connecting:
+        return showConnecting(camera, error);
+    case LiveCore::SoundOpened:
+        return m_surface.StateBar()->AddState(CStreamPlayStateBar::SoundOpen);
+    case LiveCore::SoundClosed:
+        return m_surface.StateBar()->RemoveState(CStreamPlayStateBar::SoundOpen);
+    case LiveCore::PlaySucceeded:
+    case LiveCore::ErrorCleared:
+        return updatePictureSize();
+    case LiveCore::StreamKeyRejected:
+        if (camera.getCameraDeviceData().verifyText.empty())
+            notify(nameOf(camera) + ' ' + tr("VerificationCodeError"));
+        return;
+    case LiveCore::StreamInfoChanged:
+        return showStreamInfo(camera, event.GetStreamInfo());
+    case LiveCore::TwoWayAudioError:
+        return notify(tr("Two-wayAudioError") + textOf(error));
+    case LiveCore::PtzException:
+        return notify(tr("PTZException") + textOf(error));
+    case LiveCore::PtzControlFailed:
+        return notify(tr("ControllingPTZFailed") + textOf(error));
+    case LiveCore::RestartRequested:
+        if (event.GetFlag())
+            StartLiveView(camera.getGUID(), ovixzentor::Stream::StoredStream, false);
+        return;
+    case LiveCore::LiveViewTimedOut:
+        return showTimedOut(camera);
+    default:
+        return;
+    }
+}
+
+void CLiveViewPresenter::SetLiveViewStartState(ICamera& camera)
+{
+    updateTitle();
+    m_surface.OnPlayStarted();
+    m_cameraStates.Watch(camera);
+}
+
+void CLiveViewPresenter::resetToStopped()
+{
+    m_cameraStates.Clear();
+    m_surface.OnPlayStopped();
+}
+
+void CLiveViewPresenter::showConnected(const ICamera& camera)
+{
+    if (m_controller.GetPreviewCamera() == &camera)
+        m_surface.ClearTip();
+}
+
+void CLiveViewPresenter::showStreamException(const ICamera& camera, ErrorCode error)
+{
+    const QString prefix = error == kStreamInterrupted ? tr("Ovix-Zentor_Client.8e2cadb8763f48229e0844fb85515672.msg")
+                                                       : tr("Reconnecting");
+    showFailure(camera, prefix, error);
+    emit signalUploadPrevieErrorCode(error.module, error.code);
+}
+
+void CLiveViewPresenter::showConnecting(const ICamera& camera, ErrorCode error)
+{
+    showFailure(camera, tr("ConnectingToTheDevice"), error);
+    if (m_controller.GetPreviewCamera() == &camera && isChannelRemoved(camera))
+        emit SignalChannelRemoved();
+}
+
+void CLiveViewPresenter::showFailure(const ICamera& camera, const QString& prefix, ErrorCode error)
+{
+    if (error != Bedrock::Error::kWrongStreamKey)
+        m_surface.ShowTip(prefix + textOf(error));
+    CInformationMgr::Instance()->ShowEventInformation(nameOf(camera) + ' ' + prefix + ' ' + textOf(error));
+}
+
+void CLiveViewPresenter::showStreamInfo(const ICamera& camera, const LiveCore::StreamInfo& info)
+{
+    // Another stream of the same camera may have another shape.
+    updatePictureSize();
+    if (!m_surface.Title()->isVisible())
+        return;
+
+    const bool viaPlatform = camera.getCameraDeviceData().registerProtocol == ovixzentor::Device::PlatformProtocol;
+    const int streamType = viaPlatform ? ovixzentor::Stream::SubStream : m_controller.GetLastStreamTypeOfRealStream();
+    m_surface.Title()->SetStreamInfo(info, true, streamType);
+}
+
+void CLiveViewPresenter::showTimedOut(const ICamera& camera)
+{
+    StopLiveView();
+    m_strReplayCameraGuid = camera.getGUID();
+    m_surface.ShowPlayButton();
+    m_surface.Title()->SetTitleText(nameOf(camera));
+    notify(nameOf(camera) + ' ' + tr("Ovix-Zentor_Client.35af2e5612ca495d85e468991fe1f653.msg").arg(kTimeLimitMinutes));
+}
+
+void CLiveViewPresenter::SetRecordState()
+{
+    if (m_controller.IsRecord())
+        m_surface.StateBar()->AddState(CStreamPlayStateBar::ManualRecord);
+    else
+        m_surface.StateBar()->RemoveState(CStreamPlayStateBar::ManualRecord);
+}
+
+void CLiveViewPresenter::updateTitle()
+{
+    const ICamera* camera = m_controller.GetPreviewCamera();
+    if (!camera)
+        return;
+    m_surface.Title()->SetTitleText(nameOf(*camera));
+    m_surface.Title()->SetAnalyzeResultVisible(camera->getCameraDeviceData().deviceCategory
+                                               != ovixzentor::Device::RestrictedDevice);
+}
+
+void CLiveViewPresenter::updatePictureSize()
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    if (m_controller.GetPreview().GetPictureSize(width, height))
+        m_surface.SetPictureSize({static_cast<int>(width), static_cast<int>(height)});
+}
+
+void CLiveViewPresenter::replay()
+{
+    StartLiveView(std::exchange(m_strReplayCameraGuid, {}), ovixzentor::Stream::StoredStream, false);
+}
+
+void CLiveViewPresenter::notify(const QString& text) const
+{
+    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_window);
+}

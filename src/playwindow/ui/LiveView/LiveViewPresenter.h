@@ -1,0 +1,66 @@
+// Starts and stops the live view of a play window, and shows each state that its controller reports.
+#pragma once
+
+#include <Bedrock/Error.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
+
+#include <QObject>
+
+class CCameraStateDisplay;
+class CLiveViewController;
+class CLiveViewControllerPlugin;
+class CLiveViewMenuMgr;
+class CPlayWindowSurface;
+class QWidget;
+
+namespace ovixzentor {
+class ICamera;
+}
+
+class CLiveViewPresenter : public QObject {
+    Q_OBJECT
+
+public:
+    CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surface, CCameraStateDisplay& cameraStates,
+                       CLiveViewMenuMgr& menu, CLiveViewController& controller,
+                       const CLiveViewControllerPlugin* elementSource);
+
+    bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
+    void StopLiveView();
+    // Stops, and leaves nothing of the camera in the window.
+    void Close();
+    void RemoveCamera(const std::string& cameraGuid);
+
+signals:
+    void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
+    void signalUploadPrevieErrorCode(int module, int code);
+    void SignalChannelRemoved();
+
+private:
+    void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
+    void OnShowErrorInfo(int module, int code);
+
+    void showState(const OvixPlayWindow::CLiveViewEvent& event, ovixzentor::ICamera& camera);
+    void SetLiveViewStartState(ovixzentor::ICamera& camera);
+    void resetToStopped();
+    void showConnected(const ovixzentor::ICamera& camera);
+    void showStreamException(const ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
+    void showConnecting(const ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
+    void showFailure(const ovixzentor::ICamera& camera, const QString& prefix, Bedrock::Error::ErrorCode error);
+    void showStreamInfo(const ovixzentor::ICamera& camera, const LiveCore::StreamInfo& info);
+    void showTimedOut(const ovixzentor::ICamera& camera);
+    void SetRecordState();
+    void updateTitle();
+    void updatePictureSize();
+    void replay();
+    void notify(const QString& text) const;
+
+    QWidget& m_window;
+    CPlayWindowSurface& m_surface;
+    CCameraStateDisplay& m_cameraStates;
+    CLiveViewMenuMgr& m_menu;
+    CLiveViewController& m_controller;
+    const CLiveViewControllerPlugin* const m_pElementSource;
+    // The camera that the play button starts again.
+    std::string m_strReplayCameraGuid;
+};

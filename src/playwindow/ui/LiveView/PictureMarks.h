@@ -1,0 +1,34 @@
+// Which of the marks that a camera draws into its picture are shown: smart rules, shielded areas, gas and fire.
+#pragma once
+
+#include "LiveViewMenuMgr.h"
+
+namespace LiveCore {
+class CPreviewICamera;
+}
+
+// Keeps the player and the menu's texts in step.
+class CPictureMarks {
+public:
+    CPictureMarks(CLiveViewMenuMgr& menu, LiveCore::CPreviewICamera& preview) : m_menu(menu), m_preview(preview) {}
+
+    void OnLiveViewState(int state);
+
+    void ToggleSmartRule();
+    void ToggleShieldedArea() { showShieldedArea(!m_bShieldedAreaShown); }
+    void ToggleWasteGas() { showWasteGas(!m_bWasteGasShown); }
+    void ShowFireMark(CLiveViewMenuMgr::CheckActionType entry, bool shown);
+
+private:
+    void reset();
+    void restore();
+    void showSmartRule(bool shown);
+    void showShieldedArea(bool shown);
+    void showWasteGas(bool shown);
+
+    CLiveViewMenuMgr& m_menu;
+    LiveCore::CPreviewICamera& m_preview;
+    bool m_bShieldedAreaShown = false;
+    bool m_bWasteGasShown = false;
+    int m_hiddenFireMarks = 0;
+};

@@ -1,0 +1,121 @@
+// One cell of the split grid. It is a facade: the overlays, the live view, the menu's commands, the alarm strip
+// and dragging each have a class of their own, and none of them knows this one.
+#pragma once
+
+#include <ScreenModelKit/ItemRoles.h>
+#include <ovixzentor/Types.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+
+#include <QFrame>
+
+#include <memory>
+
+class CLiveViewController;
+class CLiveViewControllerPlugin;
+
+namespace ovixzentor {
+class ICamera;
+}
+
+class CStreamPlayWindow : public QFrame {
+    Q_OBJECT
+
+public:
+    // The menu offers those of the listed actions that the window can carry out.
+    CStreamPlayWindow(const QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
+                      CLiveViewControllerPlugin* pElementSource, QWidget* pParent, int iClientType);
+    ~CStreamPlayWindow() override;
+
+    void SetWndIndex(int index);
+    int GetWindowIndex() const;
+    // When it becomes true the window announces it and takes the focus.
+    void SetPlayWindowSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+
+    // Whose drags are accepted besides those of other play windows.
+    void SetDragSourceList(const QList<QObject*>& sources);
+    // Ends the menu with an action of the page; null takes it away.
+    void SetExtraAction(QAction* action);
+
+    // One of ovixzentor::IVideoSystemConfig::ViewScale.
+    void SetScaleType(int scaleType);
+    QRect GetPlayRect() const;
+    void SetLiveViewUpdatesEnabled(bool enabled);
+
+    // The alarm strip floats above every window of the screen, so it has to hear what happens to the page.
+    void SetFullScreen(bool fullScreen);
+    void setMainViewHidden(bool hidden);
+    void hideCameraStateBar(bool pageVisible);
+    void onMainFrameMoved();
+
+    // A failure has been shown to the operator when this returns false.
+    bool StartLiveView(const std::string& strCameraGuid, int iStreamType, bool bFlag);
+    void StopLiveView();
+    void SetStreamType(int streamType, bool flag);
+    void ClearAllBuffer();
+    // Stops the live view if it shows this camera.
+    void RemoveCamera(const std::string& strCameraGuid);
+
+    bool IsPreviewing() const;
+    // Previewing, and the stream has not failed.
+    bool IsLiveViewing() const;
+    ovixzentor::ICamera* GetPreviewCamera() const;
+
+    void Capture();
+    void StartRecord();
+    void StopRecording();
+    bool IsRecording() const;
+
+    bool OpenSound();
+    void CloseSound();
+    bool IsOpenSound() const;
+    unsigned short GetVolume() const;
+    void SetVolume(unsigned short volume);
+
+    void UpdateAlarmState(const ovixzentor::StrGUID& strGuid, const std::string& strAlarmPID,
+                          ovixzentor::Alarm::AlarmType iAlarmType, bool bStart, const QString& strAlarmName);
+
+    CLiveViewController* GetLiveViewController() const;
+    CLiveViewMenuMgr* GetLiveViewMenuMgr() const;
+
+signals:
+    void SignalPlayWindowSelected();
+    void SignalExchangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
+    void SignalDropEvent(QDropEvent* pEvent);
+    // Comes after the window's own reaction, and only for a camera that still exists.
+    void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
+    // The position is relative to the picture.
+    void SignalLiveViewPlayWindowDoubleClick(int iClickX, int iClickY, bool bZeroChannelDisplayCtrl);
+    void SignalShowStreamConfig(const std::string& strCameraGuid);
+    void SignalProxyWebConfig(const std::string& strCameraGuid);
+    void SignalMoreRemConfig(const std::string& strCameraGuid);
+    void SignalShowStreamVCAConfig(const std::string& strCameraGuid);
+    void SignalRecordFinishFileState();
+    void SignalPlayClosedByBtn();
+    void signalCheckTime(const std::string& strCameraGuid);
+    void signalPlayResult(bool bSucceed);
+    void signalStreamChangedLiveView(const ovixzentor::StrGUID& strGUID, ScreenModelKit::CItemType enumItemType);
+    void signalUploadPrevieErrorCode(int module, int code);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void connectLiveView();
+    void connectCommands();
+    void connectPointer();
+    void OnCloseBtnClicked();
+
+    struct Parts;
+    const std::unique_ptr<Parts> m_pParts;
+    bool m_bSelected = false;
+};

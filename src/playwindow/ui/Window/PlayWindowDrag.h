@@ -1,0 +1,48 @@
+// Drags that start on a play window or end on it: another window to change places with, or a resource to show.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+
+#include <optional>
+
+class QDropEvent;
+class QMimeData;
+class QMouseEvent;
+class QWidget;
+
+class CPlayWindowDrag : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CPlayWindowDrag(QWidget& window) : m_window(window) {}
+
+    void SetWndIndex(int index) { m_iWndIndex = index; }
+    int GetWindowIndex() const { return m_iWndIndex; }
+    void SetDragSourceList(const QList<QObject*>& sources) { m_listDragSources = sources; }
+
+    void OnPress(const QPoint& position) { m_ptPress = position; }
+    void OnRelease() { m_ptPress.reset(); }
+    // Runs the drag once the pointer has moved far enough from the press.
+    void OnMove(const QMouseEvent& event);
+
+    // Qt names an event's source only while a real drag runs, so it is passed beside the event.
+    void OnDragEnter(QDropEvent& event, const QObject* source) const;
+    void OnDragMove(QDropEvent& event, const QObject* source) const;
+    void OnDrop(QDropEvent& event, const QObject* source);
+
+signals:
+    void SignalExchangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
+    void SignalDropEvent(QDropEvent* pEvent);
+    void SignalResourceDropped();
+
+private:
+    bool isFromElsewhere(const QObject* source) const;
+    bool IsDragSourceAccepted(const QObject* source) const;
+
+    QWidget& m_window;
+    int m_iWndIndex = -1;
+    std::optional<QPoint> m_ptPress;
+    QList<QObject*> m_listDragSources;
+};

@@ -1,0 +1,64 @@
+// What a play window is made of: the picture, and the title, icons, tip and buttons that come and go above it.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class CLiveViewEventTip;
+class CLiveViewWndTitle;
+class CStreamPlayStateBar;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The widgets are children of the window.
+class CPlayWindowSurface : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CPlayWindowSurface(QWidget& window);
+
+    QWidget* VideoWidget() const;
+    CLiveViewWndTitle* Title() const { return m_pTitleWidget; }
+    CStreamPlayStateBar* StateBar() const { return m_pStateBar; }
+
+    void SetScaleType(int scaleType);
+    // Empty while it is not known.
+    void SetPictureSize(const QSize& size);
+    void Arrange();
+
+    void ShowTip(const QString& text);
+    void ClearTip();
+    void ShowPlayButton();
+    void HidePlayButton();
+
+    void OnPointerEntered(bool playing);
+    void OnPointerLeft();
+    void OnPlayStarted();
+    void OnPlayStopped();
+
+signals:
+    void SignalCloseClicked();
+    void signalBtnToPlay();
+    // The title or the state bar has appeared or gone.
+    void SignalTopRowChanged();
+
+private:
+    bool isPlayButtonShown() const;
+    void SetCloseButtonVisible(bool visible);
+    void AdjustVideoLayout();
+    void onResizeTitle();
+    void centrePlayButton();
+
+    QWidget& m_window;
+    QLabel* const m_pLiveViewWindow;
+    CLiveViewEventTip* const m_pLiveViewEventTip;
+    CLiveViewWndTitle* const m_pTitleWidget;
+    CStreamPlayStateBar* const m_pStateBar;
+    QPushButton* const m_pCloseBtn;
+    QPushButton* m_pPlayButton = nullptr;
+
+    int m_iScaleType = 0;
+    QSize m_pictureSize;
+    bool m_bMouseInside = false;
+};

@@ -1,0 +1,88 @@
+#include "../PlayWindowFixture.h"
+
+#include <playwindow/ui/Alarm/CameraStateParentBar.h>
+
+namespace {
+
+constexpr int kMotion = 3;
+constexpr int kRegionEntrance = 1103;
+constexpr int kLineCrossing = 100001;
+
+class PlayWindowAlarms : public PlayWindowFixture {
+protected:
+    void alarm(int type, bool start, const QString& name, const std::string& camera = "Gate")
+    {
+        window.UpdateAlarmState(site.camera(camera).getElementGUID(), {}, type, start, name);
+    }
+
+    QWidget* strip() { return window.findChild<CCameraStateParentBar*>(); }
+    QString shownAlarm()
+    {
+        return strip() && strip()->isVisible() ? strip()->findChild<QWidget*>()->toolTip() : QString();
+    }
+    QPoint stripCorner() { return window.mapFromGlobal(strip()->geometry().topRight() + QPoint(1, 0)); }
+};
+
+TEST_F(PlayWindowAlarms, OpensWithTheAlarmsThatTheCameraAlreadyHas)
+{
+    alarm(kLineCrossing, true, "Line");
+    alarm(kMotion, true, "Motion");
+    EXPECT_EQ(shownAlarm(), "");
+    play();
+    EXPECT_EQ(shownAlarm(), "Line");
+
+    play("Dock");
+    EXPECT_EQ(shownAlarm(), "");
+}
+
+TEST_F(PlayWindowAlarms, SomeAlarmsShowOnlyInAWindowThatAlreadyPlays)
+{
+    play();
+    alarm(kMotion, true, "Motion", "Dock");
+    EXPECT_EQ(shownAlarm(), "");
+    alarm(kRegionEntrance, true, "Entrance");
+    EXPECT_EQ(shownAlarm(), "Entrance");
+
+    play();
+    EXPECT_EQ(shownAlarm(), "");
+}
+
+TEST_F(PlayWindowAlarms, ANamelessEndDoesNotCostTheNextStartItsName)
+{
+    play();
+    alarm(kLineCrossing, true, "Line");
+    alarm(kMotion, false, "");
+    EXPECT_EQ(shownAlarm(), "");
+    alarm(kMotion, true, "Motion");
+    EXPECT_EQ(shownAlarm(), "Motion");
+}
+
+TEST_F(PlayWindowAlarms, TheStripKeepsToTheCornerAndClearOfTheTitle)
+{
+    play();
+    alarm(kMotion, true, "Motion");
+    window.resize(131, 200);
+    EXPECT_EQ(stripCorner(), QPoint(120, 10));
+    window.resize(130, 200);
+    EXPECT_EQ(stripCorner(), QPoint(124, 5));
+    send(QEvent(QEvent::Enter));
+    EXPECT_EQ(stripCorner(), QPoint(124, 29));
+}
+
+TEST_F(PlayWindowAlarms, TheStripLeavesWithThePageAndReturnsAfterAMove)
+{
+    play();
+    alarm(kMotion, true, "Motion");
+    page.hide();
+    EXPECT_EQ(shownAlarm(), "");
+    page.show();
+    EXPECT_EQ(shownAlarm(), "Motion");
+
+    page.move(50, 70);
+    window.onMainFrameMoved();
+    EXPECT_EQ(shownAlarm(), "");
+    ASSERT_TRUE(test::waitUntil([&] { return shownAlarm() == "Motion"; }));
+    EXPECT_EQ(stripCorner(), QPoint(391, 10));
+}
+
+} // namespace

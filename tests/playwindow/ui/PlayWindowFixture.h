@@ -1,0 +1,90 @@
+// A shown play window over a site of simulated cameras.
+#pragma once
+
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
+#include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <support/Notices.h>
+#include <support/Printers.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+class PlayWindowFixture : public testing::Test, private CLiveViewControllerPlugin {
+protected:
+    using Menu = CLiveViewMenuMgr;
+
+    PlayWindowFixture()
+    {
+        InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+        QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                         [this](const OvixPlayWindow::CLiveViewEvent& event) { states << event.GetState(); });
+        page.resize(800, 600);
+        window.setGeometry(100, 100, 402, 300);
+        page.show();
+        test::settle();
+    }
+
+    std::string guid(const std::string& name = "Gate") const { return site.camera(name).getGUID(); }
+
+    void await(LiveCore::NotifyCode state)
+    {
+        ASSERT_TRUE(test::waitUntil([&] { return states.contains(state); })) << "no state " << state;
+        states.clear();
+    }
+
+    void play(const std::string& name = "Gate")
+    {
+        states.clear();
+        ASSERT_TRUE(window.StartLiveView(guid(name), ovixzentor::Stream::SubStream, false));
+        await(LiveCore::PlaySucceeded);
+    }
+
+    // For what the simulated cameras never report by themselves.
+    void report(LiveCore::NotifyCode code, Bedrock::Error::ErrorCode error = Bedrock::Error::kNoError)
+    {
+        LiveCore::CPreviewObserver::Param param;
+        param.code = code;
+        param.cameraId = guid();
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        window.GetLiveViewController()->Update(param);
+        test::settle();
+    }
+
+    void send(QEvent&& event) { QApplication::sendEvent(&window, &event); }
+    QAction* action(Menu::LiveViewActionType type) { return window.GetLiveViewMenuMgr()->GetAction(type); }
+
+    template <class Widget = QWidget> Widget* child(const char* name) { return window.findChild<Widget*>(name); }
+    bool shows(const char* name) { return child(name) && child(name)->isVisible(); }
+    QString tip() { return shows("m_pLabel_Info") ? child<QLabel>("m_pLabel_Info")->text() : QString(); }
+
+    test::Site site;
+    test::Notices notices;
+    QList<int> states;
+    QWidget page;
+    CStreamPlayWindow window{{Menu::ActionStopLiveView, Menu::ActionCapture, Menu::ActionRecord, Menu::ActionPtzControl,
+                              Menu::ActionStreamType, Menu::ActionSound, Menu::ActionTimeSync, Menu::ActionShieldedArea,
+                              Menu::ActionExhaustGasInfo, Menu::ActionSmartRule},
+                             this,
+                             &page,
+                             0};
+
+private:
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
+    {
+        for (const auto& group : site.groupManager()->getGroups()) {
+            if (const auto element = site.groupManager()->CreateElementCopy(group->getGUID(), id))
+                return element.get();
+        }
+        return nullptr;
+    }
+};

@@ -1,0 +1,253 @@
+#include "PlayWindowFixture.h"
+
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <devices/DeviceRegistry.h>
+#include <resources/EnglishTranslator.h>
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+using namespace Bedrock::Error;
+using ovixzentor::IVideoSystemConfig;
+
+QString textOf(ErrorCode error)
+{
+    return ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(error);
+}
+
+class PlayWindow : public PlayWindowFixture {
+protected:
+    bool rightClickOpensMenu()
+    {
+        bool opened = false;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                opened = menu->close();
+        });
+        emit window.customContextMenuRequested({10, 10});
+        return opened;
+    }
+
+    void chooseStream(int position) { action(Menu::ActionStreamType)->menu()->actions().at(position)->trigger(); }
+};
+
+TEST_F(PlayWindow, IdleItHasNoNativeHandleNoMenuAndNothingToClose)
+{
+    send(QEvent(QEvent::Enter));
+    EXPECT_FALSE(shows("m_pCloseBtn") || shows("m_pTitleWidget"));
+    EXPECT_FALSE(rightClickOpensMenu());
+    EXPECT_EQ(child("m_pLiveViewWindow")->internalWinId(), 0u);
+    EXPECT_EQ(action(Menu::ActionPtzControl), nullptr);
+}
+
+TEST_F(PlayWindow, ShowsItsTitleUnderThePointerAndClosesByItsButton)
+{
+    QSignalSpy closed(&window, &CStreamPlayWindow::SignalPlayClosedByBtn);
+    play();
+    EXPECT_FALSE(shows("m_pTitleWidget"));
+
+    send(QEvent(QEvent::Enter));
+    EXPECT_EQ(child<QLabel>("m_pWndLabel")->text(), "Gate");
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return child<QLabel>("m_pDetailLabel")->text().contains(QRegExp(R"(^Sub-stream\(.*640\*360)")); }));
+    send(QEvent(QEvent::Leave));
+    EXPECT_FALSE(shows("m_pCloseBtn") || shows("m_pTitleWidget"));
+
+    send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pCloseBtn"));
+    child<QPushButton>("m_pCloseBtn")->click();
+    await(LiveCore::PreviewStopped);
+    EXPECT_FALSE(window.IsPreviewing() || shows("m_pCloseBtn") || shows("m_pTitleWidget"));
+    EXPECT_TRUE(window.IsSelected());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(PlayWindow, FitsThePictureToTheScale)
+{
+    const auto rectAt = [this](IVideoSystemConfig::ViewScale scale) {
+        window.SetScaleType(scale);
+        return window.GetPlayRect();
+    };
+    window.resize(602, 300);
+    EXPECT_EQ(rectAt(IVideoSystemConfig::FillScale), QRect(1, 0, 600, 300));
+    EXPECT_EQ(rectAt(IVideoSystemConfig::Scale4To3), QRect(101, 0, 400, 300));
+    window.resize(322, 300);
+    EXPECT_EQ(rectAt(IVideoSystemConfig::Scale16To9), QRect(1, 60, 320, 180));
+    EXPECT_EQ(rectAt(IVideoSystemConfig::OriginalScale), QRect(1, 0, 320, 300));
+
+    play();
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 60, 320, 180));
+}
+
+TEST_F(PlayWindow, TellsOnceOfALostStreamAndOfItsReturn)
+{
+    QSignalSpy uploaded(&window, &CStreamPlayWindow::signalUploadPrevieErrorCode);
+    play();
+    EXPECT_TRUE(rightClickOpensMenu());
+
+    report(LiveCore::StreamException, kStreamLost);
+    report(LiveCore::StreamException, kStreamLost);
+    EXPECT_EQ(notices.count("FailedToGetStreamStartReconnection"), 1);
+    EXPECT_EQ(tip(), "Reconnecting" + textOf(kStreamLost));
+    EXPECT_TRUE(notices.events().contains("Gate Reconnecting " + textOf(kStreamLost)));
+    EXPECT_EQ(uploaded.count(), 1);
+    EXPECT_FALSE(window.IsLiveViewing());
+    EXPECT_FALSE(rightClickOpensMenu());
+
+    window.RemoveCamera(guid("Dock"));
+    EXPECT_FALSE(tip().isEmpty());
+
+    report(LiveCore::StreamConnected);
+    EXPECT_TRUE(notices.saw("GateReconnected"));
+    EXPECT_TRUE(tip().isEmpty());
+    EXPECT_TRUE(window.IsLiveViewing());
+}
+
+TEST_F(PlayWindow, ChoosesTheTipByStateAndError)
+{
+    constexpr ErrorCode kInterrupted{4, 1633};
+    play();
+    report(LiveCore::StreamException, kWrongStreamKey);
+    EXPECT_TRUE(tip().isEmpty());
+    EXPECT_TRUE(notices.events().contains("Gate Reconnecting " + textOf(kWrongStreamKey)));
+
+    report(LiveCore::StreamException, kInterrupted);
+    EXPECT_EQ(tip(), "Ovix-Zentor_Client.8e2cadb8763f48229e0844fb85515672.msg" + textOf(kInterrupted));
+    report(LiveCore::Connecting, kDeviceOffline);
+    EXPECT_EQ(tip(), "ConnectingToTheDevice" + textOf(kDeviceOffline));
+    EXPECT_TRUE(window.IsPreviewing());
+}
+
+TEST_F(PlayWindow, TheErrorOfAnUnknownCameraCanBeClosed)
+{
+    EXPECT_FALSE(window.StartLiveView("nobody", 0, false));
+    EXPECT_EQ(tip(), textOf(kCameraNotFound));
+
+    send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pCloseBtn"));
+    child<QPushButton>("m_pCloseBtn")->click();
+    EXPECT_TRUE(tip().isEmpty());
+}
+
+TEST_F(PlayWindow, ClosesWhenItsChannelNoLongerExists)
+{
+    devices::DeviceSpec spec = site.device("Gate").spec();
+    spec.channels.clear();
+    devices::CDeviceRegistry::Instance()->add(spec);
+
+    ASSERT_TRUE(window.StartLiveView(guid(), 0, false));
+    await(LiveCore::PreviewStopped);
+    EXPECT_TRUE(tip().isEmpty());
+}
+
+TEST_F(PlayWindow, AfterATimeOutThePlayButtonStartsTheStoredStream)
+{
+    Resources::CEnglishTranslator english;
+    QApplication::installTranslator(&english);
+    play();
+    report(LiveCore::LiveViewTimedOut);
+    await(LiveCore::PreviewStopped);
+    ASSERT_TRUE(shows("m_pPlayButton"));
+    EXPECT_EQ(child("m_pPlayButton")->pos(), QPoint(201 - 17, 150 - 17));
+    window.resize(200, 100);
+    EXPECT_EQ(child("m_pPlayButton")->pos(), QPoint(100 - 17, 50 - 17));
+    EXPECT_TRUE(notices.saw("Gate has been stopped after 5 minutes"));
+
+    site.camera("Gate").setStreamType(ovixzentor::Stream::MainStream);
+    child<QPushButton>("m_pPlayButton")->click();
+    await(LiveCore::PlaySucceeded);
+    EXPECT_EQ(window.GetPreviewCamera(), &site.camera("Gate"));
+    EXPECT_EQ(window.GetLiveViewController()->GetLastStreamTypeOfRealStream(), ovixzentor::Stream::MainStream);
+    EXPECT_FALSE(shows("m_pPlayButton"));
+}
+
+TEST_F(PlayWindow, RecordsFromItsMenuUntilItsCameraLeaves)
+{
+    play();
+    action(Menu::ActionRecord)->trigger();
+    await(LiveCore::RecordStarted);
+    EXPECT_TRUE(shows("m_pLabRecordState"));
+    action(Menu::ActionRecord)->trigger();
+    await(LiveCore::RecordStopped);
+    EXPECT_FALSE(shows("m_pLabRecordState"));
+
+    window.StartRecord();
+    await(LiveCore::RecordStarted);
+    const std::string gate = guid();
+    site.removeCamera("Gate");
+    window.RemoveCamera(gate);
+    test::settle();
+    EXPECT_FALSE(window.IsPreviewing() || window.IsRecording() || shows("Windows_m_pStateBar"));
+    EXPECT_FALSE(states.contains(LiveCore::PreviewStopped));
+}
+
+TEST_F(PlayWindow, StoresTheChosenStreamAndAsksThePageToRestart)
+{
+    int restarts = 0;
+    QObject::connect(&window, &CStreamPlayWindow::signalStreamChangedLiveView,
+                     [&](const std::string& camera) { restarts += camera == guid(); });
+    play();
+
+    struct Choice {
+        int position;
+        int streamType;
+        bool autoChange;
+    };
+    constexpr int kAutomatic = 10;
+    for (const Choice choice : {Choice{5, 5, false}, {6, 7, false}, {kAutomatic, 7, true}, {kAutomatic, 0, false}}) {
+        chooseStream(choice.position);
+        EXPECT_EQ(site.camera("Gate").getStreamParam().streamType, choice.streamType);
+        EXPECT_EQ(site.camera("Gate").getStreamParam().autoChange, choice.autoChange);
+    }
+    EXPECT_EQ(restarts, 4);
+}
+
+TEST_F(PlayWindow, MarksOutliveAReconnectionButNotAStop)
+{
+    play();
+    action(Menu::ActionShieldedArea)->trigger();
+    action(Menu::ActionExhaustGasInfo)->trigger();
+    report(LiveCore::StreamException, kStreamLost);
+    report(LiveCore::PlaySucceeded);
+    EXPECT_EQ(action(Menu::ActionShieldedArea)->text(), "HiddenShieldingAreaJCWyKiypVT");
+    EXPECT_EQ(action(Menu::ActionExhaustGasInfo)->text(), "DisplayExhaustGasInfUsXmWXnq");
+
+    play("Dock");
+    EXPECT_EQ(action(Menu::ActionShieldedArea)->text(), "DisplayShieldedArea");
+    action(Menu::ActionShieldedArea)->trigger();
+    EXPECT_EQ(action(Menu::ActionShieldedArea)->text(), "HiddenShieldingAreaJCWyKiypVT");
+}
+
+TEST_F(PlayWindow, SwitchesTheCamerasSmartRule)
+{
+    site.camera("Gate").setSmartRuleEnable(false);
+    play();
+    action(Menu::ActionSmartRule)->trigger();
+    EXPECT_EQ(site.camera("Gate").getResourceRecord().iSmartRuleState, ovixzentor::SmartRule::On);
+    EXPECT_EQ(action(Menu::ActionSmartRule)->text(), "Ovix-Zentor_Client.DisableSmartRule.button");
+    action(Menu::ActionSmartRule)->trigger();
+    EXPECT_EQ(site.camera("Gate").getResourceRecord().iSmartRuleState, ovixzentor::SmartRule::Off);
+}
+
+TEST_F(PlayWindow, OnlyAControlDoubleClickOnAZeroChannelAsksForItsZoom)
+{
+    QSignalSpy clicks(&window, &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick);
+    const auto doubleClick = [&](Qt::KeyboardModifiers keys) {
+        send(QMouseEvent(QEvent::MouseButtonDblClick, {21, 30}, Qt::LeftButton, Qt::LeftButton, keys));
+        return clicks.takeLast();
+    };
+    site.camera("Dock").amendRecords(
+        [](host::CameraRecords& records) { records.channel.channelKind = ovixzentor::Channel::ZeroChannel; });
+
+    play("Gate");
+    EXPECT_EQ(doubleClick(Qt::ControlModifier), QVariantList({20, 30, false}));
+    play("Dock");
+    EXPECT_EQ(doubleClick(Qt::NoModifier), QVariantList({20, 30, false}));
+    EXPECT_EQ(doubleClick(Qt::ControlModifier), QVariantList({20, 30, true}));
+}
+
+} // namespace
