@@ -23,9 +23,10 @@ def layer(name, colour, library, offset, size):
             f'{body.replace("currentColor", colour)}</g>')
 
 
-def picture(names, colours, size, library):
+def picture(library, names, colours, size=CANVAS, margin=0):
     (name, *badges), colours = names.split("+"), colours.split("+")
-    layers = [layer(name, colours[0], library, 0, CANVAS)]
+    inset = int(margin) * CANVAS / int(size)
+    layers = [layer(name, colours[0], library, inset, CANVAS - 2 * inset)]
     for badge, colour in zip(badges, colours[1:]):
         centre = CANVAS - BADGE / 2
         layers.append(f'<circle cx="{centre}" cy="{centre}" r="{BADGE / 2 + 0.5}" fill="{BADGE_BACKGROUND}"/>')
@@ -35,9 +36,9 @@ def picture(names, colours, size, library):
 
 
 def write_pictures(library, output):
-    for path, names, colours, *size in rows("icons.tsv"):
+    for path, *look in rows("icons.tsv"):
         alias = path.removeprefix(":/")
-        data = picture(names, colours, size[0] if size else CANVAS, library).encode()
+        data = picture(library, *look).encode()
         if alias.endswith(".png"):
             data = subprocess.run(["rsvg-convert"], input=data, capture_output=True, check=True).stdout
         target = output / alias
