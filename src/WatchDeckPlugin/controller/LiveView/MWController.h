@@ -1,0 +1,117 @@
+// The split-window area of one page: which window is where, which is selected, and which stream suits its size.
+#pragma once
+
+#include <OvixGUIToolkit/layout/AddCustomLayoutWidget.h>
+#include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
+#include <ovixzentor/ViewStruct.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
+
+class CStreamPlayWindow;
+class QDropEvent;
+
+namespace OvixPlayWindow {
+class CSelectBoderWnd;
+}
+namespace ovixzentor {
+class ICamera;
+}
+
+namespace WatchDeckPlugin {
+
+/// It starts no video. A position counts within this page; a window index is unique across all pages.
+class CMWController : public QObject {
+    Q_OBJECT
+
+public:
+    using SplitType = OvixGUIToolkit::SplitTypeData::SplitType;
+    using PlayWindows = QList<CStreamPlayWindow*>;
+
+    CMWController(QWidget* page, QWidget* container, OvixGUIToolkit::CWidgetLayoutMgr* layoutMgr,
+                  QVector<SplitType> supportedTypes);
+
+    /// The path of the file that holds the custom divisions of all pages.
+    static QString CustomLayoutFile();
+
+    void SetName(const std::string& name) { m_name = name; }
+    const std::string& GetName() const { return m_name; }
+    void SetTitle(const QString& title) { m_title = title; }
+
+    /// Lays the windows out and selects the first. They stay the caller's, and none of them is null.
+    void SetPlayWindowList(const PlayWindows& windows);
+    PlayWindows GetPlayWindows() const { return m_windows; }
+    /// Empty when the area has too few windows for the division.
+    PlayWindows GetPlayWindowsForSplit(SplitType type) const;
+    CStreamPlayWindow* GetPlayWindowByIndex(int windowIndex) const;
+    /// -1 for a window that is not the area's.
+    int GetPlayWindowPosition(CStreamPlayWindow* window) const { return m_windows.indexOf(window); }
+    bool IsPlayWindowInList(CStreamPlayWindow* window) const { return m_windows.contains(window); }
+    bool IsPlayWindowInSplit(CStreamPlayWindow* window, SplitType type) const;
+    /// The windows up to and including the last one that plays.
+    int GetUsedWindowCount() const;
+    void SetPlayWindowsUpdatesEnabled(bool enabled);
+
+    CStreamPlayWindow* GetSelectedPlayWindow() const { return m_pSelected; }
+    void SelectPlayWindow(CStreamPlayWindow* window);
+    CStreamPlayWindow* GetNeighbourPlayWindow(CStreamPlayWindow* window,
+                                              OvixGUIToolkit::CWidgetLayoutMgr::Direction direction) const;
+
+    OvixGUIToolkit::CWidgetLayoutMgr* GetLayoutMgr() const { return m_pLayoutMgr; }
+    SplitType GetSplitType() const { return m_pLayoutMgr->GetSplitType(); }
+    int GetWndCountByType(SplitType type) const { return m_pLayoutMgr->GetWndCountByType(type); }
+    SplitType GetSuitableSplitType(int windowCount) const;
+    /// A built-in division that is on show is laid out again only by force. False leaves the old division.
+    bool SetSplitType(SplitType type, bool force = false);
+    /// Shows a view's own division. False, for an unsound one, leaves the old division.
+    bool SetCustomSplit(const ovixzentor::CustomSplitStruct& split);
+    /// Empty for a built-in or unknown division.
+    ovixzentor::CustomSplitStruct GetCustomSplit(SplitType type) const;
+    /// Follows the editor, which has changed the file of custom divisions.
+    void ApplyCustomLayoutChange(OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType change, SplitType type,
+                                 bool pageOpen);
+
+    /// Without a camera, for the one that the window shows.
+    int GetStreamType(const CStreamPlayWindow* window, const ovixzentor::ICamera* camera = nullptr) const;
+
+signals:
+    void SignalUpdateSoundState();
+    void SignalUpdateGroupSelectState(const std::string& guidCamera);
+    void SignalExchangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
+    void SignalStartGroupLiveView(const std::string& idGroup);
+    void SignalStartCameraLiveView(const std::string& idCamera, int iPlayWindowIndex);
+    void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
+    /// The window's size has changed, or it was shown or hidden.
+    void SignalUpdatePlayWindowStreamType(int iPlayWindowIndex, bool bHide);
+    /// Other windows may be on show now, and the operator wants hidden ones stopped. Names the selected window.
+    void SignalUpdateHideWnd(int iPlayWindowIndex);
+    void SignalReDisplay(OvixGUIToolkit::SplitTypeData::SplitType enumSplitType);
+    void signalControlWindowIndexChanged(int ienumWndType, int iwindowIndex);
+    void signalStartViewLiveView(const std::string& idView);
+    /// Null for an empty window.
+    void signalSelectedWindowChanged(ovixzentor::ICamera* idCamera);
+
+private:
+    void attach(CStreamPlayWindow* window);
+    void forget(CStreamPlayWindow* window);
+    void OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event);
+    void OnDoubleClickedPlayWnd(CStreamPlayWindow* window);
+
+    void refreshCustomTypes();
+    void showChangedDivision();
+    void restoreMaximized();
+    void finishDivisionChange();
+    void keepSelectionOnShow();
+    void announceHiddenWindows(const CStreamPlayWindow* window);
+    bool isSmall(const CStreamPlayWindow* window) const;
+
+    QWidget* const m_pPage;
+    QWidget* const m_pContainer;
+    OvixGUIToolkit::CWidgetLayoutMgr* const m_pLayoutMgr;
+    PlayWindows m_windows;
+    CStreamPlayWindow* m_pSelected = nullptr;
+    OvixPlayWindow::CSelectBoderWnd* const m_pSelectionFrame;
+    QVector<SplitType> m_supportedTypes;
+    std::string m_name;
+    QString m_title;
+};
+
+} // namespace WatchDeckPlugin

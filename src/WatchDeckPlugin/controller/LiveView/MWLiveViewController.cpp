@@ -1,0 +1,209 @@
+#include "MWLiveViewController.h"
+
+#include "MWController.h"
+
+#include <Bedrock/Logger.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+#include <algorithm>
+
+namespace WatchDeckPlugin {
+
+using ovixzentor::ICamera;
+using ovixzentor::IElement;
+using ovixzentor::Channel::SkippedChannel;
+using ScreenModelKit::Refusal;
+
+namespace {
+
+enum class Verdict { Allowed, Denied, Skipped };
+
+bool hasGuid(const IElement* element)
+{
+    return element && !element->getGUID().empty();
+}
+
+bool mayView(const IElement& element, QWidget* page, Refusal refusal)
+{
+    return ScreenModelKit::CPermissionManager::Instance()->verityResPermission(ScreenModelKit::Right::LiveView,
+                                                                               element.getGUID(), page, refusal);
+}
+
+Verdict silentVerdict(const ICamera& camera, QWidget* page)
+{
+    return mayView(camera, page, Refusal::Silent) ? Verdict::Allowed : Verdict::Denied;
+}
+
+template <class Element>
+void take(Permitted<Element>& result, Element* element, Verdict verdict, CMWLiveViewController::Gaps gaps)
+{
+    result.anyAllowed |= verdict == Verdict::Allowed;
+    result.anyDenied |= verdict == Verdict::Denied;
+    if (verdict == Verdict::Allowed)
+        result.elements.push_back(element);
+    else if (gaps == CMWLiveViewController::Gaps::Keep)
+        result.elements.push_back(nullptr);
+}
+
+} // namespace
+
+CMWLiveViewController::CMWLiveViewController(CMWController* area, QWidget* page) : m_pArea(area), m_pPage(page) {}
+
+CMWLiveViewController::~CMWLiveViewController()
+{
+    StopAll();
+}
+
+bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWindow* window, bool recover)
+{
+    if (!m_pArea->IsPlayWindowInList(window) || !hasGuid(camera) || !mayView(*camera, m_pPage, Refusal::Shown))
+        return false;
+
+    if (camera->getCameraDeviceData().deviceCategory == ovixzentor::Device::TranscodeOnlyDevice) {
+        ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("TheThird-partyEncodingDeviceOnlySupportsTranscodedStream"), m_pPage);
+        return false;
+    }
+
+    const int streamType = m_pArea->GetStreamType(window, camera);
+    if (recover)
+        LOG_INFO("Recover live view with stream type [%d].", streamType);
+    return window->StartLiveView(camera->getGUID(), streamType, false);
+}
+
+bool CMWLiveViewController::StartCamerasLiveView(const CameraList& cameras)
+{
+    const CMWController::PlayWindows windows = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType());
+    const int count = std::min(windows.size(), int(cameras.size()));
+
+    bool started = !windows.isEmpty();
+    for (int i = 0; i < count; ++i) {
+        const ICamera* camera = cameras[i];
+        if (hasGuid(camera))
+            started &= windows[i]->StartLiveView(camera->getGUID(), m_pArea->GetStreamType(windows[i], camera), false);
+    }
+    return started;
+}
+
+bool CMWLiveViewController::StartElementsLiveView(const ElementList& elements)
+{
+    CameraList cameras;
+    for (IElement* element : elements) {
+        if (auto* camera = dynamic_cast<ICamera*>(element); hasGuid(camera))
+            cameras.push_back(camera);
+    }
+    return StartCamerasLiveView(cameras);
+}
+
+bool CMWLiveViewController::ExchangePlayWindow(CStreamPlayWindow* first, CStreamPlayWindow* second)
+{
+    if (!first || !second)
+        return false;
+
+    const struct {
+        CStreamPlayWindow* target;
+        ICamera* camera;
+        bool recording;
+    } moves[] = {{first, second->GetPreviewCamera(), second->IsRecording()},
+                 {second, first->GetPreviewCamera(), first->IsRecording()}};
+    first->StopLiveView();
+    second->StopLiveView();
+
+    bool restarted = true;
+    for (const auto& [target, camera, recording] : moves) {
+        if (!hasGuid(camera))
+            continue;
+        if (!StartCameraLiveView(camera, target, false))
+            restarted = false;
+        else if (recording)
+            target->StartRecord();
+    }
+
+    // The page has to hear what the selected window shows now.
+    if (CStreamPlayWindow* selected = m_pArea->GetSelectedPlayWindow(); selected == first || selected == second)
+        m_pArea->SelectPlayWindow(selected);
+    return restarted;
+}
+
+Permitted<ICamera> CMWLiveViewController::FilterPermittedCameras(const CameraList& cameras, Gaps gaps) const
+{
+    Permitted<ICamera> result;
+    for (ICamera* camera : cameras) {
+        const bool usable = hasGuid(camera) && camera->getResourceRecord().iKind != SkippedChannel;
+        take(result, camera, usable ? silentVerdict(*camera, m_pPage) : Verdict::Skipped, gaps);
+    }
+    return result;
+}
+
+Permitted<IElement> CMWLiveViewController::FilterPermittedElements(const ElementList& elements, Gaps gaps) const
+{
+    Permitted<IElement> result;
+    for (IElement* element : elements) {
+        if (!element)
+            continue;
+        if (element->getElementType() == IElement::Camera) {
+            const auto* camera = dynamic_cast<const ICamera*>(element);
+            const bool usable = hasGuid(camera) && camera->getCameraChannelData().channelKind != SkippedChannel;
+            take(result, element, usable ? silentVerdict(*camera, m_pPage) : Verdict::Skipped, gaps);
+        } else if (element->getElementType() == IElement::AudioInput) {
+            take(result, element, hasGuid(element) ? Verdict::Allowed : Verdict::Skipped, gaps);
+        }
+    }
+    return result;
+}
+
+bool CMWLiveViewController::UpdateStreamType(CStreamPlayWindow* window, bool hidden)
+{
+    if (!window)
+        return false;
+    window->SetStreamType(m_pArea->GetStreamType(window), hidden);
+    return true;
+}
+
+void CMWLiveViewController::StopPlayWindow(CStreamPlayWindow* window)
+{
+    if (!window)
+        return;
+    window->StopLiveView();
+    window->ClearAllBuffer();
+}
+
+void CMWLiveViewController::StopAll()
+{
+    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+        StopPlayWindow(window);
+    m_pArea->SetPlayWindowsUpdatesEnabled(true);
+}
+
+bool CMWLiveViewController::IsWorking() const
+{
+    return m_pArea->GetUsedWindowCount() > 0;
+}
+
+void CMWLiveViewController::RemoveCamera(const ICamera* camera)
+{
+    if (!hasGuid(camera))
+        return;
+    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+        window->RemoveCamera(camera->getGUID());
+}
+
+bool CMWLiveViewController::StartTemperatureData(ICamera* camera)
+{
+    auto receiver = std::make_unique<CTemperatureRealData>();
+    if (!camera || !receiver->StartCallBack(camera))
+        return false;
+    m_temperatureReceivers.push_back(std::move(receiver));
+    return true;
+}
+
+bool CMWLiveViewController::StopTemperatureData()
+{
+    // A receiver closes its link as it goes.
+    return !std::exchange(m_temperatureReceivers, {}).empty();
+}
+
+} // namespace WatchDeckPlugin

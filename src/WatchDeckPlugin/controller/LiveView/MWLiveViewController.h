@@ -1,0 +1,74 @@
+// Starts, exchanges and stops what the windows of one split-window area show, within the operator's rights.
+#pragma once
+
+#include <WatchDeckPlugin/logical/Device/TemperatureRealData.h>
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class CStreamPlayWindow;
+
+namespace ovixzentor {
+class ICamera;
+class IElement;
+} // namespace ovixzentor
+
+namespace WatchDeckPlugin {
+
+class CMWController;
+
+/// In window order; a null entry is an empty window.
+using CameraList = std::vector<ovixzentor::ICamera*>;
+using ElementList = std::vector<ovixzentor::IElement*>;
+
+/// What is left of a list once the operator's rights have been applied.
+template <class Element> struct Permitted {
+    std::vector<Element*> elements;
+    bool anyDenied = false;
+    bool anyAllowed = false;
+};
+
+class CMWLiveViewController : public QObject {
+    Q_OBJECT
+
+public:
+    /// Whether what a filter takes out leaves a null entry, so that the rest keep their windows.
+    enum class Gaps { Keep, Close };
+
+    /// The area must outlive this object, whose end stops every window.
+    CMWLiveViewController(CMWController* area, QWidget* page);
+    ~CMWLiveViewController() override;
+
+    /// Tells the operator why a camera is refused. `recover` marks a start from the saved work.
+    bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
+    /// Both fill the windows on show from a filtered list, and go on after a start that fails. Entry i of a camera
+    /// list goes to window i; the cameras of an element list follow one another without gaps.
+    bool StartCamerasLiveView(const CameraList& cameras);
+    bool StartElementsLiveView(const ElementList& elements);
+    /// A recording moves with its camera.
+    bool ExchangePlayWindow(CStreamPlayWindow* first, CStreamPlayWindow* second);
+
+    /// Neither says anything to the operator.
+    Permitted<ovixzentor::ICamera> FilterPermittedCameras(const CameraList& cameras, Gaps gaps) const;
+    Permitted<ovixzentor::IElement> FilterPermittedElements(const ElementList& elements, Gaps gaps) const;
+
+    /// Switches a window to the stream that suits its size.
+    bool UpdateStreamType(CStreamPlayWindow* window, bool hidden);
+    void StopPlayWindow(CStreamPlayWindow* window);
+    void StopAll();
+    bool IsWorking() const;
+    void RemoveCamera(const ovixzentor::ICamera* camera);
+
+    bool StartTemperatureData(ovixzentor::ICamera* camera);
+    /// False when none was running.
+    bool StopTemperatureData();
+
+private:
+    CMWController* const m_pArea;
+    QWidget* const m_pPage;
+    std::vector<std::unique_ptr<CTemperatureRealData>> m_temperatureReceivers;
+};
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,108 @@
+#include "GridTest.h"
+
+using namespace WatchDeckPlugin;
+using Gaps = CMWLiveViewController::Gaps;
+using ScreenModelKit::Right::LiveView;
+
+namespace {
+
+class LiveViewPerWindow : public test::GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        liveView.emplace(&grid->area, &grid->page);
+    }
+
+    std::optional<CMWLiveViewController> liveView;
+};
+
+TEST_F(LiveViewPerWindow, ARefusedCameraIsExplainedAndLeavesTheWindowPlaying)
+{
+    ASSERT_TRUE(grid->start(lobby, 0));
+    test::deny(LiveView, gate.getGUID());
+    dock.amendRecords(
+        [](host::CameraRecords& records) { records.device.deviceCategory = ovixzentor::Device::TranscodeOnlyDevice; });
+
+    EXPECT_FALSE(grid->start(gate, 0));
+    EXPECT_EQ(notices.shown().size(), 1);
+    EXPECT_FALSE(grid->start(dock, 0));
+    EXPECT_TRUE(notices.saw("TheThird-partyEncodingDeviceOnlySupportsTranscodedStream"));
+    EXPECT_FALSE(liveView->StartCameraLiveView(nullptr, grid->windows[0], false));
+    EXPECT_FALSE(liveView->StartCameraLiveView(&lobby, nullptr, false));
+    EXPECT_EQ(grid->playing(), Names({"Lobby", "", "", ""}));
+}
+
+TEST_F(LiveViewPerWindow, AListGoesOnAfterAStartThatFails)
+{
+    site.removeCamera("Gate");
+    test::settle();
+    ASSERT_TRUE(grid->start(lobby, 1));
+
+    EXPECT_FALSE(liveView->StartCamerasLiveView({&gate, nullptr, &dock}));
+    EXPECT_EQ(grid->playing(), Names({"", "Lobby", "Dock", ""}));
+
+    liveView->StopAll();
+    EXPECT_FALSE(liveView->IsWorking());
+    EXPECT_TRUE(liveView->StartElementsLiveView({nullptr, &dock, &lobby}));
+    EXPECT_EQ(grid->playing(), Names({"Dock", "Lobby", "", ""}));
+}
+
+TEST_F(LiveViewPerWindow, AnExchangeMovesCamerasWithTheirRecordings)
+{
+    ASSERT_TRUE(grid->start(gate, 0));
+    ASSERT_TRUE(grid->start(dock, 1));
+    grid->windows[0]->StartRecord();
+    ASSERT_TRUE(grid->windows[0]->IsRecording());
+    ovixzentor::ICamera* announced = &gate;
+    QObject::connect(&grid->area, &CMWController::signalSelectedWindowChanged,
+                     [&](ovixzentor::ICamera* camera) { announced = camera; });
+
+    EXPECT_TRUE(grid->controller.ExchangePlayWindow(64, 67));
+    EXPECT_EQ(grid->playing(), Names({"", "Dock", "", "Gate"}));
+    EXPECT_EQ(announced, nullptr);
+
+    EXPECT_TRUE(grid->controller.ExchangePlayWindow(65, 67));
+    test::settle();
+    EXPECT_EQ(grid->playing(), Names({"", "Gate", "", "Dock"}));
+    EXPECT_TRUE(grid->windows[1]->IsRecording());
+    EXPECT_FALSE(grid->windows[3]->IsRecording());
+
+    EXPECT_FALSE(grid->controller.ExchangePlayWindow(65, 3));
+    EXPECT_TRUE(grid->windows[1]->IsRecording());
+}
+
+TEST_F(LiveViewPerWindow, TheFiltersTellADeniedCameraFromASkippedOne)
+{
+    lobby.amendRecords(
+        [](host::CameraRecords& records) { records.channel.channelKind = ovixzentor::Channel::SkippedChannel; });
+    EXPECT_FALSE(liveView->FilterPermittedCameras({&lobby, nullptr}, Gaps::Close).anyAllowed);
+    EXPECT_FALSE(liveView->FilterPermittedCameras({&lobby, &gate}, Gaps::Close).anyDenied);
+
+    test::deny(LiveView, gate.getGUID());
+    const CameraList cameras = {&gate, nullptr, &lobby, &dock};
+    const auto inPlace = liveView->FilterPermittedCameras(cameras, Gaps::Keep);
+    EXPECT_EQ(inPlace.elements, CameraList({nullptr, nullptr, nullptr, &dock}));
+    EXPECT_TRUE(inPlace.anyDenied && inPlace.anyAllowed);
+    EXPECT_EQ(liveView->FilterPermittedCameras(cameras, Gaps::Close).elements, CameraList{&dock});
+    EXPECT_EQ(liveView->FilterPermittedElements({cameras.begin(), cameras.end()}, Gaps::Keep).elements,
+              ElementList({nullptr, nullptr, &dock}));
+    EXPECT_TRUE(notices.shown().isEmpty());
+}
+
+TEST_F(LiveViewPerWindow, KeepsOnlyTheTemperatureLinksThatOpened)
+{
+    host::CameraDescription boiler;
+    boiler.name = "Boiler";
+    boiler.isThermal = true;
+    const test::Site thermal(host::SiteDescription{{{"Cellar", {boiler}}}, {}});
+
+    EXPECT_FALSE(liveView->StartTemperatureData(&gate));
+    EXPECT_FALSE(liveView->StopTemperatureData());
+
+    EXPECT_TRUE(liveView->StartTemperatureData(&thermal.camera("Boiler")));
+    EXPECT_TRUE(liveView->StopTemperatureData());
+    EXPECT_FALSE(liveView->StopTemperatureData());
+}
+
+} // namespace
