@@ -12,6 +12,7 @@
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/logical/DragProperties.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Window/SelectBoderWnd.h>
 
@@ -367,9 +368,9 @@ void CMWController::OnDoubleClickedPlayWnd(CStreamPlayWindow* window)
 
 void CMWController::OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event)
 {
-    const QVariant view = event.mimeData()->property("ViewID");
-    const QString group = event.mimeData()->property("GroupGUID").toString();
-    const QVariant camera = event.mimeData()->property("CameraGUID");
+    const QVariant view = event.mimeData()->property(DragProperty::kViewID);
+    const QString group = event.mimeData()->property(DragProperty::kGroupGUID).toString();
+    const QVariant camera = event.mimeData()->property(DragProperty::kCameraGUID);
     const int windowIndex = window.GetWindowIndex();
 
     if (view.isValid())

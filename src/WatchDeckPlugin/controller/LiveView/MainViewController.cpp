@@ -171,6 +171,7 @@ void CMainViewController::Reset()
     m_pLiveView->StopAll();
     if (isView(GetCurrentViewIndex()))
         SetCurrentView({});
+    emit wasReset();
 }
 
 bool CMainViewController::showDivision(SplitType type, const CustomSplitStruct& split)

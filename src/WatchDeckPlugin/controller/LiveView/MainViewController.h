@@ -89,6 +89,8 @@ public:
 signals:
     void SignalUpdateCurrentView(const QModelIndex& miOldView, const QModelIndex& miNewView);
     void signalViewNumReachMax();
+    /// All that was shown has been given up, hidden windows included.
+    void wasReset();
 
 private:
     void OnGroupRowsAboutToBeRemoved(const QModelIndex& miCamera);
