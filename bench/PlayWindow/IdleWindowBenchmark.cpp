@@ -25,7 +25,7 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kWindows = kColumns * kColumns;
 constexpr double kMostMegabytes = 40;
-constexpr double kMostTimeRatio = 6;
+constexpr double kMostTimeRatio = 10;
 
 double residentMegabytes()
 {

@@ -73,7 +73,7 @@ void CStreamPlayWindow::connectCommands()
 {
     CLiveViewCommands* commands = &m_pParts->commands;
     connect(this, &QWidget::customContextMenuRequested, commands,
-            [this, commands](const QPoint& position) { commands->ShowMenu(mapToGlobal(position)); });
+            [this, commands](const QPoint& position) { commands->OnShowMenu(mapToGlobal(position)); });
     connect(commands, &CLiveViewCommands::SignalStopRequested, this, [this] {
         StopLiveView();
         emit SignalPlayClosedByBtn();
@@ -252,7 +252,7 @@ void CStreamPlayWindow::UpdateAlarmState(const ovixzentor::StrGUID& strGuid, con
                                          ovixzentor::Alarm::AlarmType iAlarmType, bool bStart,
                                          const QString& strAlarmName)
 {
-    m_pParts->cameraStates.UpdateAlarmState(strGuid, iAlarmType, bStart, strAlarmName);
+    m_pParts->cameraStates.OnUpdateAlarmState(strGuid, iAlarmType, bStart, strAlarmName);
 }
 
 CLiveViewController* CStreamPlayWindow::GetLiveViewController() const

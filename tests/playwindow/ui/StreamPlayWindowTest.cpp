@@ -185,6 +185,18 @@ TEST_F(PlayWindow, RecordsFromItsMenuUntilItsCameraLeaves)
     EXPECT_FALSE(states.contains(LiveCore::PreviewStopped));
 }
 
+TEST_F(PlayWindow, ARestartByTheLibraryKeepsTheCameraAndDropsTheSoundIcon)
+{
+    play();
+    report(LiveCore::SoundOpened);
+    EXPECT_TRUE(shows("m_pLabVoiceState"));
+
+    report(LiveCore::RestartRequested);
+    await(LiveCore::PlaySucceeded);
+    EXPECT_EQ(window.GetPreviewCamera(), &site.camera("Gate"));
+    EXPECT_FALSE(shows("m_pLabVoiceState"));
+}
+
 TEST_F(PlayWindow, StoresTheChosenStreamAndAsksThePageToRestart)
 {
     int restarts = 0;

@@ -53,8 +53,8 @@ void CCameraStateDisplay::Clear()
     Place();
 }
 
-void CCameraStateDisplay::UpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type,
-                                           bool start, const QString& name)
+void CCameraStateDisplay::OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type,
+                                             bool start, const QString& name)
 {
     auto* listener = CStreamPlayWindowAlarmListener::Instance();
     listener->UpdateAlarmState(channelGuid, type, start, name);

@@ -26,8 +26,8 @@ public:
     void Watch(ovixzentor::IElement& camera);
     void Clear();
     // Every alarm is remembered for the windows that will show its camera later.
-    void UpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
-                          const QString& name);
+    void OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
+                            const QString& name);
 
     void SetFullScreen(bool fullScreen);
     void SetMainViewHidden(bool hidden);

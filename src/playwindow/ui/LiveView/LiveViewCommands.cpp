@@ -25,8 +25,9 @@ CLiveViewCommands::CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController
 {
     connect(&menu, &Menu::SignalLiveViewActionTriggered, this, &CLiveViewCommands::OnLiveViewActionTriggered);
     connect(&menu, &Menu::siganlStreamTyperActionTriggered, this, &CLiveViewCommands::onStreamTypeActionTriggered);
-    connect(&menu, &Menu::SignalLiveViewCheckActionTriggered, this,
-            [this](Menu::CheckActionType entry, bool checked) { m_marks.ShowFireMark(entry, checked); });
+    connect(&menu, &Menu::SignalLiveViewCheckActionTriggered, this, [this](Menu::CheckActionType entry, bool checked) {
+        m_marks.OnLiveViewCheckActionTriggered(entry, checked);
+    });
 }
 
 QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<ActionType>& actions)
@@ -37,7 +38,7 @@ QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<Ac
     return supported;
 }
 
-void CLiveViewCommands::ShowMenu(const QPoint& globalPosition)
+void CLiveViewCommands::OnShowMenu(const QPoint& globalPosition)
 {
     if (!m_controller.IsPreviewing() || m_controller.IsErrorReported())
         return;
@@ -85,7 +86,7 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action)
     case Menu::ActionExhaustGasInfo:
         return m_marks.ToggleWasteGas();
     case Menu::ActionSmartRule:
-        return m_marks.ToggleSmartRule();
+        return m_marks.onSmartRuleActionTriggered();
     default:
         return;
     }

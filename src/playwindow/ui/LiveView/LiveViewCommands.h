@@ -20,7 +20,7 @@ public:
     // Leaves out the actions that would do nothing here.
     static QList<ActionType> Supported(const QList<ActionType>& actions);
 
-    void ShowMenu(const QPoint& globalPosition);
+    void OnShowMenu(const QPoint& globalPosition);
 
 signals:
     void SignalStopRequested();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr QMargins kBorder{1, 1, 1, 1};
 constexpr int kIconLift = 25;
+constexpr int kLeastHeightForIcon = 147;
 
 } // namespace
 
@@ -38,6 +39,8 @@ void CLiveViewEventTip::ClearTip()
 void CLiveViewEventTip::AdjustTip()
 {
     setGeometry(parentWidget()->rect() - kBorder);
+    // In a small cell the message needs all the room.
+    m_pForm->m_pLabel_Pic->setVisible(height() >= kLeastHeightForIcon);
     if (GetText().isEmpty())
         hide();
 }

@@ -27,7 +27,7 @@ void CPictureMarks::OnLiveViewState(int state)
         showWasteGas(false);
 }
 
-void CPictureMarks::ToggleSmartRule()
+void CPictureMarks::onSmartRuleActionTriggered()
 {
     ovixzentor::ICamera* camera = m_preview.GetPreviewCamera();
     if (!camera)
@@ -35,10 +35,10 @@ void CPictureMarks::ToggleSmartRule()
 
     const bool enable = camera->getResourceRecord().iSmartRuleState == SmartRule::Off;
     if (camera->setSmartRuleEnable(enable))
-        showSmartRule(enable);
+        SetSmartRule(enable);
 }
 
-void CPictureMarks::ShowFireMark(CLiveViewMenuMgr::CheckActionType entry, bool shown)
+void CPictureMarks::OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType entry, bool shown)
 {
     for (const auto& [fireEntry, mark] : kFireMarks) {
         if (fireEntry == entry) {
@@ -63,13 +63,13 @@ void CPictureMarks::restore()
     if (!camera)
         return;
 
-    showSmartRule(camera->getResourceRecord().iSmartRuleState == SmartRule::On);
+    SetSmartRule(camera->getResourceRecord().iSmartRuleState == SmartRule::On);
     showShieldedArea(m_bShieldedAreaShown);
     showWasteGas(m_bWasteGasShown);
     m_preview.SetFirePointInfo(~m_hiddenFireMarks, true);
 }
 
-void CPictureMarks::showSmartRule(bool shown)
+void CPictureMarks::SetSmartRule(bool shown)
 {
     m_preview.OpenSmartRule(shown);
     m_menu.SetSmartRuleState(shown ? CLiveViewMenuMgr::OfferDisableSmartRule : CLiveViewMenuMgr::OfferEnableSmartRule);

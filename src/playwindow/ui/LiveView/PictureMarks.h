@@ -14,15 +14,15 @@ public:
 
     void OnLiveViewState(int state);
 
-    void ToggleSmartRule();
+    void onSmartRuleActionTriggered();
     void ToggleShieldedArea() { showShieldedArea(!m_bShieldedAreaShown); }
     void ToggleWasteGas() { showWasteGas(!m_bWasteGasShown); }
-    void ShowFireMark(CLiveViewMenuMgr::CheckActionType entry, bool shown);
+    void OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckActionType entry, bool shown);
 
 private:
     void reset();
     void restore();
-    void showSmartRule(bool shown);
+    void SetSmartRule(bool shown);
     void showShieldedArea(bool shown);
     void showWasteGas(bool shown);
 
