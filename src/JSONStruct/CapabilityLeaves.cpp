@@ -30,4 +30,13 @@ template struct BasicOptions<Spelling::Plain>;
 template struct BasicOptions<Spelling::At>;
 template struct BasicOptions<Spelling::PlainOrAt>;
 
+void OptionsOrText::fromJSON(const cJSON* json)
+{
+    FallbackOptions::fromJSON(json);
+    if (json && opt.empty()) {
+        opt = textOf(*json);
+        presentKeys.insert("opt");
+    }
+}
+
 } // namespace protocol::leaf

@@ -45,4 +45,9 @@ extern template struct BasicOptions<Spelling::Plain>;
 extern template struct BasicOptions<Spelling::At>;
 extern template struct BasicOptions<Spelling::PlainOrAt>;
 
+/// Options that some devices send as a plain text in place of an object.
+struct OptionsOrText : FallbackOptions {
+    void fromJSON(const cJSON* json) override;
+};
+
 } // namespace protocol::leaf

@@ -13,27 +13,6 @@ JSONTree rewrite(const MessageType& type, const cJSON* json)
     return JSONTree(type.make(json)->toJSON());
 }
 
-std::vector<std::string> keysOf(const JSONTree& object)
-{
-    std::vector<std::string> keys;
-    for (const cJSON* item = cJSON_IsObject(object.get()) ? object->child : nullptr; item; item = item->next)
-        keys.emplace_back(item->string);
-    return keys;
-}
-
-// Another value of the same shape, nested members included.
-void alter(cJSON& item)
-{
-    if (cJSON_IsBool(&item))
-        item.type = cJSON_IsTrue(&item) ? cJSON_False : cJSON_True;
-    else if (cJSON_IsNumber(&item))
-        cJSON_SetNumberHelper(&item, item.valuedouble + 1);
-    else if (cJSON_IsString(&item))
-        cJSON_SetValuestring(&item, "altered");
-    for (cJSON* child = item.child; child; child = child->next)
-        alter(*child);
-}
-
 TEST(AllMessages, IncludeRecordsMessagesAndLeaves)
 {
     for (const char* name : {"DeviceResponse", "ViewParam", "DoorNo"})

@@ -31,9 +31,36 @@ inline std::string compact(const std::string& text)
     return protocol::printJSON(parsed(text).get());
 }
 
+/// The keys of an object in their order; none for anything else.
+inline std::vector<std::string> keysOf(const protocol::JSONTree& object)
+{
+    std::vector<std::string> keys;
+    for (const cJSON* item = cJSON_IsObject(object.get()) ? object->child : nullptr; item; item = item->next)
+        keys.emplace_back(item->string);
+    return keys;
+}
+
+inline std::vector<std::string> writtenKeys(const protocol::IJSONStruct& message)
+{
+    return keysOf(protocol::JSONTree(message.toJSON()));
+}
+
 template <class T> std::string rewritten(const std::string& text)
 {
     return written(read<T>(text));
+}
+
+/// Gives an item another value of the same shape, nested members included.
+inline void alter(cJSON& item)
+{
+    if (cJSON_IsBool(&item))
+        item.type = cJSON_IsTrue(&item) ? cJSON_False : cJSON_True;
+    else if (cJSON_IsNumber(&item))
+        cJSON_SetNumberHelper(&item, item.valuedouble + 1);
+    else if (cJSON_IsString(&item))
+        cJSON_SetValuestring(&item, "altered");
+    for (cJSON* child = item.child; child; child = child->next)
+        alter(*child);
 }
 
 /// The error text of a request that is refused, or "valid".

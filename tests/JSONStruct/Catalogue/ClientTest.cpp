@@ -1,0 +1,105 @@
+#include "../MessageText.h"
+
+#include <JSONStruct/Catalogue/Analysis/ModelParameters.h>
+#include <JSONStruct/Catalogue/Apps/AppStore.h>
+#include <JSONStruct/Catalogue/Client/ScheduleTemplates.h>
+#include <JSONStruct/Catalogue/Client/VideoSystemConfig.h>
+#include <JSONStruct/Catalogue/DevicePlatform/HttpHosts.h>
+#include <JSONStruct/Catalogue/DevicePlatform/PlatformStreams.h>
+
+using namespace protocol;
+using namespace test;
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+std::string listOf(int count, const std::function<std::string(std::string)>& element)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + element(std::to_string(count - i));
+    return '[' + text + ']';
+}
+
+} // namespace
+
+TEST(ClientCatalogue, ScheduleTemplatesKeepTheirOrder)
+{
+    const auto period = [](auto n) { return R"({"periodType":)" + n + R"(,"beginTime":"b","endTime":"e"})"; };
+    const auto day = [&](auto n) {
+        return R"({"weekDay":)" + n + R"(,"templatePeriodList":)" + listOf(3, period) + '}';
+    };
+    const auto week = [&](std::string n) {
+        return R"({"guid":"g","type":)" + n + R"(,"name":"n","custom":true,"templateDayList":)" + listOf(7, day) + '}';
+    };
+    const std::string text = R"({"templateList":)" + listOf(2, week) + '}';
+
+    EXPECT_EQ(rewritten<ModifyTemplates>(text), text);
+    EXPECT_EQ(rewritten<TemplateInfo>(week("1")),
+              R"({"guid":"g","type":1,"name":"n","custom":true,"templateDayRspList":[]})");
+}
+
+TEST(ClientCatalogue, VideoSettingsSurviveWithoutBeingPrinted)
+{
+    const auto settings = read<VideoSystemConfigData>(R"({"enableToolbar":true,
+        "toolbar":{"previewIconList":[{"enableShow":true}],"playbackIconList":[{"enableShow":true}]}})");
+    const VideoSystemConfigData copy(JSONTree(settings.toJSON()).get());
+
+    EXPECT_TRUE(copy.enableToolbar && copy.toolbar.previewIconList.at(0).enableShow
+                && copy.toolbar.playbackIconList.at(0).enableShow);
+    EXPECT_EQ(writtenKeys(copy).size(), 31U);
+    EXPECT_TRUE(copy.presentKeys.empty());
+    EXPECT_THAT(written(VideoSystemConfigParam()),
+                HasSubstr(R"("enableShowTransaction":false,"enableTargetPattern":false,"enableRenderingEffect":false,)"
+                          R"("enableShowVcaRule":false,"enableExtractFrame":false,"videoFilePath")"));
+}
+
+TEST(ClientCatalogue, RecordSearchKeysKeepTheirBlanks)
+{
+    EXPECT_THAT(rewritten<OrbiskRecFindResult>(R"({" RecFileInfoList":[{" FileName ":"a","FileSize":3e9}]})"),
+                AllOf(HasSubstr(R"({" RecFileInfoList":[{" FileName ":"a",)"), HasSubstr(R"("FileSize":2147483647)")));
+    EXPECT_EQ(rewritten<OrbiskRecFindResult>(R"({"RecFileInfoList":[{}]})"), R"({" RecFileInfoList":[]})");
+}
+
+TEST(ClientCatalogue, ALaterLabelReplacesAnEarlierOne)
+{
+    EXPECT_EQ(rewritten<MindraDescription>(R"({
+                  "mapLabel":[{"strKey":"b","strValue":"1"},{"strKey":"a"},{"strKey":"b","strValue":"3"}],
+                  "mapLabelChild":[{"strKey":"c","mapValueChild":[{"strKey":"x"}]},
+                                   {"strKey":"c","mapValueChild":[{"strKey":"y"}]}]})"),
+              compact(R"({"model":"","type":0,"mutiProOld":false,
+                  "mapLabel":[{"strKey":"a","strValue":""},{"strKey":"b","strValue":"3"}],
+                  "mapLabelChild":[{"strKey":"c","mapValueChild":[{"strKey":"y","strValue":""}]}]})"));
+    EXPECT_THAT(rewritten<MindraCoordinationModelParam>(R"({"SuperPrecisionMPID":"s"})"),
+                HasSubstr(R"("strSuperPrecisionMPID":"s","ApplicationMode":-1)"));
+}
+
+TEST(ClientCatalogue, TheAppStoreIsReadOtherwiseThanItIsWritten)
+{
+    EXPECT_EQ(rewritten<FenwaAppListData>(R"([{"commodityId":5000000000.9},{"commodityId":"12"}])"),
+              R"({"appList":[{"appName":"","commodityId":"5000000000"},{"appName":"","commodityId":"12"}]})");
+    EXPECT_EQ(rewritten<CommodityAppIdData>(R"({"commodityAppId":3.5,"auditStatus":"a"})"),
+              R"({"commodityAppId":3.5,"enableFlag":""})");
+
+    const std::pair<std::string, std::string> licences[] = {
+        {R"("noFirstDistributeInfo":[{"ossFileUrl":"c"}],"firstDistributeInfo":[{},{"ossFileUrl":"a"}])", "a"},
+        {R"("firstDistributeInfo":[],"noFirstDistributeInfo":[{"ossFileUrl":"b"},{"ossFileUrl":"c"}])", "b"},
+        {R"("firstDistributeInfo":[7])", ""},
+    };
+    for (const auto& [lists, url] : licences) {
+        const auto licence = read<LicenseInfoData>(R"({"distributeInfo":{)" + lists + "}}");
+        EXPECT_EQ(licence.licenseInfo, url);
+        EXPECT_EQ(licence.presentKeys.empty(), url.empty());
+    }
+}
+
+TEST(ClientCatalogue, HttpHostsAreABareArrayAndTheirCapabilityMixesSpellings)
+{
+    EXPECT_THAT(rewritten<OrbiskEventHosts>(R"([{"id":1},{"id":2}])"),
+                AllOf(testing::StartsWith(R"([{"id":1,)"), HasSubstr(R"(},{"id":2,)")));
+    EXPECT_EQ(written(HttpHostNotificationCap()), compact(R"({"hostNumber":0,"urlLen":{"max":0},
+        "protocolType":{"opt":""},"parameterFormatType":{"opt":""},"addressingFormatType":{"@opt":""},"hostName":"",
+        "ipAddress":{"opt":""},"portNo":{"@min":0,"@max":0},"userNameLen":{"min":0,"max":0},
+        "passwordLen":{"min":0,"max":0},"httpAuthenticationMethod":{"opt":""}})"));
+}
