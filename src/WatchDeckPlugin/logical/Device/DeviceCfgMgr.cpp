@@ -10,16 +10,17 @@ namespace {
 
 class CCheckTimeTask : public utility_kit::CInnerTask {
 public:
-    CCheckTimeTask(std::string cameraId, std::string deviceGuid)
-        : m_cameraId(std::move(cameraId)), m_deviceGuid(std::move(deviceGuid))
+    CCheckTimeTask(std::string cameraId, std::string deviceGuid, int requester)
+        : m_cameraId(std::move(cameraId)), m_deviceGuid(std::move(deviceGuid)), m_requester(requester)
     {
     }
 
-    void run() override { CDeviceCfgMgr::Instance()->SyncDeviceTime(m_cameraId, m_deviceGuid); }
+    void run() override { CDeviceCfgMgr::Instance()->SyncDeviceTime(m_cameraId, m_deviceGuid, m_requester); }
 
 private:
     const std::string m_cameraId;
     const std::string m_deviceGuid;
+    const int m_requester;
 };
 
 class CGetUserIDTask : public utility_kit::CInnerTask {
@@ -53,9 +54,9 @@ CDeviceCfgMgr::CDeviceCfgMgr()
     qRegisterMetaType<std::string>("std::string");
 }
 
-bool CDeviceCfgMgr::CheckTime(const std::string& cameraId, const std::string& deviceGuid)
+bool CDeviceCfgMgr::CheckTime(const std::string& cameraId, const std::string& deviceGuid, int requester)
 {
-    return submit<CCheckTimeTask>(cameraId, deviceGuid);
+    return submit<CCheckTimeTask>(cameraId, deviceGuid, requester);
 }
 
 bool CDeviceCfgMgr::GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId)
@@ -63,7 +64,7 @@ bool CDeviceCfgMgr::GetUserID(ovixzentor::ICamera* camera, const std::string& ca
     return submit<CGetUserIDTask>(cameraId, camera);
 }
 
-void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid)
+void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid, int requester)
 {
     protocol::DeviceList request;
     request.guidList = {deviceGuid};
@@ -71,7 +72,7 @@ void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::strin
     HostRequests::kSyncTimes.send(CPluginContext::Instance()->GetNotifyCallback(), &request, &response);
 
     if (!response.deviceResultList.empty())
-        emit signalCheckTimeFinished(cameraId, response.deviceResultList.front().code);
+        emit signalCheckTimeFinished(cameraId, response.deviceResultList.front().code, requester);
 }
 
 void CDeviceCfgMgr::FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId)

@@ -20,17 +20,18 @@ public:
     CDeviceCfgMgr();
 
     /// Both queue a job on the pool; false only for want of memory. Jobs of one kind run in order.
-    bool CheckTime(const std::string& cameraId, const std::string& deviceGuid);
+    /// Every page hears every answer, so `requester` comes back with it.
+    bool CheckTime(const std::string& cameraId, const std::string& deviceGuid, int requester);
     /// The camera must outlive the job, as the host's cameras outlive the pool.
     bool GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId);
 
     /// The work of those jobs.
-    void SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid);
+    void SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid, int requester);
     void FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId);
 
 signals:
     /// Emitted on a pool thread. The code is an error pair as text.
-    void signalCheckTimeFinished(const std::string& strCameraID, const std::string& strCode);
+    void signalCheckTimeFinished(const std::string& strCameraID, const std::string& strCode, int iRequester);
     void signalGetUserIDFinished(const std::string& strCameraID, int iUserID);
 };
 

@@ -42,9 +42,9 @@ TEST_F(DeviceRequests, ATimeCheckReportsTheFirstResultOfTheHostsAnswer)
                 static_cast<protocol::DeviceResultListData*>(response)->deviceResultList.emplace_back().code = code;
         });
 
-    EXPECT_TRUE(manager->CheckTime("first", "good"));
-    EXPECT_TRUE(manager->CheckTime("second", "silent"));
-    EXPECT_TRUE(manager->CheckTime("third", "bad"));
+    EXPECT_TRUE(manager->CheckTime("first", "good", 0));
+    EXPECT_TRUE(manager->CheckTime("second", "silent", 0));
+    EXPECT_TRUE(manager->CheckTime("third", "bad", 0));
     EXPECT_TRUE(test::waitUntil([&] { return heard.size() >= 2; }));
     EXPECT_THAT(heard, ElementsAre("first 17-0", "third 50-7"));
 }
