@@ -39,7 +39,6 @@ void CLiveViewEventTip::ClearTip()
 void CLiveViewEventTip::AdjustTip()
 {
     setGeometry(parentWidget()->rect() - kBorder);
-    // In a small cell the message needs all the room.
     m_pForm->m_pLabel_Pic->setVisible(height() >= kLeastHeightForIcon);
     if (GetText().isEmpty())
         hide();
@@ -54,15 +53,21 @@ bool CLiveViewEventTip::event(QEvent* event)
 {
     // The grid has just placed the labels when one of these arrives.
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
-        placeIcon();
+        placeLabels();
     return QFrame::event(event);
 }
 
-void CLiveViewEventTip::placeIcon()
+void CLiveViewEventTip::placeLabels()
 {
     QLabel* icon = m_pForm->m_pLabel_Pic;
+    QLabel* message = m_pForm->m_pLabel_Info;
+    // In a small cell the message needs all the room.
+    if (icon->isHidden()) {
+        message->setGeometry(rect());
+        return;
+    }
+
     const int aboveCentre = (height() - icon->height()) / 2 - kIconLift;
-    const QLabel* message = m_pForm->m_pLabel_Info;
     const int textTop =
         message->geometry().center().y() - message->heightForWidth(message->width()) / 2 + message->margin();
     // A long message pushes the icon further up.

@@ -27,7 +27,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void placeIcon();
+    void placeLabels();
 
     const std::unique_ptr<Ui::LiveViewEventTip> m_pForm;
 };
