@@ -242,6 +242,8 @@ QVariant CMainViewModel::resourcePanelData(const QModelIndex& index, int role) c
     if (role == OvixGUIToolkit::ItemCursorRole
         && isOneOf(NodeType::DefaultViewNode, NodeType::CustomViewNode, NodeType::NewViewNode))
         return QCursor(Qt::PointingHandCursor);
+    if (role == Qt::EditRole && isOneOf(NodeType::CustomViewNode))
+        return GetViewName(index); // the suffix of a modified view is no part of its name
     if (role == OvixGUIToolkit::EditorKindRole && isOneOf(NodeType::CustomViewNode))
         return OvixGUIToolkit::NameEditor;
     if (role == OvixGUIToolkit::EditorMaxLengthRole && isOneOf(NodeType::CustomViewNode))
