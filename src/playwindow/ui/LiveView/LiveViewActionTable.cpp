@@ -1,7 +1,5 @@
 #include "LiveViewActionTable.h"
 
-#include <ovixzentor/Types.h>
-
 namespace OvixPlayWindow {
 namespace {
 
@@ -185,25 +183,6 @@ const std::vector<CheckRow>& FireSourceRows()
         {Id::CheckFireRegion, QT_TR_NOOP("ShowFireRegion")},
         {Id::CheckMaxTemperatureRegion, QT_TR_NOOP("LocateMaxTemperatureRegion")},
         {Id::CheckFireTarget, QT_TR_NOOP("ShowFireTarget")},
-    };
-    return rows;
-}
-
-const std::vector<StreamRow>& StreamRows()
-{
-    namespace Stream = ovixzentor::Stream;
-    static const std::vector<StreamRow> rows = {
-        {Id::CheckMainStream, Stream::MainStream,
-         QT_TR_NOOP("Ovix-Zentor_Client.3f0fe9311dfe46ff9ea7f16dab6eef2a.name"), QT_TR_NOOP("HighDefinition")},
-        {Id::CheckSubStream, Stream::SubStream, QT_TR_NOOP("Sub-stream"), QT_TR_NOOP("Fluent")},
-        {Id::CheckThirdStream, Stream::ThirdStream, QT_TR_NOOP("ThirdStream"), QT_TR_NOOP("Balanced")},
-        {Id::CheckVirtualStream, Stream::VirtualStream, QT_TR_NOOP("VirtualStream")},
-        {Id::CheckFifthStream, Stream::FifthStream, QT_TR_NOOP("FifthStream")},
-        {Id::CheckSixthStream, Stream::SixthStream, QT_TR_NOOP("SixthStream")},
-        {Id::CheckSeventhStream, Stream::SeventhStream, QT_TR_NOOP("SeventhStream")},
-        {Id::CheckEighthStream, Stream::EighthStream, QT_TR_NOOP("EighthStream")},
-        {Id::CheckNinthStream, Stream::NinthStream, QT_TR_NOOP("NinthStream")},
-        {Id::CheckTenthStream, Stream::TenthStream, QT_TR_NOOP("TenthStream")},
     };
     return rows;
 }

@@ -45,14 +45,6 @@ struct CheckRow {
     const char* key;
 };
 
-struct StreamRow {
-    LiveViewActionTypes::CheckActionType entry;
-    int streamType;
-    const char* key;
-    /// Null for a stream that cloud cameras do not have.
-    const char* cloudKey = nullptr;
-};
-
 /// The sections of the main menu from the top. The entries of a sub-menu follow the one that opens it.
 const std::vector<std::vector<ActionRow>>& ActionSections();
 /// Both are null where the table has nothing.
@@ -60,6 +52,5 @@ const ActionRow* FindActionRow(LiveViewActionTypes::LiveViewActionType type);
 const ActionFace* FindActionFace(LiveViewActionTypes::LiveViewActionType type, bool on);
 
 const std::vector<CheckRow>& FireSourceRows();
-const std::vector<StreamRow>& StreamRows();
 
 } // namespace OvixPlayWindow

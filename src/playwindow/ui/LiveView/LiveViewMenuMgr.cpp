@@ -7,6 +7,7 @@
 #include <ScreenModelKit/LogicIcon.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/logical/LiveView/StreamTypes.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 using namespace OvixGUIToolkit;
@@ -17,6 +18,22 @@ namespace {
 constexpr int kWideMenuClientType = 34;
 constexpr int kInstantPlaybackSeconds[] = {30, 60, 180, 300, 480, 600};
 constexpr int kSecondsPerMinute = 60;
+
+// A cloud camera has only the first streams, under these names.
+constexpr const char* kCloudStreamNames[] = {QT_TR_NOOP("HighDefinition"), QT_TR_NOOP("Fluent"),
+                                             QT_TR_NOOP("Balanced")};
+constexpr int kCloudStreamCount = std::size(kCloudStreamNames);
+
+LiveViewActionTypes::CheckActionType streamEntryAt(int row)
+{
+    return static_cast<LiveViewActionTypes::CheckActionType>(LiveViewActionTypes::CheckMainStream + row);
+}
+
+const char* streamNameAt(int row)
+{
+    constexpr const char* kMainStreamName = QT_TR_NOOP("Ovix-Zentor_Client.3f0fe9311dfe46ff9ea7f16dab6eef2a.name");
+    return row == 0 ? kMainStreamName : kStreamTypes[row].name;
+}
 
 QIcon cachedIcon(IconCacheType type)
 {
@@ -164,11 +181,11 @@ void CLiveViewMenuMgr::updateStreamTypeMenu(ovixzentor::ICamera* camera)
         return;
     const bool isCloud = camera->getCameraDeviceData().linkKind == ovixzentor::Device::CloudLink;
     CCheckEntries& entries = streamEntries();
-    for (const StreamRow& row : StreamRows()) {
-        const char* key = isCloud ? row.cloudKey : row.key;
-        entries.setVisible(row.entry, key != nullptr);
-        if (key)
-            entries.setText(row.entry, tr(key));
+    for (int row = 0; row < kStreamTypeCount; ++row) {
+        const bool offered = !isCloud || row < kCloudStreamCount;
+        entries.setVisible(streamEntryAt(row), offered);
+        if (offered)
+            entries.setText(streamEntryAt(row), tr(isCloud ? kCloudStreamNames[row] : streamNameAt(row)));
     }
 }
 
@@ -181,19 +198,15 @@ void CLiveViewMenuMgr::UpdateStreamChecked()
         updateStreamTypeState(CheckAutoChangeStream);
         return;
     }
-    for (const StreamRow& row : StreamRows()) {
-        if (row.streamType == stream.streamType)
-            updateStreamTypeState(row.entry);
+    for (int row = 0; row < kStreamTypeCount; ++row) {
+        if (kStreamTypes[row].type == stream.streamType)
+            updateStreamTypeState(streamEntryAt(row));
     }
 }
 
 int CLiveViewMenuMgr::StreamTypeOf(CheckActionType entry)
 {
-    for (const StreamRow& row : StreamRows()) {
-        if (row.entry == entry)
-            return row.streamType;
-    }
-    return ovixzentor::Stream::MainStream;
+    return MenuIndexToStreamType(entry - CheckMainStream + 1);
 }
 
 bool CLiveViewMenuMgr::exists(const ActionRow& row) const
@@ -377,9 +390,9 @@ CCheckEntries& CLiveViewMenuMgr::streamEntries()
                 [this, entry] { emit siganlStreamTyperActionTriggered(entry); });
     };
     if (m_streamEntries.isEmpty() && m_listed.contains(ActionStreamType)) {
-        for (const StreamRow& row : StreamRows())
-            add(row.entry, tr(row.key));
-        add(CheckAutoChangeStream, tr("Auto-changeStreamType"));
+        for (int row = 0; row < kStreamTypeCount; ++row)
+            add(streamEntryAt(row), tr(streamNameAt(row)));
+        add(CheckAutoChangeStream, tr(kAutoChangeName));
     }
     return m_streamEntries;
 }
