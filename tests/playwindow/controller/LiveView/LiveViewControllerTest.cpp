@@ -18,11 +18,9 @@ TEST_F(LiveViewController, PlaysOneCameraAtATimeAndLogsIt)
 {
     controller->StopLiveView();
     EXPECT_FALSE(action(ActionCapture).isEnabled());
-    gate.setStreamType(Stream::SubStream);
     play("Gate");
     play("Dock");
     EXPECT_TRUE(action(ActionCapture).isEnabled());
-    EXPECT_EQ(gate.getStreamParam().fallbackStreamType, Stream::SubStream);
 
     QSignalSpy errors(controller.get(), &CLiveViewController::SignalShowErrorInfo);
     EXPECT_FALSE(controller->StartLiveView("nobody", Stream::MainStream));
@@ -106,14 +104,18 @@ TEST_F(LiveViewController, TellsOfALostStreamAndOfItsReturn)
 
 TEST_F(LiveViewController, FallsBackFromAStreamThatTheCameraLacks)
 {
-    for (const auto& [configured, expected] :
-         {std::pair{Stream::NoStream, Stream::MainStream}, std::pair{Stream::SubStream, Stream::SubStream}}) {
+    const auto streamAfterAskingForTheThird = [this] {
         gate.setStreamType(Stream::ThirdStream);
-        gate.amendRecords([type = configured](CameraRecords& records) { records.stream.fallbackStreamType = type; });
         play("Gate", Stream::ThirdStream);
-        EXPECT_EQ(controller->GetLastStreamTypeOfRealStream(), expected);
-        EXPECT_EQ(gate.getStreamParam().streamType, expected);
-    }
+        EXPECT_EQ(gate.getStreamParam().streamType, controller->GetLastStreamTypeOfRealStream());
+        return gate.getStreamParam().streamType;
+    };
+    EXPECT_EQ(streamAfterAskingForTheThird(), Stream::MainStream);
+
+    // Once a stream has played, it is the one to return to.
+    gate.setStreamType(Stream::SubStream);
+    play("Gate", Stream::SubStream);
+    EXPECT_EQ(streamAfterAskingForTheThird(), Stream::SubStream);
 }
 
 TEST_F(LiveViewController, FallsBackNeitherInCirclesNorAfterAStop)
