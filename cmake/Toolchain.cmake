@@ -18,6 +18,9 @@ add_compile_definitions(QT_NO_FOREACH)
 
 if(WATCHDECK_SANITIZE)
     add_compile_options(-fsanitize=${WATCHDECK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # A relative path, so that checkouts share their cached objects. Ninja compiles in the top build folder.
+    file(RELATIVE_PATH ignorelist ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
+    add_compile_options(-fsanitize-ignorelist=${ignorelist})
     add_link_options(-fsanitize=${WATCHDECK_SANITIZE})
 else()
     add_link_options(LINKER:--no-undefined)
