@@ -1,0 +1,48 @@
+#include "HiddenWindows.h"
+
+#include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+namespace WatchDeckPlugin {
+
+CHiddenWindows::CHiddenWindows(const PageContext& context) : m_context(context)
+{
+    connect(&context.area, &CMWController::SignalUpdateHideWnd, this, &CHiddenWindows::OnDealHideWndDataWithMap);
+}
+
+void CHiddenWindows::OnDealHideWndDataWithMap(int nWndNoSelected)
+{
+    CMainViewController& controller = m_context.currentController();
+    const QList<CStreamPlayWindow*> windows = m_context.area.GetPlayWindows();
+    for (int position = 0; position < windows.size(); ++position) {
+        CStreamPlayWindow* window = windows[position];
+        if (IsWindowShownInLayout(window, nWndNoSelected)) {
+            if (ovixzentor::ICamera* camera = m_mapHideWndData.take(position))
+                controller.StartCameraLiveView(camera, window, false);
+        } else {
+            if (!m_mapHideWndData.value(position))
+                m_mapHideWndData[position] = window->GetPreviewCamera();
+            controller.StopPlayWindow(window);
+        }
+    }
+}
+
+void CHiddenWindows::ForgetHiddenWindowCamera(const ovixzentor::ICamera* camera)
+{
+    for (ovixzentor::ICamera*& remembered : m_mapHideWndData) {
+        if (remembered == camera)
+            remembered = nullptr;
+    }
+}
+
+bool CHiddenWindows::IsWindowShownInLayout(CStreamPlayWindow* window, int selectedIndex) const
+{
+    const CMWController& area = m_context.area;
+    if (!area.IsPlayWindowInSplit(window, area.GetSplitType()))
+        return false;
+    return !area.GetLayoutMgr()->GetMaxState() || window->GetWindowIndex() == selectedIndex;
+}
+
+} // namespace WatchDeckPlugin

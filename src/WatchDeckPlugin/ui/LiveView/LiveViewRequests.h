@@ -1,0 +1,39 @@
+// Turns double clicks in the resource tree, drops on a window and changed stream settings into live view.
+#pragma once
+
+#include <ScreenModelKit/ItemRoles.h>
+#include <WatchDeckPlugin/ui/PageContext.h>
+#include <ovixzentor/Types.h>
+
+#include <QObject>
+
+namespace WatchDeckPlugin {
+
+class CLiveViewRequests : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CLiveViewRequests(const PageContext& context);
+
+    /// Restarts the windows that show the camera, or a camera of the group.
+    void onStreamChangedLiveview(const ovixzentor::StrGUID& strGUID, ScreenModelKit::CItemType enumItemType);
+
+signals:
+    /// An index of the resource tree.
+    void viewRequested(const QModelIndex& view);
+
+private:
+    void onDoubleClicked(const QModelIndex& miResIndex);
+    void toggleCameraInSelectedWindow(const std::string& idCamera);
+    void SelectNextIdleWindow();
+
+    void OnStartGroupLiveView(const std::string& idGroup);
+    void OnStartCameraLiveView(const std::string& idCamera, int iPlayWindowIndex);
+    void onStartViewLiveView(const std::string& idView);
+    void OnExangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
+    void OnUpdatePlayWindowStreamType(int iPlayWindowIndex, bool bHide);
+
+    const PageContext& m_context;
+};
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,419 @@
+#include "MainViewMulit.h"
+
+#include "Device/DeviceActions.h"
+#include "Device/SoundButtons.h"
+#include "LiveView/HiddenWindows.h"
+#include "LiveView/LiveViewRequests.h"
+#include "LiveView/TreeSelection.h"
+#include "MainViewForm.h"
+#include "Page/DivisionActions.h"
+#include "Page/LeftPanel.h"
+#include "Page/PageOverlay.h"
+#include "Page/PlayAreaScreen.h"
+#include "Views/ForceDeleteCustomViewDlg.h"
+#include "Views/ViewActions.h"
+#include "Views/ViewModifiedMark.h"
+
+#include <OvixGUIToolkit/layout/SelectCutNum.h>
+#include <OvixGUIToolkit/model/SecondarySortFilterModel.h>
+#include <ScreenModelKit/ModalDialogRAII.h>
+#include <WatchDeckPlugin/Screens.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
+#include <ovixzentor/IVideoSystemConfig.h>
+#include <ovixzentor/IViewManager.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <viewmodels/MVResourceModel.h>
+#include <viewmodels/MainViewGroupModel.h>
+#include <viewmodels/MainViewModel.h>
+
+#include <QTimer>
+
+namespace WatchDeckPlugin {
+
+using namespace OvixGUIToolkit;
+
+namespace {
+
+constexpr std::chrono::milliseconds kForceDeleteDelay{300};
+
+bool isAuxiliary(int screen)
+{
+    return screen > kPrimaryScreen && screen < kScreenCount;
+}
+
+QAbstractProxyModel* makeGroupFilter(QObject* parent)
+{
+    using namespace ScreenModelKit::ResourceKind;
+    auto* filter = new CSecondarySortFilterModel(parent);
+    filter->setFilterRole(ScreenModelKit::ItemRole::ResourceKindRole);
+    filter->setFilterRegExp(QString("%1|%2|%3|%4").arg(Group).arg(Camera).arg(AnalysisTask).arg(AudioInput));
+    return filter;
+}
+
+} // namespace
+
+// In the order of construction: a part may use those above it until its own end.
+struct CMainViewMulit::Parts {
+    explicit Parts(CMainViewMulit& owner) : page(owner) {}
+
+    CMainViewMulit& page;
+    CMVResourceModel resources;
+    CWidgetLayoutMgr layoutMgr;
+    CMWController area{&page, page.ui->m_pWidgetPlayArea, &layoutMgr, CSelectCutNum::GetSupportSplitType()};
+    CMainViewController cycleController{&area, &page};
+    CMainViewController resourceController{&area, &page};
+    const PageContext context{page, page.m_nMainViewIndex, *page.ui, resources, area, resourceController, cycleController};
+
+    CLeftPanel leftPanel{context};
+    CPlayAreaScreen playArea{context};
+    CPageOverlay overlay{context};
+    CDivisionActions divisions{context, overlay};
+    CLiveViewRequests requests{context};
+    CHiddenWindows hiddenWindows{context};
+    CTreeSelection selection{context};
+    CViewModifiedMark modifiedMark{context};
+    CViewActions views{context, modifiedMark};
+    CDeviceActions devices{context};
+    CSoundButtons sound{context};
+};
+
+CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
+    : QFrame(parent, Qt::FramelessWindowHint), m_nMainViewIndex(nMainViewIndex),
+      ui(std::make_unique<Ui_CMainViewMulitClass>())
+{
+    ui->setupUi(this);
+    m_parts = std::make_unique<Parts>(*this);
+
+    const QString number = isAuxiliary(nMainViewIndex) ? QString("(%1)").arg(nMainViewIndex + 1) : QString();
+    m_parts->area.SetName(GetMainViewName());
+    m_parts->area.SetTitle(tr("MainView") + number);
+    connectParts();
+    ConnectToHost();
+}
+
+CMainViewMulit::~CMainViewMulit()
+{
+    // Stopping makes every part react, so it comes before any of them goes.
+    ClearCurrentView();
+    const QList<CStreamPlayWindow*> windows = m_parts->area.GetPlayWindows();
+    m_parts->area.SetPlayWindowList({});
+    qDeleteAll(windows);
+}
+
+void CMainViewMulit::connectParts()
+{
+    Parts& parts = *m_parts;
+    connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.area, &CMWController::SignalUpdateLiveViewState, this, &CMainViewMulit::OnUpdateLiveViewState);
+    connect(&parts.requests, &CLiveViewRequests::viewRequested, this,
+            [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
+    connect(&parts.selection, &CTreeSelection::SignalSynCameraTreeSelection, this,
+            &CMainViewMulit::SignalSynCameraTreeSelection);
+    connect(&parts.playArea, &CPlayAreaScreen::signalMainViewPCEvent, this, &CMainViewMulit::signalMainViewPCEvent);
+    connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.divisions, &CDivisionActions::HidePicker);
+    connect(&parts.overlay, &CPageOverlay::coveringChanged, this, &CMainViewMulit::SetPlayWindowsMainViewHidden);
+    connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this, &CMainViewMulit::OnCustomLayoutConfigChanged);
+    connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
+            [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
+}
+
+void CMainViewMulit::ConnectToHost()
+{
+    using Host = CMainViewSystemConfigManager;
+    const Host* host = Host::Instance();
+    if (!host)
+        return;
+
+    constexpr auto once = Qt::UniqueConnection;
+    connect(this, &CMainViewMulit::SignalSynCameraTreeSelection, host, &Host::signalPreviewTreeClickMsg, once);
+    connect(this, &CMainViewMulit::signalMainViewPCEvent, host, &Host::signalMainViewPCEvent, once);
+    connect(host, &Host::signalPlayTreeClickMsg, &m_parts->selection, &CTreeSelection::OnSynchronousSelectStatus, once);
+    connect(host, &Host::signalHideShadeWindow, &m_parts->overlay, &CPageOverlay::onHideShadeWindow, once);
+    connect(host, &Host::signalCustomLayoutChanged, this, &CMainViewMulit::onHostLayoutChanged, once);
+}
+
+std::string CMainViewMulit::GetMainViewName() const
+{
+    const bool known = m_nMainViewIndex == kPrimaryScreen || isAuxiliary(m_nMainViewIndex);
+    return known ? std::string(kPageNames[m_nMainViewIndex]) : std::string();
+}
+
+void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel)
+{
+    if (!groupModel || !viewModel)
+        return;
+
+    CMVResourceModel& resources = m_parts->resources;
+    m_parts->resourceController.SetModels(groupModel, viewModel);
+    if (const CMainViewGroupModel* previous = resources.GetGroupModel())
+        previous->disconnect(this);
+    connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
+
+    QAbstractProxyModel* filter = resources.GetGroupFilterModel();
+    if (!filter)
+        filter = makeGroupFilter(&resources);
+    filter->setSourceModel(groupModel);
+    resources.SetModels(viewModel, filter);
+    ui->m_pResource->setModel(&resources);
+    m_parts->selection.SelectFirstRow();
+    m_parts->selection.Watch();
+
+    if (const auto cameras = groupModel->GetAllCameras(); !cameras.empty())
+        m_parts->devices.LoginDevice(*cameras.front());
+}
+
+void CMainViewMulit::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)
+{
+    QList<CStreamPlayWindow*> present = windows;
+    present.removeAll(nullptr);
+    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
+        detach(*window);
+    for (CStreamPlayWindow* window : qAsConst(present))
+        attach(*window);
+    m_parts->area.SetPlayWindowList(present);
+    m_parts->divisions.SetWindowCount(present.size());
+
+    const ovixzentor::IVideoSystemConfig* config = CPluginContext::Instance()->GetVideoSystemConfig();
+    if (config && config->getHideWndWithMapFlag() && !present.isEmpty())
+        m_parts->hiddenWindows.OnDealHideWndDataWithMap(present.first()->GetWindowIndex());
+}
+
+void CMainViewMulit::attach(CStreamPlayWindow& window)
+{
+    if (window.parentWidget() != ui->m_pWidgetPlayArea)
+        window.setParent(ui->m_pWidgetPlayArea);
+    window.installEventFilter(QCoreApplication::instance());
+    window.SetDragSourceList({ui->m_pResource});
+    window.SetExtraAction(m_parts->playArea.GetAction());
+    connect(&window, &CStreamPlayWindow::signalStreamChangedLiveView, &m_parts->requests,
+            &CLiveViewRequests::onStreamChangedLiveview);
+    m_parts->devices.AttachPlayWindow(window);
+}
+
+void CMainViewMulit::detach(CStreamPlayWindow& window)
+{
+    window.removeEventFilter(QCoreApplication::instance());
+    window.SetDragSourceList({});
+    window.SetExtraAction(nullptr);
+    window.disconnect(&m_parts->requests);
+    window.disconnect(&m_parts->devices);
+}
+
+void CMainViewMulit::CustomLayoutConfigChanged(LayoutChange change, SplitType splitType)
+{
+    m_parts->area.ApplyCustomLayoutChange(change, splitType, IsScreenOpened());
+}
+
+void CMainViewMulit::ShowForceDeleteCustomViewDlg()
+{
+    CForceDeleteCustomViewDlg dialog(this);
+    dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
+    const ScreenModelKit::CModalDialogRAII modal;
+    dialog.exec();
+}
+
+CMWController* CMainViewMulit::GetMWController() const
+{
+    return &m_parts->area;
+}
+
+int CMainViewMulit::GetPlayWindowCount() const
+{
+    return m_parts->area.GetPlayWindows().size();
+}
+
+QList<CStreamPlayWindow*> CMainViewMulit::GetPlayWindowRange(int start, int count) const
+{
+    if (start < 0 || count < 0 || count > GetPlayWindowCount() - start)
+        return {};
+    return m_parts->area.GetPlayWindows().mid(start, count);
+}
+
+CStreamPlayWindow* CMainViewMulit::GetNeighbourPlayWindow(CStreamPlayWindow* window, int direction) const
+{
+    return m_parts->area.GetNeighbourPlayWindow(window, static_cast<CWidgetLayoutMgr::Direction>(direction));
+}
+
+int CMainViewMulit::GetPlayWindowPosition(int windowIndex) const
+{
+    return m_parts->area.GetPlayWindowPosition(m_parts->area.GetPlayWindowByIndex(windowIndex));
+}
+
+void CMainViewMulit::SetSelectedPlayWindow(CStreamPlayWindow* window)
+{
+    m_parts->area.SelectPlayWindow(window);
+}
+
+bool CMainViewMulit::HasPlayWindow(CStreamPlayWindow* window) const
+{
+    return m_parts->area.IsPlayWindowInList(window);
+}
+
+CMainViewMulit::SplitType CMainViewMulit::GetSplitType() const
+{
+    return m_parts->area.GetSplitType();
+}
+
+bool CMainViewMulit::SetSplitType(int splitType)
+{
+    return m_parts->area.SetSplitType(static_cast<SplitType>(splitType));
+}
+
+CFullScreenWidget* CMainViewMulit::GetFullScreenWidget() const
+{
+    return ui->m_pWidgetPlayArea;
+}
+
+bool CMainViewMulit::IsFullScreen() const
+{
+    return ui->m_pWidgetPlayArea->IsFullScreen();
+}
+
+void CMainViewMulit::SetFullScreen(bool on)
+{
+    m_parts->playArea.SetFullScreen(on);
+}
+
+void CMainViewMulit::SetMainViewVisible(bool visible)
+{
+    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
+        window->hideCameraStateBar(visible);
+}
+
+void CMainViewMulit::MoveFrameWorkWnd()
+{
+    m_parts->modifiedMark.PlaceSaveTip();
+    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
+        window->onMainFrameMoved();
+}
+
+// Idle windows are told too: one that starts or stops under the overlay would otherwise keep the wrong state.
+void CMainViewMulit::SetPlayWindowsMainViewHidden(bool hidden)
+{
+    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
+        window->setMainViewHidden(hidden);
+}
+
+CMainViewController* CMainViewMulit::GetCurrentController() const
+{
+    return &m_parts->context.currentController();
+}
+
+bool CMainViewMulit::IsResourceTabCurrent() const
+{
+    return GetCurrentController() == &m_parts->resourceController;
+}
+
+QModelIndex CMainViewMulit::GetCurrentViewIndex() const
+{
+    return GetCurrentController()->GetCurrentViewIndex();
+}
+
+bool CMainViewMulit::IsWorking() const
+{
+    return GetCurrentController()->IsWorking();
+}
+
+bool CMainViewMulit::IsCurrentViewCustom() const
+{
+    return GetCurrentController()->IsCurrentViewCustom();
+}
+
+bool CMainViewMulit::IsCurrentViewDefault() const
+{
+    return GetCurrentController()->IsCurrentViewDefault();
+}
+
+void CMainViewMulit::ClearCurrentView()
+{
+    if (m_parts->resourceController.IsCurrentViewCustom()) {
+        m_parts->modifiedMark.Clear();
+        ui->m_pResource->setCurrentIndex({});
+    }
+    m_parts->cycleController.Reset();
+    m_parts->resourceController.Reset();
+    m_parts->hiddenWindows.ForgetAll();
+}
+
+bool CMainViewMulit::Reset()
+{
+    ClearCurrentView();
+    return true;
+}
+
+bool CMainViewMulit::OpenView(const QModelIndex& view)
+{
+    return GetCurrentController()->OpenView(view);
+}
+
+bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group)
+{
+    return GetCurrentController()->OpenGroup(group);
+}
+
+bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover)
+{
+    return GetCurrentController()->StartCameraLiveView(camera, window, recover);
+}
+
+void CMainViewMulit::moveEvent(QMoveEvent* event)
+{
+    QFrame::moveEvent(event);
+    m_parts->modifiedMark.PlaceSaveTip();
+}
+
+void CMainViewMulit::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    m_parts->overlay.Place();
+    m_parts->views.PlaceViewSaveDialog();
+    m_parts->modifiedMark.PlaceSaveTip();
+    m_parts->leftPanel.PlaceShrinkButton();
+}
+
+void CMainViewMulit::showEvent(QShowEvent* event)
+{
+    const ovixzentor::IViewManager* views = CPluginContext::Instance()->GetViewManager();
+    if (views && views->GetViewCount() > CMainViewController::kMaxViewCount)
+        QTimer::singleShot(kForceDeleteDelay, this, &CMainViewMulit::ShowForceDeleteCustomViewDlg);
+    QFrame::showEvent(event);
+}
+
+void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
+{
+    using namespace LiveCore;
+    const int state = eventLiveView.GetState();
+    if (state == PreviewStarted || state == PreviewStopped || (state >= SoundOpened && state < ErrorCleared))
+        m_parts->sound.UpdateSoundButtons();
+    if (state == PreviewStarted)
+        m_parts->modifiedMark.InviteToSave();
+    if (state != StreamInfoChanged)
+        m_parts->modifiedMark.UpdateViewModifiedState();
+}
+
+void CMainViewMulit::OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType)
+{
+    CustomLayoutConfigChanged(enumChangedType, enumSplitType);
+    emit SignalMainViewCustomLayoutConfigChanged(m_nMainViewIndex, enumChangedType, enumSplitType);
+    ui->m_pSplitBtnContainer->onDeleteCustomLayout();
+}
+
+void CMainViewMulit::onHostLayoutChanged(void* msg)
+{
+    if (const auto* values = static_cast<const int32_t*>(msg))
+        OnCustomLayoutConfigChanged(static_cast<LayoutChange>(values[0]), static_cast<SplitType>(values[1]));
+}
+
+void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex)
+{
+    const ovixzentor::IElement* element = m_parts->context.groupModel()->FindElementByElementIndex(miGroupIndex);
+    if (const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(element)) {
+        m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
+        m_parts->selection.SelectFirstRow();
+    }
+}
+
+} // namespace WatchDeckPlugin

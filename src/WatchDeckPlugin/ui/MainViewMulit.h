@@ -1,0 +1,128 @@
+// The live-view page of one screen: the resource tree, the grid of play windows and the toolbar.
+#pragma once
+
+#include <OvixGUIToolkit/layout/AddCustomLayoutWidget.h>
+
+#include <QFrame>
+#include <QModelIndex>
+
+#include <memory>
+#include <string>
+
+class CMainViewGroupModel;
+class CMainViewModel;
+class CStreamPlayWindow;
+class Ui_CMainViewMulitClass;
+
+namespace ovixzentor {
+class ICamera;
+class IGroup;
+} // namespace ovixzentor
+
+namespace OvixGUIToolkit {
+class CFullScreenWidget;
+}
+
+namespace OvixPlayWindow {
+class CLiveViewEvent;
+}
+
+namespace WatchDeckPlugin {
+
+class CMainViewController;
+class CMWController;
+
+/// A facade: each theme of the page is a collaborator, and this class builds them and connects them.
+class CMainViewMulit : public QFrame {
+    Q_OBJECT
+
+public:
+    using SplitType = OvixGUIToolkit::SplitTypeData::SplitType;
+    using LayoutChange = OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType;
+
+    /// Index 0 is the primary screen, 1 to 3 are the auxiliary ones.
+    explicit CMainViewMulit(int nMainViewIndex, QWidget* parent = nullptr);
+    /// Deletes the page's play windows too.
+    ~CMainViewMulit() override;
+
+    int GetMainViewIndex() const { return m_nMainViewIndex; }
+    std::string GetMainViewName() const;
+    WId GetWndId() const { return winId(); }
+    bool IsScreenOpened() const { return m_bScreenOpened; }
+    void SetScreenOpened() { m_bScreenOpened = true; }
+    /// The page is no longer open on its screen.
+    void ResetWindowSelection() { m_bScreenOpened = false; }
+
+    /// Every start of the plug-in brings a new line to the host; a page that has outlived one calls this again.
+    void ConnectToHost();
+    /// The models stay their owner's. Does nothing when either is null.
+    void SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel);
+    /// The windows become children of the play area.
+    void SetPlayWindows(const QList<CStreamPlayWindow*>& windows);
+    /// Follows a change of the custom divisions that another page has made.
+    void CustomLayoutConfigChanged(LayoutChange change, SplitType splitType);
+    void ShowForceDeleteCustomViewDlg();
+
+    CMWController* GetMWController() const;
+    int GetPlayWindowCount() const;
+    /// Empty when the range reaches beyond the page's windows.
+    QList<CStreamPlayWindow*> GetPlayWindowRange(int start, int count) const;
+    CStreamPlayWindow* GetNeighbourPlayWindow(CStreamPlayWindow* window, int direction) const;
+    /// -1 for a window of another page.
+    int GetPlayWindowPosition(int windowIndex) const;
+    void SetSelectedPlayWindow(CStreamPlayWindow* window);
+    bool HasPlayWindow(CStreamPlayWindow* window) const;
+    SplitType GetSplitType() const;
+    bool SetSplitType(int splitType);
+
+    OvixGUIToolkit::CFullScreenWidget* GetFullScreenWidget() const;
+    bool IsFullScreen() const;
+    void SetFullScreen(bool on);
+    void SetMainViewVisible(bool visible);
+    void MoveFrameWorkWnd();
+    void SetPlayWindowsMainViewHidden(bool hidden);
+
+    CMainViewController* GetCurrentController() const;
+    bool IsResourceTabCurrent() const;
+    /// An index of the views model.
+    QModelIndex GetCurrentViewIndex() const;
+    bool IsWorking() const;
+    bool IsCurrentViewCustom() const;
+    bool IsCurrentViewDefault() const;
+    /// Stops everything that the page shows.
+    void ClearCurrentView();
+    bool Reset();
+    bool OpenView(const QModelIndex& view);
+    bool OpenGroup(ovixzentor::IGroup* group);
+    bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
+
+signals:
+    void signalMainViewPCEvent(int iqEvent, bool bAutoRepeat, int ikeyEvent);
+    void SignalSynCameraTreeSelection(const QString& idSelectItem, uint uiSelItemType, bool bExpand);
+    void SignalMainViewCustomLayoutConfigChanged(int nMainViewIndex,
+                                                 OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType change,
+                                                 OvixGUIToolkit::SplitTypeData::SplitType splitType);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Parts;
+
+    void connectParts();
+    void attach(CStreamPlayWindow& window);
+    void detach(CStreamPlayWindow& window);
+    void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
+    void OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType);
+    void onHostLayoutChanged(void* msg);
+    void OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex);
+
+    const int m_nMainViewIndex;
+    bool m_bScreenOpened = false;
+    std::unique_ptr<Ui_CMainViewMulitClass> ui;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace WatchDeckPlugin

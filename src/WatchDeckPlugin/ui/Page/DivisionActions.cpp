@@ -1,0 +1,95 @@
+#include "DivisionActions.h"
+
+#include "PageOverlay.h"
+
+#include <OvixGUIToolkit/core/Windows.h>
+#include <OvixGUIToolkit/layout/SelectCutNum.h>
+#include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
+#include <ScreenModelKit/PermissionManager.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerModel.h>
+#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+
+namespace WatchDeckPlugin {
+
+using namespace OvixGUIToolkit;
+
+CDivisionActions::CDivisionActions(const PageContext& context, CPageOverlay& overlay)
+    : m_context(context), m_overlay(overlay),
+      m_pSelectCutNum(std::make_unique<CSelectCutNum>(context.area.GetLayoutMgr(), context.ui.m_pBtnCutMore)),
+      m_pAddCustomLayoutWidget(new Editor(CMWController::CustomLayoutFile(), &context.page))
+{
+    CSplitBtnContainerView* strip = context.ui.m_pSplitBtnContainer;
+    strip->SetLayoutMgr(context.area.GetLayoutMgr());
+    CSplitBtnContainerModel::Instance()->RegisterView(strip);
+    connect(strip, &CSplitBtnContainerView::signalBtnClicked, this, &CDivisionActions::OnCutBtnNumClicked);
+
+    CSelectCutNum* picker = m_pSelectCutNum.get();
+    picker->setObjectName("m_pSelectCutNum");
+    picker->setFocusPolicy(Qt::StrongFocus);
+    connect(context.ui.m_pBtnCutMore, &QToolButton::clicked, this, &CDivisionActions::OnCutMoreBtnClicked);
+    connect(picker, &CSelectCutNum::SignalClickedBtn, this, &CDivisionActions::OnCutBtnNumClicked);
+    connect(picker, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CDivisionActions::OnEditCustomBtnClicked);
+    connect(picker, &CSelectCutNum::siganlBtnMove, strip, &CSplitBtnContainerView::onShowAcceptPos);
+
+    m_pAddCustomLayoutWidget->hide();
+    connect(m_pAddCustomLayoutWidget, &Editor::signalCancelBtnClicked, &overlay, &CPageOverlay::onHideShadeWindow);
+    connect(m_pAddCustomLayoutWidget, &Editor::SignalConfigChanged, this, &CDivisionActions::customLayoutEdited);
+
+    connect(&context.area, &CMWController::SignalReDisplay, this, &CDivisionActions::OnMWCtrlReDisplay);
+}
+
+CDivisionActions::~CDivisionActions() = default;
+
+void CDivisionActions::SetWindowCount(int count)
+{
+    m_pSelectCutNum->UpdateBtnText();
+    m_pSelectCutNum->SetMaxWndNum(count);
+}
+
+void CDivisionActions::HidePicker()
+{
+    m_pSelectCutNum->hide();
+}
+
+void CDivisionActions::OnCutMoreBtnClicked()
+{
+    m_pSelectCutNum->UpdatetCustomLayoutBtns(CMWController::CustomLayoutFile());
+    m_pSelectCutNum->onSetCheckedBtn(m_context.area.GetSplitType());
+    m_pSelectCutNum->adjustSize();
+
+    const QWidget* button = m_context.ui.m_pBtnCutMore;
+    const QSize size = m_pSelectCutNum->size();
+    const QRect above(button->mapToGlobal({button->width() - size.width(), -size.height()}), size);
+    m_pSelectCutNum->move(GetAvailableGeometry(above, button).topLeft());
+    m_pSelectCutNum->show();
+}
+
+void CDivisionActions::OnCutBtnNumClicked(int iSplitType)
+{
+    m_context.area.SetSplitType(static_cast<SplitType>(iSplitType), false);
+    emit divisionChosen();
+}
+
+void CDivisionActions::OnEditCustomBtnClicked(bool bAddMode)
+{
+    using namespace ScreenModelKit;
+    if (!CPermissionManager::Instance()->verityFunPermission(Right::EditCustomDivisions, &m_context.page, Refusal::Shown))
+        return;
+
+    m_pAddCustomLayoutWidget->setWidgetMode(bAddMode ? Editor::AddMode : Editor::EditMode);
+    m_overlay.Open(bAddMode ? CMainViewMulit::tr("AddCustomWindowDivision") : CMainViewMulit::tr("EditCustomWindowDivision"),
+                   m_pAddCustomLayoutWidget);
+}
+
+// A copy under the page's own number lets the saved work outlive the division that it was made from.
+void CDivisionActions::OnMWCtrlReDisplay(SplitType enumSplitType)
+{
+    if (IsCustomSplitType(enumSplitType)) {
+        const auto copy = static_cast<SplitType>(SplitTypeData::FirstPageCustom + m_context.screen);
+        m_context.area.GetLayoutMgr()->CustomLayoutConfigSaveAs(enumSplitType, copy, CMWController::CustomLayoutFile());
+    }
+}
+
+} // namespace WatchDeckPlugin

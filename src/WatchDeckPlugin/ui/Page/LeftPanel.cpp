@@ -1,0 +1,78 @@
+#include "LeftPanel.h"
+
+#include <DeskSharedCore/ConfigMgr.h>
+#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+
+#include <QPushButton>
+#include <QTabBar>
+
+namespace WatchDeckPlugin {
+namespace {
+
+constexpr QSize kShrinkButtonSize{9, 60};
+constexpr std::array kMirroredLanguages{13, 34};
+
+constexpr auto kArrowLeft =
+    "QPushButton{ border-image: url(:/OvixZentor/Split/Images/Public/Control/Split/SepHide_nor.svg); }"
+    "QPushButton:hover{ border-image: url(:/OvixZentor/Split/Images/Public/Control/Split/SepHide_hov.svg); }";
+constexpr auto kArrowRight =
+    "QPushButton{ border-image: url(:/OvixZentor/Split/Images/Public/Control/Split/SepShow_nor.svg); }"
+    "QPushButton:hover{ border-image: url(:/OvixZentor/Split/Images/Public/Control/Split/SepShow_hov.svg); }";
+
+bool isMirrored()
+{
+    const int language = desksharedcore::CConfigMgr::Instance()->getLanguage();
+    return std::find(kMirroredLanguages.begin(), kMirroredLanguages.end(), language) != kMirroredLanguages.end();
+}
+
+} // namespace
+
+CLeftPanel::CLeftPanel(const PageContext& context) : m_context(context), m_pBtnShrink(new QPushButton(&context.page))
+{
+    const Ui_CMainViewMulitClass& ui = context.ui;
+    ui.m_pSearchEdit->SetView(ui.m_pResource);
+    ui.m_widgetTop->tabBar()->hide();
+    const int resourceTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Resource"));
+    const int cycleTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Cycle"));
+    ui.m_pTabBarFrame->SetTabVisible(cycleTab, false);
+    ui.m_pTabBarFrame->SetCurrentIndex(resourceTab);
+    connect(ui.m_pTabBarFrame, &OvixGUIToolkit::CLikeTabBar::signalButtonToggled, this, &CLeftPanel::onButtonToggled);
+
+    m_pBtnShrink->setObjectName("m_pBtnShrink");
+    m_pBtnShrink->setFixedSize(kShrinkButtonSize);
+    m_pBtnShrink->setCursor(Qt::PointingHandCursor);
+    showArrow();
+    connect(m_pBtnShrink, &QPushButton::clicked, this, &CLeftPanel::OnShrinkBtnClicked);
+}
+
+void CLeftPanel::PlaceShrinkButton()
+{
+    const QSize page = m_context.page.size();
+    const int inset = m_bLeftPanelShrunk ? 0 : m_context.ui.m_widgetTop->width() - kShrinkButtonSize.width();
+    m_pBtnShrink->move(isMirrored() ? page.width() - inset - kShrinkButtonSize.width() : inset,
+                       page.height() / 2 - kShrinkButtonSize.height() / 2);
+}
+
+void CLeftPanel::onButtonToggled(int iId, bool bToggled)
+{
+    if (bToggled)
+        m_context.ui.m_widgetTop->setCurrentIndex(iId);
+}
+
+void CLeftPanel::OnShrinkBtnClicked()
+{
+    m_bLeftPanelShrunk = !m_bLeftPanelShrunk;
+    m_context.ui.m_widgetTop->setHidden(m_bLeftPanelShrunk);
+    m_context.ui.m_pTabBarFrame->setHidden(m_bLeftPanelShrunk);
+    m_context.ui.widgetGap->setVisible(m_bLeftPanelShrunk);
+    showArrow();
+    PlaceShrinkButton();
+}
+
+void CLeftPanel::showArrow()
+{
+    m_pBtnShrink->setStyleSheet(m_bLeftPanelShrunk == isMirrored() ? kArrowLeft : kArrowRight);
+}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,31 @@
+#include "PageContext.h"
+
+#include "MainViewForm.h"
+
+#include <viewmodels/MVResourceModel.h>
+#include <viewmodels/MainViewGroupModel.h>
+
+namespace WatchDeckPlugin {
+
+CMainViewController& PageContext::currentController() const
+{
+    return ui.m_widgetTop->currentWidget() == ui.m_pBtnResource ? resourceController : cycleController;
+}
+
+CMainViewModel* PageContext::viewsModel() const
+{
+    return resources.GetViewsModel();
+}
+
+CMainViewGroupModel* PageContext::groupModel() const
+{
+    return resources.GetGroupModel();
+}
+
+ovixzentor::ICamera* PageContext::GetCameraByID(const std::string& elementId) const
+{
+    const CMainViewGroupModel* groups = groupModel();
+    return groups ? dynamic_cast<ovixzentor::ICamera*>(groups->FindElementByElementID(elementId)) : nullptr;
+}
+
+} // namespace WatchDeckPlugin

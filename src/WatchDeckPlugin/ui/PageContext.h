@@ -1,0 +1,40 @@
+// What the collaborators of a live-view page work with. The page owns all of it and outlives them.
+#pragma once
+
+#include <string>
+
+class CMainViewGroupModel;
+class CMainViewModel;
+class CMVResourceModel;
+class QWidget;
+class Ui_CMainViewMulitClass;
+
+namespace ovixzentor {
+class ICamera;
+}
+
+namespace WatchDeckPlugin {
+
+class CMainViewController;
+class CMWController;
+
+struct PageContext {
+    QWidget& page;
+    /// 0 for the primary screen.
+    int screen;
+    Ui_CMainViewMulitClass& ui;
+    CMVResourceModel& resources;
+    CMWController& area;
+    CMainViewController& resourceController;
+    CMainViewController& cycleController;
+
+    /// The controller of the tab that the left panel shows.
+    CMainViewController& currentController() const;
+    /// Both are null until the page has its models.
+    CMainViewModel* viewsModel() const;
+    CMainViewGroupModel* groupModel() const;
+    /// Null for an element that is gone or is no camera.
+    ovixzentor::ICamera* GetCameraByID(const std::string& elementId) const;
+};
+
+} // namespace WatchDeckPlugin

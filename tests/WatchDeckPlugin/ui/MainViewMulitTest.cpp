@@ -1,0 +1,258 @@
+#include "PageTest.h"
+
+#include <DeskSharedCore/ConfigMgr.h>
+#include <OvixGUIToolkit/layout/SelectCutNum.h>
+#include <OvixGUIToolkit/widgets/BubbleTip.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
+#include <OvixGUIToolkit/widgets/ShadeFrame.h>
+#include <UtilityKit/UserDataPath.h>
+#include <WatchDeckPlugin/HostRequests.h>
+#include <support/ModalBoxes.h>
+#include <support/Operator.h>
+
+#include <QSettings>
+
+namespace {
+
+using namespace OvixGUIToolkit;
+using namespace WatchDeckPlugin;
+using testing::_;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LiveViewPage : public test::PageTest {
+protected:
+    void stopHiddenWindows() { ASSERT_TRUE(site.videoSystemConfig()->set(::host::VideoSetting::StopHiddenWindows, 1)); }
+
+    void toggleMaximised(int position)
+    {
+        area().SelectPlayWindow(window(position));
+        emit window(position)->SignalLiveViewPlayWindowDoubleClick(0, 0, false);
+        test::settle();
+    }
+
+    void pick(Split::SplitType division)
+    {
+        click("m_pBtnCutMore");
+        child<CSelectCutNum>().GetButton(division)->click();
+        test::settle();
+    }
+
+    template <class Record>
+    void record(const std::string& request, std::vector<Record>& records)
+    {
+        ON_CALL(host, Call(HasSubstr(request), _, _)).WillByDefault([&records](const std::string&, void* data, void*) {
+            records.push_back(*static_cast<Record*>(data));
+        });
+    }
+
+    std::vector<TreeClickRecord> treeClicks;
+    std::vector<KeyboardEventRecord> keys;
+};
+
+TEST_F(LiveViewPage, DoubleClicksFillTheIdleWindowsAndASecondOneStopsTheCamera)
+{
+    doubleClick("Gate");
+    doubleClick("Dock");
+    EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "", ""));
+    EXPECT_EQ(selected(), 2);
+
+    page->SetSelectedPlayWindow(window(0));
+    EXPECT_EQ(tree().currentIndex(), row("Gate"));
+    doubleClick("Gate");
+    EXPECT_THAT(shown(), ElementsAre("", "Dock", "", ""));
+    EXPECT_EQ(selected(), 0);
+
+    pick(Split::Split1);
+    doubleClick("Lobby");
+    EXPECT_EQ(selected(), 0) << "hidden windows are not offered";
+}
+
+TEST_F(LiveViewPage, AGroupReplacesEverythingAndADroppedCameraLeavesTheSelection)
+{
+    emit area().SignalStartCameraLiveView(site.camera("Lobby").getGUID(), 3);
+    EXPECT_THAT(shown(), ElementsAre("", "", "", "Lobby"));
+    EXPECT_EQ(selected(), 0);
+
+    doubleClick("Yard");
+    EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "", ""));
+
+    click("m_pBtnStopPreview");
+    EXPECT_FALSE(page->IsWorking());
+}
+
+TEST_F(LiveViewPage, AChangedStreamSettingRestartsOnlyTheWindowsThatItConcerns)
+{
+    for (const char* camera : {"Gate", "Dock", "Lobby"})
+        doubleClick(camera);
+    const auto starts = [] {
+        test::settle();
+        const auto codes = test::operationCodes();
+        return std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StartLiveView);
+    };
+
+    emit window(0)->signalStreamChangedLiveView(site.camera("Lobby").getGUID(), ScreenModelKit::CItemType::Camera);
+    EXPECT_EQ(starts(), 4);
+    emit tree().signalStreamChangedLiveView(site.group("Yard").getGUID(), ScreenModelKit::CItemType::Group);
+    EXPECT_EQ(starts(), 6);
+    EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "Lobby", ""));
+}
+
+TEST_F(LiveViewPage, HiddenWindowsStopAndGetTheirCamerasBackUnlessThoseAreGone)
+{
+    stopHiddenWindows();
+    for (const char* camera : {"Gate", "Dock", "Lobby"})
+        doubleClick(camera);
+
+    toggleMaximised(1);
+    EXPECT_THAT(shown(), ElementsAre("", "Dock", "", ""));
+    toggleMaximised(1);
+    EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "Lobby", ""));
+
+    pick(Split::Split1);
+    pick(Split::Split1);
+    EXPECT_THAT(shown(), ElementsAre("Gate", "", "", ""));
+    site.removeCamera("Dock");
+    test::settle();
+    pick(Split::Split4);
+    EXPECT_THAT(shown(), ElementsAre("Gate", "", "Lobby", ""));
+}
+
+TEST_F(LiveViewPage, HiddenCamerasDoNotTurnUpInAViewThatIsOpenedLater)
+{
+    stopHiddenWindows();
+    addView("Night", {&site.camera("Lobby")});
+    doubleClick("Yard");
+    pick(Split::Split1);
+
+    doubleClick("Night");
+    EXPECT_THAT(shown(), ElementsAre("Lobby", "", "", ""));
+}
+
+TEST_F(LiveViewPage, AChangedViewIsMarkedAndTheTipIsShownOnce)
+{
+    addView("Night", {&site.camera("Gate"), &site.camera("Dock")});
+    const CBubbleTip& tip = child<CBubbleTip>();
+    doubleClick("Night");
+    click("m_pBtnStopPreview");
+    doubleClick("Night");
+    EXPECT_EQ(row("Night").data(), "Night");
+    EXPECT_FALSE(tip.isVisible());
+
+    doubleClick("Lobby");
+    EXPECT_EQ(row("Night").data(), "Night   Editing");
+    EXPECT_TRUE(child<QLabel>("m_pLabelViewSaveTip").text().endsWith("\"Night\""));
+    EXPECT_NE(page->findChild<QWidget*>("m_pBtnViewSaveEx"), nullptr);
+    EXPECT_TRUE(tip.isVisible());
+    const auto file = QString::fromStdString(utilkitlib::CUserDataPath::Instance()->componentPath() + "CustomConfig.ini");
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("CustomConfig/FirstViewChanged").toString(), "false");
+
+    emit child<CBubbleTip>().signalKnow();
+    page->SetSelectedPlayWindow(window(0));
+    doubleClick("Gate");
+    EXPECT_EQ(row("Night").data(), "Night");
+
+    pick(Split::Split9);
+    EXPECT_EQ(row("Night").data(), "Night   Editing");
+    EXPECT_FALSE(tip.isVisible());
+
+    click("m_pBtnStopPreview");
+    test::settle();
+    EXPECT_EQ(row("Night").data(), "Night");
+    EXPECT_EQ(child<QLabel>("m_pLabelViewSaveTip").text(), "");
+}
+
+TEST_F(LiveViewPage, OnlyThePrimaryPageSharesItsTreeSelectionWithTheHost)
+{
+    record("TreeClickedMsg", treeClicks);
+    QTreeView* auxiliary = open(1)->findChild<CMVResourceView*>();
+    const QModelIndex before = auxiliary->currentIndex();
+
+    setTreeClickMsg(site.group("Hall").getGUID(), ScreenModelKit::NodeType::GroupNode, true);
+    setTreeClickMsg("gone", ScreenModelKit::NodeType::ElementNode, false);
+    test::settle();
+    EXPECT_EQ(tree().currentIndex(), row("Hall"));
+    EXPECT_TRUE(tree().isExpanded(row("Hall")));
+    EXPECT_EQ(auxiliary->currentIndex(), before);
+    auxiliary->setCurrentIndex(auxiliary->model()->index(1, 0));
+    EXPECT_THAT(treeClicks, IsEmpty());
+
+    tree().setCurrentIndex(row("Dock"));
+    ASSERT_EQ(treeClicks.size(), 1u);
+    EXPECT_EQ(treeClicks[0].itemGuid, site.camera("Dock").getGUID());
+    EXPECT_EQ(treeClicks[0].itemType, 2u);
+}
+
+TEST_F(LiveViewPage, EscapeLeavesFullScreenAndEveryOtherKeyEventGoesToTheHost)
+{
+    record("keyboardEvent", keys);
+    const test::ModalBoxes notice(QDialog::Accepted);
+    click("m_pBtnFullScreen");
+    EXPECT_TRUE(page->IsFullScreen());
+    EXPECT_EQ(notice.seen().size(), 1);
+
+    QTest::keyClick(window(0), Qt::Key_A);
+    QTest::keyClick(window(0), Qt::Key_Escape);
+    EXPECT_FALSE(page->IsFullScreen());
+    using testing::FieldsAre;
+    EXPECT_THAT(keys, ElementsAre(FieldsAre(QEvent::KeyPress, false, Qt::Key_A), FieldsAre(QEvent::KeyRelease, false, Qt::Key_A),
+                                  FieldsAre(QEvent::KeyRelease, false, Qt::Key_Escape)));
+}
+
+TEST_F(LiveViewPage, TheDivisionEditorNeedsItsRightAndCancellingTakesTheShadeAway)
+{
+    const CShadeFrame* shade = page->findChild<CShadeFrame*>({}, Qt::FindDirectChildrenOnly);
+    CAddCustomLayoutWidget& editor = child<CAddCustomLayoutWidget>();
+    emit child<CSelectCutNum>().SignalClickedEditCustomBtn(true);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(shade->isVisible());
+
+    emit editor.signalCancelBtnClicked();
+    EXPECT_FALSE(shade->isVisible());
+
+    test::deny(ScreenModelKit::Right::EditCustomDivisions);
+    emit child<CSelectCutNum>().SignalClickedEditCustomBtn(true);
+    EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(LiveViewPage, TheHostsSettingsAreAskedForAndMoveToThePageThatWantsThem)
+{
+    const CShadeFrame* shade = page->findChild<CShadeFrame*>({}, Qt::FindDirectChildrenOnly);
+    click("m_pBtnConfig");
+    EXPECT_FALSE(shade->isVisible()) << "the id that the host gave names no window";
+
+    const auto settings = std::make_unique<QWidget>();
+    SetPreviewSystemConfigWidgetWndID(0);
+    ON_CALL(host, Call(HasSubstr("GetSystemConfigWinID"), _, _)).WillByDefault([&settings] {
+        SetPreviewSystemConfigWidgetWndID(static_cast<int>(settings->winId()));
+    });
+    ON_CALL(host, Call(HasSubstr("HideSystemConfig"), _, _)).WillByDefault([] { HideMainViewShadeWindow(); });
+    click("m_pBtnConfig");
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(page->isAncestorOf(settings.get()));
+
+    const Page* auxiliary = open(1);
+    auxiliary->findChild<QAbstractButton*>("m_pBtnConfig")->click();
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(auxiliary->isAncestorOf(settings.get()));
+    EXPECT_FALSE(shade->isVisible());
+}
+
+TEST_F(LiveViewPage, TheLeftPanelFoldsAwayAndItsButtonFollowsTheReadingDirection)
+{
+    constexpr int kPanel = 288;
+    const QWidget& button = child<QWidget>("m_pBtnShrink");
+    EXPECT_EQ(button.x(), kPanel - button.width());
+    click("m_pBtnShrink");
+    EXPECT_FALSE(tree().isVisible());
+    EXPECT_EQ(button.x(), 0);
+
+    desksharedcore::CConfigMgr::Instance()->setLanguage(static_cast<desksharedcore::CConfigMgr::LanguageType>(13));
+    click("m_pBtnShrink");
+    EXPECT_TRUE(tree().isVisible());
+    EXPECT_EQ(button.x(), page->width() - kPanel);
+    EXPECT_TRUE(button.styleSheet().contains("SepShow"));
+}
+
+} // namespace
