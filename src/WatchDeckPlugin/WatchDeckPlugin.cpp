@@ -1,9 +1,9 @@
 #include "WatchDeckPlugin.h"
 
+#include "controller/MainViewContainer.h"
 #include "logical/Alarm/ClientAlarmEventPool.h"
 #include "logical/Host/MainViewSystemConfigManager.h"
 #include "logical/WorkState/DBCheckImpl.h"
-#include "logical/WorkState/MainViewConfigMgr.h"
 #include "logical/WorkState/MainViewWorkStateMgr.h"
 #include "ui/MainViewUI.h"
 
@@ -93,10 +93,12 @@ void CWatchDeckPlugin::UninitLogical()
 
 void CWatchDeckPlugin::InitUI()
 {
-    if (m_pMainViewUI)
+    if (m_pMainViewUI) {
+        CMainViewContainer::Instance()->ConnectToHost();
         return;
-    CMainViewConfigMgr::Instance()->Load(CMainViewConfigMgr::PrepareSettingsFile());
-    m_pMainViewUI = std::make_unique<CMainViewUI>();
+    }
+    const CPluginContext* context = CPluginContext::Instance();
+    m_pMainViewUI = std::make_unique<CMainViewUI>(context->GetGroupManager(), context->GetViewManager());
 
     // This object lasts until the process ends, which is too late to delete widgets or to join threads.
     qAddPostRoutine([] {

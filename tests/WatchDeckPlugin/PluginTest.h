@@ -2,6 +2,7 @@
 #pragma once
 
 #include <WatchDeckPlugin/Exports.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <support/Site.h>
 
 #include <gmock/gmock.h>
@@ -14,7 +15,7 @@ protected:
     static constexpr int kClientType = 13;
 
     PluginTest() { s_pRunning = this; }
-    ~PluginTest() override { UninitPreview(0); }
+    ~PluginTest() override { shutDown(); }
 
     void start()
     {
@@ -22,6 +23,13 @@ protected:
         ASSERT_TRUE(InitPreview(site.groupManager(), site.deviceManager(), site.videoSystemConfig(),
                                 site.localDataManager(), kSystemConfigWindow, kClientType, &callback, initialised));
         ASSERT_EQ(initialised, 1);
+    }
+
+    /// As at the end of the process: the pages go too, and they must go before the site.
+    static void shutDown()
+    {
+        UninitPreview(0);
+        WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();
     }
 
     static void callback(const std::string& scheme, const std::string& path, const ovixzentor::HTTPMethod& method,

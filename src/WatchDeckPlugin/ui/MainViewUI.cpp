@@ -1,6 +1,31 @@
 #include "MainViewUI.h"
 
+#include "MainViewMulit.h"
+
+#include <DeskSharedCore/CloudP2PManager.h>
+#include <WatchDeckPlugin/controller/MainViewContainer.h>
+#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+
 namespace WatchDeckPlugin {
+
+CMainViewUI::CMainViewUI(std::shared_ptr<ovixzentor::IGroupManager> groupManager, ovixzentor::IViewManager* viewManager,
+                         QObject* parent)
+    : QObject(parent), m_pContainer(CMainViewContainer::CreateInstance(this))
+{
+    m_pContainer->InitUi(std::move(groupManager), viewManager);
+}
+
+CMainViewUI::~CMainViewUI() = default;
+
+CMainViewMulit* CMainViewUI::GetMainViewWidget()
+{
+    return m_pContainer->GetPrimaryMainView();
+}
+
+CMainViewMulit* CMainViewUI::GetAuxiliaryMainViewWidget(const std::string& screenName)
+{
+    return m_pContainer->GetAuxiliaryMainView(screenName);
+}
 
 QString CMainViewUI::GetAppID() const
 {
@@ -10,6 +35,25 @@ QString CMainViewUI::GetAppID() const
 QPixmap CMainViewUI::GetAppIcon() const
 {
     return QPixmap(":/OvixZentor/MainView/Images/MainView/AuxiliaryScreen.png");
+}
+
+void CMainViewUI::StartWorking(int screen)
+{
+    const auto* cloud = desksharedcore::CCloudP2PManager::Instance();
+    if (cloud->isGetDevListEx())
+        cloud->isGetDevListExFinish();
+    m_pContainer->RestoreState(screen);
+}
+
+void CMainViewUI::StopWorking()
+{
+    m_pContainer->SaveWorkState();
+}
+
+void CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
+{
+    if (CMainViewMulit* page = m_pContainer->GetScreens().page(screen))
+        page->ShowForceDeleteCustomViewDlg();
 }
 
 } // namespace WatchDeckPlugin

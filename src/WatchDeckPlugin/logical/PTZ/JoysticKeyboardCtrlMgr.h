@@ -14,6 +14,12 @@ enum class OuterDeviceControlType : qint32 {
     SpeedUp = 2,
     SpeedDown = 3,
     ToggleRecording = 24,
+    SelectAbove = 701,
+    SelectRight = 702,
+    SelectBelow = 703,
+    SelectLeft = 704,
+    SelectPrevious = 705,
+    SelectNext = 706,
     SelectWindow = 707,
 };
 

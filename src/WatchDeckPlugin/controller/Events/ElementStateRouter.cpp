@@ -1,0 +1,73 @@
+#include "ElementStateRouter.h"
+
+#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/logical/Alarm/AlarmListener.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+namespace WatchDeckPlugin {
+
+CElementStateRouter::CElementStateRouter(const CScreenSet& screens) : m_screens(screens), m_model(screens.groupModel())
+{
+    m_model.SetAlarmSource([](ovixzentor::ICamera& camera) {
+        QVariantList alarms;
+        CAlarmListener::Instance()->GetCameraAlarmInfo(&camera, alarms);
+        return alarms;
+    });
+
+    connect(&screens, &CScreenSet::SignalUpdateLiveViewState, this, &CElementStateRouter::OnUpdateLiveViewState);
+    connect(&m_model, &CMainViewGroupModel::SignalCameraStateChanged, this, &CElementStateRouter::OnCameraStateChanged);
+    connect(CAlarmListener::Instance(), &CAlarmListener::SignalUpdateAlarmState, this,
+            &CElementStateRouter::OnUpdateAlarmState);
+}
+
+void CElementStateRouter::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
+{
+    switch (eventLiveView.GetState()) {
+    case LiveCore::PreviewStarted:
+    case LiveCore::PreviewStopped:
+    case LiveCore::RecordStarted:
+    case LiveCore::RecordStopped:
+    case LiveCore::StreamConnected:
+        OnCameraStateChanged(eventLiveView.GetCameraID());
+        break;
+    default:
+        break;
+    }
+}
+
+void CElementStateRouter::OnCameraStateChanged(const std::string& idCamera)
+{
+    if (const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(m_model.FindElement(idCamera)))
+        UpdateElementState(*camera);
+}
+
+void CElementStateRouter::OnUpdateAlarmState(const ovixzentor::StrGUID& guidAlarmChannel,
+                                             const std::string& strAlarmPID, ovixzentor::Alarm::AlarmType enumAlarmType,
+                                             bool bStart, const QString& strAlarmName)
+{
+    for (CStreamPlayWindow* window : m_screens.GetAllPlayWindows())
+        window->UpdateAlarmState(guidAlarmChannel, strAlarmPID, enumAlarmType, bStart, strAlarmName);
+    if (guidAlarmChannel.empty())
+        return;
+
+    // One channel may stand in several groups.
+    for (const ovixzentor::ICamera* camera : m_model.GetAllCameras()) {
+        if (camera->getElementGUID() == guidAlarmChannel)
+            UpdateElementState(*camera, CMainViewGroupModel::AlarmChange{{enumAlarmType, strAlarmName}, bStart});
+    }
+}
+
+void CElementStateRouter::UpdateElementState(const ovixzentor::ICamera& camera,
+                                             const std::optional<CMainViewGroupModel::AlarmChange>& alarmChange)
+{
+    CMainViewGroupModel::Activity activity;
+    for (const CStreamPlayWindow* window : m_screens.GetAllPlayWindows()) {
+        if (window->GetPreviewCamera() == &camera) {
+            activity.liveView = true;
+            activity.recording |= window->IsRecording();
+        }
+    }
+    m_model.UpdateCameraState(m_model.GetElementIndexByElementID(camera.getGUID()), activity, alarmChange);
+}
+
+} // namespace WatchDeckPlugin

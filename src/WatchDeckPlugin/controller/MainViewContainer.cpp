@@ -1,0 +1,217 @@
+#include "MainViewContainer.h"
+
+#include "Events/ElementStateRouter.h"
+#include "Events/JoystickRouter.h"
+#include "Events/ShortageGuard.h"
+#include "Screens/ScreenSet.h"
+#include "WorkState/WorkStateRestorer.h"
+#include "WorkState/WorkStateSaver.h"
+
+#include <Bedrock/Logger.h>
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <RelayTelemetry/RelayTelemetryInfoManager.h>
+#include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
+#include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
+#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerModel.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <viewmodels/MainViewGroupModel.h>
+#include <viewmodels/MainViewModel.h>
+
+using namespace WatchDeckPlugin;
+
+namespace {
+
+constexpr int kAuxiliaryScreenCount = kScreenCount - 1;
+
+std::optional<int> firstFreeAuxiliaryScreen(const CScreenSet& screens)
+{
+    for (int screen = kPrimaryScreen + 1; screen < kScreenCount; ++screen) {
+        if (!screens.openPage(screen))
+            return screen;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The routers come last, so that they are gone when the pages and windows die.
+struct CMainViewContainer::Parts {
+    Parts(std::shared_ptr<ovixzentor::IGroupManager> groupManager, ovixzentor::IViewManager* viewManager)
+        : groupModel(std::move(groupManager), nullptr, /*showElements*/ true, /*withAudioInputsAndTasks*/ true),
+          screens(groupModel, viewManager)
+    {
+    }
+
+    CMainViewGroupModel groupModel;
+    CScreenSet screens;
+    CElementStateRouter elementStates{screens};
+    CJoystickRouter joystick{screens};
+    CShortageGuard shortages{screens};
+};
+
+CMainViewContainer::CMainViewContainer(QObject* parent) : QObject(parent)
+{
+    connect(this, &CMainViewContainer::signalStopWorking, this, &CMainViewContainer::onStopWorking);
+    relaytelemetry::CRelayTelemetryInfoManager::Instance()->setCallBack(&ReportPreviewCounts);
+    CSwitchUserUpdateMgr::Instance()->AddObserver(this);
+}
+
+CMainViewContainer::~CMainViewContainer()
+{
+    CSwitchUserUpdateMgr::Instance()->RemoveObserver(this);
+    UninitUi();
+}
+
+void CMainViewContainer::InitUi(std::shared_ptr<ovixzentor::IGroupManager> groupManager,
+                                ovixzentor::IViewManager* viewManager)
+{
+    LOG_INFO("Begin To Init UI.");
+    if (m_pParts)
+        return;
+
+    CMainViewConfigMgr::Instance()->Load(CMainViewConfigMgr::PrepareSettingsFile());
+    LOG_INFO("Load Config Xml.");
+
+    m_pParts = std::make_unique<Parts>(std::move(groupManager), viewManager);
+    LOG_INFO("Create MainView GroupModel.");
+
+    CSplitBtnContainerModel::CreateInstance(this)->Init();
+    LOG_INFO("Finish init SplitBtnStatusInToolBar");
+
+    m_pParts->screens.CreatePage(kPrimaryScreen);
+    LOG_INFO("Create MainView LiveView Plugin.");
+
+    LOG_INFO("Begin To Create PlayWindows.");
+    m_pParts->screens.CreatePlayWindows(kPrimaryScreen);
+    LOG_INFO("Finish Create PlayWindows.");
+
+    ConnectToHost();
+}
+
+void CMainViewContainer::UninitUi()
+{
+    m_pParts.reset();
+    CSplitBtnContainerModel::DestroyInstance();
+}
+
+void CMainViewContainer::ConnectToHost()
+{
+    const auto* host = CMainViewSystemConfigManager::Instance();
+    if (!host)
+        return;
+    connect(host, &CSystemConfigObject::SignalDisplayScaleChanged, this, &CMainViewContainer::OnScaleTypeChanged,
+            Qt::UniqueConnection);
+    for (Page* page : GetScreens().pages())
+        page->ConnectToHost();
+}
+
+const CScreenSet& CMainViewContainer::GetScreens() const
+{
+    return m_pParts->screens;
+}
+
+CMainViewMulit* CMainViewContainer::GetPrimaryMainView()
+{
+    return m_pParts->screens.Open(kPrimaryScreen);
+}
+
+CMainViewMulit* CMainViewContainer::GetMainViewByName(const std::string& name)
+{
+    return m_pParts->screens.Open(GetScreens().GetMainViewIndexByName(name));
+}
+
+CMainViewMulit* CMainViewContainer::GetAuxiliaryMainView(const std::string& name)
+{
+    if (!name.empty())
+        return GetMainViewByName(name);
+    if (const auto screen = firstFreeAuxiliaryScreen(GetScreens()))
+        return m_pParts->screens.Open(*screen);
+
+    OvixGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Information"), tr("YouCanOpenUpTo%1AuxiliaryScreensLiveView").arg(kAuxiliaryScreenCount),
+        GetScreens().page(kPrimaryScreen));
+    return nullptr;
+}
+
+int CMainViewContainer::getAuxiliaryScreenID()
+{
+    const auto screen = firstFreeAuxiliaryScreen(GetScreens());
+    if (!screen)
+        return kPrimaryScreen;
+    m_pParts->screens.CreatePage(*screen);
+    if (GetScreens().HasPlayWindows(*screen))
+        m_pParts->screens.Open(*screen);
+    return *screen;
+}
+
+bool CMainViewContainer::CreateAuxiliaryMainView(int screen)
+{
+    if (screen <= kPrimaryScreen || screen >= kScreenCount)
+        return false;
+    m_pParts->screens.CreatePage(screen);
+    return true;
+}
+
+bool CMainViewContainer::CloseMainView(const QWidget* page)
+{
+    const int screen = GetScreens().IndexOfMainView(page);
+    m_pParts->screens.Close(screen);
+    return screen >= 0;
+}
+
+void CMainViewContainer::ResetViewInOtherMainViews(const std::string& viewGuid, int screen)
+{
+    for (Page* page : GetScreens().pages()) {
+        const QModelIndex view = page->GetCurrentViewIndex();
+        if (page->GetMainViewIndex() != screen && view.isValid() && CMainViewModel::GetViewGUID(view) == viewGuid)
+            page->ClearCurrentView();
+    }
+}
+
+void CMainViewContainer::SaveWorkState()
+{
+    CWorkStateSaver(GetScreens()).SaveWorkState();
+}
+
+void CMainViewContainer::RestoreState(int screen)
+{
+    CWorkStateRestorer(GetScreens(), screen).RestoreState();
+}
+
+void CMainViewContainer::Update(const Param& param)
+{
+    if (param.enumUpdateType == StopWorking)
+        emit signalStopWorking();
+}
+
+void CMainViewContainer::ReportPreviewCounts(int& previewing, int& counted, int& cycling)
+{
+    previewing = counted = cycling = 0;
+    const CMainViewContainer* container = Instance();
+    if (!container || !container->m_pParts)
+        return;
+    for (const CStreamPlayWindow* window : container->GetScreens().GetAllPlayWindows()) {
+        if (const ovixzentor::ICamera* camera = window->GetPreviewCamera()) {
+            ++previewing;
+            if (camera->getCameraDeviceData().linkKind == ovixzentor::Device::CloudLink)
+                ++counted;
+        }
+    }
+}
+
+void CMainViewContainer::onStopWorking()
+{
+    if (!m_pParts)
+        return;
+    for (Page* page : GetScreens().pages()) {
+        if (page->IsWorking())
+            page->ClearCurrentView();
+    }
+}
+
+void CMainViewContainer::OnScaleTypeChanged()
+{
+    if (m_pParts)
+        GetScreens().ApplyViewScale();
+}

@@ -1,0 +1,78 @@
+// The hub of the main view. It owns the pages of the four screens, their play windows and the models that they share;
+// the exports and the pages reach other pages only through it.
+#pragma once
+
+#include <OvixGUIToolkit/core/ObjectSingleton.h>
+#include <WatchDeckPlugin/logical/Host/SwitchUserUpdateMgr.h>
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+namespace ovixzentor {
+class IGroupManager;
+class IViewManager;
+} // namespace ovixzentor
+
+namespace WatchDeckPlugin {
+class CMainViewMulit;
+class CScreenSet;
+} // namespace WatchDeckPlugin
+
+/// A facade for the GUI thread. Instance() is null while there is no user interface.
+class CMainViewContainer : public QObject,
+                           public OvixGUIToolkit::CObjectSingleton<CMainViewContainer>,
+                           public CSwitchUserMgrUpdateObserver {
+    Q_OBJECT
+
+public:
+    using Page = WatchDeckPlugin::CMainViewMulit;
+
+    explicit CMainViewContainer(QObject* parent);
+    ~CMainViewContainer() override;
+
+    /// Builds the primary screen. What follows UninitUi below needs it; a second call builds nothing.
+    void InitUi(std::shared_ptr<ovixzentor::IGroupManager> groupManager, ovixzentor::IViewManager* viewManager);
+    void UninitUi();
+
+    /// Every start of the plug-in brings a new system-config manager; this connects to the current one.
+    void ConnectToHost();
+
+    /// Looks pages and windows up without opening anything.
+    const WatchDeckPlugin::CScreenSet& GetScreens() const;
+
+    /// These three open the page that they give; null when there is none.
+    Page* GetPrimaryMainView();
+    Page* GetMainViewByName(const std::string& name);
+    /// An empty name stands for the first free auxiliary screen; the operator is told when there is none.
+    Page* GetAuxiliaryMainView(const std::string& name);
+
+    /// The first auxiliary screen that is not open, whose page then exists; 0 when all are open.
+    int getAuxiliaryScreenID();
+    bool CreateAuxiliaryMainView(int screen);
+    /// False for what is no page. The page keeps its windows for the next time.
+    bool CloseMainView(const QWidget* page);
+
+    /// Clears the pages of the other screens that show the view.
+    void ResetViewInOtherMainViews(const std::string& viewGuid, int screen);
+
+    void SaveWorkState();
+    /// May run the event loop.
+    void RestoreState(int screen);
+
+    void Update(const Param& param) override;
+
+signals:
+    /// Emitted on the notify loop's thread.
+    void signalStopWorking();
+
+private:
+    struct Parts;
+
+    static void ReportPreviewCounts(int& previewing, int& counted, int& cycling);
+    void onStopWorking();
+    void OnScaleTypeChanged();
+
+    std::unique_ptr<Parts> m_pParts;
+};

@@ -1,0 +1,246 @@
+#include "ScreenSet.h"
+
+#include <DeskSharedCore/ConfigMgr.h>
+#include <OvixGUIToolkit/core/File.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <viewmodels/MainViewModel.h>
+
+namespace WatchDeckPlugin {
+namespace {
+
+using Action = LiveViewActionTypes;
+using ovixzentor::IVideoSystemConfig;
+
+constexpr int kPositionsPerScreen = 1000;
+
+constexpr const char* kSkinFiles[] = {
+    ":/OvixZentor/Qss/Qss/WatchDeckPlugin/WatchDeckPlugin.qss",
+    ":/OvixZentor/Qss/Qss/OvixPlayWindow/OvixPlayWindow.qss",
+};
+
+// In the order of a window's menu.
+constexpr Action::LiveViewActionType kLiveViewActions[] = {
+    Action::ActionElecLock,         Action::ActionAlarmLamp,
+    Action::ActionStopLiveView,     Action::ActionCapture,
+    Action::ActionCaptureModes,     Action::ActionRecord,
+    Action::ActionTemperatureInfo,  Action::ActionPtzControl,
+    Action::ActionAutoTracking,     Action::ActionDigitalZoom,
+    Action::ActionStreamType,       Action::ActionInstantPlayback,
+    Action::ActionTwoWayAudio,      Action::ActionIpTwoWayAudio,
+    Action::ActionChannelVoiceTalk, Action::ActionSound,
+    Action::ActionCameraStatus,     Action::ActionRemoteConfig,
+    Action::ActionSmartRule,        Action::ActionTimeSync,
+    Action::ActionFisheyeExpansion, Action::ActionPanoramicView,
+    Action::ActionBallLinkage,      Action::ActionFireSource,
+    Action::ActionOpenLock,         Action::ActionLockMenu,
+    Action::ActionLockOperations,   Action::ActionManualThermometry,
+    Action::ActionCancelAlarm,      Action::ActionAccessControlPoint,
+    Action::ActionDoorMenu,         Action::ActionShieldedArea,
+    Action::ActionExhaustGasInfo,   Action::ActionAlarmOutput,
+};
+
+constexpr bool isScreen(int screen)
+{
+    return screen >= 0 && screen < kScreenCount;
+}
+
+QString skin()
+{
+    QString sheet;
+    for (const char* file : kSkinFiles)
+        sheet += OvixGUIToolkit::CFile::ReadAll(file);
+    return OvixGUIToolkit::handleQssByInputParams(sheet, {desksharedcore::CConfigMgr::Instance()->getLanguage()});
+}
+
+IVideoSystemConfig::ViewScale viewScaleOr(IVideoSystemConfig::ViewScale fallback)
+{
+    const IVideoSystemConfig* config = CPluginContext::Instance()->GetVideoSystemConfig();
+    return config ? config->getViewScale() : fallback;
+}
+
+} // namespace
+
+CScreenSet::PlayWindows CScreenSet::Screen::livingWindows() const
+{
+    PlayWindows living;
+    std::remove_copy(windows.begin(), windows.end(), std::back_inserter(living), nullptr);
+    return living;
+}
+
+CScreenSet::CScreenSet(CMainViewGroupModel& groupModel, ovixzentor::IViewManager* viewManager)
+    : m_groupModel(groupModel), m_pViewManager(viewManager), m_liveViewPlugin(&groupModel)
+{
+}
+
+CScreenSet::~CScreenSet()
+{
+    for (const Screen& screen : m_screens) {
+        delete screen.page;
+        qDeleteAll(screen.livingWindows());
+    }
+}
+
+void CScreenSet::CreatePage(int screen)
+{
+    Screen& slot = m_screens.at(screen);
+    if (slot.page)
+        return;
+    slot.page = new CMainViewMulit(screen);
+    slot.page->setStyleSheet(skin());
+    slot.viewsModel = std::make_unique<CMainViewModel>(m_pViewManager);
+    slot.page->SetModel(&m_groupModel, slot.viewsModel.get());
+
+    connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
+            [this](int changedOn, CMainViewMulit::LayoutChange change, CMainViewMulit::SplitType splitType) {
+                for (CMainViewMulit* other : pages()) {
+                    if (other->GetMainViewIndex() != changedOn)
+                        other->CustomLayoutConfigChanged(change, splitType);
+                }
+            });
+}
+
+void CScreenSet::CreatePlayWindows(int screen)
+{
+    if (HasPlayWindows(screen))
+        return;
+
+    Screen& slot = m_screens.at(screen);
+    slot.windows.clear();
+    const QList<Action::LiveViewActionType> actions(std::begin(kLiveViewActions), std::end(kLiveViewActions));
+    const auto clientType = static_cast<int>(CPluginContext::Instance()->GetClientType());
+    QWidget* parent = slot.page ? slot.page->GetFullScreenWidget() : nullptr;
+    for (int i = 0; i < kWindowsPerScreen; ++i) {
+        auto* window = new CStreamPlayWindow(actions, &m_liveViewPlugin, parent, clientType);
+        window->SetWndIndex(screen * kWindowsPerScreen + i);
+        window->SetScaleType(viewScaleOr(IVideoSystemConfig::OriginalScale));
+        connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this, &CScreenSet::SignalUpdateLiveViewState);
+        slot.windows.append(window);
+    }
+}
+
+bool CScreenSet::HasPlayWindows(int screen) const
+{
+    return window(screen * kWindowsPerScreen) != nullptr;
+}
+
+CMainViewMulit* CScreenSet::Open(int screen)
+{
+    CMainViewMulit* opening = page(screen);
+    if (opening && !opening->IsScreenOpened()) {
+        CreatePlayWindows(screen);
+        opening->SetPlayWindows(m_screens.at(screen).livingWindows());
+        opening->SetScreenOpened();
+    }
+    return opening;
+}
+
+void CScreenSet::Close(int screen)
+{
+    CMainViewMulit* closing = openPage(screen);
+    if (!closing)
+        return;
+    closing->ClearCurrentView();
+    closing->SetPlayWindows(GetPlayWindows(screen));
+    closing->ResetWindowSelection();
+}
+
+CMainViewModel* CScreenSet::viewsModel(int screen) const
+{
+    return isScreen(screen) ? m_screens[screen].viewsModel.get() : nullptr;
+}
+
+CMainViewMulit* CScreenSet::page(int screen) const
+{
+    return isScreen(screen) ? m_screens[screen].page.data() : nullptr;
+}
+
+CMainViewMulit* CScreenSet::openPage(int screen) const
+{
+    CMainViewMulit* found = page(screen);
+    return found && found->IsScreenOpened() ? found : nullptr;
+}
+
+QList<CMainViewMulit*> CScreenSet::pages() const
+{
+    QList<CMainViewMulit*> existing;
+    for (const Screen& screen : m_screens) {
+        if (screen.page)
+            existing.append(screen.page);
+    }
+    return existing;
+}
+
+int CScreenSet::GetMainViewIndexByName(std::string_view name) const
+{
+    for (const CMainViewMulit* each : pages()) {
+        if (each->GetMainViewName() == name)
+            return each->GetMainViewIndex();
+    }
+    return -1;
+}
+
+int CScreenSet::IndexOfMainView(const QWidget* widget) const
+{
+    for (const CMainViewMulit* each : pages()) {
+        if (each == widget)
+            return each->GetMainViewIndex();
+    }
+    return -1;
+}
+
+CStreamPlayWindow* CScreenSet::window(int windowIndex) const
+{
+    const int screen = windowIndex / kWindowsPerScreen;
+    return isScreen(screen) ? m_screens[screen].windows.value(windowIndex % kWindowsPerScreen).data() : nullptr;
+}
+
+CScreenSet::PlayWindows CScreenSet::GetAllPlayWindows() const
+{
+    PlayWindows all;
+    for (const Screen& screen : m_screens)
+        all += screen.livingWindows();
+    return all;
+}
+
+CScreenSet::PlayWindows CScreenSet::GetPlayWindows(int screen) const
+{
+    const CMainViewMulit* holder = page(screen);
+    return holder ? holder->GetPlayWindowRange(0, holder->GetPlayWindowCount()) : PlayWindows();
+}
+
+int CScreenSet::GetScreenOfPlayWindow(int windowIndex) const
+{
+    return GetScreenOfPosition(GetWindowPosition(windowIndex));
+}
+
+int CScreenSet::GetWindowPosition(int windowIndex) const
+{
+    const int screen = windowIndex / kWindowsPerScreen;
+    const int place = GetPlayWindows(screen).indexOf(window(windowIndex));
+    return place < 0 ? -1 : screen * kPositionsPerScreen + place;
+}
+
+CStreamPlayWindow* CScreenSet::GetWindowAtPosition(int positionCode) const
+{
+    return GetPlayWindows(GetScreenOfPosition(positionCode)).value(positionCode % kPositionsPerScreen);
+}
+
+int CScreenSet::GetScreenOfPosition(int positionCode)
+{
+    const int screen = positionCode / kPositionsPerScreen;
+    return positionCode >= 0 && isScreen(screen) ? screen : -1;
+}
+
+void CScreenSet::ApplyViewScale() const
+{
+    const int scale = viewScaleOr(IVideoSystemConfig::FillScale);
+    for (CStreamPlayWindow* each : GetAllPlayWindows())
+        each->SetScaleType(scale);
+}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,93 @@
+// The pages of the four screens and their play windows: builds them, opens and closes them, and finds them.
+#pragma once
+
+#include <WatchDeckPlugin/Screens.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewLiveViewPlugin.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class CMainViewModel;
+class CStreamPlayWindow;
+
+namespace OvixPlayWindow {
+class CLiveViewEvent;
+}
+
+namespace ovixzentor {
+class IViewManager;
+}
+
+namespace WatchDeckPlugin {
+
+class CMainViewMulit;
+
+/// A window's index, screen * 64 + i, is fixed for its life. Its position code, screen * 1000 + its place in the
+/// page's layout order, changes when windows are exchanged. Look-ups give null or -1 for what does not exist.
+class CScreenSet : public QObject {
+    Q_OBJECT
+
+public:
+    using PlayWindows = QList<CStreamPlayWindow*>;
+
+    static constexpr int kWindowsPerScreen = 64;
+
+    CScreenSet(CMainViewGroupModel& groupModel, ovixzentor::IViewManager* viewManager);
+    ~CScreenSet() override;
+
+    /// Both do nothing the second time.
+    void CreatePage(int screen);
+    void CreatePlayWindows(int screen);
+    bool HasPlayWindows(int screen) const;
+    /// Hands the screen's windows to its page.
+    CMainViewMulit* Open(int screen);
+    void Close(int screen);
+
+    CMainViewGroupModel& groupModel() const { return m_groupModel; }
+    CMainViewModel* viewsModel(int screen) const;
+
+    CMainViewMulit* page(int screen) const;
+    CMainViewMulit* openPage(int screen) const;
+    /// In the order of their screens.
+    QList<CMainViewMulit*> pages() const;
+    int GetMainViewIndexByName(std::string_view name) const;
+    int IndexOfMainView(const QWidget* widget) const;
+
+    CStreamPlayWindow* window(int windowIndex) const;
+    /// In the order of their indexes.
+    PlayWindows GetAllPlayWindows() const;
+    /// Those that the page holds, in layout order.
+    PlayWindows GetPlayWindows(int screen) const;
+    int GetScreenOfPlayWindow(int windowIndex) const;
+
+    int GetWindowPosition(int windowIndex) const;
+    CStreamPlayWindow* GetWindowAtPosition(int positionCode) const;
+    static int GetScreenOfPosition(int positionCode);
+
+    /// Gives every window the picture scale of the host's settings.
+    void ApplyViewScale() const;
+
+signals:
+    /// Of any window.
+    void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
+
+private:
+    // A page is a child of the host's frame and its windows are children of the page, so either may vanish.
+    struct Screen {
+        std::unique_ptr<CMainViewModel> viewsModel;
+        QPointer<CMainViewMulit> page;
+        QList<QPointer<CStreamPlayWindow>> windows;
+
+        PlayWindows livingWindows() const;
+    };
+
+    CMainViewGroupModel& m_groupModel;
+    ovixzentor::IViewManager* const m_pViewManager;
+    CMainViewLiveViewPlugin m_liveViewPlugin;
+    std::array<Screen, kScreenCount> m_screens;
+};
+
+} // namespace WatchDeckPlugin
