@@ -162,11 +162,7 @@ bool CMainViewContainer::CloseMainView(const QWidget* page)
 
 void CMainViewContainer::ResetViewInOtherMainViews(const std::string& viewGuid, int screen)
 {
-    for (Page* page : GetScreens().pages()) {
-        const QModelIndex view = page->GetCurrentViewIndex();
-        if (page->GetMainViewIndex() != screen && view.isValid() && CMainViewModel::GetViewGUID(view) == viewGuid)
-            page->ClearCurrentView();
-    }
+    GetScreens().ResetViewInOtherMainViews(viewGuid, screen);
 }
 
 void CMainViewContainer::SaveWorkState()

@@ -65,7 +65,8 @@ struct CMainViewMulit::Parts {
     CMWController area{&page, page.ui->m_pWidgetPlayArea, &layoutMgr, CSelectCutNum::GetSupportSplitType()};
     CMainViewController cycleController{&area, &page};
     CMainViewController resourceController{&area, &page};
-    const PageContext context{page, page.m_nMainViewIndex, *page.ui, resources, area, resourceController, cycleController};
+    const PageContext context{page, page.m_nMainViewIndex, *page.ui,       resources,
+                              area, resourceController,    cycleController};
 
     CLeftPanel leftPanel{context};
     CPlayAreaScreen playArea{context};
@@ -110,12 +111,15 @@ void CMainViewMulit::connectParts()
     connect(&parts.area, &CMWController::SignalUpdateLiveViewState, this, &CMainViewMulit::OnUpdateLiveViewState);
     connect(&parts.requests, &CLiveViewRequests::viewRequested, this,
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
+    connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
+            &CMainViewMulit::SignalResetViewInOtherMainViews);
     connect(&parts.selection, &CTreeSelection::SignalSynCameraTreeSelection, this,
             &CMainViewMulit::SignalSynCameraTreeSelection);
     connect(&parts.playArea, &CPlayAreaScreen::signalMainViewPCEvent, this, &CMainViewMulit::signalMainViewPCEvent);
     connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.divisions, &CDivisionActions::HidePicker);
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, &CMainViewMulit::SetPlayWindowsMainViewHidden);
-    connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this, &CMainViewMulit::OnCustomLayoutConfigChanged);
+    connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
+            &CMainViewMulit::OnCustomLayoutConfigChanged);
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
 }
@@ -335,7 +339,6 @@ void CMainViewMulit::ClearCurrentView()
     }
     m_parts->cycleController.Reset();
     m_parts->resourceController.Reset();
-    m_parts->hiddenWindows.ForgetAll();
 }
 
 bool CMainViewMulit::Reset()

@@ -102,6 +102,8 @@ signals:
     void SignalMainViewCustomLayoutConfigChanged(int nMainViewIndex,
                                                  OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType change,
                                                  OvixGUIToolkit::SplitTypeData::SplitType splitType);
+    /// The view is about to be overwritten or deleted, so the other pages have to close it.
+    void SignalResetViewInOtherMainViews(const std::string& viewGuid, int exceptMainViewIndex);
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -39,8 +39,7 @@ protected:
         test::settle();
     }
 
-    template <class Record>
-    void record(const std::string& request, std::vector<Record>& records)
+    template <class Record> void record(const std::string& request, std::vector<Record>& records)
     {
         ON_CALL(host, Call(HasSubstr(request), _, _)).WillByDefault([&records](const std::string&, void* data, void*) {
             records.push_back(*static_cast<Record*>(data));
@@ -145,7 +144,8 @@ TEST_F(LiveViewPage, AChangedViewIsMarkedAndTheTipIsShownOnce)
     EXPECT_TRUE(child<QLabel>("m_pLabelViewSaveTip").text().endsWith("\"Night\""));
     EXPECT_NE(page->findChild<QWidget*>("m_pBtnViewSaveEx"), nullptr);
     EXPECT_TRUE(tip.isVisible());
-    const auto file = QString::fromStdString(utilkitlib::CUserDataPath::Instance()->componentPath() + "CustomConfig.ini");
+    const auto file =
+        QString::fromStdString(utilkitlib::CUserDataPath::Instance()->componentPath() + "CustomConfig.ini");
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("CustomConfig/FirstViewChanged").toString(), "false");
 
     emit child<CBubbleTip>().signalKnow();
@@ -196,7 +196,8 @@ TEST_F(LiveViewPage, EscapeLeavesFullScreenAndEveryOtherKeyEventGoesToTheHost)
     QTest::keyClick(window(0), Qt::Key_Escape);
     EXPECT_FALSE(page->IsFullScreen());
     using testing::FieldsAre;
-    EXPECT_THAT(keys, ElementsAre(FieldsAre(QEvent::KeyPress, false, Qt::Key_A), FieldsAre(QEvent::KeyRelease, false, Qt::Key_A),
+    EXPECT_THAT(keys, ElementsAre(FieldsAre(QEvent::KeyPress, false, Qt::Key_A),
+                                  FieldsAre(QEvent::KeyRelease, false, Qt::Key_A),
                                   FieldsAre(QEvent::KeyRelease, false, Qt::Key_Escape)));
 }
 

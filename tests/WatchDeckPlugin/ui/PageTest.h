@@ -4,7 +4,6 @@
 #include "../PluginTest.h"
 
 #include <WatchDeckPlugin/Screens.h>
-#include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/ui/LiveView/MVResourceView.h>
@@ -29,8 +28,6 @@ protected:
         ASSERT_NE(page, nullptr);
     }
 
-    void TearDown() override { WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI(); }
-
     static Page* open(int screen)
     {
         int id = 0;
@@ -44,8 +41,7 @@ protected:
         return opened;
     }
 
-    template <class Widget>
-    Widget& child(const QString& name = {}) const
+    template <class Widget> Widget& child(const QString& name = {}) const
     {
         auto* found = page->findChild<Widget*>(name);
         if (!found)
@@ -60,7 +56,8 @@ protected:
     QModelIndex row(const QString& text) const
     {
         const QAbstractItemModel* model = tree().model();
-        return model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+        return model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchStartsWith | Qt::MatchRecursive)
+            .value(0);
     }
 
     void doubleClick(const QString& text) const

@@ -95,6 +95,7 @@ void CScreenSet::CreatePage(int screen)
     slot.viewsModel = std::make_unique<CMainViewModel>(m_pViewManager);
     slot.page->SetModel(&m_groupModel, slot.viewsModel.get());
 
+    connect(slot.page, &CMainViewMulit::SignalResetViewInOtherMainViews, this, &CScreenSet::ResetViewInOtherMainViews);
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
             [this](int changedOn, CMainViewMulit::LayoutChange change, CMainViewMulit::SplitType splitType) {
                 for (CMainViewMulit* other : pages()) {
@@ -234,6 +235,15 @@ int CScreenSet::GetScreenOfPosition(int positionCode)
 {
     const int screen = positionCode / kPositionsPerScreen;
     return positionCode >= 0 && isScreen(screen) ? screen : -1;
+}
+
+void CScreenSet::ResetViewInOtherMainViews(const std::string& viewGuid, int screen) const
+{
+    for (CMainViewMulit* page : pages()) {
+        const QModelIndex view = page->GetCurrentViewIndex();
+        if (page->GetMainViewIndex() != screen && view.isValid() && CMainViewModel::GetViewGUID(view) == viewGuid)
+            page->ClearCurrentView();
+    }
 }
 
 void CScreenSet::ApplyViewScale() const

@@ -67,6 +67,8 @@ public:
     CStreamPlayWindow* GetWindowAtPosition(int positionCode) const;
     static int GetScreenOfPosition(int positionCode);
 
+    /// Closes the view on every page but the one of this screen.
+    void ResetViewInOtherMainViews(const std::string& viewGuid, int screen) const;
     /// Gives every window the picture scale of the host's settings.
     void ApplyViewScale() const;
 

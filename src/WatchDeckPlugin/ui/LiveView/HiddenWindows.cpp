@@ -10,6 +10,9 @@ namespace WatchDeckPlugin {
 CHiddenWindows::CHiddenWindows(const PageContext& context) : m_context(context)
 {
     connect(&context.area, &CMWController::SignalUpdateHideWnd, this, &CHiddenWindows::OnDealHideWndDataWithMap);
+    // Otherwise the old cameras would turn up in the windows that the next view or group leaves empty.
+    for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
+        connect(controller, &CMainViewController::wasReset, this, [this] { m_mapHideWndData.clear(); });
 }
 
 void CHiddenWindows::OnDealHideWndDataWithMap(int nWndNoSelected)

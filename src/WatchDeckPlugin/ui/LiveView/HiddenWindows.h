@@ -20,7 +20,6 @@ public:
     /// The window number matters while a window is maximised: it is the one on show.
     void OnDealHideWndDataWithMap(int nWndNoSelected);
     void ForgetHiddenWindowCamera(const ovixzentor::ICamera* camera);
-    void ForgetAll() { m_mapHideWndData.clear(); }
 
 private:
     bool IsWindowShownInLayout(CStreamPlayWindow* window, int selectedIndex) const;

@@ -116,7 +116,8 @@ void CLiveViewRequests::onStartViewLiveView(const std::string& idView)
 {
     const CMainViewModel* views = m_context.viewsModel();
     QModelIndex row;
-    if (views && m_context.resources.MapFromSourceIndex(row, views->FindIndexByGUID(idView), CMVResourceModel::ViewsSource))
+    if (views
+        && m_context.resources.MapFromSourceIndex(row, views->FindIndexByGUID(idView), CMVResourceModel::ViewsSource))
         emit viewRequested(row);
 }
 

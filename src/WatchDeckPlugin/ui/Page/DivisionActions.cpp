@@ -75,11 +75,13 @@ void CDivisionActions::OnCutBtnNumClicked(int iSplitType)
 void CDivisionActions::OnEditCustomBtnClicked(bool bAddMode)
 {
     using namespace ScreenModelKit;
-    if (!CPermissionManager::Instance()->verityFunPermission(Right::EditCustomDivisions, &m_context.page, Refusal::Shown))
+    if (!CPermissionManager::Instance()->verityFunPermission(Right::EditCustomDivisions, &m_context.page,
+                                                             Refusal::Shown))
         return;
 
     m_pAddCustomLayoutWidget->setWidgetMode(bAddMode ? Editor::AddMode : Editor::EditMode);
-    m_overlay.Open(bAddMode ? CMainViewMulit::tr("AddCustomWindowDivision") : CMainViewMulit::tr("EditCustomWindowDivision"),
+    m_overlay.Open(bAddMode ? CMainViewMulit::tr("AddCustomWindowDivision")
+                            : CMainViewMulit::tr("EditCustomWindowDivision"),
                    m_pAddCustomLayoutWidget);
 }
 

@@ -78,7 +78,8 @@ void CPlayAreaScreen::toggle()
 
 void CPlayAreaScreen::UpdateFullScreenAction(bool fullScreen)
 {
-    m_pQuitFullScreenAction->setText(fullScreen ? CMainViewMulit::tr("QuitFullScreen") : CMainViewMulit::tr("FullScreen"));
+    m_pQuitFullScreenAction->setText(fullScreen ? CMainViewMulit::tr("QuitFullScreen")
+                                                : CMainViewMulit::tr("FullScreen"));
     m_pQuitFullScreenAction->setIcon(QIcon(fullScreen ? ":/OvixZentor/Icon/Images/Public/Icon/FullScreenExit_nor.svg"
                                                       : ":/OvixZentor/Icon/Images/Public/Icon/FullScreen.svg"));
     for (CStreamPlayWindow* window : m_context.area.GetPlayWindows())

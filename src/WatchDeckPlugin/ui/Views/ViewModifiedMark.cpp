@@ -70,8 +70,8 @@ void CViewModifiedMark::HideSaveTip()
 void CViewModifiedMark::PlaceSaveTip()
 {
     const QWidget* button = m_context.ui.m_pBtnViewSave;
-    m_pBubbleTip->move(button->mapToGlobal(
-        {button->width() / 2 - m_pBubbleTip->width() / 2, -m_pBubbleTip->height() - kTipDistance}));
+    m_pBubbleTip->move(
+        button->mapToGlobal({button->width() / 2 - m_pBubbleTip->width() / 2, -m_pBubbleTip->height() - kTipDistance}));
 }
 
 void CViewModifiedMark::SetViewModifiedTip(bool modified, const QString& viewName)

@@ -1,0 +1,198 @@
+#include "ViewActions.h"
+
+#include "ViewModifiedMark.h"
+#include "ViewRows.h"
+
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <viewmodels/MainViewModel.h>
+
+using namespace ScreenModelKit;
+using OvixGUIToolkit::CWarningDlg;
+
+namespace WatchDeckPlugin {
+namespace {
+
+constexpr int kNoPage = -1;
+
+CViewEditBaseFrame::Selection selectionOf(const QModelIndex& item)
+{
+    using Selection = CViewEditBaseFrame::Selection;
+    switch (nodeTypeOf(item)) {
+    case NodeType::CustomViewNode:
+        return Selection::CustomView;
+    case NodeType::DefaultViewNode:
+        return Selection::DefaultView;
+    case NodeType::DefaultViewGroupNode:
+    case NodeType::CustomViewGroupNode:
+        return Selection::ViewGroup;
+    default:
+        return Selection::None;
+    }
+}
+
+} // namespace
+
+CViewActions::CViewActions(const PageContext& context, CViewModifiedMark& modifiedMark)
+    : m_context(context), m_modifiedMark(modifiedMark), m_renamer(context), m_saver(context, modifiedMark, m_renamer)
+{
+    const Ui_CMainViewMulitClass& ui = context.ui;
+    connect(ui.m_pBtnViewSave, &QToolButton::clicked, this, &CViewActions::OnSaveViewBtnClicked);
+    connect(ui.m_pBtnViewSaveAs, &QToolButton::clicked, &m_saver, &CViewSaver::OnSaveViewAsBtnClicked);
+    connect(ui.m_pResource, &CMVResourceView::SignalMenuNewView, this, &CViewActions::OnViewMenuAddView);
+    connect(ui.m_pResource, &CMVResourceView::SignalMenuEditViewName, this, &CViewActions::OnViewMenuEditViewName);
+    connect(ui.m_pResource, &CMVResourceView::SignalMenuDeleteView, this, &CViewActions::OnViewMenuDeleteView);
+    connect(&m_saver, &CViewSaver::SignalAboutToOverwrite, this,
+            [this](const std::string& viewGuid) { emit SignalResetViewInOtherMainViews(viewGuid, m_context.screen); });
+    connect(&context.resourceController, &CMainViewController::SignalUpdateCurrentView, this,
+            &CViewActions::OnUpdateCurrentView);
+    for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
+        connect(controller, &CMainViewController::signalViewNumReachMax, this, &CViewActions::onSignalViewNumReachMax);
+
+    ui.m_pViewEditFullLabel->SetEditButtons(ui.m_pBtnCutMore, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs);
+    UpdateViewEditState({});
+}
+
+bool CViewActions::OpenViewItem(const QModelIndex& row, bool dropChanges)
+{
+    if (!m_context.viewsModel() || !row.isValid() || selectionOf(row) == CViewEditBaseFrame::Selection::ViewGroup)
+        return false;
+
+    const QPersistentModelIndex wanted = row; // the tree may change behind a question
+    if (!settleChanges(dropChanges))
+        return false;
+
+    if (nodeTypeOf(wanted) == NodeType::NewViewNode) {
+        OnViewMenuAddView();
+        m_context.ui.m_pResource->setCurrentIndex(RowOfView(m_context, m_context.viewsModel()->FindChildOfType105()));
+        return true;
+    }
+    const QModelIndex view = ViewOfRow(m_context, wanted);
+    return view.isValid() && m_context.currentController().OpenView(view);
+}
+
+void CViewActions::OnViewClicked(const QModelIndex& row)
+{
+    if (nodeTypeOf(row) == NodeType::CustomViewNode)
+        OpenViewItem(row, false);
+}
+
+void CViewActions::PlaceViewSaveDialog()
+{
+    if (!m_pViewSaveDlg)
+        return;
+    const QWidget* button = m_context.ui.m_pBtnViewSave;
+    const QPoint offset(button->width() / 2 - m_pViewSaveDlg->width() / 2, -m_pViewSaveDlg->height());
+    m_pViewSaveDlg->move(button->mapToGlobal(offset));
+}
+
+void CViewActions::OnSaveViewBtnClicked()
+{
+    if (!m_pViewSaveDlg) {
+        m_pViewSaveDlg = new CViewSaveDlg(&m_context.page);
+        connect(m_pViewSaveDlg, &CViewSaveDlg::signalSaveView, this, &CViewActions::onSaveViewBtnClicked);
+    }
+
+    const QModelIndex view = m_context.currentController().GetCurrentViewIndex();
+    if (nodeTypeOf(view) == NodeType::CustomViewNode)
+        m_pViewSaveDlg->SetSaveMode(CViewSaveDlg::CurrentView, CMainViewModel::GetViewName(view));
+    else
+        m_pViewSaveDlg->SetSaveMode(CViewSaveDlg::NewView);
+
+    PlaceViewSaveDialog();
+    m_modifiedMark.HideSaveTip();
+    m_pViewSaveDlg->show();
+    m_pViewSaveDlg->activateWindow();
+}
+
+void CViewActions::onSaveViewBtnClicked(CViewSaveDlg::ViewSaveMode mode, const QString& name)
+{
+    if (mode == CViewSaveDlg::CurrentView)
+        m_saver.SaveCurrentView(name);
+    else
+        OpenViewItem(m_saver.SaveAsNewView(name), true);
+}
+
+void CViewActions::OnViewMenuAddView()
+{
+    if (!m_context.viewsModel())
+        return;
+    if (!m_context.viewsModel()->GetCustomViewRootIndex().isValid()) {
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("PleaseSelectACustomViewGroup"),
+                                                                        &m_context.page);
+        return;
+    }
+
+    // The editor comes last: a question about unsaved changes would take its focus and so close it.
+    const QPersistentModelIndex row = m_saver.AddNewCustomView();
+    OnViewClicked(row);
+    m_renamer.StartEditing(row);
+}
+
+void CViewActions::OnViewMenuEditViewName(const std::string& viewGuid)
+{
+    m_renamer.StartEditing(RowOfView(m_context, requireCustomView(viewGuid)));
+}
+
+void CViewActions::OnViewMenuDeleteView(const std::string& viewGuid)
+{
+    if (!requireCustomView(viewGuid).isValid() || !confirm(tr("AreYouSureToDeleteTheSelectedCustomView")))
+        return;
+    emit SignalResetViewInOtherMainViews(viewGuid, kNoPage);
+    if (CMainViewModel* views = m_context.viewsModel(); views && !views->DeleteView(viewGuid))
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("DeletingViewFailed"), &m_context.page);
+}
+
+void CViewActions::OnUpdateCurrentView(const QModelIndex& previous, const QModelIndex& current)
+{
+    if (previous.isValid() && previous != current)
+        m_context.ui.m_pResource->SetItemUsing(previous, false);
+    if (nodeTypeOf(current) == NodeType::DefaultViewNode || nodeTypeOf(current) == NodeType::CustomViewNode)
+        m_context.ui.m_pResource->SetItemUsing(current, true);
+    UpdateViewEditState(current);
+}
+
+void CViewActions::onSignalViewNumReachMax()
+{
+    CWarningDlg::ShowMessageInfo(tr("Hint"), tr("FailedToAddTheNumberCBDsbCBH"), &m_context.page);
+}
+
+void CViewActions::UpdateViewEditState(const QModelIndex& current)
+{
+    m_context.ui.m_pViewEditFullLabel->UpdateButtonState(selectionOf(current));
+    if (current.isValid())
+        m_modifiedMark.Clear();
+}
+
+// False when the operator wants the changes saved and they could not be.
+bool CViewActions::settleChanges(bool drop)
+{
+    if (!m_modifiedMark.IsModified())
+        return true;
+    if (!drop && confirm(tr("TheViewHasBeenChangedSaveItOrNot")))
+        return m_saver.SaveCurrentView(
+            CMainViewModel::GetViewName(m_context.currentController().GetCurrentViewIndex()));
+    m_modifiedMark.Clear();
+    return true;
+}
+
+bool CViewActions::confirm(const QString& question) const
+{
+    return CWarningDlg::CheckMessageInfo(tr("Information"), question, &m_context.page) == CWarningDlg::kConfirmed;
+}
+
+QModelIndex CViewActions::requireCustomView(const std::string& viewGuid) const
+{
+    if (!m_context.viewsModel())
+        return {};
+    const QModelIndex view = m_context.viewsModel()->FindIndexByGUID(viewGuid);
+    if (nodeTypeOf(view) == NodeType::CustomViewNode)
+        return view;
+    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("PleaseSelectACustomView"),
+                                                                    &m_context.page);
+    return {};
+}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,154 @@
+#include "ViewSaver.h"
+
+#include "TreeRenamer.h"
+#include "ViewModifiedMark.h"
+#include "ViewNameEdit.h"
+#include "ViewRows.h"
+
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/ModalDialogRAII.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
+#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <ovixzentor/IViewManager.h>
+#include <viewmodels/MainViewModel.h>
+
+using namespace ScreenModelKit;
+using OvixGUIToolkit::SplitTypeData;
+
+namespace WatchDeckPlugin {
+namespace {
+
+bool isViewLimitReached()
+{
+    const ovixzentor::IViewManager* manager = CPluginContext::Instance()->GetViewManager();
+    return manager && manager->GetViewCount() >= CMainViewController::kMaxViewCount;
+}
+
+} // namespace
+
+struct CViewSaver::Windows {
+    SplitTypeData::SplitType type;
+    ovixzentor::CustomSplitStruct customSplit;
+    CameraList cameras;
+};
+
+CViewSaver::CViewSaver(const PageContext& context, CViewModifiedMark& modifiedMark, CTreeRenamer& renamer)
+    : m_context(context), m_modifiedMark(modifiedMark), m_renamer(renamer)
+{
+}
+
+bool CViewSaver::SaveCurrentView(const QString& name)
+{
+    const QPersistentModelIndex view = m_context.currentController().GetCurrentViewIndex();
+    if (nodeTypeOf(view) != NodeType::CustomViewNode || !requireFreeName(name, view))
+        return false;
+
+    const Windows windows = collectWindows();
+    emit SignalAboutToOverwrite(CMainViewModel::GetViewGUID(view));
+    const bool renamed = m_renamer.RenameCustomView(view, name);
+    const bool stored = modifyView(view, windows);
+    m_modifiedMark.UpdateViewModifiedState();
+    if (!renamed || !stored) {
+        reportFailure();
+        return false;
+    }
+
+    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("SavingViewSucceeded"),
+                                                                    &m_context.page);
+    m_modifiedMark.Clear();
+    return true;
+}
+
+QModelIndex CViewSaver::SaveAsNewView(const QString& name)
+{
+    if (!m_context.viewsModel() || !requireFreeName(name))
+        return {};
+    const QModelIndex row = addView(name, collectWindows());
+    if (row.isValid())
+        m_context.ui.m_pResource->setCurrentIndex(row);
+    return row;
+}
+
+QModelIndex CViewSaver::AddNewCustomView()
+{
+    const QString name = tr("NewView") + QString::number(m_context.viewsModel()->GetNextNewViewNumber());
+    return addView(name, {SplitTypeData::Split4, {}, {}});
+}
+
+void CViewSaver::OnSaveViewAsBtnClicked()
+{
+    if (!m_context.viewsModel())
+        return;
+
+    CViewNameEdit dialog(m_context.viewsModel(), &m_context.page);
+    dialog.SetTitle(tr("SaveAs"));
+    dialog.SetConfirmBtnText(tr("Save"));
+    if (const CModalDialogRAII modal; dialog.exec() != QDialog::Accepted)
+        return;
+    if (SaveViewAs(dialog.GetInputName(), dialog.GetCoverGUID()))
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("SavedAsSucceeded"),
+                                                                        &m_context.page);
+}
+
+CViewSaver::Windows CViewSaver::collectWindows() const
+{
+    const CMainViewController& controller = m_context.currentController();
+    const SplitTypeData::SplitType type = m_context.area.GetSplitType();
+    return {type, m_context.area.GetCustomSplit(type), controller.GetShownCameras(controller.GetCurrentViewIndex())};
+}
+
+bool CViewSaver::SaveViewAs(const QString& name, const std::string& coverGuid)
+{
+    if (!m_context.viewsModel())
+        return false;
+    const QModelIndex covered = m_context.viewsModel()->FindIndexByGUID(coverGuid);
+    if (!covered.isValid())
+        return addView(name, collectWindows()).isValid();
+
+    if (!modifyView(covered, collectWindows())) {
+        reportFailure();
+        return false;
+    }
+    m_context.ui.m_pResource->expand(RowOfView(m_context, covered).parent());
+    if (covered == m_context.currentController().GetCurrentViewIndex())
+        m_modifiedMark.Clear();
+    return true;
+}
+
+QModelIndex CViewSaver::addView(const QString& name, const Windows& windows)
+{
+    if (!m_context.currentController().AddView(windows.type, name, windows.cameras, windows.customSplit)) {
+        if (!isViewLimitReached()) // the limit has a box of its own
+            reportFailure();
+        return {};
+    }
+
+    const CMainViewModel* views = m_context.viewsModel();
+    const QModelIndex row = views ? RowOfView(m_context, views->FindViewItemByText(name)) : QModelIndex();
+    m_context.ui.m_pResource->expand(row.parent());
+    return row;
+}
+
+bool CViewSaver::modifyView(const QModelIndex& view, const Windows& windows)
+{
+    return m_context.currentController().ModifyView(view, windows.cameras, windows.type, windows.customSplit);
+}
+
+bool CViewSaver::requireFreeName(const QString& name, const QModelIndex& own) const
+{
+    const QModelIndex namesake = m_context.viewsModel()->FindViewIndexByName(name);
+    if (!namesake.isValid() || namesake == own)
+        return true;
+    OvixGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Hint"), tr("TheViewNameAlreadyExists"), &m_context.page);
+    return false;
+}
+
+void CViewSaver::reportFailure() const
+{
+    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("SavingViewFailed"), &m_context.page);
+}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,47 @@
+// Stores what a page's windows show as a view, and tells the operator how that went.
+#pragma once
+
+#include <WatchDeckPlugin/ui/PageContext.h>
+
+#include <QModelIndex>
+#include <QObject>
+
+namespace WatchDeckPlugin {
+
+class CTreeRenamer;
+class CViewModifiedMark;
+
+class CViewSaver : public QObject {
+    Q_OBJECT
+
+public:
+    CViewSaver(const PageContext& context, CViewModifiedMark& modifiedMark, CTreeRenamer& renamer);
+
+    /// Overwrites the open custom view, which takes the name.
+    bool SaveCurrentView(const QString& name);
+    /// Both give the new view's row in the tree, or an invalid index.
+    QModelIndex SaveAsNewView(const QString& name);
+    QModelIndex AddNewCustomView();
+
+    void OnSaveViewAsBtnClicked();
+
+signals:
+    void SignalAboutToOverwrite(const std::string& viewGuid);
+
+private:
+    struct Windows;
+
+    Windows collectWindows() const;
+    bool SaveViewAs(const QString& name, const std::string& coverGuid);
+    QModelIndex addView(const QString& name, const Windows& windows);
+    bool modifyView(const QModelIndex& view, const Windows& windows);
+    /// Tells the operator when a view other than `own` has the name.
+    bool requireFreeName(const QString& name, const QModelIndex& own = {}) const;
+    void reportFailure() const;
+
+    const PageContext& m_context;
+    CViewModifiedMark& m_modifiedMark;
+    CTreeRenamer& m_renamer;
+};
+
+} // namespace WatchDeckPlugin
