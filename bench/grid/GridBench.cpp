@@ -1,7 +1,8 @@
-// For how long the GUI thread is held when the grid goes from 1 to 64 windows and back while 16 cameras play.
+// For how long the GUI thread is held when a page goes from 1 to 64 windows and back while 16 cameras play.
 
-#include <Grid.h>
 #include <WatchDeckPlugin/Exports.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <support/Environment.h>
 #include <support/Site.h>
 #include <support/Xvfb.h>
@@ -13,12 +14,12 @@
 #include <benchmark/benchmark.h>
 
 using namespace std::chrono_literals;
-using test::Split;
+using Split = OvixGUIToolkit::SplitTypeData;
+using WatchDeckPlugin::CMainViewMulit;
 
 namespace {
 
 constexpr QSize kScreen{1600, 900};
-constexpr int kWindows = 64;
 constexpr int kCameras = 16;
 constexpr int kRounds = 5;
 constexpr auto kWarmUp = 2s;
@@ -47,34 +48,30 @@ double longestHoldMs(const std::function<void()>& action, std::chrono::milliseco
 }
 
 // With automatic change the first camera also switches between its main and its sub stream every time.
-void changeDivision(benchmark::State& state, bool autoChange)
+void changeDivision(benchmark::State& state, CMainViewMulit* page, const test::Site* site, bool autoChange)
 {
-    test::Grid grid(kWindows);
-    grid.page.resize(kScreen);
-    grid.area.SetSplitType(Split::Split16);
-    int position = 0;
-    for (ovixzentor::ICamera* camera : grid.groups.GetAllCameras()) {
-        camera->setAutoChangeStreamType(autoChange);
-        if (!grid.start(*camera, position++))
+    page->SetSplitType(Split::Split16);
+    int number = 0;
+    for (CStreamPlayWindow* window : page->GetPlayWindowRange(0, kCameras)) {
+        ovixzentor::ICamera& camera = site->camera("Camera " + std::to_string(++number));
+        camera.setAutoChangeStreamType(autoChange);
+        if (!page->StartCameraLiveView(&camera, window, false))
             return state.SkipWithError("not every camera starts");
     }
     longestHoldMs([] {}, kWarmUp);
     const double atRest = longestHoldMs([] {});
-    longestHoldMs([&] { grid.area.SetSplitType(Split::Split1); });
+    longestHoldMs([&] { page->SetSplitType(Split::Split1); });
 
     double growing = 0;
     double shrinking = 0;
     for ([[maybe_unused]] auto round : state) {
-        growing = std::max(growing, longestHoldMs([&] { grid.area.SetSplitType(Split::Split64); }));
-        shrinking = std::max(shrinking, longestHoldMs([&] { grid.area.SetSplitType(Split::Split1); }));
+        growing = std::max(growing, longestHoldMs([&] { page->SetSplitType(Split::Split64); }));
+        shrinking = std::max(shrinking, longestHoldMs([&] { page->SetSplitType(Split::Split1); }));
     }
 
     state.counters = {{"to_64_ms", growing}, {"to_1_ms", shrinking}, {"at_rest_ms", atRest}};
     state.SetLabel(std::max(growing, shrinking) <= kMostHeldMs ? "within the limit" : "OVER THE LIMIT");
 }
-
-BENCHMARK_CAPTURE(changeDivision, fixedStreams, false)->Iterations(kRounds)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(changeDivision, automaticStreams, true)->Iterations(kRounds)->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -90,6 +87,20 @@ int main(int argc, char** argv)
     if (!InitPreview(site.groupManager(), site.deviceManager(), site.videoSystemConfig(), site.localDataManager(), 0, 0,
                      nullptr, initialised))
         return EXIT_FAILURE;
+    int windowId = 0;
+    GetMainViewWndId(0, &windowId);
+    auto* page = qobject_cast<CMainViewMulit*>(QWidget::find(static_cast<unsigned>(windowId)));
+    if (!page)
+        return EXIT_FAILURE;
+    page->setGeometry(QRect({}, kScreen));
+    page->show();
+
+    for (const auto& [name, autoChange] : {std::pair{"fixedStreams", false}, {"automaticStreams", true}}) {
+        benchmark::RegisterBenchmark(name, changeDivision, page, &site, autoChange)
+            ->Iterations(kRounds)
+            ->Unit(benchmark::kSecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     UninitPreview(0);
+    WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();
 }

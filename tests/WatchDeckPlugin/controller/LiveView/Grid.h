@@ -2,7 +2,6 @@
 #pragma once
 
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
-#include <OvixGUIToolkit/style/StyleSheet.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewLiveViewPlugin.h>
@@ -30,7 +29,6 @@ struct Grid {
 
     explicit Grid(int windowCount)
     {
-        OvixGUIToolkit::ApplySkin(&page);
         for (int position = 0; position < windowCount; ++position) {
             windows.append(new CStreamPlayWindow({}, &elementSource, &page, 0));
             windows.last()->SetWndIndex(kFirstWindowIndex + position);
