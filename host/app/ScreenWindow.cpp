@@ -13,6 +13,8 @@ using WatchDeckPlugin::kPrimaryScreen;
 namespace {
 
 constexpr QSize kPreferredSize{1600, 900};
+// The window manager adds its frame later, and the toolbar must not end up below the screen.
+constexpr QSize kRoomForFrame{16, 48};
 
 } // namespace
 
@@ -22,7 +24,7 @@ CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
 {
     setWindowTitle(screen == kPrimaryScreen ? tr("Host.Title") : tr("Host.AuxiliaryTitle%1").arg(screen + 1));
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(kPreferredSize.boundedTo(this->screen()->availableSize()));
+    resize(kPreferredSize.boundedTo(this->screen()->availableSize() - kRoomForFrame));
 
     if (m_pPage) {
         setCentralWidget(m_pPage);
