@@ -113,6 +113,7 @@ void CMainViewMulit::connectParts()
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
     connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
             &CMainViewMulit::SignalResetViewInOtherMainViews);
+    connect(&parts.leftPanel, &CLeftPanel::folded, this, &CMainViewMulit::placeFloatingWidgets);
     connect(&parts.selection, &CTreeSelection::SignalSynCameraTreeSelection, this,
             &CMainViewMulit::SignalSynCameraTreeSelection);
     connect(&parts.playArea, &CPlayAreaScreen::signalMainViewPCEvent, this, &CMainViewMulit::signalMainViewPCEvent);
@@ -371,6 +372,11 @@ void CMainViewMulit::moveEvent(QMoveEvent* event)
 void CMainViewMulit::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    placeFloatingWidgets();
+}
+
+void CMainViewMulit::placeFloatingWidgets()
+{
     m_parts->overlay.Place();
     m_parts->views.PlaceViewSaveDialog();
     m_parts->modifiedMark.PlaceSaveTip();

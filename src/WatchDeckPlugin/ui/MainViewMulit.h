@@ -114,6 +114,7 @@ private:
     struct Parts;
 
     void connectParts();
+    void placeFloatingWidgets();
     void attach(CStreamPlayWindow& window);
     void detach(CStreamPlayWindow& window);
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);

@@ -142,11 +142,14 @@ TEST_F(LiveViewPage, AChangedViewIsMarkedAndTheTipIsShownOnce)
     doubleClick("Lobby");
     EXPECT_EQ(row("Night").data(), "Night   Editing");
     EXPECT_TRUE(child<QLabel>("m_pLabelViewSaveTip").text().endsWith("\"Night\""));
-    EXPECT_NE(page->findChild<QWidget*>("m_pBtnViewSaveEx"), nullptr);
     EXPECT_TRUE(tip.isVisible());
     const auto file =
         QString::fromStdString(utilkitlib::CUserDataPath::Instance()->componentPath() + "CustomConfig.ini");
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("CustomConfig/FirstViewChanged").toString(), "false");
+
+    click("m_pBtnShrink");
+    const QWidget& save = child<QWidget>("m_pBtnViewSaveEx");
+    EXPECT_EQ(tip.geometry().center().x(), save.mapToGlobal(save.rect().center()).x());
 
     emit child<CBubbleTip>().signalKnow();
     page->SetSelectedPlayWindow(window(0));
@@ -215,6 +218,28 @@ TEST_F(LiveViewPage, TheDivisionEditorNeedsItsRightAndCancellingTakesTheShadeAwa
     test::deny(ScreenModelKit::Right::EditCustomDivisions);
     emit child<CSelectCutNum>().SignalClickedEditCustomBtn(true);
     EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(LiveViewPage, ACustomDivisionIsKeptUnderThePagesNumberAndItsDeletionReachesEveryPage)
+{
+    Page* auxiliary = open(2);
+    const auto press = [this](const char* button) {
+        child<CAddCustomLayoutWidget>().findChild<QAbstractButton*>(button)->click();
+    };
+    emit child<CSelectCutNum>().SignalClickedEditCustomBtn(true);
+    child<CAddCustomLayoutWidget>().findChild<QLineEdit*>("nameEdit")->setText("Wall");
+    press("saveButton");
+    ASSERT_TRUE(auxiliary->SetSplitType(Split::FirstCustom));
+
+    CWidgetLayoutMgr stored;
+    stored.ReLoadCustomLayout(CMWController::CustomLayoutFile());
+    EXPECT_NE(stored.GetLayoutElementConfig(Split::SplitType(Split::FirstPageCustom + 2)), nullptr);
+    EXPECT_EQ(stored.GetLayoutElementConfig(Split::FirstPageCustom), nullptr);
+
+    const test::ModalBoxes confirm(QDialog::Accepted);
+    emit child<CSelectCutNum>().SignalClickedEditCustomBtn(false);
+    press("deleteButton");
+    EXPECT_EQ(auxiliary->GetSplitType(), Split::Split4);
 }
 
 TEST_F(LiveViewPage, TheHostsSettingsAreAskedForAndMoveToThePageThatWantsThem)

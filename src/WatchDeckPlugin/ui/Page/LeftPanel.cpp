@@ -67,7 +67,8 @@ void CLeftPanel::OnShrinkBtnClicked()
     m_context.ui.m_pTabBarFrame->setHidden(m_bLeftPanelShrunk);
     m_context.ui.widgetGap->setVisible(m_bLeftPanelShrunk);
     showArrow();
-    PlaceShrinkButton();
+    m_context.page.layout()->activate();
+    emit folded();
 }
 
 void CLeftPanel::showArrow()

@@ -17,6 +17,10 @@ public:
 
     void PlaceShrinkButton();
 
+signals:
+    /// The panel has gone or come back, and the toolbar is in its new place.
+    void folded();
+
 private:
     void onButtonToggled(int iId, bool bToggled);
     void OnShrinkBtnClicked();
