@@ -119,6 +119,7 @@ void CMainViewMulit::connectParts()
     connect(&parts.playArea, &CPlayAreaScreen::signalMainViewPCEvent, this, &CMainViewMulit::signalMainViewPCEvent);
     connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.divisions, &CDivisionActions::HidePicker);
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, &CMainViewMulit::SetPlayWindowsMainViewHidden);
+    connect(&parts.overlay, &CPageOverlay::coveringChanged, this, [&parts] { parts.modifiedMark.HideSaveTip(); });
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,

@@ -147,7 +147,12 @@ void CMVResourceView::startDrag(Qt::DropActions /*supportedActions*/)
         return;
     const QPointer<CMVResourceView> self(this);
     drag->Run(*this);
-    if (self && m_bCycleEditMode)
+    if (!self)
+        return;
+    // The drag has swallowed the pointer's leaving, so the row would keep its buttons.
+    QHoverEvent left(QEvent::HoverLeave, {-1, -1}, {});
+    QCoreApplication::sendEvent(viewport(), &left);
+    if (m_bCycleEditMode)
         emit signalHideShade();
 }
 

@@ -19,6 +19,7 @@ namespace WatchDeckPlugin {
 namespace {
 
 constexpr QSize kButtonSize(24, 24);
+constexpr QSize kIconSize(20, 20);
 constexpr QPoint kMenuOffset(24, 24);
 constexpr int kPlaceAfterMarker = 2;
 
@@ -110,7 +111,7 @@ void CSplitBtnContainerView::addBtn(SplitType type)
 {
     auto* button = new CDragableToolButton(this);
     button->setIcon(GetSplitTypeIcon(type));
-    button->setIconSize(kButtonSize);
+    button->setIconSize(kIconSize);
     button->setFixedSize(kButtonSize);
     button->setToolTip(toolTipOf(type));
     button->installEventFilter(this);

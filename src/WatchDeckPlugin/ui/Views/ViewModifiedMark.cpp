@@ -51,6 +51,7 @@ void CViewModifiedMark::UpdateViewModifiedState()
 void CViewModifiedMark::Clear()
 {
     m_bViewModified = false;
+    HideSaveTip();
     if (CMainViewModel* views = m_context.viewsModel())
         views->SetEditing(m_context.currentController().GetCurrentViewIndex(), false);
     SetViewModifiedTip(false, {});

@@ -58,6 +58,12 @@ void CViewSaveDlg::SetSaveMode(ViewSaveMode mode, const QString& viewName)
     ui->m_lineEditViewName->setFocus();
 }
 
+// Without a compositing window manager, what is left transparent would show black.
+void CViewSaveDlg::resizeEvent(QResizeEvent*)
+{
+    setMask(balloonOutline(size()));
+}
+
 void CViewSaveDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -28,6 +28,7 @@ signals:
     void signalSaveView(WatchDeckPlugin::CViewSaveDlg::ViewSaveMode kMode, const QString& strViewName);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
