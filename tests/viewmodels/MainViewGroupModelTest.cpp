@@ -4,15 +4,15 @@
 #include <viewmodels/MainViewGroupModel.h>
 
 #include <QAbstractItemModelTester>
-#include <QDirIterator>
 
 #include <gmock/gmock.h>
+#include <support/Pictures.h>
 #include <support/Printers.h>
 #include <support/Site.h>
 #include <support/Wait.h>
 
 using namespace OvixGUIToolkit;
-using ScreenModelKit::CLogicIcon;
+using test::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using WatchDeckPlugin::AlarmParam;
@@ -26,21 +26,6 @@ constexpr CMainViewGroupModel::Activity kPlaying{true, false};
 constexpr CMainViewGroupModel::Activity kRecording{true, true};
 const AlarmParam kMotion{3, "Motion"};
 const AlarmParam kTamper{1, "Tamper"};
-
-// The file name of the picture under a role.
-QString pictureOf(const QModelIndex& index, int role = Qt::DecorationRole)
-{
-    const QVariant value = index.data(role);
-    if (value.value<QIcon>().isNull() && value.value<QPixmap>().isNull())
-        return "none";
-    for (QDirIterator files(":/OvixZentor", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QByteArray path = files.next().toUtf8();
-        if (value.value<QIcon>().cacheKey() == CLogicIcon::GetIcon(path).cacheKey()
-            || value.value<QPixmap>().cacheKey() == CLogicIcon::GetPixmap(path).cacheKey())
-            return files.fileInfo().baseName();
-    }
-    return "unknown";
-}
 
 class MainViewGroupModel : public testing::Test {
 protected:

@@ -1,0 +1,141 @@
+#include "ContainerTest.h"
+
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <support/Notices.h>
+#include <support/Operator.h>
+#include <support/Pictures.h>
+#include <viewmodels/MainViewGroupModel.h>
+
+#include <thread>
+
+using namespace testing;
+
+namespace {
+
+class EventRouting : public test::ContainerTest {
+protected:
+    QModelIndex item(const std::string& camera) const
+    {
+        return screens().groupModel().GetElementIndexByElementID(site.camera(camera).getGUID());
+    }
+
+    bool iconBecomes(const std::string& camera, const QString& icon) const
+    {
+        return test::waitUntil([&] { return test::pictureOf(item(camera)) == icon; });
+    }
+
+    void postMotionAlarm(const std::string& camera, int state) const
+    {
+        WatchDeckPlugin::ClientAlarmEventData alarm;
+        alarm.strSourceGUID = site.camera(camera).getElementGUID();
+        alarm.iEventKind = 1;
+        alarm.iAlarmType = 3;
+        alarm.iAlarmState = state;
+        std::thread(postMainViewAlarmMessage, &alarm).join();
+        test::settle();
+    }
+
+    static bool showsAlarm(const CStreamPlayWindow& playWindow)
+    {
+        const auto* strip = playWindow.findChild<CCameraStateParentBar*>();
+        return strip && strip->HasVisibleState();
+    }
+
+    static void waitForPicture(const CStreamPlayWindow& playWindow)
+    {
+        ASSERT_TRUE(test::waitUntil([&] { return playWindow.GetLiveViewController()->getPreviewFlag(); }));
+    }
+
+    static void joystick(int windowIndex, int command, int index = 0, int windowType = 1)
+    {
+        ctrlJoysticKeyboard(windowType, windowIndex, command, false, index, 0, false);
+    }
+};
+
+TEST_F(EventRouting, TheTreeShowsWhatAnyWindowDoesWithACameraUntilTheUserSwitches)
+{
+    play("Gate", 0);
+    CStreamPlayWindow& second = play("Gate", 0, 1);
+    EXPECT_TRUE(iconBecomes("Gate", "CameraPlaying"));
+    waitForPicture(second);
+    second.StartRecord();
+    EXPECT_TRUE(iconBecomes("Gate", "CameraRecording"));
+
+    switchUserStopMainViewWorking();
+    EXPECT_THAT(playing(), ElementsAre("Gate"));
+    EXPECT_TRUE(iconBecomes("Gate", "Camera"));
+    EXPECT_THAT((std::vector{playing(0), playing(1)}), Each(IsEmpty()));
+}
+
+TEST_F(EventRouting, AnAlarmReachesOnlyTheWindowsAndTheRowOfItsCamera)
+{
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    const CStreamPlayWindow& dock = play("Dock", 0);
+    postMotionAlarm("Gate", WatchDeckPlugin::AlarmState::kStart);
+    const CStreamPlayWindow& later = play("Gate", 1);
+
+    EXPECT_TRUE(test::waitUntil([&] { return showsAlarm(gate) && showsAlarm(later); }));
+    EXPECT_FALSE(showsAlarm(dock));
+    EXPECT_TRUE(iconBecomes("Gate", "CameraPlayingAlarm"));
+    EXPECT_TRUE(iconBecomes("Dock", "CameraPlaying"));
+    EXPECT_TRUE(item("Gate").data(Qt::ToolTipRole).toString().contains("MotionDetectionAlarm"));
+
+    postMotionAlarm("Gate", WatchDeckPlugin::AlarmState::kEnd);
+    EXPECT_FALSE(showsAlarm(gate) || showsAlarm(later));
+    EXPECT_TRUE(iconBecomes("Gate", "CameraPlaying"));
+}
+
+TEST_F(EventRouting, TheJoystickMovesTheSelectionByPlace)
+{
+    page->SetSplitType(Split::Split4);
+    page->GetCurrentController()->ExchangePlayWindow(1, 3);
+    const struct {
+        int command, index, windowType, selected;
+    } steps[] = {
+        {702, 0, 1, 1}, {703, 0, 1, 3}, {704, 0, 1, 2}, {701, 0, 1, 0},  {706, 0, 4, 1},
+        {705, 0, 1, 0}, {707, 3, 1, 3}, {707, 4, 1, 3}, {707, -1, 1, 3}, {707, 64, 1, 3},
+        {707, 1, 5, 3}, {25, 0, 1, 3},  {707, 1, 1, 1},
+    };
+    for (const auto& step : steps) {
+        joystick(area().GetSelectedPlayWindow()->GetWindowIndex(), step.command, step.index, step.windowType);
+        EXPECT_EQ(selected(), step.selected) << "step " << &step - steps;
+    }
+    for (const int nowhere : {-1, 64, 256})
+        joystick(nowhere, 707);
+    EXPECT_EQ(selected(), 1);
+}
+
+TEST_F(EventRouting, TheJoystickTakesSnapshotsAndRecordsUntilTheDiskIsFull)
+{
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    waitForPicture(gate);
+    const test::Notices notices;
+    joystick(64, 1);
+    EXPECT_TRUE(test::waitUntil([&] { return !site.fileRecords().empty(); }));
+    for (const bool recording : {true, false, true}) {
+        joystick(64, 24);
+        EXPECT_EQ(gate.IsRecording(), recording);
+    }
+
+    for (int check = 0; check < 2; ++check)
+        test::runShortOf(&ScreenModelKit::SystemReserves::recordDisk);
+    EXPECT_FALSE(gate.IsRecording());
+    EXPECT_TRUE(gate.IsPreviewing());
+    EXPECT_EQ(notices.count("NoEnoughDiskSpaceForRecording"), 1);
+}
+
+TEST_F(EventRouting, EveryWindowFollowsTheHostsPictureScaleAlsoAfterASecondStart)
+{
+    UninitPreview(0);
+    start();
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    waitForPicture(gate);
+    for (const auto& [scale, ratio] : {std::pair{1, 4.0 / 3}, {2, 16.0 / 9}}) {
+        site.videoSystemConfig()->set(host::VideoSetting::ViewScale, scale);
+        test::settle();
+        EXPECT_NEAR(1.0 * gate.GetPlayRect().width() / gate.GetPlayRect().height(), ratio, 0.02);
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "ContainerTest.h"
+
+#include <RelayTelemetry/RelayTelemetryInfoManager.h>
+#include <UtilityKit/LocalDatabase.h>
+#include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
+#include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
+#include <support/Environment.h>
+#include <support/ModalBoxes.h>
+#include <support/Notices.h>
+#include <support/Operator.h>
+
+using namespace testing;
+
+namespace {
+
+class SavedWork : public test::ContainerTest {
+protected:
+    /// The one column that the query selects.
+    static Names stored(const std::string& query)
+    {
+        TableStore::CSQLite3Conn database;
+        utilkitlib::OpenLocalDatabase(database, utilkitlib::kMainViewDatabase);
+        Names values;
+        for (auto rows = database.Query(query); !rows.IsEOF(); rows.Next())
+            values.push_back(rows.GetString(0));
+        return values;
+    }
+
+    static Names storedCameras() { return stored("SELECT CameraGUID || ' ' || Param1 FROM CameraWorkState"); }
+    std::string guid(const std::string& camera) const { return site.camera(camera).getGUID(); }
+
+    CMainViewWorkStateMgr& keeper = *CMainViewWorkStateMgr::Instance();
+};
+
+TEST_F(SavedWork, CamerasReturnToTheirPlacesUnlessTheOperatorWantsOnlyTheDivision)
+{
+    page->SetSplitType(Split::Split4);
+    play("Gate", 0);
+    play("Dock", 1);
+    page->GetCurrentController()->ExchangePlayWindow(1, 3);
+    save();
+    EXPECT_THAT(stored("SELECT Param1 || ' ' || Param2 FROM MainViewWorkState"),
+                ElementsAre("PrimaryLiveView-20-0_ PrimaryLiveView-2_"));
+    EXPECT_THAT(storedCameras(), ElementsAre(guid("Gate") + " 0", guid("Dock") + " 3"));
+
+    restart();
+    restore();
+    EXPECT_THAT(playing(), ElementsAre("Gate", "", "", "Dock"));
+    const auto report = relaytelemetry::CRelayTelemetryInfoManager::Instance()->report();
+    EXPECT_EQ(report.previewing, 2);
+    EXPECT_THAT(report.restoredChannels, SizeIs(2));
+
+    site.videoSystemConfig()->set(host::VideoSetting::RestoreLiveView, false);
+    restart();
+    page->SetSplitType(Split::Split9);
+    restore();
+    EXPECT_EQ(page->GetSplitType(), Split::Split4);
+    EXPECT_THAT(playing(), IsEmpty());
+}
+
+TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
+{
+    const test::ModalBoxes fullScreenNotice(QDialog::Accepted);
+    open(1)->SetSplitType(Split::Split4);
+    play("Lobby", 2, 1);
+    open(1)->SetFullScreen(true);
+    save();
+    EXPECT_THAT(storedCameras(), ElementsAre(guid("Lobby") + " 1002"));
+
+    restart();
+    open(1);
+    restore(0);
+    EXPECT_FALSE(page->IsFullScreen());
+    EXPECT_THAT(playing(1), IsEmpty());
+    restore(1);
+    EXPECT_TRUE(open(1)->IsFullScreen());
+    EXPECT_THAT(playing(1), ElementsAre("", "", "Lobby"));
+}
+
+TEST_F(SavedWork, AViewThatIsOpenOnTwoScreensReturnsOnBoth)
+{
+    addView("Doors", {nullptr, &site.camera("Gate")});
+    openView("Doors", 0);
+    openView("Doors", 1);
+    save();
+
+    restart();
+    open(1);
+    restore(0);
+    restore(1);
+    EXPECT_TRUE(page->IsCurrentViewCustom());
+    EXPECT_THAT((std::vector{playing(0), playing(1)}), Each(ElementsAre("", "Gate")));
+}
+
+TEST_F(SavedWork, PagesThatOutliveAShutDownWorkWithTheHostAgain)
+{
+    addView("Doors", {&site.camera("Dock")});
+    openView("Doors");
+    save();
+    closeWnd("MainView");
+    UninitPreview(0);
+    start();
+
+    restore();
+    EXPECT_TRUE(test::logText().contains("CheckRestoreInfo success. iMainViewIndex--0"));
+    EXPECT_TRUE(page->IsCurrentViewCustom());
+    EXPECT_THAT(playing(), ElementsAre("Dock"));
+
+    std::atomic<bool> timeChecked = false;
+    EXPECT_CALL(host, Call).Times(AnyNumber());
+    EXPECT_CALL(host, Call(HasSubstr("synTimes"), _, _)).WillOnce(Assign(&timeChecked, true));
+    EXPECT_CALL(host, Call(HasSubstr("TreeClickedMsg"), _, _)).Times(AtLeast(1));
+    tree().setCurrentIndex(row("Lobby"));
+    WatchDeckPlugin::CDeviceCfgMgr::Instance()->CheckTime(guid("Dock"), site.camera("Dock").getDeviceGUID());
+    EXPECT_TRUE(test::waitUntil([&] { return timeChecked.load(); }));
+}
+
+TEST_F(SavedWork, WhatIsGoneIsLeftOutAndWhatIsInconsistentRestoresNothing)
+{
+    struct Case {
+        const char* layout;
+        std::vector<ViewWorkState> views;
+        std::vector<GroupWorkState> groups;
+        Split::SplitType division;
+        Names cameras;
+    };
+    const char* nine = "PrimaryLiveView-4_";
+    const GroupWorkState oneWindow{"group", {20, 2}};
+    const GroupWorkState allWindows{"group", {20, 0, 1, -1}};
+    const Names restored{"", "Gate"};
+    const Case cases[] = {
+        {nine, {{"deleted view", 0, 0}}, {}, Split::Split9, restored},
+        {"odd_SecondLiveView-0__PrimaryLiveView--4", {}, {}, Split::Split9, restored},
+        {"PrimaryLiveView-77_", {}, {}, Split::Split1, restored},
+        {"PrimaryLiveView-300_", {}, {}, Split::Split4, {}},
+        {nine, {}, {oneWindow, allWindows}, Split::Split9, restored},
+        {nine, {}, {allWindows, oneWindow}, Split::Split1, {}},
+        {nine, {}, {oneWindow, oneWindow}, Split::Split1, {}},
+        {nine, {{"twice", 1, 0}, {"twice", 2, 0}}, {}, Split::Split1, {}},
+        {nine, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}, {}, Split::Split1, {}},
+        {"", {}, {}, Split::Split1, {}},
+        {"PrimaryLiveView-x_", {}, {}, Split::Split1, {}},
+        {"PrimaryLiveView-4_a_b_c_d_", {}, {}, Split::Split1, {}},
+    };
+    for (const Case& saved : cases) {
+        SCOPED_TRACE(&saved - cases);
+        page->ClearCurrentView();
+        page->SetSplitType(Split::Split1);
+        keeper.ClearWorkState();
+        keeper.SetLayoutState(saved.layout);
+        for (const ViewWorkState& view : saved.views)
+            keeper.AddViewWorkState(view.viewGuid, view.screen, view.dwellSeconds);
+        for (const GroupWorkState& group : saved.groups)
+            keeper.AddGroupWorkState(group.groupGuid, group.values);
+        keeper.AddCameraWorkState("removed camera", 0);
+        for (const int nowhere : {-1, 64, 1000, 4000})
+            keeper.AddCameraWorkState(guid("Dock"), nowhere);
+        keeper.AddCameraWorkState(guid("Gate"), 1);
+
+        for (const int screen : {-1, 4, 0})
+            restore(screen);
+        EXPECT_EQ(page->GetSplitType(), saved.division);
+        EXPECT_EQ(playing(), saved.cameras);
+    }
+}
+
+TEST_F(SavedWork, AMemoryShortageStopsEveryPageAndLeavesTheLastSave)
+{
+    play("Gate", 0);
+    save();
+    play("Dock", 0);
+    play("Lobby", 0, 1);
+
+    const test::Notices notices;
+    test::runShortOf(&ScreenModelKit::SystemReserves::memory);
+    EXPECT_THAT((std::vector{playing(0), playing(1)}), Each(IsEmpty()));
+    EXPECT_EQ(notices.count("SystemResourceIsNotEnoughAllTheLiveViewIsStopped"), 1);
+    EXPECT_THAT(storedCameras(), ElementsAre(guid("Gate") + " 0"));
+}
+
+} // namespace

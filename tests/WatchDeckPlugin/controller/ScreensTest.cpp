@@ -1,0 +1,80 @@
+#include "ContainerTest.h"
+
+#include <support/ModalBoxes.h>
+
+using namespace testing;
+
+namespace {
+
+using Screens = test::ContainerTest;
+
+// Empty when no screen is free.
+std::string offeredScreen()
+{
+    std::string id = "stale", title = id, icon = id, selectedIcon = id;
+    const bool offered = getAuxiliaryScreenAppId(&id, &title, &icon, &selectedIcon);
+    for (const std::string& text : {id, title, icon, selectedIcon})
+        EXPECT_EQ(text.empty(), !offered);
+    return id;
+}
+
+TEST_F(Screens, ThreeAuxiliaryOnesAreOfferedAndAClosedOneComesBackWithItsWindows)
+{
+    EXPECT_EQ(page->GetPlayWindowCount(), 64);
+    std::set<int> windowIds{static_cast<int>(page->winId())};
+    for (const char* name : {"SecondLiveView", "ThirdLiveView", "FourthLiveView"}) {
+        int windowId = 0;
+        EXPECT_EQ(offeredScreen(), name);
+        EXPECT_TRUE(GetAssistScreenWndId(&windowId, name));
+        EXPECT_TRUE(windowIds.insert(windowId).second);
+    }
+    EXPECT_EQ(offeredScreen(), "");
+    const test::ModalBoxes boxes(QDialog::Accepted);
+    EXPECT_EQ(CMainViewContainer::Instance()->GetAuxiliaryMainView(""), nullptr);
+    EXPECT_TRUE(boxes.saw("YouCanOpenUpTo3AuxiliaryScreensLiveView"));
+
+    const auto windows = screens().GetPlayWindows(2);
+    play("Gate", 1, 2);
+    EXPECT_TRUE(closeWnd("ThirdLiveView"));
+    EXPECT_EQ(screens().openPage(2), nullptr);
+    EXPECT_THAT(playing(2), IsEmpty());
+
+    EXPECT_EQ(offeredScreen(), "ThirdLiveView");
+    EXPECT_EQ(open(2)->GetPlayWindowRange(0, 64), windows);
+    EXPECT_EQ(windows.first()->GetWindowIndex(), 128);
+    EXPECT_EQ(windows.last()->GetWindowIndex(), 191);
+}
+
+TEST_F(Screens, ClosingThePrimaryOneOnlyEmptiesIt)
+{
+    play("Gate", 0);
+    EXPECT_TRUE(closeWnd("MainView"));
+    EXPECT_THAT(playing(), IsEmpty());
+    EXPECT_TRUE(page->IsScreenOpened());
+}
+
+TEST_F(Screens, APageThatWentWithTheHostsFrameIsBuiltAgain)
+{
+    play("Gate", 0, 1);
+    delete open(1);
+    EXPECT_FALSE(moveFrameWorkWnd("SecondLiveView", 1, 2));
+    save();
+
+    play("Dock", 0, 1);
+    EXPECT_THAT(playing(1), ElementsAre("Dock"));
+}
+
+TEST_F(Screens, AChangedViewIsClosedOnTheOtherPagesThatShowIt)
+{
+    addView("Doors", {&site.camera("Gate")});
+    addView("Inside", {&site.camera("Lobby")});
+    openView("Doors", 0);
+    openView("Doors", 1);
+    openView("Inside", 2);
+
+    CMainViewContainer::Instance()->ResetViewInOtherMainViews(CMainViewModel::GetViewGUID(page->GetCurrentViewIndex()),
+                                                              0);
+    EXPECT_THAT((std::vector{playing(0), playing(1), playing(2)}), ElementsAre(Names{"Gate"}, Names{}, Names{"Lobby"}));
+}
+
+} // namespace
