@@ -76,6 +76,8 @@ void CClient::furnishMainWindow()
     dock->hide();
 
     QMenu* menu = window.menuBar()->addMenu(tr("Host.Menu"));
+    // The style's own frame is lost against the page's dark panel.
+    menu->setStyleSheet("QMenu { border: 1px solid palette(light); }");
     QAction* auxiliary =
         menu->addAction(tr("Host.OpenAuxiliaryScreen"), m_pWorkplace.get(), &CWorkplace::openAuxiliaryScreen);
     menu->addAction(tr("Host.SwitchUser"), m_pWorkplace.get(), &CWorkplace::switchUser);

@@ -22,8 +22,6 @@ CSettingsPanel::CSettingsPanel(CVideoSystemConfig& config) : m_config(config), m
               {tr("Host.ScaleFill"), "4:3", "16:9", tr("Host.ScaleOriginal")});
     addChoice(VideoSetting::CaptureFormat, tr("Host.SnapshotFormat"), {"JPEG", "BMP"});
     addChoice(VideoSetting::RecordFileFormat, tr("Host.RecordFormat"), {tr("Host.RecordAsStreamed"), "AVI"});
-    addSwitch(VideoSetting::ToolBarEnabled, tr("Host.ShowToolBar"));
-    addSwitch(VideoSetting::ToolBarClocked, tr("Host.DockToolBar"));
     addSwitch(VideoSetting::RestoreLiveView, tr("Host.RestoreLiveView"));
     addSwitch(VideoSetting::StopHiddenWindows, tr("Host.StopHiddenWindows"));
 

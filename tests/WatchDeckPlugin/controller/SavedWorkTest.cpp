@@ -75,6 +75,11 @@ TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
     restore(1);
     EXPECT_TRUE(open(1)->IsFullScreen());
     EXPECT_THAT(playing(1), ElementsAre("", "", "Lobby"));
+
+    open(1)->SetFullScreen(false);
+    save();
+    restore(1);
+    EXPECT_FALSE(open(1)->IsFullScreen());
 }
 
 TEST_F(SavedWork, AViewThatIsOpenOnTwoScreensReturnsOnBoth)
@@ -111,7 +116,7 @@ TEST_F(SavedWork, PagesThatOutliveAShutDownWorkWithTheHostAgain)
     EXPECT_CALL(host, Call(HasSubstr("synTimes"), _, _)).WillOnce(Assign(&timeChecked, true));
     EXPECT_CALL(host, Call(HasSubstr("TreeClickedMsg"), _, _)).Times(AtLeast(1));
     tree().setCurrentIndex(row("Lobby"));
-    WatchDeckPlugin::CDeviceCfgMgr::Instance()->CheckTime(guid("Dock"), site.camera("Dock").getDeviceGUID());
+    WatchDeckPlugin::CDeviceCfgMgr::Instance()->CheckTime(guid("Dock"), site.camera("Dock").getDeviceGUID(), 0);
     EXPECT_TRUE(test::waitUntil([&] { return timeChecked.load(); }));
 }
 

@@ -102,9 +102,11 @@ void CWorkStateSaver::SaveGroupLiveViewState(int screen) const
 
 void CWorkStateSaver::SaveFullScreenState() const
 {
+    CMainViewConfigMgr* settings = CMainViewConfigMgr::Instance();
     for (const CMainViewMulit* page : m_screens.pages())
-        std::invoke(kFullScreenSetters.at(page->GetMainViewIndex()), CMainViewConfigMgr::Instance(),
-                    page->IsFullScreen());
+        std::invoke(kFullScreenSetters.at(page->GetMainViewIndex()), settings, page->IsFullScreen());
+    // Work may resume in this very run, after a change of user, and must then find these flags.
+    settings->Load(CMainViewConfigMgr::PrepareSettingsFile());
 }
 
 } // namespace WatchDeckPlugin

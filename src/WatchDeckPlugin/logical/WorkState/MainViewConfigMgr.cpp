@@ -77,6 +77,7 @@ bool CMainViewConfigMgr::Load(const QString& path)
         return false;
 
     m_path = path;
+    m_items.clear();
     const QDomElement root = document->documentElement();
     for (QDomElement item = root.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
         m_items.push_back({item.tagName(), item.firstChildElement(kValueTag).text()});

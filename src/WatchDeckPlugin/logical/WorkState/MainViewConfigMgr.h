@@ -12,7 +12,7 @@ struct MainViewConfigItem {
     QString value;
 };
 
-/// The getters answer from what was loaded and the setters write to the file, so a change shows at the next start.
+/// The getters answer from what was loaded and the setters write to the file, so a change shows at the next Load.
 class CMainViewConfigMgr : public OvixGUIToolkit::CUiSingleton<CMainViewConfigMgr> {
 public:
     /// The path of the user's settings file. A missing or damaged one is first replaced by the defaults.
