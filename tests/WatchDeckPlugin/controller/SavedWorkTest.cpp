@@ -5,7 +5,6 @@
 #include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 #include <support/Environment.h>
-#include <support/ModalBoxes.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 
@@ -60,7 +59,6 @@ TEST_F(SavedWork, CamerasReturnToTheirPlacesUnlessTheOperatorWantsOnlyTheDivisio
 
 TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
 {
-    const test::ModalBoxes fullScreenNotice(QDialog::Accepted);
     open(1)->SetSplitType(Split::Split4);
     play("Lobby", 2, 1);
     open(1)->SetFullScreen(true);

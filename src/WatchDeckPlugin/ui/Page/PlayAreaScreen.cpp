@@ -49,7 +49,8 @@ void CPlayAreaScreen::SetFullScreen(bool on)
 
     playArea->EnterFullScreen();
     m_pFullScreenNotify->move(playArea->screen()->geometry().center() - m_pFullScreenNotify->rect().center());
-    m_pFullScreenNotify->exec();
+    // Not modal: Qt would keep trying to give the focus to a window that refuses it.
+    m_pFullScreenNotify->show();
     playArea->activateWindow();
     playArea->setFocus();
 }
