@@ -16,8 +16,10 @@ void CThreadPoolStealModel::Init(int stealingThreads)
 {
     if (stealingThreads < 1)
         return;
-    for (int i = 0; i < stealingThreads; ++i)
+    for (int i = 0; i < stealingThreads; ++i) {
+        const std::lock_guard lock(m_workersMutex);
         m_stealingThreads.push_back(std::make_unique<CThreadStealSurplus>([this] { return StealOnce(); }));
+    }
 
     const std::lock_guard lock(m_dispatcherMutex);
     m_stop = false;
@@ -97,6 +99,10 @@ void CThreadPoolStealModel::handToWorker(CPriorityInnerTask task)
         m_workers.push_back(worker);
     }
     worker->AddTask(std::move(task));
+
+    const std::shared_lock lock(m_workersMutex);
+    for (const auto& thread : m_stealingThreads)
+        thread->Wake();
 }
 
 CThreadPoolStealModel::WorkerPtr CThreadPoolStealModel::findWorker(const std::string& key) const

@@ -1,13 +1,6 @@
 #include "ThreadStealSurplus.h"
 
-#include <chrono>
-
 namespace utility_kit {
-namespace {
-
-constexpr std::chrono::milliseconds kIdleWait{100};
-
-} // namespace
 
 CThreadStealSurplus::CThreadStealSurplus(std::function<bool()> stealOnce)
     : m_stealOnce(std::move(stealOnce)), m_thread(&CThreadStealSurplus::work, this)
@@ -19,12 +12,19 @@ CThreadStealSurplus::~CThreadStealSurplus()
     Stop();
 }
 
+void CThreadStealSurplus::Wake()
+{
+    const std::lock_guard lock(m_mutex);
+    m_woken = true;
+    m_changed.notify_one();
+}
+
 void CThreadStealSurplus::Stop()
 {
     {
         const std::lock_guard lock(m_mutex);
         m_stop = true;
-        m_stopRequested.notify_one();
+        m_changed.notify_one();
     }
     if (m_thread.joinable())
         m_thread.join();
@@ -34,11 +34,12 @@ void CThreadStealSurplus::work()
 {
     std::unique_lock lock(m_mutex);
     while (!m_stop) {
+        m_woken = false;
         lock.unlock();
         const bool stole = m_stealOnce();
         lock.lock();
         if (!stole)
-            m_stopRequested.wait_for(lock, kIdleWait, [this] { return m_stop; });
+            m_changed.wait(lock, [this] { return m_stop || m_woken; });
     }
 }
 

@@ -14,6 +14,8 @@ public:
     explicit CThreadStealSurplus(std::function<bool()> stealOnce);
     ~CThreadStealSurplus();
 
+    /// The thread sleeps after a pass that found nothing, until this is called.
+    void Wake();
     void Stop();
 
 private:
@@ -21,7 +23,8 @@ private:
 
     const std::function<bool()> m_stealOnce;
     std::mutex m_mutex;
-    std::condition_variable m_stopRequested;
+    std::condition_variable m_changed;
+    bool m_woken = false;
     bool m_stop = false;
     std::thread m_thread;
 };
