@@ -25,7 +25,7 @@ constexpr QSize kPageSize{1600, 900};
 constexpr int kCalmDownMs = 1'000;
 constexpr int kIdleMs = 10'000;
 constexpr double kMaxStartGrowth = 2;
-constexpr double kMaxIdleShare = 0.005;
+constexpr double kMaxIdleShare = 0.002;
 
 // The plug-in from its start until its primary page has been painted, as a host brings it up.
 class RunningPlugin {
@@ -57,15 +57,23 @@ public:
 double startMs(int cameras)
 {
     const test::Site site(cameras / kCamerasPerGroup, kCamerasPerGroup);
-    double best = std::numeric_limits<double>::max();
+    QElapsedTimer timer;
+    timer.start();
+    const RunningPlugin plugin(site);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The two sites take turns, so that a busy moment of the machine hits both.
+double startGrowth()
+{
+    double small = std::numeric_limits<double>::max();
+    double large = small;
     for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        const RunningPlugin plugin(site);
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        small = std::min(small, startMs(kSmallSite));
+        large = std::min(large, startMs(kLargeSite));
     }
-    std::printf("%5d cameras: a usable page after %.1f ms\n", cameras, best);
-    return best;
+    std::printf("A usable page: %.1f ms with %d cameras, %.1f ms with %d\n", small, kSmallSite, large, kLargeSite);
+    return large / small;
 }
 
 // The processor time of all threads, as a share of the time that passed.
@@ -84,8 +92,7 @@ double idleShare()
 int main(int argc, char** argv)
 {
     const test::Environment environment(argc, argv);
-    const double small = startMs(kSmallSite);
-    const double growth = startMs(kLargeSite) / small;
+    const double growth = startGrowth();
     std::printf("The start, large site against small: %.2f (at most %.0f)\n", growth, kMaxStartGrowth);
 
     const double idle = idleShare();

@@ -16,7 +16,6 @@
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
-#include <viewmodels/MainViewModel.h>
 
 using namespace WatchDeckPlugin;
 
@@ -160,11 +159,6 @@ bool CMainViewContainer::CloseMainView(const QWidget* page)
     return screen >= 0;
 }
 
-void CMainViewContainer::ResetViewInOtherMainViews(const std::string& viewGuid, int screen)
-{
-    GetScreens().ResetViewInOtherMainViews(viewGuid, screen);
-}
-
 void CMainViewContainer::SaveWorkState()
 {
     CWorkStateSaver(GetScreens()).SaveWorkState();
@@ -209,5 +203,5 @@ void CMainViewContainer::onStopWorking()
 void CMainViewContainer::OnScaleTypeChanged()
 {
     if (m_pParts)
-        GetScreens().ApplyViewScale();
+        GetScreens().SetAllScaleType();
 }

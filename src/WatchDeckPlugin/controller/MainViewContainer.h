@@ -1,5 +1,5 @@
 // The hub of the main view. It owns the pages of the four screens, their play windows and the models that they share;
-// the exports and the pages reach other pages only through it.
+// the exports reach the pages only through it.
 #pragma once
 
 #include <OvixGUIToolkit/core/ObjectSingleton.h>
@@ -53,9 +53,6 @@ public:
     bool CreateAuxiliaryMainView(int screen);
     /// False for what is no page. The page keeps its windows for the next time.
     bool CloseMainView(const QWidget* page);
-
-    /// Clears the pages of the other screens that show the view.
-    void ResetViewInOtherMainViews(const std::string& viewGuid, int screen);
 
     void SaveWorkState();
     /// May run the event loop.

@@ -1,5 +1,6 @@
 #include "ContainerTest.h"
 
+#include <OvixGUIToolkit/layout/Divisions.h>
 #include <support/ModalBoxes.h>
 
 using namespace testing;
@@ -72,9 +73,27 @@ TEST_F(Screens, AChangedViewIsClosedOnTheOtherPagesThatShowIt)
     openView("Doors", 1);
     openView("Inside", 2);
 
-    CMainViewContainer::Instance()->ResetViewInOtherMainViews(CMainViewModel::GetViewGUID(page->GetCurrentViewIndex()),
-                                                              0);
+    emit page->SignalResetViewInOtherMainViews(CMainViewModel::GetViewGUID(page->GetCurrentViewIndex()), 0);
     EXPECT_THAT((std::vector{playing(0), playing(1), playing(2)}), ElementsAre(Names{"Gate"}, Names{}, Names{"Lobby"}));
+}
+
+TEST_F(Screens, ACustomDivisionThatIsDrawnOnOnePageReachesTheOthersAndTheNextStart)
+{
+    using namespace OvixGUIToolkit;
+    Page* second = open(1);
+    ASSERT_TRUE(StoreDivision(WatchDeckPlugin::CMWController::CustomLayoutFile(), Split::FirstCustom,
+                              CLayoutElementConfig::Grid(1, 5)));
+    emit page->SignalMainViewCustomLayoutConfigChanged(0, Page::LayoutChange::ConfigAdded, Split::FirstCustom);
+    ASSERT_TRUE(second->SetSplitType(Split::FirstCustom));
+    play("Gate", 4, 1);
+    save();
+
+    restart();
+    second = open(1);
+    restore(1);
+    EXPECT_EQ(second->GetSplitType(), Split::FirstPageCustom + 1);
+    EXPECT_EQ(second->GetMWController()->GetWndCountByType(second->GetSplitType()), 5);
+    EXPECT_THAT(playing(1), ElementsAre("", "", "", "", "Gate"));
 }
 
 } // namespace

@@ -190,10 +190,11 @@ TEST_F(LiveViewPage, OnlyThePrimaryPageSharesItsTreeSelectionWithTheHost)
 TEST_F(LiveViewPage, EscapeLeavesFullScreenAndEveryOtherKeyEventGoesToTheHost)
 {
     record("keyboardEvent", keys);
-    const test::ModalBoxes notice(QDialog::Accepted);
     click("m_pBtnFullScreen");
     EXPECT_TRUE(page->IsFullScreen());
-    EXPECT_EQ(notice.seen().size(), 1);
+    EXPECT_THAT(QApplication::topLevelWidgets(), testing::Contains(testing::Truly([](const QWidget* widget) {
+                    return widget->inherits("WatchDeckPlugin::CFullScreenNotifyWidget") && widget->isVisible();
+                })));
 
     QTest::keyClick(window(0), Qt::Key_A);
     QTest::keyClick(window(0), Qt::Key_Escape);

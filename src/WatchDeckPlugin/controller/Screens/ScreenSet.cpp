@@ -97,12 +97,7 @@ void CScreenSet::CreatePage(int screen)
 
     connect(slot.page, &CMainViewMulit::SignalResetViewInOtherMainViews, this, &CScreenSet::ResetViewInOtherMainViews);
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
-            [this](int changedOn, CMainViewMulit::LayoutChange change, CMainViewMulit::SplitType splitType) {
-                for (CMainViewMulit* other : pages()) {
-                    if (other->GetMainViewIndex() != changedOn)
-                        other->CustomLayoutConfigChanged(change, splitType);
-                }
-            });
+            &CScreenSet::OnMainViewCustomLayoutConfigChanged);
 }
 
 void CScreenSet::CreatePlayWindows(int screen)
@@ -246,11 +241,21 @@ void CScreenSet::ResetViewInOtherMainViews(const std::string& viewGuid, int scre
     }
 }
 
-void CScreenSet::ApplyViewScale() const
+void CScreenSet::SetAllScaleType() const
 {
     const int scale = viewScaleOr(IVideoSystemConfig::FillScale);
     for (CStreamPlayWindow* each : GetAllPlayWindows())
         each->SetScaleType(scale);
+}
+
+void CScreenSet::OnMainViewCustomLayoutConfigChanged(
+    int iMainViewIndex, OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType enumChangedType,
+    OvixGUIToolkit::SplitTypeData::SplitType enumSplitType)
+{
+    for (CMainViewMulit* other : pages()) {
+        if (other->GetMainViewIndex() != iMainViewIndex)
+            other->CustomLayoutConfigChanged(enumChangedType, enumSplitType);
+    }
 }
 
 } // namespace WatchDeckPlugin

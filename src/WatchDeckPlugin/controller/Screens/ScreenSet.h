@@ -1,6 +1,7 @@
 // The pages of the four screens and their play windows: builds them, opens and closes them, and finds them.
 #pragma once
 
+#include <OvixGUIToolkit/layout/AddCustomLayoutWidget.h>
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewLiveViewPlugin.h>
 
@@ -70,7 +71,7 @@ public:
     /// Closes the view on every page but the one of this screen.
     void ResetViewInOtherMainViews(const std::string& viewGuid, int screen) const;
     /// Gives every window the picture scale of the host's settings.
-    void ApplyViewScale() const;
+    void SetAllScaleType() const;
 
 signals:
     /// Of any window.
@@ -85,6 +86,10 @@ private:
 
         PlayWindows livingWindows() const;
     };
+
+    void OnMainViewCustomLayoutConfigChanged(int iMainViewIndex,
+                                             OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType enumChangedType,
+                                             OvixGUIToolkit::SplitTypeData::SplitType enumSplitType);
 
     CMainViewGroupModel& m_groupModel;
     ovixzentor::IViewManager* const m_pViewManager;

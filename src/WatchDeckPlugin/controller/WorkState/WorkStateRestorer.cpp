@@ -54,7 +54,7 @@ void CWorkStateRestorer::RestoreState() const
 
     RestoreFullScreenState();
     LOG_INFO("RestoreFullScreenState success. iMainViewIndex--%d", m_screen);
-    m_screens.ApplyViewScale();
+    m_screens.SetAllScaleType();
     LOG_INFO("RestorePlayWndScaleType success. iMainViewIndex--%d", m_screen);
     const bool placesHold = RestoreLayoutState();
     LOG_INFO("RestoreLayoutState success. iMainViewIndex--%d", m_screen);

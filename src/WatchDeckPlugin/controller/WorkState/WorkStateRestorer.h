@@ -7,7 +7,7 @@ namespace WatchDeckPlugin {
 
 class CScreenSet;
 
-/// Some steps run the event loop, in which the screen may be closed, so each step looks its page up anew.
+/// Opening a view runs the event loop, in which the screen may be closed, so each step looks its page up anew.
 class CWorkStateRestorer {
 public:
     CWorkStateRestorer(const CScreenSet& screens, int screen) : m_screens(screens), m_screen(screen) {}

@@ -20,7 +20,7 @@ public:
     explicit CPlayAreaScreen(const PageContext& context);
     ~CPlayAreaScreen() override;
 
-    /// Entering returns once the notice about the Escape key has closed.
+    /// Entering shows a passing notice about the Escape key.
     void SetFullScreen(bool on);
     /// The last entry of every play window's menu.
     QAction* GetAction() const { return m_pQuitFullScreenAction; }
