@@ -1,9 +1,6 @@
 #include "Floor.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
-}
+#include <media/ffmpeg/Scaler.h>
 
 namespace bench {
 namespace {
@@ -25,8 +22,9 @@ double floorPerFrame(const test::Clip& clip, const QSize& window)
     AVCodecContext* decoder = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
     decoder->thread_count = 1;
     avcodec_open2(decoder, nullptr, nullptr);
-    SwsContext* scaler = sws_getContext(size.width(), size.height(), AV_PIX_FMT_YUV420P, window.width(),
-                                        window.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    SwsContext* scaler =
+        sws_getContext(size.width(), size.height(), AV_PIX_FMT_YUV420P, window.width(), window.height(),
+                       AV_PIX_FMT_RGB32, media::scalingFilter(size, window), nullptr, nullptr, nullptr);
     AVPacket* packet = av_packet_alloc();
     AVFrame* decoded = av_frame_alloc();
     AVFrame* scaled = av_frame_alloc();

@@ -9,7 +9,7 @@ namespace bench {
 
 double cpuSeconds(clockid_t clock);
 
-/// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window.
+/// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window with the engine's filter.
 double floorPerFrame(const test::Clip& clip, const QSize& window);
 
 } // namespace bench

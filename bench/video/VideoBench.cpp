@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <list>
+#include <optional>
 #include <random>
 
 #include <malloc.h>
@@ -37,6 +38,9 @@ constexpr auto kMeasuredTime = 10s;
 constexpr auto kTick = 20ms;
 constexpr double kLeastDrawnPercent = 99;
 constexpr double kMostLateMs = 10;
+constexpr double kMostSecondsUntilBack = 5;
+
+bool allWithinLimits = true;
 
 struct Load {
     int columns;
@@ -45,6 +49,23 @@ struct Load {
     double mostCpuRatio;
     double mostMegabytes;
 };
+
+double secondsSince(Clock::time_point begin)
+{
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+void judge(benchmark::State& state, bool withinLimits)
+{
+    state.SetLabel(withinLimits ? "within the limits" : "OVER A LIMIT");
+    allWithinLimits = allWithinLimits && withinLimits;
+}
+
+void giveUp(benchmark::State& state, const char* reason)
+{
+    state.SkipWithError(reason);
+    allWithinLimits = false;
+}
 
 // A slow pan over a busy scene, so that the encoder spends its bit rate as a camera does.
 test::Clip cameraClip(const Load& load)
@@ -121,19 +142,24 @@ double residentMegabytes()
     return double(pages * sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void playGrid(benchmark::State& state, const Load& load)
-{
-    const test::Clip clip = cameraClip(load);
-    const test::RtspServer server({{"camera", clip}});
-    const double floor = floorPerFrame(clip, kScreen / load.columns);
+struct Measurement {
+    double cpuPerFrame; // in seconds, like the next
+    double guiPerFrame;
+    double drawnPercent;
+    double lateMs;
+    double megabytes;
+};
 
+std::optional<Measurement> measureGrid(benchmark::State& state, int columns, const test::Clip& clip)
+{
+    const test::RtspServer server({{"camera", clip}});
     malloc_trim(0); // what the encoder and earlier loads have freed is not this load's memory
-    const Grid grid(load.columns, server.address("camera"));
+    const Grid grid(columns, server.address("camera"));
     if (!test::waitUntil([&] { return grid.isPlaying(); }))
-        return state.SkipWithError("not every camera plays");
+        return std::nullopt;
     runEventLoop(kWarmUp);
 
-    const double receivedBefore = grid.total(&media::FrameCounts::received);
+    const auto begin = Clock::now();
     const double decodedBefore = grid.total(&media::FrameCounts::decoded);
     const double drawnBefore = grid.total(&media::FrameCounts::drawn);
     const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -142,19 +168,32 @@ void playGrid(benchmark::State& state, const Load& load)
     for ([[maybe_unused]] auto iteration : state)
         late = runEventLoop(kMeasuredTime);
 
-    const double floorSeconds = floor * (grid.total(&media::FrameCounts::decoded) - decodedBefore);
-    const double cpuRatio = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / floorSeconds;
-    const double drawn = 100 * (grid.total(&media::FrameCounts::drawn) - drawnBefore)
-                         / (grid.total(&media::FrameCounts::received) - receivedBefore);
-    const double megabytes = residentMegabytes();
-    state.counters = {
-        {"cpu/floor", cpuRatio},    {"gui/floor", (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore) / floorSeconds},
-        {"floor_ms", floor * 1000}, {"drawn_%", drawn},
-        {"late_p99_ms", late},      {"memory_MB", megabytes}};
+    const double decoded = grid.total(&media::FrameCounts::decoded) - decodedBefore;
+    // What is drawn counts against what the cameras send, so that a player which reads too slowly is not let off.
+    const double sent = columns * columns * kFrameRate * secondsSince(begin);
+    return Measurement{(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / decoded,
+                       (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore) / decoded,
+                       100 * (grid.total(&media::FrameCounts::drawn) - drawnBefore) / sent, late, residentMegabytes()};
+}
 
-    const bool met = cpuRatio <= load.mostCpuRatio && drawn >= kLeastDrawnPercent && late <= kMostLateMs
-                     && megabytes <= load.mostMegabytes;
-    state.SetLabel(met ? "within the limits" : "OVER A LIMIT");
+void playGrid(benchmark::State& state, const Load& load)
+{
+    const test::Clip clip = cameraClip(load);
+    const QSize window = kScreen / load.columns;
+
+    // The speed of a processor drifts, so the floor is taken on both sides of the measurement.
+    const double floorBefore = floorPerFrame(clip, window);
+    const std::optional<Measurement> measured = measureGrid(state, load.columns, clip);
+    if (!measured)
+        return giveUp(state, "not every camera plays");
+    media::waitForStoppedPlayers();
+    const double floor = (floorBefore + floorPerFrame(clip, window)) / 2;
+
+    const auto& [cpu, gui, drawn, late, megabytes] = *measured;
+    state.counters = {{"cpu/floor", cpu / floor}, {"gui/floor", gui / floor}, {"floor_ms", floor * 1000},
+                      {"drawn_%", drawn},         {"late_p99_ms", late},      {"memory_MB", megabytes}};
+    judge(state, cpu / floor <= load.mostCpuRatio && drawn >= kLeastDrawnPercent && late <= kMostLateMs
+                     && megabytes <= load.mostMegabytes);
 }
 
 // With the time-outs that the product uses.
@@ -165,8 +204,8 @@ void recover(benchmark::State& state)
     const auto secondsUntilPicture = [&](bool present) {
         const auto begin = Clock::now();
         if (!test::waitUntil([&] { return player.pictureSize().isValid() == present; }))
-            state.SkipWithError("the picture neither comes nor goes");
-        return std::chrono::duration<double>(Clock::now() - begin).count();
+            giveUp(state, "the picture neither comes nor goes");
+        return secondsSince(begin);
     };
 
     for ([[maybe_unused]] auto iteration : state) {
@@ -178,6 +217,7 @@ void recover(benchmark::State& state)
         server.start();
         state.counters["picture_back_s"] = secondsUntilPicture(true);
     }
+    judge(state, state.counters["picture_back_s"] <= kMostSecondsUntilBack);
 }
 
 BENCHMARK(recover)->Iterations(1)->Unit(benchmark::kSecond);
@@ -198,4 +238,5 @@ int main(int argc, char** argv)
     qputenv("DISPLAY", server.display());
     const test::Environment environment(argc, argv, "xcb");
     benchmark::RunSpecifiedBenchmarks();
+    return bench::allWithinLimits ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -68,8 +68,7 @@ bool Scaler::prepare(const AVFrame& frame, const QSize& size)
         return true;
 
     m_setup = setup;
-    // For shrinking, averaging is as smooth as interpolation and cheaper.
-    const int filter = size.width() < frame.width ? SWS_AREA : SWS_BILINEAR;
+    const int filter = scalingFilter({frame.width, frame.height}, size);
     m_context.reset(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), size.width(),
                                    size.height(), AV_PIX_FMT_RGB32, filter, nullptr, nullptr, nullptr));
     if (!m_context)
@@ -79,6 +78,12 @@ bool Scaler::prepare(const AVFrame& frame, const QSize& size)
     sws_setColorspaceDetails(m_context.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, kUnity,
                              kUnity);
     return true;
+}
+
+int scalingFilter(const QSize& from, const QSize& to)
+{
+    // For shrinking, averaging is as smooth as interpolation and cheaper.
+    return to.width() < from.width() ? SWS_AREA : SWS_BILINEAR;
 }
 
 QImage toImage(const AVFrame& frame)

@@ -25,6 +25,9 @@ private:
     Setup m_setup;
 };
 
+/// One of FFmpeg's SWS_ constants.
+int scalingFilter(const QSize& from, const QSize& to);
+
 /// The frame at full resolution; null when it cannot be converted.
 QImage toImage(const AVFrame& frame);
 
