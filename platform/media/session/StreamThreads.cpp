@@ -15,6 +15,11 @@ void prepareThread()
 {
     pthread_setname_np(pthread_self(), "media-stream");
 
+    // A stream keeps its share of the processor, but an arriving packet no longer pushes the GUI thread aside, or
+    // another stream in the middle of its picture.
+    const sched_param noPriority{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
+
     // Writing to a connection that the camera has closed must fail, not end the process.
     sigset_t signalSet;
     sigemptyset(&signalSet);
