@@ -17,8 +17,12 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
-// Only a file whose header lacks its length is read to the end.
-std::chrono::microseconds readCoverAndLength(FileInput& input, Decoder& decoder, QImage& cover)
+// The caller waits, and a recording that filled the disk may be many gigabytes long.
+constexpr int kMostPicturesToScan = 3000;
+
+// A file whose header lacks its length is read on for it. Empty when that would take too long and the header tells
+// when the recording began.
+std::optional<std::chrono::microseconds> readCoverAndLength(FileInput& input, Decoder& decoder, QImage& cover)
 {
     const auto takeCover = [&cover](const AVFrame& frame) {
         if (cover.isNull())
@@ -27,9 +31,12 @@ std::chrono::microseconds readCoverAndLength(FileInput& input, Decoder& decoder,
 
     std::optional<int64_t> begin;
     int64_t length = 0;
+    int pictures = 0;
     for (InputPacket packet; (cover.isNull() || !input.duration()) && !input.read(packet);) {
         if (packet.track != Track::Video)
             continue;
+        if (++pictures == kMostPicturesToScan && input.beginTime())
+            return std::nullopt;
         if (cover.isNull())
             decoder.decode(packet.data.get(), takeCover);
         if (const int64_t time = packet.data->pts; time != AV_NOPTS_VALUE) {
@@ -55,12 +62,14 @@ std::error_code readFileInfo(const std::string& path, FileInfo& info)
         return Error::Unsupported;
 
     QImage cover;
-    const auto length = readCoverAndLength(input, decoder, cover);
+    const auto measured = readCoverAndLength(input, decoder, cover);
     if (cover.isNull())
         return Error::NoPicture;
 
-    const std::time_t seconds = std::chrono::round<std::chrono::seconds>(length).count();
     const std::time_t changed = QFileInfo(QString::fromStdString(path)).lastModified().toSecsSinceEpoch();
+    const std::chrono::microseconds length =
+        measured ? *measured : std::chrono::seconds(std::max<std::time_t>(0, changed - *input.beginTime()));
+    const std::time_t seconds = std::chrono::round<std::chrono::seconds>(length).count();
     const std::time_t begin = input.beginTime().value_or(changed - seconds);
     info = {begin, begin + seconds, std::chrono::round<std::chrono::milliseconds>(length), cover,
             input.sound() != nullptr};

@@ -18,7 +18,7 @@ struct FileInfo {
     bool hasSound = false;
 };
 
-/// Also reads a recording that was never closed. Fails when the file holds no picture.
+/// Also reads a recording that was never closed; a long one ends at its last change. Fails without a picture.
 std::error_code readFileInfo(const std::string& path, FileInfo& info);
 
 /// Replaces the file atomically.

@@ -3,6 +3,7 @@
 #include <media/MediaFile.h>
 #include <support/Printers.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 
@@ -99,6 +100,24 @@ TEST_F(MediaFiles, ARecordingHasItsTimesAndCoverAndConvertsToAvi)
         EXPECT_EQ(converted.pictureCount, recorded.pictureCount);
         EXPECT_NEAR(converted.seconds, recorded.pictureCount / 50.0, 0.1);
     }
+}
+
+TEST_F(MediaFiles, ALongRecordingThatWasNeverClosedIsNotReadToItsEnd)
+{
+    const QString file = QString::fromStdString(pathOf("unclosed.mkv"));
+    const QDateTime begin({2020, 1, 1}, {0, 0}, Qt::UTC);
+    ASSERT_EQ(QProcess::execute("ffmpeg",
+                                {"-v", "quiet", "-f", "lavfi", "-i", "color=size=16x16:duration=200", "-c:v", "mjpeg",
+                                 "-live", "1", "-metadata", "creation_time=" + begin.toString(Qt::ISODate), file}),
+              0);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(written.setFileTime(begin.addSecs(300), QFileDevice::FileModificationTime));
+
+    FileInfo info;
+    ASSERT_FALSE(readFileInfo(file.toStdString(), info));
+    EXPECT_EQ(info.beginTime, begin.toSecsSinceEpoch());
+    EXPECT_EQ(info.duration, 300s);
 }
 
 TEST_F(MediaFiles, EvenTheShortestRecordingHoldsTheMomentFromItsKeyFrameOn)
