@@ -12,6 +12,8 @@
 #include <media/ErrorPair.h>
 #include <ovixzentor/Types.h>
 
+#include <QObject>
+
 #include <limits>
 
 namespace LiveCore {
@@ -45,6 +47,7 @@ struct CBasePreview::Parts {
     CPreviewRecorder recorder{player, reporter};
     CPreviewSound sound{player, reporter};
     CMarkOverlay overlay{player};
+    QObject ownerThread; // calls queued to it end with the preview
 
     void onPlayerEvent(const media::PlayerEvent& event)
     {
@@ -119,14 +122,24 @@ bool CBasePreview::switchTo(const Stream& stream)
     return true;
 }
 
+void CBasePreview::switchToWaitingStream()
+{
+    if (const auto stream = m_streamAfterRecording)
+        switchTo(*stream);
+}
+
 void CBasePreview::play(const Stream& stream)
 {
     m_streamType = stream.type;
     media::PlayOptions options;
     options.transport = stream.protocol == ovixzentor::Stream::Udp ? media::Transport::Udp : media::Transport::Tcp;
-    m_pParts->player.start(
-        devices::streamAddress(m_source.deviceGuid, m_source.channel, stream.type), m_window,
-        [parts = m_pParts.get()](const media::PlayerEvent& event) { parts->onPlayerEvent(event); }, options);
+    const auto listener = [this](const media::PlayerEvent& event) {
+        m_pParts->onPlayerEvent(event);
+        if (event.kind == media::PlayerEvent::Kind::RecordingAborted)
+            QMetaObject::invokeMethod(&m_pParts->ownerThread, [this] { switchToWaitingStream(); });
+    };
+    m_pParts->player.start(devices::streamAddress(m_source.deviceGuid, m_source.channel, stream.type), m_window,
+                           listener, options);
 }
 
 void CBasePreview::StopPreview()
@@ -154,8 +167,7 @@ bool CBasePreview::StartRecord()
 void CBasePreview::StopRecord()
 {
     m_pParts->recorder.stop();
-    if (const auto stream = m_streamAfterRecording)
-        switchTo(*stream);
+    switchToWaitingStream();
 }
 
 bool CBasePreview::IsRecord() const

@@ -87,6 +87,7 @@ protected:
     bool switchTo(const Stream& stream);
 
 private:
+    void switchToWaitingStream();
     void play(const Stream& stream);
     bool requirePreview() const;
 

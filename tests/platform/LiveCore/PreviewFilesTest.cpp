@@ -110,6 +110,7 @@ TEST_F(PreviewFiles, AFullDiskEndsTheRecordingAndKeepsTheFile)
 {
     play();
     ASSERT_TRUE(preview.StartRecord());
+    ASSERT_TRUE(preview.SetStreamType(MainStream, false));
     const QFileInfo file = QDir(QString::fromStdString(folders.recordPath())).entryInfoList(QDir::Files).value(0);
     const auto size = [&file] { return QFile(file.filePath()).size(); };
     ASSERT_TRUE(
@@ -126,6 +127,7 @@ TEST_F(PreviewFiles, AFullDiskEndsTheRecordingAndKeepsTheFile)
     EXPECT_THAT(codes(), ElementsAre(0, 6, 9, RecordStarted, RecordStopped, DiskSpaceLow, RecordFileFinished));
     EXPECT_FALSE(preview.IsRecord());
     EXPECT_TRUE(CPlayLocalFile().StartPlay(path, kNoWindow, {}));
+    EXPECT_TRUE(showsWidth(kMainWidth)) << "the switch that waited for the recording";
 }
 
 TEST_F(PreviewFiles, QueuedConversionsEachEndWithTheirOwnPaths)
