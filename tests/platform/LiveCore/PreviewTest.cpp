@@ -3,8 +3,6 @@
 #include <LiveCore/Digest.h>
 #include <media/Player.h>
 
-#include <QDir>
-
 using namespace Bedrock::Error;
 using namespace LiveCore;
 using namespace ovixzentor::Stream;
@@ -66,14 +64,10 @@ TEST_F(Preview, ReportsEachNewErrorOnceAndComesBack)
     EXPECT_THAT(codes(), ElementsAre(0, 8, 6, 9, 7, 6, 9, 7, 6, 9));
 }
 
-TEST_F(Preview, AMissingStreamAndARefusedAddressHaveTheirOwnErrors)
+TEST_F(Preview, AStreamThatTheDeviceLacksIsNotSupported)
 {
     start(ThirdStream);
     EXPECT_EQ(nextError(Connecting), kNotSupported);
-
-    changeChannel([](devices::ChannelSpec& channel) { channel.mainAddress = "rtsp://127.0.0.1:1/main"; });
-    start(SubStream);
-    EXPECT_EQ(nextError(Connecting), kConnectionRefused);
 }
 
 TEST_F(Preview, ResolvesTheStoredAndTheCloudStreamTypes)
@@ -139,23 +133,6 @@ TEST_F(Preview, CallsNoObserverThatHasUnregistered)
     stopListening();
     preview.StopPreview();
     EXPECT_EQ(codes().back(), PlaySucceeded);
-}
-
-TEST_F(Preview, StartsAndStopsLeaveNoThreadOrDescriptorBehind)
-{
-    const auto resources = [] {
-        media::waitForStoppedPlayers();
-        return QDir("/proc/self/task").count() + QDir("/proc/self/fd").count();
-    };
-    play();
-    preview.StopPreview();
-    const uint before = resources();
-
-    for (int round = 0; round < 20; ++round) {
-        round % 2 == 0 ? start() : play();
-        preview.StopPreview();
-    }
-    EXPECT_TRUE(test::waitUntil([&] { return resources() <= before; }));
 }
 
 TEST(StreamKeyDigest, IsSha256InTheOneKnownMode)

@@ -1,13 +1,10 @@
 #include "PlayerFixture.h"
 
+#include <support/Footprint.h>
 #include <video/RtspServer.h>
-
-#include <QDir>
 
 #include <fstream>
 #include <future>
-
-#include <malloc.h>
 
 using namespace std::chrono_literals;
 
@@ -15,11 +12,6 @@ namespace media {
 namespace {
 
 using MediaLifetime = PlayerFixture;
-
-int entriesIn(const char* folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
-}
 
 TEST_F(MediaLifetime, AThousandStartsAndStopsLeaveNothingBehind)
 {
@@ -41,17 +33,11 @@ TEST_F(MediaLifetime, AThousandStartsAndStopsLeaveNothingBehind)
         waitForStoppedPlayers();
         test::settle();
     };
-    const auto heapBytes = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
 
     startAndStop(100);
-    const int threads = entriesIn("/proc/self/task");
-    const int descriptors = entriesIn("/proc/self/fd");
-    const double heap = heapBytes();
-
+    const test::Footprint before;
     startAndStop(1000);
-    EXPECT_TRUE(test::waitUntil([&] { return entriesIn("/proc/self/task") <= threads; }));
-    EXPECT_EQ(entriesIn("/proc/self/fd"), descriptors);
-    EXPECT_LT(heapBytes(), heap + 200'000);
+    before.expectNoGrowth();
     EXPECT_TRUE(window->children().isEmpty());
 }
 

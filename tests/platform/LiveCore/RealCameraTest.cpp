@@ -1,0 +1,108 @@
+#include "PreviewFixture.h"
+
+#include <AvBridge/PlayLocalFile.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <media/Player.h>
+#include <support/Environment.h>
+#include <support/Footprint.h>
+#include <video/RtspServer.h>
+
+using namespace Bedrock::Error;
+using namespace LiveCore;
+using namespace ovixzentor::Stream;
+using testing::ElementsAre;
+
+namespace {
+
+class RealCamera : public PreviewFixture {
+protected:
+    RealCamera() { useAddress(server.address("main")); }
+
+    void useAddress(const std::string& address)
+    {
+        changeChannel([&](devices::ChannelSpec& channel) { channel.mainAddress = address; });
+    }
+
+    [[nodiscard]] bool showsTheClip()
+    {
+        return test::waitUntil([this] { return test::showsQuarters(window.grab().toImage()); });
+    }
+
+    test::RtspServer server{{{"main", test::stillClip(test::quarters())}},
+                            test::RtspServer::Login{"admin", "right-secret"}};
+};
+
+TEST_F(RealCamera, EachRefusalHasItsOwnErrorAndText)
+{
+    struct Case {
+        std::string address;
+        ErrorCode error;
+        const char* textKey;
+    };
+    const Case cases[] = {
+        {"rtsp://admin:right-secret@127.0.0.1:1/main", kConnectionRefused, "ErrorConnectionRefused"},
+        {server.address("main", {{"admin", "wrong-secret"}}), kWrongPassword, "ErrorWrongPassword"},
+        {server.address("unknown"), kUnknownStreamPath, "ErrorUnknownStreamPath"},
+    };
+    for (const Case& c : cases) {
+        useAddress(c.address);
+        start();
+        const ErrorCode error = nextError(Connecting);
+        EXPECT_EQ(error, c.error);
+        EXPECT_THAT(ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(error).toStdString(),
+                    testing::StartsWith(c.textKey));
+    }
+    EXPECT_TRUE(test::logText().contains("127.0.0.1"));
+    EXPECT_FALSE(test::logText().contains("secret"));
+}
+
+TEST_F(RealCamera, ComesBackWithItsServerAndGoesOnRecording)
+{
+    play();
+    EXPECT_TRUE(showsTheClip());
+    ASSERT_TRUE(preview.StartRecord());
+
+    server.kill();
+    EXPECT_EQ(nextError(StreamException), kStreamLost);
+    EXPECT_EQ(nextError(StreamException), kConnectionRefused);
+    server.start();
+    next(PlaySucceeded);
+    EXPECT_TRUE(showsTheClip());
+
+    preview.StopPreview();
+    const std::string path = next(RecordFileFinished).text;
+    EXPECT_THAT(codes(), ElementsAre(0, 6, 9, RecordStarted, 7, 7, 6, 9, RecordStopped, RecordFileFinished, 1));
+    ASSERT_FALSE(test::showsQuarters(window.grab().toImage()));
+
+    AvBridge::CPlayLocalFile file;
+    ASSERT_TRUE(file.StartPlay(path, window.winId(), {}));
+    EXPECT_GT(file.GetEndTime(), file.GetBegTime());
+    EXPECT_TRUE(showsTheClip());
+}
+
+TEST_F(RealCamera, AThousandStartsAndStopsLeaveNothingBehind)
+{
+    stopListening();
+
+    // Most are stopped at once, wherever they happen to be; some play and record first.
+    const auto startAndStop = [this](int times) {
+        for (int i = 0; i < times; ++i) {
+            start();
+            if (i % 50 == 0) {
+                EXPECT_TRUE(preview.StartRecord());
+                EXPECT_TRUE(showsTheClip());
+            }
+            preview.StopPreview();
+            test::settle();
+        }
+        media::waitForStoppedPlayers();
+    };
+
+    startAndStop(100);
+    const test::Footprint before;
+    startAndStop(1000);
+    before.expectNoGrowth();
+    EXPECT_TRUE(window.children().isEmpty());
+}
+
+} // namespace
