@@ -10,6 +10,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 using OvixGUIToolkit::CTableWidget;
 using OvixGUIToolkit::CWarningDlg;
 
@@ -28,6 +30,13 @@ ovixzentor::IViewManager* viewManager()
 int viewsOverLimit()
 {
     return viewManager() ? viewManager()->GetViewCount() - CMainViewController::kMaxViewCount : 0;
+}
+
+// The list also has an entry for every empty window.
+std::ptrdiff_t cameraCount(const ovixzentor::ViewStruct& view)
+{
+    return std::count_if(view.cameraGuids.begin(), view.cameraGuids.end(),
+                         [](const std::string& guid) { return !guid.empty(); });
 }
 
 } // namespace
@@ -86,7 +95,7 @@ void CForceDeleteCustomViewDlg::addRow(const ovixzentor::ViewStruct& view)
     table.setItem(row, CheckColumn, box);
     table.setItem(row, NumberColumn, new QTableWidgetItem(QString::number(row + 1)));
     table.setItem(row, NameColumn, new QTableWidgetItem(QString::fromStdString(view.name)));
-    table.setItem(row, CamerasColumn, new QTableWidgetItem(QString::number(view.cameraGuids.size())));
+    table.setItem(row, CamerasColumn, new QTableWidgetItem(QString::number(cameraCount(view))));
 }
 
 std::vector<std::string> CForceDeleteCustomViewDlg::selectedGuids() const

@@ -25,7 +25,10 @@ protected:
     void SetUp() override { start(); }
 
     static ovixzentor::IViewManager& views() { return *CPluginContext::Instance()->GetViewManager(); }
-    static std::string addView(const std::string& name) { return views().CreateView(name, 1, {}, false, {}); }
+    static std::string addView(const std::string& name)
+    {
+        return views().CreateView(name, 1, {"gate", "", "dock", ""}, false, {});
+    }
 };
 
 TEST(ViewEditFrame, SwitchesTheButtonsToSuitTheSelection)
@@ -132,6 +135,7 @@ TEST_F(ViewDialogs, ViewsOverTheLimitHaveToBeDeleted)
         return boxes.seen().join(' ').toStdString();
     };
     EXPECT_EQ(counter->text(), "0/2");
+    EXPECT_EQ(dialog.findChild<QTableWidget*>()->item(0, 3)->text(), "2");
 
     check("17");
     EXPECT_THAT(confirm(QDialog::Accepted), testing::HasSubstr("at least 2"));
