@@ -2,6 +2,7 @@
 
 #include "MainViewForm.h"
 
+#include <ScreenModelKit/InformationMgr.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
 
@@ -26,6 +27,11 @@ ovixzentor::ICamera* PageContext::GetCameraByID(const std::string& elementId) co
 {
     const CMainViewGroupModel* groups = groupModel();
     return groups ? dynamic_cast<ovixzentor::ICamera*>(groups->FindElementByElementID(elementId)) : nullptr;
+}
+
+void PageContext::notify(const QString& text) const
+{
+    ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &page);
 }
 
 } // namespace WatchDeckPlugin

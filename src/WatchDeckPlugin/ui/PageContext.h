@@ -6,6 +6,7 @@
 class CMainViewGroupModel;
 class CMainViewModel;
 class CMVResourceModel;
+class QString;
 class QWidget;
 class Ui_CMainViewMulitClass;
 
@@ -35,6 +36,8 @@ struct PageContext {
     CMainViewGroupModel* groupModel() const;
     /// Null for an element that is gone or is no camera.
     ovixzentor::ICamera* GetCameraByID(const std::string& elementId) const;
+    /// Shows a passing notice on the page's screen.
+    void notify(const QString& text) const;
 };
 
 } // namespace WatchDeckPlugin

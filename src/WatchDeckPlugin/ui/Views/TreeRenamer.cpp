@@ -4,7 +4,6 @@
 
 #include <OvixGUIToolkit/widgets/ToolTip.h>
 #include <ScreenModelKit/GroupMgrInterface.h>
-#include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
@@ -38,9 +37,9 @@ bool CTreeRenamer::RenameCustomView(const QModelIndex& view, const QString& name
         return true;
 
     if (name.trimmed().isEmpty())
-        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("TheNameIsRequired"), &m_context.page);
+        m_context.notify(tr("TheNameIsRequired"));
     else if (views->FindViewIndexByName(name).isValid())
-        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("ThisNameAlreadyExists"), &m_context.page);
+        m_context.notify(tr("ThisNameAlreadyExists"));
     else
         return views->RenameView(view, name);
     return false;

@@ -4,7 +4,6 @@
 #include "ViewRows.h"
 
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
-#include <ScreenModelKit/InformationMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <viewmodels/MainViewModel.h>
@@ -120,8 +119,7 @@ void CViewActions::OnViewMenuAddView()
     if (!m_context.viewsModel())
         return;
     if (!m_context.viewsModel()->GetCustomViewRootIndex().isValid()) {
-        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("PleaseSelectACustomViewGroup"),
-                                                                        &m_context.page);
+        m_context.notify(QObject::tr("PleaseSelectACustomViewGroup"));
         return;
     }
 
@@ -142,7 +140,7 @@ void CViewActions::OnViewMenuDeleteView(const std::string& viewGuid)
         return;
     emit SignalResetViewInOtherMainViews(viewGuid, kNoPage);
     if (CMainViewModel* views = m_context.viewsModel(); views && !views->DeleteView(viewGuid))
-        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("DeletingViewFailed"), &m_context.page);
+        m_context.notify(tr("DeletingViewFailed"));
 }
 
 void CViewActions::OnUpdateCurrentView(const QModelIndex& previous, const QModelIndex& current)
@@ -190,8 +188,7 @@ QModelIndex CViewActions::requireCustomView(const std::string& viewGuid) const
     const QModelIndex view = m_context.viewsModel()->FindIndexByGUID(viewGuid);
     if (nodeTypeOf(view) == NodeType::CustomViewNode)
         return view;
-    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("PleaseSelectACustomView"),
-                                                                    &m_context.page);
+    m_context.notify(QObject::tr("PleaseSelectACustomView"));
     return {};
 }
 

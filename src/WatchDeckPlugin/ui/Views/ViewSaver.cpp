@@ -6,7 +6,6 @@
 #include "ViewRows.h"
 
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
-#include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ModalDialogRAII.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
@@ -56,8 +55,7 @@ bool CViewSaver::SaveCurrentView(const QString& name)
         return false;
     }
 
-    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("SavingViewSucceeded"),
-                                                                    &m_context.page);
+    m_context.notify(QObject::tr("SavingViewSucceeded"));
     m_modifiedMark.Clear();
     return true;
 }
@@ -89,8 +87,7 @@ void CViewSaver::OnSaveViewAsBtnClicked()
     if (const CModalDialogRAII modal; dialog.exec() != QDialog::Accepted)
         return;
     if (SaveViewAs(dialog.GetInputName(), dialog.GetCoverGUID()))
-        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("SavedAsSucceeded"),
-                                                                        &m_context.page);
+        m_context.notify(QObject::tr("SavedAsSucceeded"));
 }
 
 CViewSaver::Windows CViewSaver::collectWindows() const
@@ -148,7 +145,7 @@ bool CViewSaver::requireFreeName(const QString& name, const QModelIndex& own) co
 
 void CViewSaver::reportFailure() const
 {
-    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("SavingViewFailed"), &m_context.page);
+    m_context.notify(tr("SavingViewFailed"));
 }
 
 } // namespace WatchDeckPlugin
