@@ -25,7 +25,6 @@ private:
 
     struct Element {
         std::shared_ptr<ovixzentor::IElement> host;
-        std::string id;
         OwnValues values;
     };
 

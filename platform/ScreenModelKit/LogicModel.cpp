@@ -13,6 +13,11 @@ CAreaModel* parentArea(const QModelIndex& index)
     return static_cast<CAreaModel*>(index.internalPointer());
 }
 
+std::pmr::string placeKey(std::string_view elementId)
+{
+    return std::pmr::string(elementId);
+}
+
 int storedRole(int role)
 {
     return role == Qt::EditRole ? Qt::DisplayRole : role;
@@ -85,7 +90,9 @@ CLogicModel::CLogicModel(std::shared_ptr<ovixzentor::IGroupManager> groupManager
     m_groupManager->registerObserver(this);
     for (std::shared_ptr<IGroup>& group : m_groupManager->getGroups()) {
         CAreaModel& area = storeArea(std::move(group));
-        for (std::shared_ptr<IElement>& element : m_groupManager->getElements(area.m_id)) {
+        std::vector<std::shared_ptr<IElement>> elements = m_groupManager->getElements(area.m_id);
+        area.m_elements.reserve(elements.size());
+        for (std::shared_ptr<IElement>& element : elements) {
             if (wants(*element))
                 storeElement(area, std::move(element));
         }
@@ -100,7 +107,7 @@ CLogicModel::~CLogicModel()
 
 IElement* CLogicModel::FindElementByElementID(const std::string& elementId) const
 {
-    const auto found = m_placesById.find(elementId);
+    const auto found = m_placesById.find(placeKey(elementId));
     return found == m_placesById.end() ? nullptr : found->second.area->m_elements[found->second.row].host.get();
 }
 
@@ -123,7 +130,7 @@ const CAreaModel* CLogicModel::FindAreaModelByAreaID(const std::string& areaId) 
 
 QModelIndex CLogicModel::GetElementIndexByElementID(const std::string& elementId) const
 {
-    const auto found = m_placesById.find(elementId);
+    const auto found = m_placesById.find(placeKey(elementId));
     if (found == m_placesById.end() || !m_param.showElements)
         return {};
     return createIndex(found->second.row, 0, found->second.area);
@@ -269,7 +276,7 @@ void CLogicModel::removeArea(const std::string& areaId)
     if (!area)
         return;
     while (!area->m_elements.empty())
-        removeElement(areaId, std::string(area->m_elements.back().id));
+        removeElement(areaId, area->m_elements.back().host->getGUID());
 
     const int row = area->m_row;
     beginRemoveRows({}, row, row);
@@ -294,7 +301,7 @@ void CLogicModel::addElement(const std::string& areaId, std::shared_ptr<IElement
 
 void CLogicModel::removeElement(const std::string& areaId, const std::string& elementId)
 {
-    const auto found = m_placesById.find(elementId);
+    const auto found = m_placesById.find(placeKey(elementId));
     if (found == m_placesById.end() || found->second.area->m_id != areaId)
         return;
 
@@ -304,7 +311,7 @@ void CLogicModel::removeElement(const std::string& areaId, const std::string& el
     m_placesById.erase(found);
     std::vector<CAreaModel::Element>& elements = area->m_elements;
     for (auto later = elements.erase(elements.begin() + row); later != elements.end(); ++later)
-        --m_placesById.at(later->id).row;
+        --m_placesById.at(placeKey(later->host->getGUID())).row;
     if (m_param.showElements)
         endRemoveRows();
 }
@@ -339,9 +346,8 @@ CAreaModel& CLogicModel::storeArea(std::shared_ptr<IGroup> group)
 
 void CLogicModel::storeElement(CAreaModel& area, std::shared_ptr<IElement> element)
 {
-    std::string id = element->getGUID();
-    if (m_placesById.emplace(id, Place{&area, area.GetElementCount()}).second)
-        area.m_elements.push_back({std::move(element), std::move(id), {}});
+    if (m_placesById.emplace(element->getGUID(), Place{&area, area.GetElementCount()}).second)
+        area.m_elements.push_back({std::move(element), {}});
 }
 
 bool CLogicModel::wants(const IElement& element) const

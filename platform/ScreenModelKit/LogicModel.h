@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <deque>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace ScreenModelKit {
@@ -85,7 +86,9 @@ private:
     LogicNodeParam m_param;
     std::vector<std::unique_ptr<CAreaModel>> m_areas;
     std::unordered_map<std::string, CAreaModel*> m_areasById;
-    std::unordered_map<std::string, Place> m_placesById;
+    // Thousands of small blocks from the common heap would cost more than all the rest of building the tree.
+    std::pmr::unsynchronized_pool_resource m_placeMemory;
+    std::pmr::unordered_map<std::pmr::string, Place> m_placesById{&m_placeMemory};
     std::deque<Param> m_pendingChanges;
 };
 

@@ -11,7 +11,7 @@ std::shared_ptr<CDevice> CDeviceRegistry::add(DeviceSpec spec)
     const std::lock_guard lock(m_mutex);
     removeLocked(device->spec().guid);
     const int handle = m_nextHandle++;
-    m_handlesByGuid.emplace(device->spec().guid, handle);
+    m_entriesByGuid.emplace(device->spec().guid, Entry{handle, device});
     m_devicesByHandle.emplace(handle, device);
     return device;
 }
@@ -24,15 +24,17 @@ void CDeviceRegistry::remove(const std::string& guid)
 
 void CDeviceRegistry::removeLocked(const std::string& guid)
 {
-    if (const auto entry = m_handlesByGuid.extract(guid))
-        m_devicesByHandle.extract(entry.mapped()).mapped()->setOnline(false);
+    if (const auto entry = m_entriesByGuid.extract(guid)) {
+        m_devicesByHandle.erase(entry.mapped().handle);
+        entry.mapped().device->setOnline(false);
+    }
 }
 
 std::shared_ptr<CDevice> CDeviceRegistry::find(const std::string& guid) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto found = m_handlesByGuid.find(guid);
-    return found == m_handlesByGuid.end() ? nullptr : m_devicesByHandle.at(found->second);
+    const auto found = m_entriesByGuid.find(guid);
+    return found == m_entriesByGuid.end() ? nullptr : found->second.device;
 }
 
 std::vector<std::shared_ptr<CDevice>> CDeviceRegistry::all() const
@@ -48,14 +50,14 @@ std::vector<std::shared_ptr<CDevice>> CDeviceRegistry::all() const
 int CDeviceRegistry::login(const std::string& guid) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto found = m_handlesByGuid.find(guid);
+    const auto found = m_entriesByGuid.find(guid);
     const Refusal refusal =
-        found == m_handlesByGuid.end() ? Bedrock::Error::kDeviceOffline : m_devicesByHandle.at(found->second)->fault();
+        found == m_entriesByGuid.end() ? Bedrock::Error::kDeviceOffline : found->second.device->fault();
     if (refusal) {
         Bedrock::Error::SetLastError(*refusal);
         return kNoLogin;
     }
-    return found->second;
+    return found->second.handle;
 }
 
 std::shared_ptr<CDevice> CDeviceRegistry::findByLogin(int handle) const

@@ -30,11 +30,16 @@ public:
     std::shared_ptr<CDevice> findByLogin(int handle) const;
 
 private:
+    struct Entry {
+        int handle;
+        std::shared_ptr<CDevice> device;
+    };
+
     void removeLocked(const std::string& guid);
 
     mutable std::mutex m_mutex;
     std::map<int, std::shared_ptr<CDevice>> m_devicesByHandle;
-    std::unordered_map<std::string, int> m_handlesByGuid;
+    std::unordered_map<std::string, Entry> m_entriesByGuid;
     int m_nextHandle = 0;
 };
 
