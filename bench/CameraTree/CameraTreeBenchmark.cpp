@@ -6,6 +6,7 @@
 #include <support/Environment.h>
 #include <support/Site.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -15,7 +16,8 @@ namespace {
 constexpr int kCamerasPerGroup = 50;
 constexpr int kSmallSite = 1'000;
 constexpr int kLargeSite = 10'000;
-constexpr int kRounds = 15;
+constexpr int kPasses = 9;
+constexpr int kRounds = 3;
 constexpr int kChangesPerRound = 1'000;
 constexpr std::size_t kLargerThanAnyCache = 128 << 20;
 constexpr std::size_t kCacheLine = 64;
@@ -61,7 +63,8 @@ void buildAndRead(const test::Site& site)
 void changeOneCamera(const test::Site& site, CMainViewGroupModel& model, const ovixzentor::ICamera& camera, bool on)
 {
     site.groupManager()->setOnline(camera, on);
-    QCoreApplication::sendPostedEvents(&model);
+    // Sending for one receiver alone would leave the spent entries in Qt's queue, to be walked again each time.
+    QCoreApplication::sendPostedEvents();
     model.UpdateCameraState(model.GetElementIndexByElementID(camera.getGUID()), {on, false},
                             CMainViewGroupModel::AlarmChange{{}, on});
 }
@@ -88,15 +91,29 @@ Cost measure(int cameras)
     return cost;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const test::Environment environment(argc, argv);
-    const Cost small = measure(kSmallSite);
-    const Cost large = measure(kLargeSite);
-    const double buildGrowth = large.build / small.build;
-    const double changeGrowth = large.change / small.change;
+
+    // The sites take turns, so that a busy spell of the machine spoils one pass and not one side of the comparison.
+    std::vector<double> buildGrowths;
+    std::vector<double> changeGrowths;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const Cost small = measure(kSmallSite);
+        const Cost large = measure(kLargeSite);
+        buildGrowths.push_back(large.build / small.build);
+        changeGrowths.push_back(large.change / small.change);
+    }
+    const double buildGrowth = median(buildGrowths);
+    const double changeGrowth = median(changeGrowths);
 
     std::printf("The tree, large site against small: %.2f (at most %.0f)\n", buildGrowth, kMaxBuildGrowth);
     std::printf("One state change, large site against small: %.2f (at most %.0f)\n", changeGrowth, kMaxChangeGrowth);
