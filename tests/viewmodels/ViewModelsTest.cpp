@@ -8,6 +8,7 @@
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 #include <viewmodels/Views/CheckedCustomViewGroupModel.h>
+#include <viewmodels/Views/GroupListModels.h>
 #include <viewmodels/Views/ViewLayouts.h>
 
 #include <QAbstractItemModelTester>
@@ -193,6 +194,21 @@ TEST_F(ViewModels, GroupsAndCyclesComeChangeAndGoInTheirOwnLists)
     EXPECT_EQ(settled(cycles), "");
 }
 
+TEST_F(ViewModels, AGroupListStaysEmptyAfterUninit)
+{
+    CCustomViewGroupListModel groups(cycleTree, &manager, nullptr);
+    CViewManagerEvent late;
+    late.change = CViewManagerEvent::Change::ViewGroupAdded;
+    late.groupGuid = addGrouping("Day", {});
+
+    groups.Uninit();
+    emit groups.SignalViewManagerEvent(late);
+    EXPECT_EQ(groups.rowCount(), 0);
+
+    groups.Init();
+    EXPECT_EQ(settled(groups), "Day");
+}
+
 TEST_F(ViewModels, AnItemCarriesTheDivisionAndCamerasThatWereStored)
 {
     const std::string guid = addView("A");
@@ -203,6 +219,7 @@ TEST_F(ViewModels, AnItemCarriesTheDivisionAndCamerasThatWereStored)
 
     ASSERT_TRUE(model.ModifyViewLayout(item, SplitTypeData::FirstCustom));
     ASSERT_TRUE(model.ModifyViewCustomSplit(item, kTwoCells));
+    EXPECT_FALSE(model.ModifyViewCustomSplit(item, {"", 65, 1, 1, {}})) << "more windows than a view can have";
     test::settle();
     EXPECT_EQ(model.GetViewType(item), SplitTypeData::ViewCustom);
     EXPECT_TRUE(model.GetViewCustomSplit(item, split) && split == kTwoCells);

@@ -54,6 +54,10 @@ void CAbstractGroupListModel::DeleteGroupModel(const std::string& groupGuid)
 
 void CAbstractGroupListModel::OnViewManagerEvent(const CViewManagerEvent& event)
 {
+    // An event can still be on its way after Uninit.
+    if (!m_subscription)
+        return;
+
     const StruViewGroupInfo group{event.groupGuid, event.groupName, event.viewGuids};
     CNewCustomViewGroupModel* branch = findBranch(group.guid);
 

@@ -253,6 +253,8 @@ TEST_F(ViewManager, AFailedReadIsNotTakenForAnEmptyRecord)
     EXPECT_FALSE(host.GetAllCustomCycles(list));
     EXPECT_FALSE(manager.GetViewGroupByGUID(record, "unknown"));
     EXPECT_FALSE(host.GetViewGroupByGUID(request, "unknown"));
+    std::vector<ovixzentor::IView*> views;
+    EXPECT_FALSE(host.GetViewsOfGroup(views, "unknown"));
 }
 
 TEST_F(ViewManager, ADeletedViewStillAnswersItsHolder)
