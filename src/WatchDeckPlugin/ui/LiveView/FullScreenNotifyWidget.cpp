@@ -57,7 +57,9 @@ QFont noticeFont()
 
 CFullScreenNotifyWidget::CFullScreenNotifyWidget(QWidget* parent) : QDialog(parent), m_pHideTimer(new QTimer(this))
 {
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // A window manager would keep the notice below the full-screen window.
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                   | Qt::X11BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kSize);
 
