@@ -1,0 +1,133 @@
+#include "../PageTest.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <JSONStruct/Devices/TimeSyncMessages.h>
+#include <OvixGUIToolkit/widgets/VolumeButton.h>
+#include <support/Environment.h>
+#include <support/ModalBoxes.h>
+#include <support/Notices.h>
+#include <support/Operator.h>
+
+using namespace ScreenModelKit;
+using OvixGUIToolkit::CVolumeButton;
+using testing::_;
+
+namespace {
+
+class DeviceActions : public test::PageTest {
+protected:
+    void answerTimeChecksWith(const std::string& code)
+    {
+        ON_CALL(host, Call("http /Zentor/v1/video/synTimes 1", _, _))
+            .WillByDefault([code](const std::string&, void*, void* response) {
+                static_cast<protocol::DeviceResultListData*>(response)->deviceResultList.emplace_back().code = code;
+            });
+    }
+
+    void play(const char* camera, int position)
+    {
+        ASSERT_TRUE(page->StartCameraLiveView(&site.camera(camera), window(position), false));
+        page->SetSelectedPlayWindow(window(position));
+        test::settle();
+    }
+
+    host::CCamera& gate = site.camera("Gate");
+    test::Notices notices;
+};
+
+TEST_F(DeviceActions, OnlyThePageThatAskedReportsATimeCheck)
+{
+    ASSERT_NE(open(1), nullptr);
+    answerTimeChecksWith("17-0");
+    emit tree().SignalMenuCheckTime(gate.getGUID());
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("SynchronizationCompleted"); }));
+
+    answerTimeChecksWith("17-1");
+    emit window(0)->signalCheckTime(gate.getGUID());
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("AdjustingTimeFailed"); }));
+    test::settle();
+
+    EXPECT_EQ(notices.count("SynchronizationCompleted"), 1);
+    EXPECT_EQ(notices.count("AdjustingTimeFailed"), 1);
+    EXPECT_TRUE(notices.shown().last().contains("Gate"));
+    ASSERT_THAT(test::operationCodes(), testing::ElementsAre(OperationLog::SynchronizeTime));
+    EXPECT_EQ(test::operationLog().front().subject.deviceName, gate.getCameraDeviceData().deviceName);
+}
+
+TEST_F(DeviceActions, EachNeedsItsRightOverTheDevice)
+{
+    const test::ModalBoxes boxes(QDialog::Accepted);
+    test::deny(Right::RemoteConfiguration, gate.getDeviceGUID());
+    test::deny(Right::TimeSynchronization, gate.getDeviceGUID());
+
+    for (const auto action : {&CMVResourceView::SignalMenuShowConfig, &CMVResourceView::SignalMenuProxyWebConfig,
+                              &CMVResourceView::SignalMenuMoreRemConfig, &CMVResourceView::SignalMenuCheckTime})
+        (tree().*action)(gate.getGUID());
+    EXPECT_EQ(notices.count("UserHasNoPermission"), 4);
+    EXPECT_EQ(notices.shown().size(), 1);
+    EXPECT_TRUE(boxes.seen().isEmpty());
+}
+
+TEST_F(DeviceActions, ConfigurationOpensOrSaysWhyNot)
+{
+    const test::ModalBoxes boxes(QDialog::Accepted);
+    gate.amendRecords([](host::CameraRecords& records) { records.device.password = "hunter2"; });
+
+    emit tree().SignalMenuShowConfig(gate.getGUID());
+    EXPECT_TRUE(boxes.saw("RemoteConfiguration"));
+    emit window(0)->SignalMoreRemConfig(gate.getGUID());
+    EXPECT_TRUE(boxes.saw("AdvancedConfig"));
+    emit tree().SignalMenuProxyWebConfig(gate.getGUID());
+    EXPECT_TRUE(notices.saw("TheCameraOffersNoWebConfiguration"));
+
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    emit tree().SignalMenuShowConfig(gate.getGUID());
+    EXPECT_TRUE(notices.saw("RemoteConfigOperationFailedDeviceNotSupportOrNetworkBroken"));
+    EXPECT_EQ(boxes.seen().size(), 2);
+    EXPECT_FALSE(test::logText().contains("hunter2"));
+}
+
+TEST_F(DeviceActions, TheSoundButtonFollowsTheSelectedWindow)
+{
+    auto& sound = child<CVolumeButton>("m_pVolumeBtn");
+    site.camera("Dock").amendRecords(
+        [](host::CameraRecords& records) { records.channel.channelKind = ovixzentor::Channel::ZeroChannel; });
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+
+    play("Dock", 1);
+    EXPECT_FALSE(sound.isEnabled());
+    play("Gate", 0);
+    EXPECT_TRUE(sound.isEnabled());
+    EXPECT_EQ(sound.toolTip(), "CancelTheMute");
+
+    test::deny(Right::Sound);
+    sound.click();
+    EXPECT_FALSE(sound.IsSoundOpen()) << "a refused sound must not show as open";
+
+    emit sound.SignalVolumeValueChanged(37);
+    EXPECT_EQ(window(0)->GetVolume(), 37);
+    page->SetSelectedPlayWindow(window(2));
+    EXPECT_FALSE(sound.isEnabled());
+}
+
+TEST_F(DeviceActions, DeviceVolumesAreSetOrTheFailureIsShown)
+{
+    auto& microphone = child<CVolumeButton>("m_pVolumnInBtn");
+    auto& speaker = child<CVolumeButton>("m_pVolumnOutBtn");
+    devices::CDevice& device = site.device("Gate");
+    play("Gate", 0);
+
+    emit microphone.SignalVolumeValueChanged(2);
+    emit speaker.SignalVolumeValueChanged(9);
+    emit microphone.SignalVolumeValueChanged(devices::DeviceState::kMaxVolume + 1);
+    EXPECT_TRUE(notices.saw("FailedToSetInputVolumeErrorCode17"));
+    EXPECT_EQ(device.state().inputVolume, 2);
+    EXPECT_EQ(device.state().outputVolume, 9);
+
+    device.failWith(Bedrock::Error::kNotSupported);
+    emit speaker.SignalVolumeValueChanged(3);
+    EXPECT_TRUE(notices.saw("FailedToGetOutputVolumeErrorCode"));
+    EXPECT_TRUE(test::logText().contains("QDEV_GetDVRConfig failed, [50]-["));
+}
+
+} // namespace
