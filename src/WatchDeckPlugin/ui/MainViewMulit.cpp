@@ -364,6 +364,26 @@ bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPla
     return GetCurrentController()->StartCameraLiveView(camera, window, recover);
 }
 
+std::vector<ovixzentor::ICamera*> CMainViewMulit::CollectDeviceCameras(const std::string& idCamera) const
+{
+    return m_parts->devices.CollectDeviceCameras(idCamera);
+}
+
+void CMainViewMulit::StopDeviceCamerasLiveView(const std::string& idCamera)
+{
+    m_parts->devices.StopDeviceCamerasLiveView(idCamera);
+}
+
+unsigned short CMainViewMulit::GetVolumnIn() const
+{
+    return m_parts->sound.GetVolumnIn();
+}
+
+unsigned short CMainViewMulit::GetVolumnOut() const
+{
+    return m_parts->sound.GetVolumnOut();
+}
+
 void CMainViewMulit::moveEvent(QMoveEvent* event)
 {
     QFrame::moveEvent(event);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMainViewGroupModel;
 class CMainViewModel;
@@ -95,6 +96,13 @@ public:
     bool OpenView(const QModelIndex& view);
     bool OpenGroup(ovixzentor::IGroup* group);
     bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
+
+    /// The cameras on the same device as this one, by channel number.
+    std::vector<ovixzentor::ICamera*> CollectDeviceCameras(const std::string& idCamera) const;
+    void StopDeviceCamerasLiveView(const std::string& idCamera);
+    /// Of the selected window's device; 65535 when it cannot be read.
+    unsigned short GetVolumnIn() const;
+    unsigned short GetVolumnOut() const;
 
 signals:
     void signalMainViewPCEvent(int iqEvent, bool bAutoRepeat, int ikeyEvent);

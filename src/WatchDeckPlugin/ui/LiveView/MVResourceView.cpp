@@ -13,6 +13,7 @@
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/Views/ViewPublicDef.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -149,9 +150,9 @@ void CMVResourceView::startDrag(Qt::DropActions /*supportedActions*/)
     drag->Run(*this);
     if (!self)
         return;
-    // The drag has swallowed the pointer's leaving, so the row would keep its buttons.
-    QHoverEvent left(QEvent::HoverLeave, {-1, -1}, {});
-    QCoreApplication::sendEvent(viewport(), &left);
+    // The drag has swallowed the pointer's leaving, so the row would keep its buttons. The event is posted because
+    // Qt still follows the mouse move that began the drag with a hover event.
+    QCoreApplication::postEvent(viewport(), new QHoverEvent(QEvent::HoverLeave, {-1, -1}, {}));
     if (m_bCycleEditMode)
         emit signalHideShade();
 }

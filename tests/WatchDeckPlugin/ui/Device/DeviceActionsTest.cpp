@@ -115,6 +115,7 @@ TEST_F(DeviceActions, DeviceVolumesAreSetOrTheFailureIsShown)
     auto& microphone = child<CVolumeButton>("m_pVolumnInBtn");
     auto& speaker = child<CVolumeButton>("m_pVolumnOutBtn");
     devices::CDevice& device = site.device("Gate");
+    EXPECT_EQ(page->GetVolumnIn(), 65535);
     play("Gate", 0);
 
     emit microphone.SignalVolumeValueChanged(2);
@@ -123,11 +124,25 @@ TEST_F(DeviceActions, DeviceVolumesAreSetOrTheFailureIsShown)
     EXPECT_TRUE(notices.saw("FailedToSetInputVolumeErrorCode17"));
     EXPECT_EQ(device.state().inputVolume, 2);
     EXPECT_EQ(device.state().outputVolume, 9);
+    EXPECT_EQ(page->GetVolumnIn(), 2);
+    EXPECT_EQ(page->GetVolumnOut(), 9);
 
     device.failWith(Bedrock::Error::kNotSupported);
     emit speaker.SignalVolumeValueChanged(3);
     EXPECT_TRUE(notices.saw("FailedToGetOutputVolumeErrorCode"));
     EXPECT_TRUE(test::logText().contains("QDEV_GetDVRConfig failed, [50]-["));
+    EXPECT_EQ(page->GetVolumnOut(), 65535);
+}
+
+TEST_F(DeviceActions, StoppingADeviceLeavesTheOthersPlaying)
+{
+    play("Gate", 0);
+    play("Dock", 1);
+    play("Gate", 2);
+    EXPECT_THAT(page->CollectDeviceCameras(gate.getGUID()), testing::ElementsAre(&gate));
+
+    page->StopDeviceCamerasLiveView(gate.getGUID());
+    EXPECT_THAT(shown(), testing::ElementsAre("", "Dock", "", ""));
 }
 
 } // namespace
