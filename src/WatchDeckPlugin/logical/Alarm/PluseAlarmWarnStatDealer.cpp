@@ -21,20 +21,23 @@ void PluseAlarmWarnStatDealer::AddPulseAlarm(const PulseAlarm& alarm)
 {
     const std::lock_guard lock(m_mutex);
     m_reports.push_back({m_clock.now(), alarm});
+    m_changed.notify_one();
 }
 
 void PluseAlarmWarnStatDealer::Stop()
 {
     const std::lock_guard lock(m_mutex);
     m_bRunning = false;
-    m_stopRequested.notify_one();
+    m_changed.notify_one();
 }
 
 void PluseAlarmWarnStatDealer::run()
 {
     std::unique_lock lock(m_mutex);
-    while (!m_stopRequested.wait_for(lock, m_clock.tick, [this] { return !m_bRunning; }))
+    while (!m_changed.wait_for(lock, m_clock.tick, [this] { return !m_bRunning; })) {
         endExpiredReports();
+        m_changed.wait(lock, [this] { return !m_bRunning || !m_reports.empty(); });
+    }
 }
 
 void PluseAlarmWarnStatDealer::endExpiredReports()

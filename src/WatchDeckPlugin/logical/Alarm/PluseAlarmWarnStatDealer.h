@@ -53,7 +53,7 @@ private:
 
     const PulseClock m_clock;
     std::mutex m_mutex;
-    std::condition_variable m_stopRequested;
+    std::condition_variable m_changed;
     std::deque<Report> m_reports; // Oldest first.
     bool m_bRunning = true;
 };

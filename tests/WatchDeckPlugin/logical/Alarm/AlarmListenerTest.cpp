@@ -53,10 +53,12 @@ protected:
         return types;
     }
 
-    // Returns when a whole pass has seen the new time: the pass after it has begun.
+    void setTime(std::chrono::seconds time) { m_time = time; }
+
+    // Returns when a whole pass has seen the new time: the pass after it has begun. A pulse must outlast it.
     void advanceTo(std::chrono::seconds time)
     {
-        m_time = time;
+        setTime(time);
         const int readings = m_readings;
         ASSERT_TRUE(test::waitUntil([&] { return m_readings >= readings + 2; }));
         test::settle();
@@ -151,10 +153,15 @@ TEST_F(AlarmListener, EachPulseEndsByItsOwnTimeAndWithoutAName)
     advanceTo(11s);
     EXPECT_THAT(takeChanges(), ElementsAre(Change(gate, 3, false, "")));
     EXPECT_THAT(activeTypes("Gate"), ElementsAre(3));
-    advanceTo(16s);
+    setTime(16s);
+    EXPECT_TRUE(test::waitUntil([&] { return activeTypes("Gate").empty(); }));
     EXPECT_THAT(takeChanges(), ElementsAre(Change(gate, 3, false, "")));
-    EXPECT_THAT(activeTypes("Gate"), IsEmpty());
     EXPECT_THAT(activeTypes("Dock"), ElementsAre(2));
+
+    // The dealer, which has had nothing to watch, wakes for the next pulse.
+    post(gate, 3, kPulse);
+    advanceTo(26s);
+    EXPECT_THAT(activeTypes("Gate"), ElementsAre(3));
 }
 
 TEST_F(AlarmListener, AnAlarmFromAnotherThreadIsAnnouncedOnTheGuiThread)
