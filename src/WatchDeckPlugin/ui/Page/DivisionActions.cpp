@@ -31,6 +31,7 @@ CDivisionActions::CDivisionActions(const PageContext& context, CPageOverlay& ove
     connect(context.ui.m_pBtnCutMore, &QToolButton::clicked, this, &CDivisionActions::OnCutMoreBtnClicked);
     connect(picker, &CSelectCutNum::SignalClickedBtn, this, &CDivisionActions::OnCutBtnNumClicked);
     connect(picker, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CDivisionActions::OnEditCustomBtnClicked);
+    connect(picker, &CSelectCutNum::SignalHide, this, &CDivisionActions::OnCutWindowHide);
     connect(picker, &CSelectCutNum::siganlBtnMove, strip, &CSplitBtnContainerView::onShowAcceptPos);
 
     m_pAddCustomLayoutWidget->hide();
@@ -64,6 +65,14 @@ void CDivisionActions::OnCutMoreBtnClicked()
     const QRect above(button->mapToGlobal({button->width() - size.width(), -size.height()}), size);
     m_pSelectCutNum->move(GetAvailableGeometry(above, button).topLeft());
     m_pSelectCutNum->show();
+}
+
+// The button does not hear the pointer leave while its popup is open, and would stay lit.
+void CDivisionActions::OnCutWindowHide()
+{
+    QWidget* button = m_context.ui.m_pBtnCutMore;
+    button->setAttribute(Qt::WA_UnderMouse, button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+    button->update();
 }
 
 void CDivisionActions::OnCutBtnNumClicked(int iSplitType)

@@ -33,6 +33,7 @@ signals:
 
 private:
     void OnCutMoreBtnClicked();
+    void OnCutWindowHide();
     void OnCutBtnNumClicked(int iSplitType);
     void OnEditCustomBtnClicked(bool bAddMode);
     void OnMWCtrlReDisplay(SplitType enumSplitType);

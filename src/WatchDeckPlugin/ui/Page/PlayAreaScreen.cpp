@@ -41,6 +41,7 @@ void CPlayAreaScreen::SetFullScreen(bool on)
 {
     OvixGUIToolkit::CFullScreenWidget* playArea = m_context.ui.m_pWidgetPlayArea;
     if (!on) {
+        m_pFullScreenNotify->hide();
         playArea->ExitFullScreen();
         return;
     }
