@@ -81,6 +81,17 @@ TEST_F(LiveViewPage, AGroupReplacesEverythingAndADroppedCameraLeavesTheSelection
     EXPECT_FALSE(page->IsWorking());
 }
 
+TEST_F(LiveViewPage, AWindowThatADroppedGroupHidesDoesNotBecomeTheSelectedOne)
+{
+    pick(Split::Split9);
+    emit area().SignalStartGroupLiveView(site.group("Yard").getGUID());
+    window(8)->SetPlayWindowSelected(true);
+
+    EXPECT_EQ(page->GetSplitType(), Split::Split4);
+    EXPECT_EQ(selected(), 0);
+    EXPECT_FALSE(window(8)->IsSelected());
+}
+
 TEST_F(LiveViewPage, AChangedStreamSettingRestartsOnlyTheWindowsThatItConcerns)
 {
     for (const char* camera : {"Gate", "Dock", "Lobby"})

@@ -131,7 +131,7 @@ void CMWController::SetPlayWindowList(const PlayWindows& windows)
 void CMWController::attach(CStreamPlayWindow* window)
 {
     using Window = CStreamPlayWindow;
-    connect(window, &Window::SignalPlayWindowSelected, this, [this, window] { SelectPlayWindow(window); });
+    connect(window, &Window::SignalPlayWindowSelected, this, [this, window] { OnPlayWindowSelected(window); });
     connect(window, &Window::SignalDropEvent, this,
             [this, window](const QDropEvent* event) { OnPlayWindowDropEvent(*window, *event); });
     connect(window, &Window::SignalLiveViewPlayWindowDoubleClick, this,
@@ -179,6 +179,15 @@ void CMWController::SetPlayWindowsUpdatesEnabled(bool enabled)
 {
     for (CStreamPlayWindow* window : GetPlayWindows())
         window->SetLiveViewUpdatesEnabled(enabled);
+}
+
+// A window selects itself after a drop, even when the dropped group or view has brought a division that hides it.
+void CMWController::OnPlayWindowSelected(CStreamPlayWindow* window)
+{
+    if (window == m_pSelected || IsPlayWindowInSplit(window, GetSplitType()))
+        SelectPlayWindow(window);
+    else
+        window->SetPlayWindowSelected(false);
 }
 
 void CMWController::SelectPlayWindow(CStreamPlayWindow* window)

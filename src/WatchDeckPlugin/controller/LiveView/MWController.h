@@ -92,6 +92,7 @@ signals:
 private:
     void attach(CStreamPlayWindow* window);
     void forget(CStreamPlayWindow* window);
+    void OnPlayWindowSelected(CStreamPlayWindow* window);
     void OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event);
     void OnDoubleClickedPlayWnd(CStreamPlayWindow* window);
 
