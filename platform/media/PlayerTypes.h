@@ -26,6 +26,8 @@ struct PlayOptions {
     std::chrono::milliseconds connectTimeout{5000};
     std::chrono::milliseconds silenceTimeout{10000};
     std::chrono::milliseconds retryDelay{1000};
+    /// Cameras lock an account after a few wrong passwords in a row.
+    std::chrono::milliseconds refusedLoginDelay = std::chrono::minutes(1);
     std::chrono::milliseconds infoInterval{1000};
 };
 

@@ -50,6 +50,7 @@ FrameCounts Session::frameCounts() const
 
 void Session::run()
 {
+    std::chrono::milliseconds pause{};
     do {
         const std::error_code error = playOnce();
         if (m_interrupt->isCancelled())
@@ -66,7 +67,8 @@ void Session::run()
         m_canvas->clear();
         notify({PlayerEvent::Kind::Failed, error});
         m_interrupt->clearDeadline();
-    } while (!m_isFile && m_interrupt->sleepFor(m_options.retryDelay));
+        pause = error == Error::Unauthorized ? m_options.refusedLoginDelay : m_options.retryDelay;
+    } while (!m_isFile && m_interrupt->sleepFor(pause));
 }
 
 std::error_code Session::playOnce()

@@ -89,6 +89,7 @@ TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
         {server.address("other?password=s3cr3t"), Error::NotFound},
         {"nonsense://operator:s3cr3t@127.0.0.1/", Error::BadAddress},
     };
+    options.refusedLoginDelay = options.retryDelay;
     for (const auto& [address, error] : cases) {
         play(address);
         ASSERT_TRUE(waitFor(Kind::Failed, 2)) << address;
@@ -99,6 +100,20 @@ TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
     EXPECT_TRUE(test::logText().contains("FFmpeg: "));
     EXPECT_EQ(test::logText().count("The camera refused the connection."), 1);
     EXPECT_FALSE(test::logText().contains("s3cr3t"));
+}
+
+TEST_F(MediaRtsp, DoesNotHammerACameraWithAWrongPassword)
+{
+    const test::RtspServer server({{"main", test::colourClip(Qt::red)}}, kLogin);
+    play(server.address("main", {{"operator", "wrong"}}));
+    ASSERT_TRUE(waitFor(Kind::Failed));
+
+    std::atomic<int> otherAttempts = 0;
+    Player other;
+    other.start(
+        server.address("unknown"), 0, [&](const PlayerEvent&) { ++otherAttempts; }, options);
+    ASSERT_TRUE(test::waitUntil([&] { return otherAttempts >= 5; }));
+    EXPECT_EQ(events(Kind::Failed).size(), 1U);
 }
 
 TEST(MediaAddress, KeepsNothingThatCouldBeASecret)
