@@ -18,14 +18,6 @@ std::string logPath()
     return dataFolder().toStdString() + "test.log";
 }
 
-// The offscreen platform has no window manager and says so whenever a window is raised, sized or grabs input.
-// Nor is there a sound server, which Qt says when it first looks for a sound card.
-bool isAboutTheTestMachine(const QString& message)
-{
-    return message.startsWith(QLatin1String("This plugin does not support"))
-           || message.startsWith(QLatin1String("PulseAudioService: pa_context_connect()"));
-}
-
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
@@ -54,6 +46,14 @@ Environment::~Environment()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_application.reset();
     qInstallMessageHandler(nullptr);
+}
+
+// The offscreen platform has no window manager and says so whenever a window is raised, sized or grabs input.
+// Nor is there a sound server, which Qt says when it first looks for a sound card.
+bool isAboutTheTestMachine(const QString& message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support"))
+           || message.startsWith(QLatin1String("PulseAudioService: pa_context_connect()"));
 }
 
 QString dataFolder()

@@ -20,6 +20,9 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
+/// Whether a Qt warning only says what a test machine lacks.
+bool isAboutTheTestMachine(const QString& message);
+
 /// The temporary folder that stands for the user's home and XDG folders, ending in "/".
 QString dataFolder();
 

@@ -56,14 +56,16 @@ QImage quarters(const QSize& size)
     return picture;
 }
 
+bool isNear(const QColor& one, const QColor& other)
+{
+    return std::max({qAbs(one.red() - other.red()), qAbs(one.green() - other.green()), qAbs(one.blue() - other.blue())})
+           <= kColourTolerance;
+}
+
 bool hasColour(const QImage& picture, const QColor& colour, const QPointF& place)
 {
-    if (picture.isNull())
-        return false;
-    const QColor found = picture.pixelColor(int(place.x() * picture.width()), int(place.y() * picture.height()));
-    return std::max({qAbs(found.red() - colour.red()), qAbs(found.green() - colour.green()),
-                     qAbs(found.blue() - colour.blue())})
-           <= kColourTolerance;
+    return !picture.isNull()
+           && isNear(picture.pixelColor(int(place.x() * picture.width()), int(place.y() * picture.height())), colour);
 }
 
 bool showsQuarters(const QImage& picture)

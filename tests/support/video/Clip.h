@@ -29,7 +29,9 @@ Clip colourClip(const QColor& colour, const QSize& size = {320, 180});
 /// Red, green, blue and yellow quarters, in reading order.
 QImage quarters(const QSize& size = {320, 180});
 
-/// Whether the pixel at that place, in fractions of the picture, has the colour, allowing for lossy coding.
+/// Whether two colours are the same, allowing for lossy coding.
+bool isNear(const QColor& one, const QColor& other);
+/// Whether the pixel at that place, in fractions of the picture, is near the colour.
 bool hasColour(const QImage& picture, const QColor& colour, const QPointF& place = {0.5, 0.5});
 bool showsQuarters(const QImage& picture);
 

@@ -1,0 +1,99 @@
+// soak_bench [--minutes N] [--seed N]: the whole program under a random operator, measured at rest once a minute.
+
+#include <floor/CameraClip.h>
+#include <program/Soak.h>
+#include <support/Environment.h>
+
+#include <QCommandLineParser>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Usage = test::Program::Usage;
+
+constexpr size_t kReferenceMinute = 5;
+constexpr double kMostGrowthPercent = 5;
+// Streams that were stopped need a moment to hang up, and new ones to fill their buffers.
+constexpr auto kCalm = 3s;
+
+std::vector<Usage> run(test::Soak& soak, int minutes)
+{
+    std::vector<Usage> usages;
+    int actions = 0;
+    const auto begin = Clock::now();
+    std::puts("minute  actions  threads  descriptors  memory (MB)");
+    for (int minute = 1; minute <= minutes; ++minute) {
+        const auto end = begin + std::chrono::minutes(minute);
+        for (; Clock::now() < end; ++actions)
+            soak.act();
+        soak.rest();
+        std::this_thread::sleep_for(kCalm);
+
+        const Usage& usage = usages.emplace_back(soak.program().usage());
+        std::printf("%6d  %7d  %7d  %11d  %11.1f\n", minute, actions, usage.threads, usage.descriptors,
+                    usage.megabytes);
+        std::fflush(stdout);
+
+        for (const char* folder : {"records", "snapshots"}) {
+            for (const QString& file : soak.program().files(folder))
+                QFile::remove(file);
+        }
+    }
+    return usages;
+}
+
+bool staysLevel(const std::vector<Usage>& usages)
+{
+    const size_t minute = std::min(kReferenceMinute, usages.size());
+    const Usage& reference = usages.at(minute - 1);
+    bool level = true;
+    double growth = 0;
+    for (size_t later = minute; later < usages.size(); ++later) {
+        level = level && test::Soak::isLevel(usages[later], reference);
+        growth = std::max(growth, 100 * (usages[later].megabytes / reference.megabytes - 1));
+    }
+    std::printf("Against minute %zu: threads and descriptors %s, memory up by at most %.1f %% (%.0f %% allowed)\n",
+                minute, level ? "level" : "NOT LEVEL", growth, kMostGrowthPercent);
+    return level && growth <= kMostGrowthPercent;
+}
+
+bool endsCleanly(test::Program& program)
+{
+    const int exitCode = program.stop(SIGTERM);
+    const std::string complaints = program.complaints();
+    std::printf("Exit code %d, %s%s\n", exitCode, complaints.empty() ? "no warnings" : "WARNINGS:\n",
+                complaints.c_str());
+    return exitCode == 0 && complaints.empty();
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv)
+{
+    const test::Environment environment(argc, argv);
+    const QCommandLineOption minutes("minutes", "How long the soak lasts.", "N", "20");
+    const QCommandLineOption seed("seed", "Picks the operator's choices.", "N", "1");
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({minutes, seed});
+    parser.process(QCoreApplication::arguments());
+
+    try {
+        test::Clip clip = bench::cameraClip(bench::k360p);
+        clip.hasSound = true;
+        test::Soak soak(clip, parser.value(seed).toUInt());
+        const bool level = bench::staysLevel(bench::run(soak, std::max(1, parser.value(minutes).toInt())));
+        return bench::endsCleanly(soak.program()) && level ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::printf("FAILED: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,117 @@
+#include "EndToEnd.h"
+
+namespace test {
+namespace {
+
+QString awaitFile(Program& program, const QString& folder, const std::function<bool(const QString&)>& isReady)
+{
+    QString found;
+    program.await("a file in " + folder.toStdString(), [&] {
+        const QStringList files = program.files(folder);
+        const auto ready = std::find_if(files.begin(), files.end(), isReady);
+        found = ready == files.end() ? QString() : *ready;
+        return !found.isEmpty();
+    });
+    return found;
+}
+
+bool plays(const QString& recording)
+{
+    return probe(recording).pictureCount > kClipKeyFrameInterval;
+}
+
+// An open recording does not know its length yet.
+bool isFinished(const QString& recording)
+{
+    const Probe found = probe(recording);
+    return found.videoCodec == "h264" && found.seconds > 0;
+}
+
+TEST_F(EndToEnd, TheOperatorBuildsAWallAndFindsItAgain)
+{
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+
+    m_page.click(Page::cell(2, 2).center());
+    m_page.doubleClick(m_page.findRow("Roof"));
+    m_page.awaitWall(2, {kGate, kDock, kRoof});
+
+    m_page.drag(m_page.findRow("Shed"), Page::cell(2, 3).center());
+    m_page.awaitWall(2, {kGate, kDock, kRoof, kShed});
+
+    m_page.saveView("Night");
+    m_page.findRow("Night");
+
+    m_page.use(Page::Tool::StopAll);
+    m_page.awaitWall(2, {});
+    m_page.choose(Page::Division::Of9);
+    m_page.drag(m_page.findRow("Shed"), Page::cell(3, 0).center());
+    m_page.drag(m_page.findRow("Gate"), Page::cell(3, 1).center());
+    m_page.awaitWall(3, {kShed, kGate});
+
+    ASSERT_EQ(m_program.stop(SIGTERM), 0);
+    m_program.start();
+    m_page.awaitWall(3, {kShed, kGate});
+
+    m_page.click(m_page.findRow("Night"));
+    m_page.awaitWall(2, {kGate, kDock, kRoof, kShed});
+    EXPECT_EQ(m_program.stop(SIGTERM), 0);
+}
+
+TEST_F(EndToEnd, WritesASnapshotAndARecording)
+{
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+
+    m_page.choose(Page::WindowEntry::Snapshot, Page::cell(2, 1));
+    const QImage snapshot(
+        awaitFile(m_program, "snapshots", [](const QString& file) { return !QImage(file).isNull(); }));
+    EXPECT_EQ(snapshot.size(), kPictureSize);
+    EXPECT_TRUE(hasColour(snapshot, kDock));
+
+    m_page.choose(Page::WindowEntry::Record, Page::cell(2, 0));
+    awaitFile(m_program, "records", plays);
+    m_page.choose(Page::WindowEntry::Record, Page::cell(2, 0));
+    const Probe finished = probe(awaitFile(m_program, "records", isFinished));
+    EXPECT_EQ(finished.size, kPictureSize);
+    EXPECT_GT(finished.pictureCount, kClipKeyFrameInterval);
+    EXPECT_EQ(m_program.stop(SIGTERM), 0);
+}
+
+TEST_F(EndToEnd, ThePicturesComeBackWithTheServer)
+{
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+
+    m_server.kill();
+    m_page.awaitWall(2, {});
+    m_server.start();
+    m_page.awaitWall(2, {kGate, kDock});
+
+    m_server.stall();
+    EXPECT_EQ(m_program.stop(SIGTERM), 0);
+}
+
+TEST_F(EndToEnd, AKillLosesNeitherTheStoresNorTheRecording)
+{
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+    m_page.saveView("Night");
+    m_page.findRow("Night");
+    m_page.choose(Page::WindowEntry::Record, Page::cell(2, 0));
+    const QString recording = awaitFile(m_program, "records", plays);
+
+    m_program.stop(SIGKILL);
+    EXPECT_TRUE(plays(recording));
+
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+    m_page.use(Page::Tool::StopAll);
+    m_page.awaitWall(2, {});
+    m_page.click(m_page.findRow("Night"));
+    m_page.awaitWall(2, {kGate, kDock});
+    EXPECT_EQ(m_program.stop(SIGTERM), 0);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,65 @@
+// A screen with a window manager, a mouse and a keyboard, on which other processes can be watched and operated.
+#pragma once
+
+#include <support/Xvfb.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace test {
+
+class Desktop {
+public:
+    static constexpr QRect kScreen{0, 0, 1600, 900};
+
+    struct Window {
+        enum Kind {
+            Managed, // a main window or a dialog
+            Popup,   // a menu or the like, which holds the mouse and the keyboard
+            Passive, // a notice, a tip or an alarm strip, which goes by itself
+        };
+        uint32_t id = 0;
+        QRect area;
+        Kind kind = Managed;
+    };
+
+    Desktop();
+
+    QByteArray display() const { return m_server.display(); }
+    QImage picture(const QRect& area = kScreen) const;
+    /// The visible ones, from the bottom to the top.
+    std::vector<Window> windows() const;
+
+    /// Whether the window's program runs its event loop. It has then seen all earlier input.
+    bool answers(const Window& window, std::chrono::milliseconds timeout) const;
+    /// As the close button of a title bar would.
+    void close(const Window& window) const;
+
+    void move(const QPoint& place) const;
+    void click(const QPoint& place, Qt::MouseButton button = Qt::LeftButton, int times = 1) const;
+    void setButtonDown(bool down) const;
+    /// A key or a chord by its X name, such as "Escape" or "ctrl+a".
+    void press(const QString& key) const;
+    void type(const QString& text) const;
+
+private:
+    uint32_t atom(const std::string& name) const;
+    std::vector<uint32_t> property(uint32_t window, const std::string& name) const;
+    void sendProtocolMessage(uint32_t window, const std::string& protocol, uint32_t stamp) const;
+    void xdotool(const QStringList& arguments) const;
+
+    QTemporaryDir m_folder;
+    Xvfb m_server;
+    ChildProcess m_windowManager;
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
+    uint32_t m_root = 0;
+    mutable uint32_t m_lastPing = 0;
+};
+
+} // namespace test

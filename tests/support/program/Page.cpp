@@ -1,0 +1,249 @@
+#include "Page.h"
+
+#include <video/Clip.h>
+
+namespace test {
+namespace {
+
+constexpr QPoint kClientMenu{24, 10};
+constexpr QPoint kNeutralPlace{200, 10};
+constexpr QPoint kSearchBox{140, 90};
+constexpr QRect kToolbar{QPoint(292, 864), QPoint(1599, 897)};
+constexpr QPoint kCloseSettings{1540, 862};
+constexpr int kRowButtonsWidth = 80;
+constexpr int kLineHeight = 16;
+constexpr int kPopupBorder = 4;
+constexpr size_t kDivisionsPerRow = 6;
+constexpr QRgb kSelectedRow = 0xff2c4c75;
+
+// Text and icons are brighter than this, and so are the pictures of the clips; the surfaces of the skin are darker.
+constexpr int kInkBrightness = 0x90;
+constexpr int kPictureBrightness = 0x40;
+constexpr int kLeastLineGap = 4;
+constexpr int kLeastItemGap = 8;
+constexpr QSize kPatch{12, 12};
+
+// The middle of each stretch of rows (or columns) that have ink in them.
+std::vector<int> inkStretches(const QImage& picture, Qt::Orientation along, int leastGap)
+{
+    const QSize size = along == Qt::Vertical ? picture.size() : picture.size().transposed();
+    std::vector<std::pair<int, int>> stretches;
+    for (int position = 0; position < size.height(); ++position) {
+        bool hasInk = false;
+        for (int across = 0; across < size.width() && !hasInk; ++across) {
+            const QPoint pixel(across, position);
+            hasInk = picture.pixelColor(along == Qt::Vertical ? pixel : pixel.transposed()).value() >= kInkBrightness;
+        }
+        if (hasInk && (stretches.empty() || position - stretches.back().second > leastGap))
+            stretches.emplace_back(position, position);
+        else if (hasInk)
+            stretches.back().second = position;
+    }
+
+    std::vector<int> middles;
+    for (const auto& [first, last] : stretches)
+        middles.push_back((first + last) / 2);
+    return middles;
+}
+
+QRect lineAt(int y, int left, int right)
+{
+    return {QPoint(left, y - kLineHeight / 2), QPoint(right, y + kLineHeight / 2)};
+}
+
+bool isPicture(const QColor& colour)
+{
+    return colour.value() >= kPictureBrightness;
+}
+
+} // namespace
+
+QRect Page::cell(int columns, int place)
+{
+    const QSize size(kGrid.width() / columns, kGrid.height() / columns);
+    return {kGrid.topLeft() + QPoint(place % columns * size.width(), place / columns * size.height()), size};
+}
+
+std::vector<QColor> Page::wall(int columns) const
+{
+    std::vector<QColor> colours;
+    for (int place = 0; place < columns * columns; ++place) {
+        const QRect area = cell(columns, place);
+        const QRect patch(area.topLeft() + QPoint(kPatch.width(), area.height() * 2 / 3), kPatch);
+        const QImage mean = m_desktop.picture(patch).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        colours.push_back(mean.pixelColor(0, 0));
+    }
+    return colours;
+}
+
+void Page::awaitWall(int columns, const std::vector<QColor>& colours)
+{
+    QStringList names;
+    for (const QColor& colour : colours)
+        names << colour.name();
+    m_program.await(QStringLiteral("%1 columns with [%2]").arg(columns).arg(names.join(' ')).toStdString(), [&] {
+        const std::vector<QColor> found = wall(columns);
+        return std::equal(colours.begin(), colours.end(), found.begin(), isNear)
+               && std::none_of(found.begin() + ptrdiff_t(colours.size()), found.end(), isPicture);
+    });
+}
+
+void Page::awaitFullWall(int columns)
+{
+    m_program.await("a picture in every cell", [&] {
+        const std::vector<QColor> found = wall(columns);
+        return std::all_of(found.begin(), found.end(), isPicture);
+    });
+}
+
+void Page::click(const QPoint& place, Qt::MouseButton button)
+{
+    m_desktop.click(place, button);
+    m_program.settle();
+}
+
+void Page::doubleClick(const QPoint& place)
+{
+    m_desktop.click(place, Qt::LeftButton, 2);
+    m_program.settle();
+}
+
+void Page::drag(const QPoint& from, const QPoint& to)
+{
+    // Qt merges moves that it has not read yet, but a drag needs one to begin and another to find its target.
+    constexpr int kSteps = 4;
+    m_desktop.move(from);
+    m_desktop.setButtonDown(true);
+    for (int step = 1; step <= kSteps; ++step) {
+        m_desktop.move(from + (to - from) * step * step / (kSteps * kSteps));
+        m_program.settle();
+    }
+    m_desktop.setButtonDown(false);
+    m_program.settle();
+}
+
+void Page::press(const QString& key)
+{
+    m_desktop.press(key);
+    m_program.settle();
+}
+
+QPoint Page::findRow(const QString& text)
+{
+    click(kSearchBox);
+    press("ctrl+a");
+    m_desktop.type(text);
+    m_program.settle();
+
+    QPoint row;
+    m_program.await("the row " + text.toStdString(), [&] {
+        const QImage edge = m_desktop.picture({kTree.topRight(), kTree.bottomRight()});
+        for (const QPoint& line : lines(kTree)) {
+            if (edge.pixel(0, line.y() - kTree.top()) == kSelectedRow)
+                row = line;
+        }
+        return !row.isNull();
+    });
+    return row;
+}
+
+std::vector<QPoint> Page::rowButtons(const QPoint& row)
+{
+    m_desktop.move(row);
+    m_program.settle();
+    return items(lineAt(row.y(), kTree.right() - kRowButtonsWidth, kTree.right()));
+}
+
+void Page::use(Tool tool)
+{
+    m_desktop.move(kNeutralPlace);
+    m_program.await("the notices to leave the toolbar", [this] {
+        const std::vector<Desktop::Window> windows = m_desktop.windows();
+        return std::none_of(windows.begin(), windows.end(), [](const Desktop::Window& window) {
+            return window.kind == Desktop::Window::Passive && window.area.intersects(kToolbar);
+        });
+    });
+    m_program.settle();
+
+    const std::vector<QPoint> buttons = items(kToolbar);
+    const int index = static_cast<int>(tool);
+    click(buttons.at(index < 0 ? buttons.size() + index : index));
+}
+
+void Page::choose(Division division)
+{
+    use(Tool::Division);
+    const QRect picker = awaitPopup();
+    const auto index = static_cast<size_t>(division);
+    // Below the heading, each row of buttons is a line of icons and a line of numbers.
+    const QPoint icons = lines(picker).at(1 + 2 * (index / kDivisionsPerRow));
+    click(items(lineAt(icons.y(), picker.left(), picker.right())).at(index % kDivisionsPerRow));
+}
+
+void Page::choose(WindowEntry entry, const QRect& cell)
+{
+    click(cell.center(), Qt::RightButton);
+    chooseLine(static_cast<size_t>(entry));
+}
+
+void Page::choose(ClientEntry entry)
+{
+    click(kClientMenu);
+    chooseLine(static_cast<size_t>(entry));
+}
+
+void Page::saveView(const QString& name)
+{
+    use(Tool::SaveView);
+    awaitPopup();
+    m_desktop.type(name);
+    press("Return");
+}
+
+void Page::closeSettings()
+{
+    click(kCloseSettings);
+}
+
+std::optional<Desktop::Window> Page::front() const
+{
+    std::optional<Desktop::Window> found;
+    for (const Desktop::Window& window : m_desktop.windows()) {
+        if (window.kind != Desktop::Window::Passive && window.id != m_program.window().id)
+            found = window;
+    }
+    return found;
+}
+
+std::vector<QPoint> Page::lines(const QRect& area) const
+{
+    const QRect visible = area & Desktop::kScreen;
+    std::vector<QPoint> found;
+    for (const int y : inkStretches(m_desktop.picture(visible), Qt::Vertical, kLeastLineGap))
+        found.emplace_back(visible.center().x(), visible.top() + y);
+    return found;
+}
+
+std::vector<QPoint> Page::items(const QRect& line) const
+{
+    const QRect visible = line & Desktop::kScreen;
+    std::vector<QPoint> found;
+    for (const int x : inkStretches(m_desktop.picture(visible), Qt::Horizontal, kLeastItemGap))
+        found.emplace_back(visible.left() + x, visible.center().y());
+    return found;
+}
+
+QRect Page::awaitPopup()
+{
+    std::optional<Desktop::Window> popup;
+    m_program.await("a popup", [&] { return (popup = front()) && popup->kind == Desktop::Window::Popup; });
+    m_program.settle(); // it has been painted
+    return popup->area.adjusted(kPopupBorder, kPopupBorder, -kPopupBorder, -kPopupBorder);
+}
+
+void Page::chooseLine(size_t line)
+{
+    click(lines(awaitPopup()).at(line));
+}
+
+} // namespace test

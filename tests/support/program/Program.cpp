@@ -1,0 +1,162 @@
+#include "Program.h"
+
+#include <Bedrock/FileUtil.h>
+#include <support/Environment.h>
+#include <support/Wait.h>
+
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <csignal>
+#include <thread>
+
+#include <unistd.h>
+
+namespace test {
+namespace {
+
+constexpr char kSiteFile[] = "site.json";
+constexpr char kTerminalFile[] = "terminal.txt";
+constexpr int kLastWordsBytes = 3000;
+// Most conditions read the screen, which takes the X server away from the program.
+constexpr std::chrono::milliseconds kPollInterval{25};
+
+QJsonObject siteOf(const std::vector<Program::Camera>& cameras, size_t firstStart)
+{
+    QJsonArray entries, playing;
+    for (const auto& [name, main, sub] : cameras) {
+        QJsonObject entry{{"name", name}, {"main", main.c_str()}};
+        if (!sub.empty())
+            entry["sub"] = sub.c_str();
+        entries << entry;
+        if (size_t(playing.size()) < firstStart)
+            playing << name;
+    }
+    return {{"groups", QJsonArray{QJsonObject{{"name", Program::kGroup}, {"cameras", entries}}}},
+            {"firstStart", playing}};
+}
+
+} // namespace
+
+Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart) : m_desktop(desktop)
+{
+    Bedrock::FileUtil::WriteAtomically(m_folder.filePath(kSiteFile).toStdString(),
+                                       QJsonDocument(siteOf(cameras, firstStart)).toJson().toStdString());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", desktop.display());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_LOGGING_RULES", "*.debug=false");
+    // No stray click may reach a real printer, browser or file manager.
+    environment.insert("CUPS_SERVER", m_folder.filePath("no-printer"));
+    environment.insert("PATH", m_folder.path() + ':' + environment.value("PATH"));
+    QFile::link("/bin/true", m_folder.filePath("xdg-open"));
+
+    m_process.setProcessEnvironment(environment);
+    m_process.setWorkingDirectory(m_folder.path());
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_folder.filePath(kTerminalFile), QIODevice::Append);
+}
+
+Program::~Program()
+{
+    stop(SIGKILL);
+}
+
+QString Program::builtExecutable()
+{
+    return BUILT_PROGRAM;
+}
+
+void Program::start(const QString& executable)
+{
+    m_process.start("setpriv", {"--pdeathsig", "KILL", executable, "--site", m_folder.filePath(kSiteFile), "--data-dir",
+                                dataFolder()});
+    m_process.waitForStarted();
+    await("the main window", [this] {
+        const std::vector<Desktop::Window> windows = m_desktop.windows();
+        m_window = windows.empty() ? Desktop::Window{} : windows.front();
+        return m_window.area == Desktop::kScreen;
+    });
+    settle();
+}
+
+int Program::stop(int signal)
+{
+    if (!hasEnded())
+        kill(pid_t(m_process.processId()), signal);
+    const bool ended = waitUntil([this] { return hasEnded() && m_desktop.windows().empty(); }, kPatience);
+    return ended && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+void Program::await(const std::string& what, const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (!condition()) {
+        if (hasEnded())
+            fail("the program ended while waiting for " + what);
+        if (deadline.hasExpired())
+            fail("waited in vain for " + what);
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+void Program::settle()
+{
+    await("an answer from the event loop", [this] { return m_desktop.answers(m_window, test::kPatience); });
+}
+
+Program::Usage Program::usage() const
+{
+    // Counted from the field after the program's name, which may hold blanks.
+    enum StatField { UserTicks = 11, SystemTicks = 12, Threads = 17, ResidentPages = 21 };
+    const QByteArray stat = processFile("stat");
+    const QByteArrayList fields = stat.mid(stat.lastIndexOf(')') + 1).trimmed().split(' ');
+    const auto field = [&](StatField index) { return fields.value(index).toDouble(); };
+
+    const QDir descriptors(QStringLiteral("/proc/%1/fdinfo").arg(m_process.processId()));
+    return {(field(UserTicks) + field(SystemTicks)) / double(sysconf(_SC_CLK_TCK)),
+            field(ResidentPages) * double(sysconf(_SC_PAGESIZE)) / 1e6, int(field(Threads)),
+            descriptors.entryList(QDir::Files).size()};
+}
+
+QByteArray Program::processFile(const QString& name) const
+{
+    return contentsOf(QStringLiteral("/proc/%1/%2").arg(m_process.processId()).arg(name));
+}
+
+QStringList Program::files(const QString& folder) const
+{
+    QStringList found;
+    for (QDirIterator file(dataFolder() + folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();)
+        found << file.next();
+    return found;
+}
+
+std::string Program::complaints() const
+{
+    QStringList lines = QString(contentsOf(m_folder.filePath(kTerminalFile))).split('\n', Qt::SkipEmptyParts);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), isAboutTheTestMachine), lines.end());
+    return lines.join('\n').toStdString();
+}
+
+void Program::fail(const std::string& what) const
+{
+    const QString screenshot = QDir::temp().filePath(QStringLiteral("watchdeck-failure-%1.png").arg(getpid()));
+    m_desktop.picture().save(screenshot);
+    throw std::runtime_error(what + "\nThe screen: " + screenshot.toStdString() + "\nThe terminal:\n" + complaints()
+                             + "\nThe end of the log:\n"
+                             + contentsOf(dataFolder() + "log/watchdeck.log").right(kLastWordsBytes).toStdString());
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace test

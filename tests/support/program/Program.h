@@ -1,0 +1,69 @@
+// The real `watchdeck` in a process of its own, with a site file and a data folder that last from start to start.
+#pragma once
+
+#include "Desktop.h"
+
+#include <QProcess>
+
+namespace test {
+
+class Program {
+public:
+    struct Camera {
+        QString name;
+        std::string main;
+        std::string sub = {};
+    };
+
+    struct Usage {
+        double cpuSeconds = 0;
+        double megabytes = 0; // resident
+        int threads = 0;
+        int descriptors = 0;
+    };
+
+    static constexpr char kGroup[] = "Yard";
+    /// A process under the sanitizers, on a machine that runs other tests too, can be slow.
+    static constexpr std::chrono::seconds kPatience{90};
+
+    /// The cameras form one group; the leading `firstStart` of them play when nothing has been saved.
+    Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart);
+    ~Program();
+
+    static QString builtExecutable();
+    /// Returns when its window is on the screen.
+    void start(const QString& executable = builtExecutable());
+    /// Returns the exit code, or -1 when the program did not exit by itself.
+    int stop(int signal);
+
+    const Desktop& desktop() const { return m_desktop; }
+    const Desktop::Window& window() const { return m_window; }
+
+    /// Waits for a condition. Throws, with the program's last words, when it does not come or the program ends.
+    void await(const std::string& what, const std::function<bool()>& condition);
+    /// Waits until the program has handled all input so far.
+    void settle();
+
+    Usage usage() const;
+    /// A file of the process in /proc.
+    QByteArray processFile(const QString& name) const;
+
+    QString dataFolder() const { return m_folder.filePath("data/"); }
+    /// The files at or below a folder of the data folder.
+    QStringList files(const QString& folder = {}) const;
+    /// What all starts wrote to the terminal: Qt's warnings and the sanitizers' reports.
+    std::string complaints() const;
+
+private:
+    [[noreturn]] void fail(const std::string& what) const;
+    bool hasEnded() { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(0); }
+
+    const Desktop& m_desktop;
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    Desktop::Window m_window;
+};
+
+QByteArray contentsOf(const QString& path);
+
+} // namespace test
