@@ -1,7 +1,7 @@
 // A full grid of RTSP cameras under Xvfb: its CPU time against FFmpeg's own, its smoothness and its memory.
 
-#include "Floor.h"
-
+#include <floor/CameraClip.h>
+#include <floor/Floor.h>
 #include <media/Player.h>
 #include <support/Environment.h>
 #include <support/Wait.h>
@@ -18,7 +18,6 @@
 #include <fstream>
 #include <list>
 #include <optional>
-#include <random>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -31,8 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr QSize kScreen{1600, 900};
-constexpr int kFrameRate = 25;
-constexpr int kKeyFrameInterval = 50;
 constexpr auto kWarmUp = 2s;
 constexpr auto kMeasuredTime = 10s;
 constexpr auto kTick = 20ms;
@@ -44,8 +41,7 @@ bool allWithinLimits = true;
 
 struct Load {
     int columns;
-    QSize picture;
-    int bitRate;
+    CameraKind camera;
     double mostCpuRatio;
     double mostMegabytes;
 };
@@ -65,18 +61,6 @@ void giveUp(benchmark::State& state, const char* reason)
 {
     state.SkipWithError(reason);
     allWithinLimits = false;
-}
-
-// A slow pan over a busy scene, so that the encoder spends its bit rate as a camera does.
-test::Clip cameraClip(const Load& load)
-{
-    std::minstd_rand random;
-    QImage grain(load.picture / 4, QImage::Format_RGB32);
-    std::generate_n(reinterpret_cast<QRgb*>(grain.bits()), grain.width() * grain.height(), random);
-    const QImage scene = grain.scaled(load.picture * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const auto paint = [&](int number) { return scene.copy(QRect({number * 3, number}, load.picture)); };
-    return test::encodeClip({media::VideoCodec::H264, load.picture, kFrameRate}, kKeyFrameInterval, paint,
-                            {kKeyFrameInterval, load.bitRate, true});
 }
 
 class Grid {
@@ -178,7 +162,7 @@ std::optional<Measurement> measureGrid(benchmark::State& state, int columns, con
 
 void playGrid(benchmark::State& state, const Load& load)
 {
-    const test::Clip clip = cameraClip(load);
+    const test::Clip clip = cameraClip(load.camera);
     const QSize window = kScreen / load.columns;
 
     // The speed of a processor drifts, so the floor is taken on both sides of the measurement.
@@ -221,12 +205,8 @@ void recover(benchmark::State& state)
 }
 
 BENCHMARK(recover)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(playGrid, 16x1280x720, Load{4, {1280, 720}, 2'000'000, 1.25, 300})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(playGrid, 64x640x360, Load{8, {640, 360}, 512'000, 1.5, 450})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(playGrid, 16x1280x720, Load{4, k720p, 1.25, 300})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(playGrid, 64x640x360, Load{8, k360p, 1.5, 450})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace bench

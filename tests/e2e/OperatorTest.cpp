@@ -53,7 +53,7 @@ TEST_F(EndToEnd, TheOperatorBuildsAWallAndFindsItAgain)
     m_program.start();
     m_page.awaitWall(3, {kShed, kGate});
 
-    m_page.click(m_page.findRow("Night"));
+    m_page.doubleClick(m_page.findRow("Night"));
     m_page.awaitWall(2, {kGate, kDock, kRoof, kShed});
     EXPECT_EQ(m_program.stop(SIGTERM), 0);
 }
@@ -108,7 +108,7 @@ TEST_F(EndToEnd, AKillLosesNeitherTheStoresNorTheRecording)
     m_page.awaitWall(2, {kGate, kDock});
     m_page.use(Page::Tool::StopAll);
     m_page.awaitWall(2, {});
-    m_page.click(m_page.findRow("Night"));
+    m_page.doubleClick(m_page.findRow("Night"));
     m_page.awaitWall(2, {kGate, kDock});
     EXPECT_EQ(m_program.stop(SIGTERM), 0);
 }

@@ -69,7 +69,7 @@ std::vector<QColor> Page::wall(int columns) const
     std::vector<QColor> colours;
     for (int place = 0; place < columns * columns; ++place) {
         const QRect area = cell(columns, place);
-        const QRect patch(area.topLeft() + QPoint(kPatch.width(), area.height() * 2 / 3), kPatch);
+        const QRect patch(area.topLeft() + QPoint(kPatch.width(), area.height() / 3), kPatch);
         const QImage mean = m_desktop.picture(patch).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         colours.push_back(mean.pixelColor(0, 0));
     }

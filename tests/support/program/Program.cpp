@@ -94,7 +94,7 @@ int Program::stop(int signal)
 
 void Program::await(const std::string& what, const std::function<bool()>& condition)
 {
-    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    const QDeadlineTimer deadline(kPatience);
     while (!condition()) {
         if (hasEnded())
             fail("the program ended while waiting for " + what);

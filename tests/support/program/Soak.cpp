@@ -81,7 +81,6 @@ void Soak::rest()
 {
     m_page.use(Page::Tool::StopAll);
     clearScreen();
-    m_page.awaitWall(kColumns, {});
     playGroup();
     clearScreen();
     m_page.awaitFullWall(kColumns);
