@@ -1,4 +1,4 @@
-"""generate.py <bootstrap-icons folder> <output folder>: makes the pictures, english.ts and watchdeck.qrc."""
+"""generate.py <bootstrap-icons> <output folder> <shared files>: makes the pictures, english.ts and watchdeck.qrc."""
 import re
 import subprocess
 import sys
@@ -35,16 +35,18 @@ def picture(library, names, colours, size=CANVAS, margin=0):
             f'viewBox="0 0 {CANVAS} {CANVAS}">{"".join(layers)}</svg>')
 
 
-def write_pictures(library, output):
+def write_pictures(library, output, shared):
     for path, *look in rows("icons.tsv"):
         alias = path.removeprefix(":/")
         data = picture(library, *look).encode()
         if alias.endswith(".png"):
             data = subprocess.run(["rsvg-convert"], input=data, capture_output=True, check=True).stdout
-        target = output / alias
+        compiled_in = alias != path
+        target = (output if compiled_in else shared) / alias
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_bytes(data)
-        yield alias, target
+        if compiled_in:
+            yield alias, target
 
 
 def write_translation(output):
@@ -55,15 +57,15 @@ def write_translation(output):
     return "translations/english.qm", output / "english.qm"
 
 
-def main(library, output):
+def main(library, output, shared):
     output.mkdir(exist_ok=True)
     skin = HERE / "skin"
     files = {f"{SKIN_PREFIX}/{sheet.relative_to(skin)}": sheet for sheet in sorted(skin.rglob("*.qss"))}
-    files.update(write_pictures(library, output))
+    files.update(write_pictures(library, output, shared))
     files.update([write_translation(output)])
     entries = "".join(f'<file alias="{alias}">{escape(str(path))}</file>\n' for alias, path in files.items())
     (output / "watchdeck.qrc").write_text(f"<RCC><qresource>\n{entries}</qresource></RCC>\n")
 
 
 if __name__ == "__main__":
-    main(Path(sys.argv[1]), Path(sys.argv[2]).resolve())
+    main(Path(sys.argv[1]), Path(sys.argv[2]).resolve(), Path(sys.argv[3]))

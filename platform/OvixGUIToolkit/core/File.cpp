@@ -1,8 +1,10 @@
 #include "File.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
 
 namespace OvixGUIToolkit {
 
@@ -14,7 +16,11 @@ QString CFile::ReadAll(const QString& path)
 
 QString GetTargetPathFile(const QString& relativePath)
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(relativePath);
+    // Found from this library, because the program that loads the plug-in may be installed anywhere.
+    Dl_info library{};
+    dladdr(reinterpret_cast<void*>(&GetTargetPathFile), &library);
+    const QDir libraryFolder = QFileInfo(QFile::decodeName(library.dli_fname)).absoluteDir();
+    return QDir::cleanPath(libraryFolder.filePath("../share/watchdeck/" + relativePath));
 }
 
 } // namespace OvixGUIToolkit

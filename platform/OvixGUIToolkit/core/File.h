@@ -11,7 +11,7 @@ public:
     static QString ReadAll(const QString& path);
 };
 
-/// The absolute path of a file that is given relative to the program's folder.
+/// The absolute path of a file in the installation's folder of shared files.
 QString GetTargetPathFile(const QString& relativePath);
 
 } // namespace OvixGUIToolkit
