@@ -1,6 +1,7 @@
 #include "ContainerTest.h"
 
 #include <OvixGUIToolkit/layout/Divisions.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <support/ModalBoxes.h>
 
 using namespace testing;
@@ -16,6 +17,8 @@ std::string offeredScreen()
     const bool offered = getAuxiliaryScreenAppId(&id, &title, &icon, &selectedIcon);
     for (const std::string& text : {id, title, icon, selectedIcon})
         EXPECT_EQ(text.empty(), !offered);
+    for (const std::string& path : {icon, selectedIcon})
+        EXPECT_EQ(QImage(QString::fromStdString(path)).width(), offered ? 32 : 0) << path;
     return id;
 }
 
@@ -44,6 +47,15 @@ TEST_F(Screens, ThreeAuxiliaryOnesAreOfferedAndAClosedOneComesBackWithItsWindows
     EXPECT_EQ(open(2)->GetPlayWindowRange(0, 64), windows);
     EXPECT_EQ(windows.first()->GetWindowIndex(), 128);
     EXPECT_EQ(windows.last()->GetWindowIndex(), 191);
+}
+
+TEST_F(Screens, OneThatIsClosedInFullScreenLeavesNoWindowBehind)
+{
+    Page* second = open(1);
+    second->SetFullScreen(true);
+    EXPECT_TRUE(closeWnd("SecondLiveView"));
+    second->hide();
+    EXPECT_FALSE(second->GetFullScreenWidget()->isVisible());
 }
 
 TEST_F(Screens, ClosingThePrimaryOneOnlyEmptiesIt)

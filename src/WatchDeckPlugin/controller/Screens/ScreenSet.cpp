@@ -140,6 +140,8 @@ void CScreenSet::Close(int screen)
     CMainViewMulit* closing = openPage(screen);
     if (!closing)
         return;
+    // In full screen the play area is a window of its own, which would stay behind and cover the monitor.
+    closing->SetFullScreen(false);
     closing->ClearCurrentView();
     closing->SetPlayWindows(GetPlayWindows(screen));
     closing->ResetWindowSelection();
