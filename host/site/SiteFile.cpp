@@ -110,10 +110,13 @@ std::string uniqueName(const Node& owner, std::set<std::string>& siblings)
     return name;
 }
 
-std::string resolved(const std::string& address, const QDir& folder)
+std::string resolved(const std::string& address, const Node& node, const QDir& folder)
 {
     if (address.empty() || address.find("://") != std::string::npos)
         return address;
+    // Taken for a file, a mistyped address would be logged whole, with its password.
+    if (address.find('@', address.find(':')) != std::string::npos)
+        node.fail("an address with a login must begin like rtsp://");
     return folder.absoluteFilePath(QString::fromStdString(address)).toStdString();
 }
 
@@ -124,9 +127,10 @@ std::vector<CameraDescription> readCameras(const Node& list, const QDir& folder)
     for (const Node& node : list.items()) {
         CameraDescription& camera = cameras.emplace_back();
         camera.name = uniqueName(node, names);
-        camera.mainAddress = resolved(node.required("main").nonEmptyText(), folder);
+        const Node main = node.required("main");
+        camera.mainAddress = resolved(main.nonEmptyText(), main, folder);
         if (const auto sub = node.optional("sub"))
-            camera.subAddress = resolved(sub->text(), folder);
+            camera.subAddress = resolved(sub->text(), *sub, folder);
     }
     return cameras;
 }

@@ -31,7 +31,7 @@ TEST(SiteFile, GivesGroupsCamerasAndTheFirstStart)
     const auto site = host::readSiteFile(writeSite("\xEF\xBB\xBF"
                                                    R"({"groups": [
         {"name": "Hof", "cameras": [{"name": "Tür", "main": "rtsp://u:p@h/1", "sub": "rtsp://u:p@h/2"},
-                                    {"name": "Film", "main": "clips/a.mp4", "note": "not ours"}]},
+                                    {"name": "Film", "main": "clips/a@12:00.mp4", "note": "not ours"}]},
         {"name": "Empty", "cameras": []}],
         "firstStart": ["Film", "Tür"]})"));
 
@@ -40,7 +40,7 @@ TEST(SiteFile, GivesGroupsCamerasAndTheFirstStart)
     ASSERT_EQ(cameras.size(), 2u);
     EXPECT_EQ(cameras[0].mainAddress, "rtsp://u:p@h/1");
     EXPECT_EQ(cameras[0].subAddress, "rtsp://u:p@h/2");
-    EXPECT_EQ(cameras[1].mainAddress, test::dataFolder().toStdString() + "clips/a.mp4");
+    EXPECT_EQ(cameras[1].mainAddress, test::dataFolder().toStdString() + "clips/a@12:00.mp4");
     EXPECT_EQ(cameras[1].subAddress, "");
     EXPECT_THAT(site.firstStart, ElementsAre("Film", "Tür"));
 }
@@ -67,6 +67,7 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
         {withCameras(R"({"name": "Gate"})"), "groups[0].cameras[0]: \"main\" is missing"},
         {withCameras(R"({"name": "Gate", "main": ""})"), "groups[0].cameras[0].main: must not be empty"},
         {withCameras(R"({"name": "Gate", "main": "a", "sub": 2})"), "groups[0].cameras[0].sub: expected a string"},
+        {withCameras(R"({"name": "Gate", "main": "rtsp:/u:secret@h"})"), "groups[0].cameras[0].main: an address with"},
         {withCameras(gate + ',' + gate), "groups[0].cameras[1].name: an earlier entry"},
         {withCameras(gate, R"(, "firstStart": ["Gate", "secret"])"), "firstStart[1]: no camera has this name"},
         {withCameras(gate, tooMany + ']'), "firstStart[64]: a screen has only 64 windows"},
