@@ -18,7 +18,7 @@ std::string offeredScreen()
     for (const std::string& text : {id, title, icon, selectedIcon})
         EXPECT_EQ(text.empty(), !offered);
     for (const std::string& path : {icon, selectedIcon})
-        EXPECT_EQ(QImage(QString::fromStdString(path)).width(), offered ? 32 : 0) << path;
+        EXPECT_TRUE(!offered || QImage(QString::fromStdString(path)).width() == 32) << path;
     return id;
 }
 
