@@ -30,7 +30,8 @@ extern "C" const char* __tsan_default_suppressions()
            "race:libpulse\n"
            "race:QImageData::~QImageData\n"
            "race:QWaitCondition::~QWaitCondition\n"
-           // Both hand over through Qt's event queue.
+           // These hand over through Qt's event queue.
+           "race:QMetaType::destroy\n"
            "race_top:QEvent::type\n"
            "race:media::Loudspeaker::create\n";
 }

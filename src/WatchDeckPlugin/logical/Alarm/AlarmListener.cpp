@@ -69,8 +69,6 @@ CAlarmListener::CAlarmListener(PulseClock clock) : m_pPulseDealer(new PluseAlarm
 CAlarmListener::~CAlarmListener()
 {
     CWatchDeckPlugin::Instance()->SetAlarmEventEnabled(false);
-    m_pPulseDealer->Stop();
-    m_pPulseDealer->wait();
 }
 
 bool CAlarmListener::isAlarmTypeFiltered(AlarmType type)

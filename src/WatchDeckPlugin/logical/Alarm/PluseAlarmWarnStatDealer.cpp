@@ -17,6 +17,14 @@ PluseAlarmWarnStatDealer::PluseAlarmWarnStatDealer(QObject* parent, PulseClock c
 {
 }
 
+PluseAlarmWarnStatDealer::~PluseAlarmWarnStatDealer()
+{
+    Stop();
+    wait();
+    // The thread sanitizer cannot see wait(); the lock, which the thread released last, shows it the order.
+    const std::lock_guard lock(m_mutex);
+}
+
 void PluseAlarmWarnStatDealer::AddPulseAlarm(const PulseAlarm& alarm)
 {
     const std::lock_guard lock(m_mutex);

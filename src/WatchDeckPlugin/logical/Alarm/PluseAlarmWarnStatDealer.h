@@ -30,10 +30,11 @@ public:
     using PulseAlarm = std::pair<std::string, ovixzentor::Alarm::AlarmType>;
 
     explicit PluseAlarmWarnStatDealer(QObject* parent = nullptr, PulseClock clock = {});
+    /// Stops the thread and waits for it.
+    ~PluseAlarmWarnStatDealer() override;
 
     /// Every report ends by its own time, also one that repeats an earlier report.
     void AddPulseAlarm(const PulseAlarm& alarm);
-    /// Follow it with wait() before the dealer is destroyed.
     void Stop();
 
 signals:
