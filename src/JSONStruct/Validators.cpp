@@ -91,6 +91,12 @@ bool checkAnyFieldExist(std::string& error, const IJSONStruct& message)
     return anyExists;
 }
 
+bool checkCommand(std::string& error, const IJSONStruct& message, const std::string& cmd,
+                  const std::set<std::string>& commands)
+{
+    return checkRequired(error, message, "cmd", cmd) && checkStringEnumValue(error, "cmd", cmd, commands);
+}
+
 bool checkFormat(std::string& error, const std::string& key, const std::string& value, const std::string& pattern)
 {
     return checkNotEmpty(error, key, value)

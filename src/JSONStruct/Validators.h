@@ -30,6 +30,17 @@ bool checkFieldExist(std::string& error, const IJSONStruct& message, const std::
 bool checkFieldsExist(std::string& error, const IJSONStruct& message, const std::vector<std::string>& keys);
 bool checkAnyFieldExist(std::string& error, const IJSONStruct& message);
 
+/// The field exists, and its text or list is not empty.
+template <class T>
+bool checkRequired(std::string& error, const IJSONStruct& message, const std::string& key, const T& value)
+{
+    return checkFieldExist(error, message, key) && checkNotEmpty(error, key, value);
+}
+
+/// The field "cmd" is required, and is one of the commands.
+bool checkCommand(std::string& error, const IJSONStruct& message, const std::string& cmd,
+                  const std::set<std::string>& commands);
+
 /// The value, in the local code page, matches the ECMAScript pattern as a whole.
 /// No value of more than kMaxFormattedBytes has any format: std::regex recurses for every byte.
 inline constexpr size_t kMaxFormattedBytes = 512;

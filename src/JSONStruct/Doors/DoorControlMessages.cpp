@@ -6,9 +6,8 @@ namespace protocol {
 
 bool DoorControl::validate(std::string& error) const
 {
-    return checkFieldExist(error, *this, "cmd") && checkNotEmpty(error, "cmd", cmd)
-           && checkStringEnumValue(error, "cmd", cmd, {"CLOSE", "OPEN", "ALWAYSOPEN", "ALWAYSCLOSE"})
-           && checkFieldExist(error, *this, "guidList") && checkNotEmpty(error, "guidList", guidList);
+    return checkCommand(error, *this, cmd, {"CLOSE", "OPEN", "ALWAYSOPEN", "ALWAYSCLOSE"})
+           && checkRequired(error, *this, "guidList", guidList);
 }
 
 } // namespace protocol

@@ -1,5 +1,6 @@
 #include "../MessageText.h"
 
+#include <JSONStruct/Catalogue/Analysis/AnalysisTasks.h>
 #include <JSONStruct/Catalogue/Analysis/ModelParameters.h>
 #include <JSONStruct/Catalogue/Apps/AppStore.h>
 #include <JSONStruct/Catalogue/Client/ScheduleTemplates.h>
@@ -73,6 +74,20 @@ TEST(ClientCatalogue, ALaterLabelReplacesAnEarlierOne)
                   "mapLabelChild":[{"strKey":"c","mapValueChild":[{"strKey":"y","strValue":""}]}]})"));
     EXPECT_THAT(rewritten<MindraCoordinationModelParam>(R"({"SuperPrecisionMPID":"s"})"),
                 HasSubstr(R"("strSuperPrecisionMPID":"s","ApplicationMode":-1)"));
+}
+
+TEST(ClientCatalogue, TaskChannelsAndCoordinationModelsAddUpOverReads)
+{
+    const JSONTree answer = parsed(R"({"TaskChannelInfoList":[{}],
+        "MindraModelParamList":[{}],"MindraCoordinationModelParamList":[{}]})");
+    TaskInfo task(answer.get());
+    DeviceMindraModelData models(answer.get());
+    task.fromJSON(answer.get());
+    models.fromJSON(answer.get());
+
+    EXPECT_EQ(task.TaskChannelInfoList.size(), 2U);
+    EXPECT_EQ(models.MindraCoordinationModelParamList.size(), 2U);
+    EXPECT_EQ(models.MindraModelParamList.size(), 1U);
 }
 
 TEST(ClientCatalogue, TheAppStoreIsReadOtherwiseThanItIsWritten)

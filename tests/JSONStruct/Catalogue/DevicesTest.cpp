@@ -55,6 +55,9 @@ TEST(DeviceCatalogue, RequestsNameTheFirstRuleTheyBreak)
         {verdict<SmsModificationReq>("{}"), "no field exist!"},
         {verdict<SmsModificationReq>(with("alias", 33)), "alias not match format!"},
         {verdict<SmsModificationReq>(R"({"port":1})"), "valid"},
+        {verdict<SmsModificationReq>(with("ip", 65)), "ip not match format!"},
+        {verdict<SmsGuidList>("{}"), "guidList can't be empty!"},
+        {verdict<DoorStatusReq>("{}"), "guidList field not exist!"},
         {verdict<DoorModification>("{}"), "no field exist!"},
         {verdict<DoorModification>(R"({"location":"x"})"), "valid"},
         {verdict<DoorModification>(R"({"NAME":null})"), "name can't be empty!"},
@@ -66,6 +69,7 @@ TEST(DeviceCatalogue, RequestsNameTheFirstRuleTheyBreak)
         {verdict<ChannelExtra>(R"({"fishEyeType":0})"), "Unknown fishEyeType value."},
         {verdict<ChannelExtra>(R"({"condoraInfo":{"type":2}})"), "Unknown type value."},
         {verdict<PartitionControl>(R"({"cmd":"Disarm","guidList":["p"]})"), "Unknown cmd value."},
+        {verdict<RelayControl>(R"({"cmd":"close","noList":[1]})"), "valid"},
         {verdict<RelayControl>(R"({"cmd":"open"})"), "noList field not exist!"},
     };
     for (const auto& [actual, expected] : cases)

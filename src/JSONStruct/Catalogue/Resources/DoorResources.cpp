@@ -6,7 +6,7 @@ namespace protocol {
 
 bool DoorStatusReq::validate(std::string& error) const
 {
-    return checkFieldExist(error, *this, "guidList") && checkNotEmpty(error, "guidList", guidList);
+    return checkRequired(error, *this, "guidList", guidList);
 }
 
 bool DoorModification::validate(std::string& error) const
@@ -17,7 +17,7 @@ bool DoorModification::validate(std::string& error) const
 
 bool CardReaderModification::validate(std::string& error) const
 {
-    return checkFieldExist(error, *this, "name") && checkNotEmpty(error, "name", strName);
+    return checkRequired(error, *this, "name", strName);
 }
 
 } // namespace protocol

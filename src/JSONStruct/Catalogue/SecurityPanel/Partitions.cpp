@@ -6,10 +6,9 @@ namespace protocol {
 
 bool PartitionControl::validate(std::string& error) const
 {
-    return checkFieldExist(error, *this, "cmd") && checkNotEmpty(error, "cmd", cmd)
-           && checkStringEnumValue(error, "cmd", cmd,
-                                   {"away", "instant", "stay", "disarm", "clearAlarm", "bypass", "bypassRecover"})
-           && checkFieldExist(error, *this, "guidList") && checkNotEmpty(error, "guidList", guidList);
+    return checkCommand(error, *this, cmd,
+                        {"away", "instant", "stay", "disarm", "clearAlarm", "bypass", "bypassRecover"})
+           && checkRequired(error, *this, "guidList", guidList);
 }
 
 } // namespace protocol

@@ -6,9 +6,7 @@ namespace protocol {
 
 bool RelayControl::validate(std::string& error) const
 {
-    return checkFieldExist(error, *this, "cmd") && checkNotEmpty(error, "cmd", cmd)
-           && checkStringEnumValue(error, "cmd", cmd, {"open", "close"}) && checkFieldExist(error, *this, "noList")
-           && checkNotEmpty(error, "noList", noList);
+    return checkCommand(error, *this, cmd, {"open", "close"}) && checkRequired(error, *this, "noList", noList);
 }
 
 } // namespace protocol
