@@ -24,6 +24,7 @@
 
 namespace protocol {
 
+/// Devices send the two last flags as the text "true"; they are written as JSON booleans.
 struct AcsAbility : IInboundData {
     JSON_MESSAGE(AcsAbility, "AcsAbility");
 

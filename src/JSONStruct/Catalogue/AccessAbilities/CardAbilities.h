@@ -19,6 +19,7 @@ CAPABILITY_LEAF(SchedulePlanNo, Range, "schedulePlanNo");
 CAPABILITY_LEAF(SwipeIntervalTimeout, Range, "swipeIntervalTimeout");
 CAPABILITY_LEAF(GroupName, Range, "groupName");
 
+/// The limits of a card, not a card. Its one flag travels as the text "true" when it is set.
 struct Card : IInboundData {
     JSON_MESSAGE(Card, "Card");
 

@@ -45,6 +45,7 @@ CAPABILITY_LEAF(EnableFingerPrintNum, FallbackOptions, "enableFingerPrintNum");
 CAPABILITY_LEAF(FaceRecogizeEnable, FallbackOptions, "faceRecogizeEnable");
 CAPABILITY_LEAF(IndependSwipeIntervals, FallbackRange, "independSwipeIntervals");
 
+/// "faceQuality" is shared with face capture, so it alone has no "@" form. The one flag travels as text when set.
 struct CardReaderCfg : IInboundData {
     JSON_MESSAGE(CardReaderCfg, "CardReaderCfg");
 

@@ -1,4 +1,4 @@
-// What an access controller can do, in the short form with lift resources.
+// What an access controller can do, lifts included but not lanes: a sibling of AcsAbility under the same name.
 #pragma once
 
 #include <JSONStruct/Catalogue/AccessAbilities/AntiPassbackAbilities.h>
@@ -22,6 +22,7 @@
 
 namespace protocol {
 
+/// The lift resources of a controller.
 struct FloorRes : IInboundData {
     JSON_MESSAGE(FloorRes, "FloorRes");
 
@@ -39,6 +40,7 @@ struct FloorRes : IInboundData {
     }
 };
 
+/// presentKeys knows "IsSupportUserInfo" with a capital; the filter and the written document do not.
 struct CommonAcsAbility : IInboundData {
     JSON_MESSAGE(CommonAcsAbility, "AcsAbility");
 

@@ -1,4 +1,4 @@
-// Small abilities: controller audio, support flags and the verification code.
+// Small abilities: controller audio, supported functions, sequence numbers and the verification code.
 #pragma once
 
 #include <JSONStruct/CapabilityLeaves.h>

@@ -46,6 +46,7 @@ CAPABILITY_LEAF(FaceRecogizeEnableCap, AtOptions, "faceRecogizeEnable");
 CAPABILITY_LEAF(IndependSwipeIntervalsCap, AtRange, "independSwipeIntervals");
 CAPABILITY_LEAF(MaskFaceMatchThresholdNCap, AtRange, "maskFaceMatchThresholdN");
 
+/// The switches keep the device's text, but for one flag that travels as the text "true" when it is set.
 struct CardReaderCfgCap : IInboundData {
     JSON_MESSAGE(CardReaderCfgCap, "CardReaderCfg");
 

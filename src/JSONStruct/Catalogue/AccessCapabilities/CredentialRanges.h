@@ -1,4 +1,4 @@
-// The ranges of names and numbers that several capability documents share.
+// The ranges and number lists that several capability documents share, and the detail of a person.
 #pragma once
 
 #include <JSONStruct/CapabilityLeaves.h>

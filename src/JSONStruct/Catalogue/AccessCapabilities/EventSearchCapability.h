@@ -14,6 +14,7 @@ CAPABILITY_LEAF(BeginSerialNo, Range, "beginSerialNo");
 CAPABILITY_LEAF(EndSerialNo, Range, "endSerialNo");
 CAPABILITY_LEAF(EmployeeNoString, Range, "employeeNoString");
 
+/// "maxResults" and "endTime" take their bounds with an "@", the other ranges without.
 struct AcsEventCondCap : IInboundData {
     JSON_MESSAGE(AcsEventCondCap, "AcsEventCond");
 

@@ -1,4 +1,4 @@
-// The ranges of single attributes of a person, and of a right plan.
+// The ranges of single attributes of a person and of a right plan, and the supported functions.
 #pragma once
 
 #include <JSONStruct/CapabilityLeaves.h>

@@ -60,6 +60,7 @@ struct UserInfoDelCondCapPer : IInboundData {
     void describe(Fields& field) override { field("EmployeeNoList", EmployeeNoList); }
 };
 
+/// A device announces call numbers by the mere key, whatever it holds; only JSON false denies them.
 struct UserInfoCapPer : IInboundData {
     JSON_MESSAGE(UserInfoCapPer, "UserInfo");
 

@@ -11,7 +11,7 @@ CAPABILITY_LEAF(HolidayGroupNo, Range, "holidayGroupNo");
 CAPABILITY_LEAF(HolidayGroupName, Range, "holidayGroupName");
 CAPABILITY_LEAF(TemplateNo, Range, "templateNo");
 CAPABILITY_LEAF(TemplateName, Range, "templateName");
-CAPABILITY_LEAF(Status, Options, "status");
+CAPABILITY_LEAF(Status, Options, "status"); // Xlib has a macro of this name: never include both
 CAPABILITY_LEAF(VerifyType, Options, "verifyType");
 
 struct TimeAccuracy : IInboundData {

@@ -11,6 +11,7 @@ CAPABILITY_LEAF(BeginTime, AtRange, "beginTime");
 CAPABILITY_LEAF(EndTime, AtRange, "endTime");
 CAPABILITY_LEAF(TimeType, AtOptions, "timeType");
 
+/// Differs from RightPlanCapPer only in that its door range has no "@".
 struct RightPlan : IInboundData {
     JSON_MESSAGE(RightPlan, "RightPlan");
 
@@ -64,6 +65,7 @@ struct TimeSegmentCap : IInboundData {
     }
 };
 
+/// Devices send the flag as the text "true"; it is written as a JSON boolean.
 struct UserRightWeekPlanAbility : IInboundData {
     JSON_MESSAGE(UserRightWeekPlanAbility, "UserRightWeekPlanCfg");
 

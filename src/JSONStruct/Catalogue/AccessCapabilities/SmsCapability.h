@@ -1,4 +1,4 @@
-// What a telephone may do at a door.
+// An access controller's SMS options, and what a telephone may do at a door.
 #pragma once
 
 #include <JSONStruct/CapabilityLeaves.h>

@@ -231,6 +231,7 @@ struct AcsEventSearch : IInboundData {
     }
 };
 
+/// Holds the capability of the event search, not an event.
 struct AcsEventData : IInboundData {
     JSON_MESSAGE(AcsEventData, "AcsEventData");
 

@@ -1,11 +1,10 @@
-// The parameters of one card reader.
+// The parameters of one card reader as plain values; CardReaderCfgCap and CardReaderCfg give their limits.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>
 
 namespace protocol {
 
-/// The values themselves.
 struct CardReaderCfgPer : IInboundData {
     JSON_MESSAGE(CardReaderCfgPer, "CardReaderCfg");
 

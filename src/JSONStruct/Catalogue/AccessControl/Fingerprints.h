@@ -1,4 +1,4 @@
-// Fingerprints: their records, capture and search, and the progress of work on them.
+// Fingerprints: their records, capture and search, the progress of work on them, and clearing credentials.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

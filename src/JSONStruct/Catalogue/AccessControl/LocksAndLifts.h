@@ -63,6 +63,7 @@ struct WorkStatus : IInboundData {
     void describe(Fields& field) override { field("lockStatusList", lockStatusList); }
 };
 
+/// "Ladder" stands for lift in these documents.
 struct CallLadder : IInboundData {
     JSON_MESSAGE(CallLadder, "CallLadder");
 

@@ -22,6 +22,7 @@ struct GroupCombination : IInboundData {
     }
 };
 
+/// One way to open the door: a series of groups. A template number of 0 is left out.
 struct AuthGroupCfg : IInboundData {
     JSON_MESSAGE(AuthGroupCfg, "GroupCfg");
 
@@ -71,6 +72,7 @@ struct ValidPeriodCfg : IInboundData {
     }
 };
 
+/// One group of persons. It shares only its document name with AuthGroupCfg.
 struct MultiAuthGroupCfg : IInboundData {
     JSON_MESSAGE(MultiAuthGroupCfg, "GroupCfg");
 

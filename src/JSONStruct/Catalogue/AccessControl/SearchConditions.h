@@ -13,6 +13,7 @@ struct EmployeeNo : IInboundData {
     void describe(Fields& field) override { field("employeeNo", employeeNo); }
 };
 
+/// The same as EmployeeNo, as the card search holds it.
 struct EmployeeNoInfo : IInboundData {
     JSON_MESSAGE(EmployeeNoInfo, "EmployeeNo");
 

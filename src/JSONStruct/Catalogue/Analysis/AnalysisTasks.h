@@ -66,6 +66,7 @@ struct TaskChannelInfo : IReturnData {
     }
 };
 
+/// Its list of channels grows with every read, so use a new record for each answer.
 struct TaskInfo : IReturnData {
     JSON_RECORD(TaskInfo);
 

@@ -1,4 +1,4 @@
-// The Mindra models on a device.
+// The Mindra models on a device, and the requests that name one.
 #pragma once
 
 #include <JSONStruct/Catalogue/Analysis/ModelDescriptions.h>
@@ -46,6 +46,7 @@ struct MindraModelParam : IReturnData {
     }
 };
 
+/// The super-precision id arrives under one key and leaves under another.
 struct MindraCoordinationModelParam : IReturnData {
     JSON_RECORD(MindraCoordinationModelParam);
 
@@ -67,6 +68,7 @@ struct MindraCoordinationModelParam : IReturnData {
     }
 };
 
+/// Its coordination models add up with every read, so use a new record for each answer.
 struct DeviceMindraModelData : IReturnData {
     JSON_RECORD(DeviceMindraModelData);
 

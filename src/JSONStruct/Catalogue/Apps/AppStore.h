@@ -5,6 +5,7 @@
 
 namespace protocol {
 
+/// The store sends the commodity id as a number of up to 64 bits; it is kept and written as text.
 struct FenwaApp : IReturnData {
     JSON_RECORD(FenwaApp);
 
@@ -27,6 +28,7 @@ struct FenwaAppListData : IReturnData {
     void describe(Fields& field) override { field("appList", appList).readFromRoot(); }
 };
 
+/// The audit and pack status are only received, never sent back.
 struct CommodityAppIdData : IReturnData {
     JSON_RECORD(CommodityAppIdData);
 

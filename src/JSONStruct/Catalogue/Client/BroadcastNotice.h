@@ -1,4 +1,4 @@
-// A notice to start or stop a broadcast, and its result.
+// A notice about a broadcast, and its result.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

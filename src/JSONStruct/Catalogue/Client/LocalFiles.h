@@ -135,6 +135,7 @@ struct LocalFileResultData : IReturnData {
     void describe(Fields& field) override { field("localFileResult", localFileResult); }
 };
 
+/// The path for videos, although its key speaks of pictures; likewise in FilePathVideo.
 struct UpdateFilePathVideo : IInboundData {
     JSON_MESSAGE(UpdateFilePathVideo, "updateFilePathVideo");
 

@@ -1,4 +1,4 @@
-// The client's video settings and toolbar icons.
+// The client's video settings and toolbar icons, as answer and as request, and the download notice.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

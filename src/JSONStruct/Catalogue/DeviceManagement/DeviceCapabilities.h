@@ -15,6 +15,7 @@ struct CapabilitiesQueryCondition : IInboundData {
     void describe(Fields& field) override { field("capabilitiesFieldFilterList", capabilitiesFieldFilterList); }
 };
 
+/// The number of video inputs arrives under one key and leaves under another.
 struct SoftHardwareCapabilities : IReturnData {
     JSON_RECORD(SoftHardwareCapabilities);
 
@@ -86,6 +87,7 @@ struct SecurityCPCapabilities : IReturnData {
     }
 };
 
+/// Its list of channels grows with every read, so use a new record for each answer.
 struct VideoCapabilities : IReturnData {
     JSON_RECORD(VideoCapabilities);
 

@@ -1,4 +1,4 @@
-// Adding and modifying a device, and the answers about one device.
+// Adding and modifying a device, and the answers with its record, its ports or its relative channels.
 #pragma once
 
 #include <JSONStruct/Devices/DeviceResources.h>
@@ -6,6 +6,7 @@
 
 namespace protocol {
 
+/// The rules depend on addMode; only mode 0 takes several addresses. Some refusals leave the error text empty.
 struct DeviceAddReq : IInboundData {
     JSON_MESSAGE(DeviceAddReq, "deviceAddReq");
 

@@ -5,7 +5,7 @@
 
 namespace protocol {
 
-/// Whether one device is armed by itself.
+/// Whether one device is armed automatically.
 struct Guard : IInboundData {
     JSON_MESSAGE(Guard, "guard");
 

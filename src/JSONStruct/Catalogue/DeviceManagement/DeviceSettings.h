@@ -1,10 +1,11 @@
-// The security and time settings of a device, and its log.
+// The security and time settings of a device, its log, and the devices that verify by password alone.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>
 
 namespace protocol {
 
+/// A device on which verification by password alone is enabled.
 struct PurePwdDevice : IReturnData {
     JSON_RECORD(PurePwdDevice);
 

@@ -60,6 +60,7 @@ struct UrlLen : IInboundData {
     void describe(Fields& field) override { field("max", max); }
 };
 
+/// The address format and the port are shared with the picture server, so their keys alone carry an "@".
 struct HttpHostNotificationCap : IInboundData {
     JSON_MESSAGE(HttpHostNotificationCap, "HttpHostNotificationCap");
 

@@ -53,6 +53,7 @@ struct OrbiskPreview : IInboundData {
     }
 };
 
+/// Not a wrapper, despite the name.
 struct SessionIDData : IReturnData {
     JSON_RECORD(SessionIDData);
 

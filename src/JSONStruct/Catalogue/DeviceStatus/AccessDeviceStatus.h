@@ -179,7 +179,7 @@ struct GateDeviceS : IInboundData {
     }
 };
 
-/// A request by its base, whatever its name says.
+/// A request by its base, whatever its name says. Only "supportStatus" counts as a present key.
 struct DeviceStatusResponse : IInboundData {
     JSON_MESSAGE(DeviceStatusResponse, "deviceStatusResponse");
 

@@ -1,4 +1,4 @@
-// What a device says of itself at login, and the request for a picture.
+// What a device says of itself or of a lock-out at login, and the request for a picture.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

@@ -1,4 +1,4 @@
-// The notices, calls, gateways and abilities of an intercom system.
+// The status, notices, calls, gateways, clock and abilities of an intercom system.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

@@ -1,4 +1,4 @@
-// Doors, card readers and lane controllers: their records, status and modification.
+// Doors, card readers and lane controllers: their records, status, modification and manual capture.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

@@ -1,4 +1,4 @@
-// Requests for the resources of one kind.
+// Requests for the resources of one kind, for channel parameters and for a download.
 #pragma once
 
 #include <JSONStruct/JSONStruct.h>

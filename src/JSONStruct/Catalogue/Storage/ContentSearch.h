@@ -5,7 +5,7 @@
 
 namespace protocol {
 
-/// The search limits of a device.
+/// The search limits of a device. Devices send the numbers of a search as texts, here and in the result.
 struct CMSearchProfile : IInboundData {
     JSON_MESSAGE(CMSearchProfile, "CMSearchProfile");
 
