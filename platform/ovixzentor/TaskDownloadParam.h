@@ -1,0 +1,17 @@
+// The resource record of an analysis task. Texts are UTF-8.
+#pragma once
+
+#include <ovixzentor/Types.h>
+
+#include <string>
+
+namespace ovixzentor {
+
+struct TaskDownloadParam {
+    StrGUID strGroupGUID;
+    std::string strLocalName;
+    StrGUID strGUID;
+    std::string strName;
+};
+
+} // namespace ovixzentor
