@@ -116,6 +116,9 @@ TEST_F(LiveViewController, FallsBackFromAStreamThatTheCameraLacks)
     gate.setStreamType(Stream::SubStream);
     play("Gate", Stream::SubStream);
     EXPECT_EQ(streamAfterAskingForTheThird(), Stream::SubStream);
+
+    gate.setAutoChangeStreamType(true);
+    EXPECT_EQ(streamAfterAskingForTheThird(), Stream::SubStream);
 }
 
 TEST_F(LiveViewController, FallsBackNeitherInCirclesNorAfterAStop)

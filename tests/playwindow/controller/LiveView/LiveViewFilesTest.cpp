@@ -103,6 +103,15 @@ TEST_F(LiveViewRecording, OverlappingConversionsKeepTheirOwnValues)
     }
 }
 
+TEST_F(LiveViewRecording, IsConvertedAlsoWhenTheLiveViewIsStoppedUnderIt)
+{
+    wantAvi();
+    record();
+    controller->StopLiveView();
+    ASSERT_TRUE(registers(1));
+    EXPECT_THAT(filesIn(folder), ElementsAre(EndsWith(".avi"), EndsWith(".jpg")));
+}
+
 TEST_F(LiveViewRecording, NothingPlayableIsLostWhenAStepFails)
 {
     record();
@@ -214,6 +223,24 @@ TEST_F(LiveViewSnapshot, OpensThePrintAndEmailDialogs)
     EXPECT_THAT(email->findChild<QPlainTextEdit*>()->toPlainText().toStdString(),
                 MatchesRegex("CameraName Gate\nCreated [0-9-]{10} [0-9:]{8}"));
     EXPECT_THAT(site.fileRecords(), SizeIs(3));
+}
+
+TEST_F(LiveViewSnapshot, IsMailedOnlyUpToFiveMebibytes)
+{
+    play();
+    // The snapshot is logged before it is measured, which is the moment to pad it.
+    std::uintmax_t size = 5 * 1024 * 1024 + 1;
+    QObject::connect(ScreenModelKit::CLocalLogManager::Instance(),
+                     &ScreenModelKit::CLocalLogManager::SignalEntryWritten, controller.get(),
+                     [&] { fs::resize_file(controller->GetPreview().GetLastSnapshotPath(), size); });
+    controller->EmailCapture();
+    EXPECT_TRUE(notices.saw("TheFilesSizeCantBeLargerThan5M"));
+    EXPECT_EQ(window.findChild<ScreenModelKit::CSendEmailDlg*>(), nullptr);
+
+    --size;
+    controller->EmailCapture();
+    EXPECT_NE(window.findChild<ScreenModelKit::CSendEmailDlg*>(), nullptr);
+    QObject::disconnect(ScreenModelKit::CLocalLogManager::Instance(), nullptr, controller.get(), nullptr);
 }
 
 TEST_F(LiveViewSnapshot, IsKeptUnderTheNameThatTheOperatorGivesIt)
