@@ -35,7 +35,8 @@ CClient::CClient(const CSite& site, const QString& pluginPath) : m_site(site), m
     connect(&m_requests, &CRequestRouter::settingsPanelClaimed, this, m_plugin.HideMainViewShadeWindow);
     connect(&m_requests, &CRequestRouter::settingsPanelIdWanted, this, &CClient::offerSettingsPanel);
     connect(&m_requests, &CRequestRouter::emailRequested, this, &CClient::takeEmail);
-    connect(CEmailOutbox::Instance(), &CEmailOutbox::SignalEmailSubmitted, this, &CClient::takeEmail);
+    connect(CEmailOutbox::Instance(), &CEmailOutbox::SignalEmailSubmitted, this,
+            [this](const EmailMessage& message, bool& taken) { taken = takeEmail(message); });
 
     applyCaptureFormat();
     startPlugin();
@@ -103,11 +104,12 @@ void CClient::offerSettingsPanel()
     m_plugin.SetPreviewSystemConfigWidgetWndID(static_cast<int>(m_pSettingsPanel->winId()));
 }
 
-void CClient::takeEmail(const EmailMessage& message)
+bool CClient::takeEmail(const EmailMessage& message)
 {
     const auto draft = saveEmailDraft(message);
     CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
         draft ? tr("Host.DraftSavedAs%1").arg(*draft) : tr("Host.DraftNotSaved"), &m_pWorkplace->mainWindow());
+    return draft.has_value();
 }
 
 void CClient::postTestAlarm()

@@ -27,7 +27,7 @@ private:
     void startPlugin();
     void furnishMainWindow();
     void offerSettingsPanel();
-    void takeEmail(const ScreenModelKit::EmailMessage& message);
+    bool takeEmail(const ScreenModelKit::EmailMessage& message);
     void postTestAlarm();
     const CCamera* cameraForTestAlarm() const;
 

@@ -1,15 +1,12 @@
 #include "EmailOutbox.h"
 
-#include <QMetaMethod>
-
 namespace ScreenModelKit {
 
 bool CEmailOutbox::submit(const EmailMessage& message)
 {
-    if (!isSignalConnected(QMetaMethod::fromSignal(&CEmailOutbox::SignalEmailSubmitted)))
-        return false;
-    emit SignalEmailSubmitted(message);
-    return true;
+    bool taken = false;
+    emit SignalEmailSubmitted(message, taken);
+    return taken;
 }
 
 } // namespace ScreenModelKit

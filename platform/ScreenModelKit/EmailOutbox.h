@@ -18,11 +18,12 @@ class CEmailOutbox : public QObject, public OvixGUIToolkit::CUiSingleton<CEmailO
     Q_OBJECT
 
 public:
-    // False when the host takes no e-mail.
+    // False unless the host has taken the message. It tells the operator what has become of it.
     bool submit(const EmailMessage& message);
 
 signals:
-    void SignalEmailSubmitted(const ScreenModelKit::EmailMessage& message);
+    // To be connected directly: the receiver answers in `taken`.
+    void SignalEmailSubmitted(const ScreenModelKit::EmailMessage& message, bool& taken);
 };
 
 } // namespace ScreenModelKit

@@ -14,7 +14,6 @@ CSendEmailDlg::CSendEmailDlg(QWidget* parent, const QString& title)
     : CBaseDialogWithBottom(parent), m_ui(std::make_unique<Ui::SendEmailDlg>())
 {
     m_ui->setupUi(GetSetUpUiWidget());
-    m_ui->m_pSubject->setText(title);
     SetTitle(title);
     SetConfirmBtnText(tr("Send"));
     ReConnect(this, &CSendEmailDlg::send);
@@ -29,6 +28,7 @@ void CSendEmailDlg::SetListPicture(const QStringList& paths)
     for (const QString& path : paths)
         names.append(QFileInfo(path).fileName());
     m_ui->m_pAttachments->setText(names.join(QLatin1Char('\n')));
+    m_ui->m_pSubject->setText(QFileInfo(paths.value(0)).completeBaseName());
 }
 
 void CSendEmailDlg::SetDefultContent(const QString& content)
@@ -49,9 +49,7 @@ void CSendEmailDlg::send()
             return showFailure(tr("ErrorUnreadableFile"));
     }
     if (!CEmailOutbox::Instance()->submit({m_ui->m_pSubject->text(), m_ui->m_pContent->toPlainText(), m_attachments}))
-        return showFailure(tr("TheClientTakesNoEmail"));
-
-    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("TheEmailWasHandedToTheClient"), this);
+        return showFailure(tr("TheClientDidNotTakeTheEmail"));
     accept();
 }
 

@@ -15,11 +15,10 @@ class CSendEmailDlg : public OvixGUIToolkit::CBaseDialogWithBottom {
     Q_OBJECT
 
 public:
-    // The title is also the proposed subject.
     CSendEmailDlg(QWidget* parent, const QString& title);
     ~CSendEmailDlg() override;
 
-    // The files to attach.
+    // The files to attach. The name of the first is proposed as the subject.
     void SetListPicture(const QStringList& paths);
     void SetDefultContent(const QString& content);
     // The picture to show beside the text.

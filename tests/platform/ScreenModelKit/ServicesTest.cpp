@@ -149,7 +149,7 @@ TEST(Email, StaysOpenUntilTheHostHasTakenTheMessage)
 {
     const test::Notices notices;
     const QString picture = test::dataFolder() + "gate.png";
-    CSendEmailDlg dialog(nullptr, "Subject");
+    CSendEmailDlg dialog(nullptr, "Title");
     dialog.SetListPicture({picture});
     dialog.SetDefultContent("Look");
     dialog.show();
@@ -158,15 +158,21 @@ TEST(Email, StaysOpenUntilTheHostHasTakenTheMessage)
     EXPECT_TRUE(notices.saw("ErrorUnreadableFile"));
     ASSERT_TRUE(QIcon(TreeIcon::kCamera).pixmap(16).save(picture));
     dialog.GetConfirmBtn()->click();
-    EXPECT_TRUE(notices.saw("TheClientTakesNoEmail"));
+    EXPECT_TRUE(notices.saw("TheClientDidNotTakeTheEmail"));
+
+    QStringList offered;
+    bool hostCanStoreIt = false;
+    QObject::connect(CEmailOutbox::Instance(), &CEmailOutbox::SignalEmailSubmitted, &dialog,
+                     [&](const EmailMessage& message, bool& taken) {
+                         offered = QStringList{message.subject, message.content} + message.attachments;
+                         taken = hostCanStoreIt;
+                     });
+    dialog.GetConfirmBtn()->click();
     EXPECT_TRUE(dialog.isVisible());
 
-    QStringList taken;
-    QObject::connect(
-        CEmailOutbox::Instance(), &CEmailOutbox::SignalEmailSubmitted, &dialog,
-        [&](const EmailMessage& message) { taken << message.subject << message.content << message.attachments; });
+    hostCanStoreIt = true;
     dialog.GetConfirmBtn()->click();
-    EXPECT_THAT(taken, ElementsAre("Subject", "Look", picture));
+    EXPECT_THAT(offered, ElementsAre("gate", "Look", picture));
     EXPECT_FALSE(dialog.isVisible());
 }
 
