@@ -1,6 +1,7 @@
 #include "CameraStateBaseBar.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -52,21 +53,29 @@ QSize CCameraStateBaseBar::sizeHint() const
     return {iconWidth() + paddedTextWidth(), std::max(iconSize(), fontMetrics().height())};
 }
 
+QPainterPath CCameraStateBaseBar::GetOutline() const
+{
+    QPainterPath outline;
+    if (showsText())
+        outline.addRoundedRect(rect(), kPillRadii.width(), kPillRadii.height(), Qt::AbsoluteSize);
+    else
+        outline.addEllipse(rect());
+    return outline;
+}
+
 void CCameraStateBaseBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setBrush(kBackground);
     painter.setPen(kBackground);
+    painter.drawPath(GetOutline());
 
     const QRect iconRect(showsText() ? kPillPadding : 0, (height() - iconSize()) / 2, iconSize(), iconSize());
     if (showsText()) {
-        painter.drawRoundedRect(rect(), kPillRadii.width(), kPillRadii.height(), Qt::AbsoluteSize);
         const int textLeft = m_icon.isNull() ? kPillPadding : iconRect.right() + kTextGap;
         painter.setPen(kTextColour);
         painter.drawText(rect().adjusted(textLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_text);
-    } else {
-        painter.drawEllipse(rect());
     }
 
     if (!m_icon.isNull())

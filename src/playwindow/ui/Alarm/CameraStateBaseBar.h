@@ -22,6 +22,7 @@ public:
     /// The width with the text, in whatever mode; 0 while the state is off.
     int GetContentWidth() const;
     QSize sizeHint() const override;
+    QPainterPath GetOutline() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

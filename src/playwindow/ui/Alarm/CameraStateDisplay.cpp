@@ -8,6 +8,7 @@
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/Window/PlayWindowSurface.h>
 
+#include <QCursor>
 #include <QEvent>
 
 using OvixPlayWindow::CStreamPlayWindowAlarmListener;
@@ -109,6 +110,8 @@ void CCameraStateDisplay::Place()
 
     if (hasState) {
         m_pCameraStateBar->setWindowFlag(Qt::WindowStaysOnTopHint, m_bFullScreen);
+        // The window manager minimises the strip with the frame. Shown in that state, it takes the frame down again.
+        m_pCameraStateBar->setWindowState(Qt::WindowNoState);
         m_pCameraStateBar->AdaptToSize(m_window.size());
         m_pCameraStateBar->move(m_window.mapToGlobal(cornerInWindow()));
     }
@@ -151,6 +154,8 @@ QPoint CCameraStateDisplay::cornerInWindow() const
 {
     const int margin = m_window.width() > kNarrowWindowWidth ? kMargin : kNarrowMargin;
     const QWidget* title = m_surface.Title();
-    const bool belowTopRow = title->isVisible() || m_surface.StateBar()->isVisible() || m_pCameraStateBar->underMouse();
+    // The window hears that the pointer has left before the strip hears that it has come, so underMouse() is too late.
+    const bool pointedAt = m_pCameraStateBar->isVisible() && m_pCameraStateBar->geometry().contains(QCursor::pos());
+    const bool belowTopRow = title->isVisible() || m_surface.StateBar()->isVisible() || pointedAt;
     return {m_window.width() - margin - 1 - m_pCameraStateBar->width(), margin + (belowTopRow ? title->height() : 0)};
 }

@@ -2,7 +2,10 @@
 
 #include "CameraStateBars.h"
 
+#include <QBitmap>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -77,6 +80,22 @@ void CCameraStateParentBar::AdaptToSize(QSize windowSize)
     for (const auto& [kind, bar] : m_bars)
         bar->SetDisplayMode(modeFor(contentWidth, windowSize));
     setFixedSize(sizeHint());
+    maskToBars();
+}
+
+// Without a compositing window manager, what is left transparent would show black.
+void CCameraStateParentBar::maskToBars()
+{
+    layout()->activate();
+    QBitmap shape(size());
+    shape.clear();
+    QPainter painter(&shape);
+    for (const auto& [kind, bar] : m_bars) {
+        if (bar->IsShown())
+            painter.fillPath(bar->GetOutline().translated(bar->pos()), Qt::color1);
+    }
+    painter.end();
+    setMask(shape);
 }
 
 QSize CCameraStateParentBar::sizeHint() const

@@ -30,6 +30,7 @@ public:
 
 private:
     CCameraStateBaseBar& ensureBar(StateKind kind);
+    void maskToBars();
 
     std::map<StateKind, CCameraStateBaseBar*> m_bars;
 };

@@ -67,16 +67,23 @@ TEST_F(PlayWindowAlarms, TheStripKeepsToTheCornerAndClearOfTheTitle)
     EXPECT_EQ(stripCorner(), QPoint(124, 5));
     send(QEvent(QEvent::Enter));
     EXPECT_EQ(stripCorner(), QPoint(124, 29));
+
+    // It must not slip away from under a pointer that has come for its tooltip.
+    QCursor::setPos(strip()->geometry().center());
+    send(QEvent(QEvent::Leave));
+    EXPECT_EQ(stripCorner(), QPoint(124, 29));
 }
 
 TEST_F(PlayWindowAlarms, TheStripLeavesWithThePageAndReturnsAfterAMove)
 {
     play();
     alarm(kMotion, true, "Motion");
+    strip()->setWindowState(Qt::WindowMinimized); // as a window manager does with the frame's tool windows
     page.hide();
     EXPECT_EQ(shownAlarm(), "");
     page.show();
     EXPECT_EQ(shownAlarm(), "Motion");
+    EXPECT_FALSE(strip()->isMinimized());
 
     page.move(50, 70);
     window.onMainFrameMoved();
