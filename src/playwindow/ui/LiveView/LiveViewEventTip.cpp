@@ -11,6 +11,7 @@ namespace {
 constexpr QMargins kBorder{1, 1, 1, 1};
 constexpr int kIconLift = 25;
 constexpr int kLeastHeightForIcon = 147;
+constexpr int kSmallCellMargin = 2;
 
 } // namespace
 
@@ -63,7 +64,8 @@ void CLiveViewEventTip::placeLabels()
     QLabel* message = m_pForm->m_pLabel_Info;
     // In a small cell the message needs all the room.
     if (icon->isHidden()) {
-        message->setGeometry(rect());
+        const int spare = message->margin() - kSmallCellMargin;
+        message->setGeometry(rect().adjusted(-spare, -spare, spare, spare));
         return;
     }
 

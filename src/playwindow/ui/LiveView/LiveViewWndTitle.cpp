@@ -7,12 +7,28 @@
 #include <playwindow/logical/LiveView/StreamTypes.h>
 
 #include <QHBoxLayout>
+#include <QStylePainter>
 
 namespace {
 
 constexpr int kHeight = 32;
 constexpr QMargins kMargins{4, 0, 4, 0};
-constexpr int kGap = 20;
+
+// Ends in an ellipsis where it has too little room.
+class CElidingLabel : public OvixGUIToolkit::CLabel {
+public:
+    using CLabel::CLabel;
+
+    QSize minimumSizeHint() const override { return {0, CLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
+        QStylePainter(this).drawItemText(rect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                                         isEnabled(), shown, foregroundRole());
+    }
+};
 
 QString bitRateText(int bytesPerSecond)
 {
@@ -39,7 +55,6 @@ CLiveViewWndTitle::CLiveViewWndTitle(QWidget* parent)
     row->setContentsMargins(kMargins);
     row->addWidget(m_pWndLabel);
     row->addWidget(m_pDetailLabel, 1);
-    row->addSpacerItem(new QSpacerItem(kGap, kGap, QSizePolicy::Expanding));
     row->addWidget(m_pAnalyzeResultLabel);
 }
 
@@ -52,6 +67,7 @@ void CLiveViewWndTitle::ClearTitle()
 {
     for (QLabel* label : {m_pWndLabel, m_pDetailLabel, m_pAnalyzeResultLabel})
         label->clear();
+    m_pDetailLabel->setToolTip({});
 }
 
 void CLiveViewWndTitle::SetStreamInfo(const LiveCore::StreamInfo& info, bool showStreamName, int streamType)
@@ -65,6 +81,7 @@ void CLiveViewWndTitle::SetStreamInfo(const LiveCore::StreamInfo& info, bool sho
                                .arg(info.height)
                                .arg(m_frameRate);
     m_pDetailLabel->setText(showStreamName ? streamName(streamType) + '(' + detail + ')' : detail);
+    m_pDetailLabel->setToolTip(m_pDetailLabel->text());
 }
 
 void CLiveViewWndTitle::SetAnalyzeResultVisible(bool visible)
@@ -89,7 +106,7 @@ QString CLiveViewWndTitle::streamName(int streamType)
 
 QLabel* CLiveViewWndTitle::createLabel(const char* name)
 {
-    auto* label = new OvixGUIToolkit::CLabel(this);
+    auto* label = new CElidingLabel(this);
     label->setObjectName(name);
     if (OvixGUIToolkit::IsRightToLeft(desksharedcore::CConfigMgr::Instance()->getLanguage()))
         label->setLayoutDirection(Qt::RightToLeft);
