@@ -44,6 +44,15 @@ TEST_F(PlayWindow, IdleItHasNoNativeHandleNoMenuAndNothingToClose)
     EXPECT_EQ(action(Menu::ActionPtzControl), nullptr);
 }
 
+TEST_F(PlayWindow, PlayingItGivesItsOverlaysANativeHandleButNotItsNeighbours)
+{
+    CStreamPlayWindow neighbour({}, nullptr, &page, 0);
+    neighbour.show();
+    play();
+    EXPECT_NE(child("m_pTitleWidget")->internalWinId(), 0u);
+    EXPECT_EQ(neighbour.internalWinId(), 0u);
+}
+
 TEST_F(PlayWindow, ShowsItsTitleUnderThePointerAndClosesByItsButton)
 {
     QSignalSpy closed(&window, &CStreamPlayWindow::SignalPlayClosedByBtn);
@@ -122,9 +131,11 @@ TEST_F(PlayWindow, ChoosesTheTipByStateAndError)
     EXPECT_TRUE(window.IsPreviewing());
 }
 
-TEST_F(PlayWindow, TheErrorOfAnUnknownCameraCanBeClosed)
+TEST_F(PlayWindow, TheErrorOfAnUnknownCameraStaysUntilItIsClosed)
 {
+    play();
     EXPECT_FALSE(window.StartLiveView("nobody", 0, false));
+    await(LiveCore::PreviewStopped);
     EXPECT_EQ(tip(), textOf(kCameraNotFound));
 
     send(QEvent(QEvent::Enter));

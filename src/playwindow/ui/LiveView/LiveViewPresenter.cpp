@@ -58,11 +58,12 @@ CLiveViewPresenter::CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surf
 bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
     m_surface.HidePlayButton();
-    m_surface.ClearTip();
+    clearTip();
     m_menu.SetBallLinkState(CLiveViewMenuMgr::BallLinkNone);
     if (m_controller.IsPreviewing())
         StopLiveView();
 
+    m_surface.CreateNativeHandles();
     if (!m_controller.StartLiveView(cameraGuid, streamType, flag))
         return false;
 
@@ -79,7 +80,7 @@ void CLiveViewPresenter::StopLiveView()
     m_menu.updateStreamTypeMenu(nullptr);
     m_controller.StopLiveView();
 
-    m_surface.ClearTip();
+    clearTip();
     m_surface.HidePlayButton();
     m_surface.Title()->ClearTitle();
     m_surface.Title()->SetAnalyzeResultVisible(false);
@@ -114,8 +115,8 @@ void CLiveViewPresenter::OnUpdateLiveViewState(const CLiveViewEvent& event)
 
 void CLiveViewPresenter::OnShowErrorInfo(int module, int code)
 {
-    if (const QString text = textOf({module, code}); !text.isEmpty())
-        m_surface.ShowTip(text);
+    m_startError = textOf({module, code});
+    showStartError();
     emit signalUploadPrevieErrorCode(module, code);
 }
 
@@ -177,6 +178,20 @@ void CLiveViewPresenter::resetToStopped()
 {
     m_cameraStates.Clear();
     m_surface.OnPlayStopped();
+    // The previous camera reports its stop only after the start that replaced it has failed.
+    showStartError();
+}
+
+void CLiveViewPresenter::showStartError()
+{
+    if (!m_startError.isEmpty())
+        m_surface.ShowTip(m_startError);
+}
+
+void CLiveViewPresenter::clearTip()
+{
+    m_startError.clear();
+    m_surface.ClearTip();
 }
 
 void CLiveViewPresenter::showConnected(const ICamera& camera)

@@ -43,6 +43,8 @@ private:
     void showState(const OvixPlayWindow::CLiveViewEvent& event, ovixzentor::ICamera& camera);
     void SetLiveViewStartState(ovixzentor::ICamera& camera);
     void resetToStopped();
+    void showStartError();
+    void clearTip();
     void showConnected(const ovixzentor::ICamera& camera);
     void showStreamException(const ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
     void showConnecting(const ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
@@ -63,4 +65,6 @@ private:
     const CLiveViewControllerPlugin* const m_pElementSource;
     // The camera that the play button starts again.
     std::string m_strReplayCameraGuid;
+    // Why the last start was refused; it stays until the next start or stop.
+    QString m_startError;
 };

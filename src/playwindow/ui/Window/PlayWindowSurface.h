@@ -22,6 +22,9 @@ public:
     CLiveViewWndTitle* Title() const { return m_pTitleWidget; }
     CStreamPlayStateBar* StateBar() const { return m_pStateBar; }
 
+    // For the picture and what lies above it, but not for the other windows of the grid.
+    void CreateNativeHandles();
+
     void SetScaleType(int scaleType);
     // Empty while it is not known.
     void SetPictureSize(const QSize& size);
