@@ -36,6 +36,16 @@ bool holds(const std::vector<uint32_t>& values, uint32_t value)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+xcb_client_message_event_t clientMessage(xcb_window_t window, xcb_atom_t type)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    return message;
+}
+
 } // namespace
 
 Desktop::Desktop()
@@ -49,6 +59,10 @@ Desktop::Desktop()
     // Programs answer a ping with an event on the root window.
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection.get(), m_root, XCB_CW_EVENT_MASK, &events);
+
+    m_hiddenWindow = xcb_generate_id(m_connection.get());
+    xcb_create_window(m_connection.get(), XCB_COPY_FROM_PARENT, m_hiddenWindow, m_root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
 }
 
 QImage Desktop::picture(const QRect& area) const
@@ -107,7 +121,7 @@ bool Desktop::answers(const Window& window, std::chrono::milliseconds timeout) c
         return waitUntil(isAnswered, timeout);
     };
     // Qt answers as it reads its events, and only then delivers those that it read along with the ping.
-    return ping() && ping();
+    return ping() && ping() && windowManagerAnswers(timeout) && ping();
 }
 
 void Desktop::close(const Window& window) const
@@ -160,16 +174,23 @@ std::vector<uint32_t> Desktop::property(uint32_t window, const std::string& name
 
 void Desktop::sendProtocolMessage(uint32_t window, const std::string& protocol, uint32_t stamp) const
 {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom("WM_PROTOCOLS");
+    xcb_client_message_event_t message = clientMessage(window, atom("WM_PROTOCOLS"));
     message.data.data32[0] = atom(protocol);
     message.data.data32[1] = stamp;
     message.data.data32[2] = window;
     xcb_send_event(m_connection.get(), false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<char*>(&message));
     xcb_flush(m_connection.get());
+}
+
+// It serves requests in order, and this one it answers for any window.
+bool Desktop::windowManagerAnswers(std::chrono::milliseconds timeout) const
+{
+    xcb_connection_t* x = m_connection.get();
+    const char* answer = "_NET_FRAME_EXTENTS";
+    xcb_delete_property(x, m_hiddenWindow, atom(answer));
+    const xcb_client_message_event_t request = clientMessage(m_hiddenWindow, atom("_NET_REQUEST_FRAME_EXTENTS"));
+    xcb_send_event(x, false, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, reinterpret_cast<const char*>(&request));
+    return waitUntil([&] { return !property(m_hiddenWindow, answer).empty(); }, timeout);
 }
 
 void Desktop::xdotool(const QStringList& arguments) const

@@ -36,7 +36,8 @@ public:
     /// The visible ones, from the bottom to the top.
     std::vector<Window> windows() const;
 
-    /// Whether the window's program runs its event loop. It has then seen all earlier input.
+    /// Whether the window's program runs its event loop. It has then seen all earlier input, and the windows
+    /// that it opened for that are on the screen.
     bool answers(const Window& window, std::chrono::milliseconds timeout) const;
     /// As the close button of a title bar would.
     void close(const Window& window) const;
@@ -52,6 +53,7 @@ private:
     uint32_t atom(const std::string& name) const;
     std::vector<uint32_t> property(uint32_t window, const std::string& name) const;
     void sendProtocolMessage(uint32_t window, const std::string& protocol, uint32_t stamp) const;
+    bool windowManagerAnswers(std::chrono::milliseconds timeout) const;
     void xdotool(const QStringList& arguments) const;
 
     QTemporaryDir m_folder;
@@ -59,6 +61,7 @@ private:
     ChildProcess m_windowManager;
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
     uint32_t m_root = 0;
+    uint32_t m_hiddenWindow = 0;
     mutable uint32_t m_lastPing = 0;
 };
 

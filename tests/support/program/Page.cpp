@@ -7,9 +7,9 @@ namespace {
 
 constexpr QPoint kClientMenu{24, 10};
 constexpr QPoint kNeutralPlace{200, 10};
-constexpr QPoint kSearchBox{140, 90};
+constexpr QRect kSearchBox{QPoint(12, 80), QPoint(240, 100)};
 constexpr QRect kToolbar{QPoint(292, 864), QPoint(1599, 897)};
-constexpr QPoint kCloseSettings{1540, 862};
+constexpr QPoint kCloseSettings{1580, 42};
 constexpr int kRowButtonsWidth = 80;
 constexpr int kLineHeight = 16;
 constexpr int kPopupBorder = 4;
@@ -130,21 +130,21 @@ void Page::press(const QString& key)
 
 QPoint Page::findRow(const QString& text)
 {
-    click(kSearchBox);
+    click(kSearchBox.center());
     press("ctrl+a");
     m_desktop.type(text);
     m_program.settle();
 
-    QPoint row;
+    std::vector<int> selected;
     m_program.await("the row " + text.toStdString(), [&] {
-        const QImage edge = m_desktop.picture({kTree.topRight(), kTree.bottomRight()});
-        for (const QPoint& line : lines(kTree)) {
-            if (edge.pixel(0, line.y() - kTree.top()) == kSelectedRow)
-                row = line;
+        const QImage edge = m_desktop.picture({kTree.topLeft(), kTree.bottomLeft()});
+        for (int y = 0; y < edge.height(); ++y) {
+            if (edge.pixelColor(0, y) == kSelectedRow)
+                selected.push_back(y);
         }
-        return !row.isNull();
+        return !selected.empty();
     });
-    return row;
+    return {kTree.center().x(), kTree.top() + selected[selected.size() / 2]};
 }
 
 std::vector<QPoint> Page::rowButtons(const QPoint& row)
@@ -200,9 +200,13 @@ void Page::saveView(const QString& name)
     press("Return");
 }
 
-void Page::closeSettings()
+// A shade dims the page while they are open.
+void Page::openAndCloseSettings()
 {
+    use(Tool::Settings);
+    m_program.await("the settings to open", [this] { return items(kSearchBox).empty(); });
     click(kCloseSettings);
+    m_program.await("the settings to close", [this] { return !items(kSearchBox).empty(); });
 }
 
 std::optional<Desktop::Window> Page::front() const

@@ -13,7 +13,7 @@ namespace test {
 class Page {
 public:
     // The fixed bars of the page leave these areas on the desktop's screen.
-    static constexpr QRect kTree{QPoint(8, 115), QPoint(275, 850)};
+    static constexpr QRect kTree{QPoint(10, 115), QPoint(275, 850)};
     static constexpr QRect kGrid{QPoint(292, 24), QPoint(1599, 859)};
 
     /// Counted from the toolbar's left end, or, when negative, from its right end.
@@ -48,7 +48,7 @@ public:
     void choose(WindowEntry entry, const QRect& cell);
     void choose(ClientEntry entry);
     void saveView(const QString& name);
-    void closeSettings();
+    void openAndCloseSettings();
 
     /// The menu, dialog or window that lies over the main window.
     std::optional<Desktop::Window> front() const;

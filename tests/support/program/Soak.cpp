@@ -164,8 +164,7 @@ void Soak::visitFullScreen()
 
 void Soak::visitSettings()
 {
-    m_page.use(Page::Tool::Settings);
-    m_page.closeSettings();
+    m_page.openAndCloseSettings();
 }
 
 // It opens over the main window, in the same place.
