@@ -12,7 +12,8 @@ extern "C" const char* __lsan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n"
+    return "leak:libdbus-1\n"
+           "leak:libfontconfig\n"
            "leak:libx265\n";
 }
 

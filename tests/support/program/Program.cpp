@@ -52,6 +52,7 @@ Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, siz
     environment.insert("QT_LOGGING_RULES", "*.debug=false");
     // No stray click may reach a real printer, browser or file manager.
     environment.insert("CUPS_SERVER", m_folder.filePath("no-printer"));
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     environment.insert("PATH", m_folder.path() + ':' + environment.value("PATH"));
     QFile::link("/bin/true", m_folder.filePath("xdg-open"));
 
