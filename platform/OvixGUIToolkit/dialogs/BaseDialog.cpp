@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QToolButton>
+#include <QWindow>
 
 namespace OvixGUIToolkit {
 namespace {
@@ -44,6 +45,14 @@ CBaseDialog::CBaseDialog(QWidget* parent)
 void CBaseDialog::SetCloseBtnVisible(bool visible)
 {
     m_closeButton->setVisible(visible);
+}
+
+// Qt ties a dialog to its parent's window only once, and the parent may since have gone to or from full screen.
+void CBaseDialog::showEvent(QShowEvent* event)
+{
+    if (parentWidget() && windowHandle())
+        windowHandle()->setTransientParent(parentWidget()->window()->windowHandle());
+    QDialog::showEvent(event);
 }
 
 } // namespace OvixGUIToolkit

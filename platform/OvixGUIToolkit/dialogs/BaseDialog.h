@@ -20,6 +20,9 @@ public:
     /// The widget on which a subclass builds its form; it has no layout.
     QWidget* GetSetUpUiWidget() const { return m_content; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QToolButton* m_closeButton;
     QWidget* m_content;

@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,22 @@ struct MadeOnDemand : QObject, CObjectSingleton<MadeOnDemand> {};
 struct NeedsAParent : QObject, CObjectSingleton<NeedsAParent> {
     explicit NeedsAParent(QObject* parent) : QObject(parent) {}
 };
+
+TEST(BaseDialog, StaysAboveAParentThatHasMovedToAnotherWindow)
+{
+    QWidget page;
+    QWidget fullScreen;
+    QWidget cell(&page);
+    CBaseDialog dialog(&cell);
+    page.show();
+    fullScreen.show();
+    dialog.show();
+    dialog.hide();
+
+    cell.setParent(&fullScreen);
+    dialog.show();
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), fullScreen.windowHandle());
+}
 
 TEST(ObjectSingleton, BelongsToTheGuiThreadAndIsForgottenWithItsParent)
 {
