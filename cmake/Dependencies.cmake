@@ -2,8 +2,8 @@
 
 find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-    Concurrent Core Gui LinguistTools Multimedia Network PrintSupport Svg Test Widgets Xml)
-find_package(Boost REQUIRED COMPONENTS thread)
+    Concurrent Core Gui LinguistTools Multimedia PrintSupport Svg Test Widgets Xml)
+find_package(Boost REQUIRED)
 find_package(LibXml2 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -18,9 +18,7 @@ add_compile_definitions(QT_NO_FOREACH)
 
 if(WATCHDECK_SANITIZE)
     add_compile_options(-fsanitize=${WATCHDECK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # A relative path, so that checkouts share their cached objects. Ninja compiles in the top build folder.
-    file(RELATIVE_PATH ignorelist ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
-    add_compile_options(-fsanitize-ignorelist=${ignorelist})
+    add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
     add_link_options(-fsanitize=${WATCHDECK_SANITIZE})
 else()
     add_link_options(LINKER:--no-undefined)
@@ -28,7 +26,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let precompiled headers be cached, and several checkouts share one cache.
+    # These settings let code that uses precompiled headers be cached.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})

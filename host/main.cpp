@@ -11,6 +11,7 @@
 #include <resources/EnglishTranslator.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTextCodec>
 
 #include <iostream>
@@ -40,6 +41,8 @@ int run(const host::CommandLine& commandLine, char* programName)
     // The plug-in deletes its widgets as the application goes, so the site must outlive the application.
     const host::CSite site(description);
     host::seedFirstStart(site.firstStartCameras());
+
+    QLoggingCategory::setFilterRules("default.debug=false"); // QT_LOGGING_RULES still brings these lines back.
 
     int argc = 1;
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
