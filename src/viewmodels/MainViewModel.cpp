@@ -1,15 +1,17 @@
 #include "MainViewModel.h"
 
 #include "Views/ViewItems.h"
+#include "Views/ViewSubscription.h"
 
-#include <OvixGUIToolkit/core/Wait.h>
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
 #include <ScreenModelKit/LogicIcon.h>
 
 #include <QCursor>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 
 using namespace ScreenModelKit;
 
@@ -18,7 +20,6 @@ namespace {
 using ModelType = CMainViewModel::ModelType;
 
 constexpr int kMaxViewNameLength = 64;
-constexpr int kCreationPollMs = 200;
 
 constexpr char kAdd[] = ":/OvixZentor/Tree/Images/MainView/Add.svg";
 constexpr char kInstantPlayback[] = ":/OvixZentor/Icon/Images/Public/Icon/InstanReplaywithBg_nor.svg";
@@ -82,6 +83,19 @@ template <class Predicate> QModelIndex firstOf(const QModelIndexList& items, Pre
 
 } // namespace
 
+// A view whose item is awaited. The wait lasts as long as this does.
+struct CMainViewModel::Creation {
+    Creation(std::string guid, CMainViewModel& model)
+        : viewGuid(std::move(guid)), subscription(*model.viewManager(), &model, &CMainViewModel::onEventDuringCreation)
+    {
+    }
+    ~Creation() { ended.set_value(); }
+
+    const std::string viewGuid;
+    const CViewManagerSubscription subscription;
+    std::promise<void> ended;
+};
+
 CMainViewModel::CMainViewModel(ovixzentor::IViewManager* manager, QObject* parent)
     : CMainViewModel(customViewsOnly(), manager, parent)
 {
@@ -93,6 +107,8 @@ CMainViewModel::CMainViewModel(const StruViewModelParam& options, ovixzentor::IV
     connect(this, &CMainViewModel::rowsAboutToBeRemoved, this, &CMainViewModel::OnRowsAboutToBeRemoved);
     connect(this, &CMainViewModel::rowsInserted, this, &CMainViewModel::OnCreateWait);
 }
+
+CMainViewModel::~CMainViewModel() = default;
 
 QVariant CMainViewModel::data(const QModelIndex& index, int role) const
 {
@@ -285,23 +301,25 @@ bool CMainViewModel::awaitItem(const std::string& viewGuid, QWidget* waitParent)
     if (viewGuid.empty())
         return false;
 
-    m_pendingViewGuid = viewGuid;
-    m_creationPending = true;
-    OvixGUIToolkit::CWaitWatcher::Instance()->Wait([this] { WaitForCreatedView(); }, waitParent, tr("Processing"));
-    return true;
+    m_pCreation = std::make_unique<Creation>(viewGuid, *this);
+    const QPointer<CMainViewModel> alive(this);
+    const auto WaitForCreatedView = [ended = m_pCreation->ended.get_future().share()] { ended.wait(); };
+    OvixGUIToolkit::CWaitWatcher::Instance()->Wait(WaitForCreatedView, waitParent, tr("Processing"));
+    return alive && FindIndexByGUID(viewGuid).isValid();
 }
 
-// Runs on a pool thread.
-void CMainViewModel::WaitForCreatedView()
+// A view that is deleted this early never gets an item.
+void CMainViewModel::onEventDuringCreation(const CViewManagerEvent& event)
 {
-    while (m_creationPending)
-        OvixGUIToolkit::qWait(kCreationPollMs);
+    if (m_pCreation && event.change == CViewManagerEvent::Change::ViewDeleted
+        && event.viewGuid == m_pCreation->viewGuid)
+        m_pCreation.reset();
 }
 
 void CMainViewModel::OnCreateWait(const QModelIndex& miParent, int iStart)
 {
-    if (m_creationPending && GetViewGUID(index(iStart, 0, miParent)) == m_pendingViewGuid)
-        m_creationPending = false;
+    if (m_pCreation && GetViewGUID(index(iStart, 0, miParent)) == m_pCreation->viewGuid)
+        m_pCreation.reset();
 }
 
 void CMainViewModel::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iStart)

@@ -3,7 +3,7 @@
 
 #include "Views/ViewManagerModel.h"
 
-#include <atomic>
+#include <memory>
 
 class CMainViewModel : public ScreenModelKit::CViewManagerModel {
     Q_OBJECT
@@ -16,13 +16,15 @@ public:
     explicit CMainViewModel(ovixzentor::IViewManager* manager, QObject* parent = nullptr);
     CMainViewModel(const ScreenModelKit::StruViewModelParam& options, ovixzentor::IViewManager* manager,
                    QObject* parent = nullptr);
+    ~CMainViewModel() override;
 
     void SetModelType(ModelType type) { m_modelType = type; }
     ModelType GetModelType() const { return m_modelType; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // Both keep a modal wait over `waitParent` until the new view's item is in the tree.
+    // Both keep a modal wait over `waitParent` until the new view's item is in the tree. They fail when the
+    // view or this model is deleted before that.
     bool AddView(int splitType, const QString& name, const std::vector<std::string>& cameraGuids, QWidget* waitParent);
     bool AddCustomView(int splitType, const ovixzentor::CustomSplitStruct& split, const QString& name,
                        const std::vector<std::string>& cameraGuids, QWidget* waitParent);
@@ -59,16 +61,17 @@ signals:
     void SignalCustomViewRemoved(const QModelIndex& miCamera);
 
 private:
+    struct Creation;
+
     QVariant resourcePanelData(const QModelIndex& index, int role) const;
     QVariant buttonData(const QModelIndex& index, int role) const;
     QModelIndexList childrenOf(const QModelIndex& parent) const;
 
     bool awaitItem(const std::string& viewGuid, QWidget* waitParent);
-    void WaitForCreatedView();
+    void onEventDuringCreation(const ScreenModelKit::CViewManagerEvent& event);
     void OnCreateWait(const QModelIndex& miParent, int iStart);
     void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iStart);
 
-    std::atomic<bool> m_creationPending = false;
-    std::string m_pendingViewGuid;
+    std::unique_ptr<Creation> m_pCreation;
     ModelType m_modelType = ModelType::ResourcePanel;
 };

@@ -289,6 +289,24 @@ TEST_F(ViewModels, AddingAViewReturnsOnceItsItemIsThere)
     EXPECT_FALSE(model.AddView(SplitTypeData::Split9, "Unstored", {}, &page));
 }
 
+TEST_F(ViewModels, TheWaitForANewViewEndsWhenTheViewOrTheModelGoes)
+{
+    CMainViewModel model(&manager);
+    // What is posted first runs before the view is announced.
+    const auto duringTheWait = [&](auto action) { QMetaObject::invokeMethod(&model, action, Qt::QueuedConnection); };
+
+    duringTheWait([this] {
+        std::vector<ovixzentor::ViewStruct> views;
+        manager.GetCustomViewRecords(views);
+        manager.DeleteView(views.at(0).guid);
+    });
+    EXPECT_FALSE(model.AddView(SplitTypeData::Split4, "Deleted", {}, nullptr));
+
+    auto doomed = std::make_unique<CMainViewModel>(&manager);
+    duringTheWait([&] { doomed.reset(); });
+    EXPECT_FALSE(doomed->AddView(SplitTypeData::Split4, "Orphan", {}, nullptr));
+}
+
 TEST_F(ViewModels, DefaultViewsAreFoundButCannotBeChanged)
 {
     CMainViewModel model(with({&StruViewModelParam::bShowDefaultViewGroup, &StruViewModelParam::bShowDefaultViews}),
