@@ -2,7 +2,10 @@
 
 #include <OvixGUIToolkit/core/Windows.h>
 
-#include <QCloseEvent>
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace OvixGUIToolkit {
 
@@ -11,44 +14,50 @@ CFullScreenWidget::CFullScreenWidget(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-// The widget keeps its parent, and with it the skin and its place in the layout.
+// The widget does not become a window itself: a window manager lets go of a window in its own time, and would pull
+// it out of the page again. The window that carries it has the page's skin and holds its place in the layout.
 void CFullScreenWidget::EnterFullScreen()
 {
-    if (m_fullScreen)
+    if (IsFullScreen())
         return;
-    m_fullScreen = true;
-    m_placeInParent = geometry();
-    const QRect screen = GetScreenArea(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_screenWindow = new QWidget(parentWidget(), Qt::Window | Qt::FramelessWindowHint);
+    m_screenWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    m_screenWindow->installEventFilter(this);
     // The window manager fills the screen on which the window first appears.
-    setGeometry(screen);
-    showFullScreen();
+    m_screenWindow->setGeometry(GetScreenArea(this));
+    delete parentWidget()->layout()->replaceWidget(this, m_screenWindow);
+
+    auto* filling = new QVBoxLayout(m_screenWindow);
+    filling->setContentsMargins({});
+    filling->addWidget(this);
+    m_screenWindow->showFullScreen();
     activateWindow();
     emit SignalFullScreenChanged(true);
 }
 
 void CFullScreenWidget::ExitFullScreen()
 {
-    if (!m_fullScreen)
+    if (!IsFullScreen())
         return;
-    m_fullScreen = false;
-    hide();
-    setWindowState(Qt::WindowNoState);
-    setWindowFlags(Qt::Widget);
-    setGeometry(m_placeInParent);
+
+    QWidget* screenWindow = std::exchange(m_screenWindow, nullptr);
+    QLayout* home = screenWindow->parentWidget()->layout();
+    screenWindow->hide();
+    delete home->replaceWidget(screenWindow, this);
     show();
+    home->activate();
+    screenWindow->deleteLater(); // it may be delivering the event that has led here
     activateWindow();
     emit SignalFullScreenChanged(false);
 }
 
-void CFullScreenWidget::closeEvent(QCloseEvent* event)
+bool CFullScreenWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_fullScreen)
-        return;
-    event->ignore();
-    // The native window that delivers this event does not survive the change.
-    QMetaObject::invokeMethod(this, &CFullScreenWidget::ExitFullScreen, Qt::QueuedConnection);
+    if (watched != m_screenWindow || event->type() != QEvent::Close)
+        return QFrame::eventFilter(watched, event);
+    ExitFullScreen();
+    return true;
 }
 
 } // namespace OvixGUIToolkit

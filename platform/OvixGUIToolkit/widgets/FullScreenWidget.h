@@ -5,6 +5,7 @@
 
 namespace OvixGUIToolkit {
 
+/// It must be in the layout of its parent.
 class CFullScreenWidget : public QFrame {
     Q_OBJECT
 
@@ -13,18 +14,17 @@ public:
 
     void EnterFullScreen();
     void ExitFullScreen();
-    bool IsFullScreen() const { return m_fullScreen; }
+    bool IsFullScreen() const { return m_screenWindow != nullptr; }
 
 signals:
     /// Also emitted when the operator closes the full-screen window through the window manager.
     void SignalFullScreenChanged(bool fullScreen);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool m_fullScreen = false;
-    QRect m_placeInParent;
+    QWidget* m_screenWindow = nullptr; // the parent while in full screen
 };
 
 } // namespace OvixGUIToolkit

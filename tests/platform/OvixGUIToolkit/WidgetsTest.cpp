@@ -198,11 +198,12 @@ TEST(FullScreenWidget, ReturnsToItsPlaceAlsoWhenItsWindowIsClosed)
     const QRect place = area->geometry();
 
     area->EnterFullScreen();
-    EXPECT_TRUE(area->isWindow() && area->isFullScreen());
-    area->close();
+    EXPECT_TRUE(area->isVisible() && area->window()->isFullScreen());
+    EXPECT_FALSE(area->isWindow()) << "a window manager might not give it back";
+    area->window()->close();
     ASSERT_TRUE(test::waitUntil([&] { return !area->IsFullScreen() && area->geometry() == place; }));
     EXPECT_TRUE(area->isVisible());
-    EXPECT_FALSE(area->isWindow());
+    EXPECT_EQ(area->window(), &page);
 }
 
 TEST(SearchBox, WalksThroughTheMatchesAndUnfoldsThem)
