@@ -77,6 +77,7 @@ auto emitter(CMVResourceView* view, void (CMVResourceView::*signal)(const std::s
 CMVResourceView::CMVResourceView(QWidget* parent) : CExpandTreeView(parent)
 {
     setHeaderHidden(true);
+    setDropIndicatorShown(false); // Qt would paint a stray dot while a row is dragged away
     ShowGridLine(false);
     setItemDelegate(new CTreeViewWithRightPixmapDelegate(this));
     CloseDefaultContextMenu(true);

@@ -88,10 +88,11 @@ void CDivisionActions::OnEditCustomBtnClicked(bool bAddMode)
                                                              Refusal::Shown))
         return;
 
-    m_pAddCustomLayoutWidget->setWidgetMode(bAddMode ? Editor::AddMode : Editor::EditMode);
     m_overlay.Open(bAddMode ? CMainViewMulit::tr("AddCustomWindowDivision")
                             : CMainViewMulit::tr("EditCustomWindowDivision"),
                    m_pAddCustomLayoutWidget);
+    // Last, because the editor would lose the focus as it moves into the overlay.
+    m_pAddCustomLayoutWidget->setWidgetMode(bAddMode ? Editor::AddMode : Editor::EditMode);
 }
 
 // A copy under the page's own number lets the saved work outlive the division that it was made from.
