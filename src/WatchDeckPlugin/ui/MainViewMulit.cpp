@@ -215,10 +215,16 @@ void CMainViewMulit::CustomLayoutConfigChanged(LayoutChange change, SplitType sp
 
 void CMainViewMulit::ShowForceDeleteCustomViewDlg()
 {
-    CForceDeleteCustomViewDlg dialog(this);
-    dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
+    // Every page asks as it appears, and a second dialog would still want its share after the first has had it.
+    static QPointer<CForceDeleteCustomViewDlg> dialog;
+    if (dialog)
+        return;
+
+    dialog = new CForceDeleteCustomViewDlg(this);
+    dialog->move(mapToGlobal(rect().center()) - dialog->rect().center());
     const ScreenModelKit::CModalDialogRAII modal;
-    dialog.exec();
+    dialog->exec();
+    delete dialog;
 }
 
 CMWController* CMainViewMulit::GetMWController() const

@@ -6,6 +6,7 @@
 #include <WatchDeckPlugin/logical/PluginContext.h>
 
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/IViewManager.h>
 
 #include <QHeaderView>
@@ -126,9 +127,13 @@ void CForceDeleteCustomViewDlg::onConfirmBtnClicked()
     if (answer != CWarningDlg::kConfirmed || !viewManager())
         return;
 
+    bool deleted = true;
     for (const std::string& guid : guids)
-        viewManager()->DeleteView(guid);
+        deleted &= viewManager()->DeleteView(guid);
     accept();
+    if (!deleted)
+        ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("DeletingViewFailed"),
+                                                                                        parentWidget());
 }
 
 } // namespace WatchDeckPlugin

@@ -110,8 +110,8 @@ void CViewActions::onSaveViewBtnClicked(CViewSaveDlg::ViewSaveMode mode, const Q
 {
     if (mode == CViewSaveDlg::CurrentView)
         m_saver.SaveCurrentView(name);
-    else
-        OpenViewItem(m_saver.SaveAsNewView(name), true);
+    else if (const QModelIndex row = m_saver.SaveAsNewView(name); row.isValid())
+        OpenViewItem(row, true);
 }
 
 void CViewActions::OnViewMenuAddView()
@@ -123,10 +123,13 @@ void CViewActions::OnViewMenuAddView()
         return;
     }
 
-    // The editor comes last: a question about unsaved changes would take its focus and so close it.
+    // The row goes with the page, which events may delete during either of the first two steps.
     const QPersistentModelIndex row = m_saver.AddNewCustomView();
-    OnViewClicked(row);
-    m_renamer.StartEditing(row);
+    if (row.isValid())
+        OnViewClicked(row);
+    // The editor comes last: a question about unsaved changes would take its focus and so close it.
+    if (row.isValid())
+        m_renamer.StartEditing(row);
 }
 
 void CViewActions::OnViewMenuEditViewName(const std::string& viewGuid)
@@ -145,8 +148,10 @@ void CViewActions::OnViewMenuDeleteView(const std::string& viewGuid)
 
 void CViewActions::OnUpdateCurrentView(const QModelIndex& previous, const QModelIndex& current)
 {
-    if (previous.isValid() && previous != current)
+    if (previous.isValid() && previous != current) {
         m_context.ui.m_pResource->SetItemUsing(previous, false);
+        m_context.viewsModel()->SetEditing(previous, false);
+    }
     if (nodeTypeOf(current) == NodeType::DefaultViewNode || nodeTypeOf(current) == NodeType::CustomViewNode)
         m_context.ui.m_pResource->SetItemUsing(current, true);
     UpdateViewEditState(current);
@@ -160,8 +165,7 @@ void CViewActions::onSignalViewNumReachMax()
 void CViewActions::UpdateViewEditState(const QModelIndex& current)
 {
     m_context.ui.m_pViewEditFullLabel->UpdateButtonState(selectionOf(current));
-    if (current.isValid())
-        m_modifiedMark.Clear();
+    m_modifiedMark.Clear();
 }
 
 // False when the operator wants the changes saved and they could not be.
@@ -169,9 +173,9 @@ bool CViewActions::settleChanges(bool drop)
 {
     if (!m_modifiedMark.IsModified())
         return true;
-    if (!drop && confirm(tr("TheViewHasBeenChangedSaveItOrNot")))
-        return m_saver.SaveCurrentView(
-            CMainViewModel::GetViewName(m_context.currentController().GetCurrentViewIndex()));
+    const QPersistentModelIndex view = m_context.currentController().GetCurrentViewIndex(); // invalid once deleted
+    if (!drop && view.isValid() && confirm(tr("TheViewHasBeenChangedSaveItOrNot")))
+        return m_saver.SaveCurrentView(CMainViewModel::GetViewName(view));
     m_modifiedMark.Clear();
     return true;
 }

@@ -81,13 +81,14 @@ void CViewSaver::OnSaveViewAsBtnClicked()
     if (!m_context.viewsModel())
         return;
 
-    CViewNameEdit dialog(m_context.viewsModel(), &m_context.page);
-    dialog.SetTitle(tr("SaveAs"));
-    dialog.SetConfirmBtnText(tr("Save"));
-    if (const CModalDialogRAII modal; dialog.exec() != QDialog::Accepted)
-        return;
-    if (SaveViewAs(dialog.GetInputName(), dialog.GetCoverGUID()))
+    // The page may go while the dialog is open, and takes it along.
+    const QPointer dialog = new CViewNameEdit(m_context.viewsModel(), &m_context.page);
+    dialog->SetTitle(tr("SaveAs"));
+    dialog->SetConfirmBtnText(tr("Save"));
+    const CModalDialogRAII modal;
+    if (dialog->exec() == QDialog::Accepted && SaveViewAs(dialog->GetInputName(), dialog->GetCoverGUID()))
         m_context.notify(QObject::tr("SavedAsSucceeded"));
+    delete dialog;
 }
 
 CViewSaver::Windows CViewSaver::collectWindows() const
@@ -117,7 +118,11 @@ bool CViewSaver::SaveViewAs(const QString& name, const std::string& coverGuid)
 
 QModelIndex CViewSaver::addView(const QString& name, const Windows& windows)
 {
-    if (!m_context.currentController().AddView(windows.type, name, windows.cameras, windows.customSplit)) {
+    const QPointer<CViewSaver> alive(this); // the page may go during the wait
+    const bool added = m_context.currentController().AddView(windows.type, name, windows.cameras, windows.customSplit);
+    if (!alive)
+        return {};
+    if (!added) {
         if (!isViewLimitReached()) // the limit has a box of its own
             reportFailure();
         return {};

@@ -4,13 +4,16 @@
 #include <WatchDeckPlugin/ui/Views/ViewNameEdit.h>
 
 #include <ovixzentor/IViewManager.h>
+#include <resources/EnglishTranslator.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 #include <support/ViewStoreFaults.h>
 #include <viewmodels/MainViewModel.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolTip>
 
 #include <map>
@@ -167,6 +170,55 @@ TEST_F(PageViews, DeclinedChangesAreDropped)
     EXPECT_EQ(currentView(), "Night");
     EXPECT_EQ(row("Day").data(), "Day");
     EXPECT_FALSE(holdsGate("Day"));
+}
+
+TEST_F(PageViews, AChangedViewThatGivesWayToAGroupLeavesNothingToSave)
+{
+    openChangedView();
+    doubleClick(row("Gate").parent().data().toString());
+    EXPECT_EQ(row("Day").data(), "Day");
+    EXPECT_EQ(child<QLabel>("m_pLabelViewSaveTip").text(), "");
+
+    EXPECT_EQ(answering(QDialog::Accepted, [this] { doubleClick("Night"); }), "");
+    EXPECT_EQ(currentView(), "Night");
+}
+
+TEST_F(PageViews, ThePageMayGoWhileAViewIsBeingAdded)
+{
+    QMetaObject::invokeMethod(
+        qApp, [this] { delete page; }, Qt::QueuedConnection);
+    emit tree().SignalMenuNewView({});
+    EXPECT_THAT(stored(), ElementsAre(Key("NewView1")));
+}
+
+TEST_F(PageViews, ViewsOverTheLimitAreAskedForOnceHoweverManyPagesAsk)
+{
+    Resources::CEnglishTranslator english; // the keys have no place for the number
+    QCoreApplication::installTranslator(&english);
+    Page* second = open(1);
+    for (int number = 1; number <= 18; ++number)
+        CPluginContext::Instance()->GetViewManager()->CreateView(std::to_string(number), 1, {}, false, {});
+
+    const test::ModalBoxes boxes([&](QDialog& box) {
+        auto* table = box.findChild<QTableWidget*>();
+        if (!table)
+            return box.accept();
+        if (box.parent() == page)
+            second->ShowForceDeleteCustomViewDlg();
+        for (const int tableRow : {0, 1})
+            table->item(tableRow, 0)->setCheckState(Qt::Checked);
+        box.findChild<QAbstractButton*>("m_pConfirmBtn")->click();
+    });
+    {
+        const test::UnwritableViewStore fault;
+        page->ShowForceDeleteCustomViewDlg();
+    }
+    EXPECT_THAT(notices.shown(), ElementsAre("The view could not be deleted."));
+
+    page->ShowForceDeleteCustomViewDlg();
+    test::settle();
+    EXPECT_EQ(stored().size(), 16u);
+    EXPECT_EQ(tree().model()->rowCount(tree().model()->index(0, 0)), 16);
 }
 
 TEST_F(PageViews, SaveAsOverwritesANamesakeOrAddsAView)
