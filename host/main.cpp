@@ -16,9 +16,19 @@
 
 #include <iostream>
 
+#include <malloc.h>
+
 namespace {
 
 enum ExitCode { Success = 0, Failure = 1, BadInput = 2 };
+
+// Left to itself, the C library raises this limit to the largest picture freed so far. The heap of every thread that
+// has ever played a stream then keeps that much.
+void returnPicturesToTheSystem()
+{
+    constexpr int kSmallestMappedBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBytes);
+}
 
 void openDataFolder(const std::string& folder)
 {
@@ -67,6 +77,7 @@ int fail(const std::exception& error, ExitCode code)
 
 int main(int argc, char** argv)
 {
+    returnPicturesToTheSystem();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     try {
         const host::CommandLine commandLine = host::parseCommandLine(argc, argv);

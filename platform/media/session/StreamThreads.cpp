@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -61,15 +62,18 @@ void StreamThreads::launch(std::shared_ptr<Interrupt> interrupt, std::function<v
 void StreamThreads::joinCancelled()
 {
     std::unique_lock lock(m_mutex);
-    m_retired.wait(lock, [this] {
-        return std::none_of(m_running.begin(), m_running.end(),
-                            [](const Running& running) { return running.interrupt->isCancelled(); });
-    });
+    m_retired.wait(lock, [this] { return !isAnyStopping(); });
     std::thread last = std::move(m_lastEnded);
     lock.unlock();
 
     if (last.joinable())
         last.join();
+}
+
+bool StreamThreads::isAnyStopping() const
+{
+    return std::any_of(m_running.begin(), m_running.end(),
+                       [](const Running& running) { return running.interrupt->isCancelled(); });
 }
 
 void StreamThreads::retire(std::list<Running>::iterator self)
@@ -78,8 +82,12 @@ void StreamThreads::retire(std::list<Running>::iterator self)
     std::thread previous = std::exchange(m_lastEnded, std::move(self->thread));
     m_running.erase(self);
     m_retired.notify_all();
+    const bool isLastToStop = !isAnyStopping();
     lock.unlock();
 
+    // The next stream may get another heap, and what this one has freed would stay with the process.
+    if (isLastToStop)
+        malloc_trim(0);
     if (previous.joinable())
         previous.join();
 }

@@ -27,6 +27,7 @@ private:
     };
 
     StreamThreads() = default;
+    bool isAnyStopping() const;
     void retire(std::list<Running>::iterator self);
     void shutDown();
 

@@ -205,8 +205,10 @@ void Page::openAndCloseSettings()
 {
     use(Tool::Settings);
     m_program.await("the settings to open", [this] { return items(kSearchBox).empty(); });
-    click(kCloseSettings);
-    m_program.await("the settings to close", [this] { return !items(kSearchBox).empty(); });
+    m_program.await("the settings to close", [this] {
+        click(kCloseSettings); // which misses while they slide in
+        return !items(kSearchBox).empty();
+    });
 }
 
 std::optional<Desktop::Window> Page::front() const

@@ -235,4 +235,11 @@ QPoint Soak::anyPlaceInGrid()
     return Page::kGrid.topLeft() + QPoint(x, below(Page::kGrid.height()));
 }
 
+QPoint Soak::anyRow()
+{
+    std::vector<QPoint> rows;
+    m_program.await("the tree", [&] { return !(rows = m_page.lines(Page::kTree)).empty(); });
+    return anyOf(rows);
+}
+
 } // namespace test

@@ -59,7 +59,7 @@ private:
     int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(m_random); }
     QPoint anyOf(const std::vector<QPoint>& places) { return places.at(below(int(places.size()))); }
     QPoint anyPlaceInGrid();
-    QPoint anyRow() { return anyOf(m_page.lines(Page::kTree)); }
+    QPoint anyRow();
 
     enum class ServerState { Running, Stalled, Killed };
 
