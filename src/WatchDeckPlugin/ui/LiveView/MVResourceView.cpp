@@ -51,14 +51,7 @@ QIcon iconInUse(uint splitType)
     return {};
 }
 
-QMenu& newMenu(QWidget* parent)
-{
-    auto* menu = new CMenu(parent);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    return *menu;
-}
-
-// The host may remove the row while its menu is open.
+// Rows may come and go while a menu is open.
 auto emitter(CMVResourceView* view, void (CMVResourceView::*signal)(const QModelIndex&), const QModelIndex& row)
 {
     return [view, signal, held = QPersistentModelIndex(row)] {
@@ -163,6 +156,11 @@ CMVResourceModel* CMVResourceView::resourceModel() const
     return qobject_cast<CMVResourceModel*>(model());
 }
 
+ICamera* CMVResourceView::cameraOf(const QModelIndex& row) const
+{
+    return dynamic_cast<ICamera*>(GetElementByIndex(row));
+}
+
 void CMVResourceView::onItemClicked(const QModelIndex& miResIndex, Button enumTypeRole)
 {
     switch (nodeTypeOf(miResIndex)) {
@@ -213,9 +211,18 @@ void CMVResourceView::onElementButton(const QModelIndex& row, Button button)
         m_bCycleEditMode ? emit signalAddElement(row) : showCameraMenu(row);
 }
 
+// The stream entries hold on to cameras, so a menu does not survive the removal of one.
+QMenu& CMVResourceView::newMenu()
+{
+    auto* menu = new CMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, menu, &QMenu::close);
+    return *menu;
+}
+
 void CMVResourceView::showRelayTimeMenu(const std::string& viewGuid)
 {
-    QMenu& menu = newMenu(this);
+    QMenu& menu = newMenu();
     for (const int seconds : kRelaySeconds) {
         const QString caption = seconds < kMinute ? tr("%1s").arg(seconds) : tr("%1m").arg(seconds / kMinute);
         menu.addAction(caption, this,
@@ -231,7 +238,7 @@ void CMVResourceView::showGroupMenu(const QModelIndex& row)
     if (!groups || groups->GetAllElementsByAreaID(groupGuid).isEmpty())
         return;
 
-    QMenu& menu = newMenu(this);
+    QMenu& menu = newMenu();
     menu.addAction(QIcon(kPlayIcon), tr("ViewAllCamerasInGroup"), this,
                    emitter(this, &CMVResourceView::signalStartLiveView, row));
     menu.addSeparator();
@@ -249,12 +256,12 @@ void CMVResourceView::showGroupMenu(const QModelIndex& row)
 
 void CMVResourceView::showCameraMenu(const QModelIndex& row)
 {
-    auto* camera = dynamic_cast<ICamera*>(GetElementByIndex(row));
+    ICamera* camera = cameraOf(row);
     if (!camera)
         return;
     const CameraMenuOffer offer = CameraMenuOffer::For(*camera);
 
-    QMenu& menu = newMenu(this);
+    QMenu& menu = newMenu();
     menu.addAction(QIcon(kPlayIcon), tr("Preview"), this, emitter(this, &CMVResourceView::signalStartLiveView, row));
     menu.addSeparator();
     menu.addAction(QIcon(kEditIcon), tr("ModifyCameraName"), this,
@@ -276,7 +283,7 @@ void CMVResourceView::showCameraMenu(const QModelIndex& row)
         menu.addMenu(streams);
     }
     if (offer.allStreamTypes) {
-        const auto configure = [this, camera] { onStreamConfigTriggered(*camera); };
+        const auto configure = [this, held = QPersistentModelIndex(row)] { onStreamConfigTriggered(held); };
         menu.addAction(QIcon(kStreamIcon), tr("AllStreamTypes"), this, configure)->setDisabled(offer.streamLocked);
     }
     menu.popup(QCursor::pos());
@@ -295,9 +302,11 @@ void CMVResourceView::addRemoteConfigEntry(QMenu& menu, const ICamera& camera)
     entry->setMenu(kinds);
 }
 
-void CMVResourceView::onStreamConfigTriggered(ICamera& camera)
+void CMVResourceView::onStreamConfigTriggered(QPersistentModelIndex row)
 {
-    const ovixzentor::StreamParam stream = camera.getStreamParam();
+    if (!cameraOf(row))
+        return;
+    const ovixzentor::StreamParam stream = cameraOf(row)->getStreamParam();
     const int inUse = OvixPlayWindow::StreamTypeToMenuIndex(stream.streamType);
 
     // The page may be destroyed while the dialog runs, and takes the dialog with it.
@@ -308,10 +317,11 @@ void CMVResourceView::onStreamConfigTriggered(ICamera& camera)
         return;
     const int mask = dialog->GetStreamTypeMask();
     delete dialog;
-    if (!accepted)
+    ICamera* camera = cameraOf(row); // the host may have removed it meanwhile
+    if (!accepted || !camera)
         return;
 
-    if (mask == stream.displayMask || camera.setStreamTypeDisplay(mask))
+    if (mask == stream.displayMask || camera->setStreamTypeDisplay(mask))
         CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("TheSettingsAreSaved"), this);
     else
         qDebug() << "SetCameraStreamTypeDisplay error : " << mask;

@@ -63,17 +63,19 @@ private:
     using Button = OvixGUIToolkit::CItemDataRole;
 
     CMVResourceModel* resourceModel() const;
+    ovixzentor::ICamera* cameraOf(const QModelIndex& row) const;
 
     void onItemClicked(const QModelIndex& miResIndex, Button enumTypeRole);
     void onViewButton(const QModelIndex& row, Button button);
     void onGroupButton(const QModelIndex& row, Button button);
     void onElementButton(const QModelIndex& row, Button button);
 
+    QMenu& newMenu();
     void showRelayTimeMenu(const std::string& viewGuid);
     void showGroupMenu(const QModelIndex& row);
     void showCameraMenu(const QModelIndex& row);
     void addRemoteConfigEntry(QMenu& menu, const ovixzentor::ICamera& camera);
-    void onStreamConfigTriggered(ovixzentor::ICamera& camera);
+    void onStreamConfigTriggered(QPersistentModelIndex row);
 
     bool m_bCycleEditMode = false;
     QPersistentModelIndex m_pressedRow;

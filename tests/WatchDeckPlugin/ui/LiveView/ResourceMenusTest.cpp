@@ -92,7 +92,7 @@ TEST_F(ResourceMenus, TheClientsOwnStreamChoiceDisablesTheOperators)
     EXPECT_TRUE(outline(openMenu("Yard")).endsWith("-AllTheTenthStream Auto-changeStreamType)"));
 }
 
-TEST_F(ResourceMenus, EntriesNameTheirRowUnlessItIsGone)
+TEST_F(ResourceMenus, EntriesNameTheirRow)
 {
     listen(&View::signalStartLiveView, "play");
     listen(&View::signalMenuModifyName, "rename");
@@ -116,12 +116,24 @@ TEST_F(ResourceMenus, EntriesNameTheirRowUnlessItIsGone)
         choose(openMenu(name), caption);
         EXPECT_EQ(std::exchange(heard, {}).join(','), expected);
     }
+}
 
-    const QMenu* menu = openMenu("Gate");
-    site.removeCamera("Gate");
+TEST_F(ResourceMenus, NeitherAMenuNorTheDialogActsOnACameraThatHasGone)
+{
+    ASSERT_NE(openMenu("Yard"), nullptr);
+    site.removeCamera("Dock");
     test::settle();
-    choose(menu, "Preview");
-    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(shownMenu(), nullptr);
+
+    const test::Notices notices;
+    const test::ModalBoxes boxes([&](QDialog& dialog) {
+        site.removeCamera("Gate");
+        test::settle();
+        dialog.accept();
+    });
+    choose(openMenu("Gate"), "AllStreamTypes");
+    EXPECT_EQ(boxes.seen().size(), 1);
+    EXPECT_FALSE(notices.saw("TheSettingsAreSaved"));
 }
 
 TEST_F(ResourceMenus, ACameraRestartsOnlyWhenItsSettingChanges)
