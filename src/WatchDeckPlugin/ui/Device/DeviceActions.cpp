@@ -140,8 +140,7 @@ void CDeviceActions::OnGroupMenuShowConfig(const std::string& idCamera)
         info.loginHandle = desksharedcore::CCloudP2PManager::Instance()->getOpenSDKUserID(serialNumber);
         info.userName = kCloudUserName;
         if (info.loginHandle == kInvalidUserID) {
-            CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
-                tr("RemoteConfigOperationFailedDeviceNotSupportOrNetworkBroken"), &m_context.page);
+            m_context.notify(tr("RemoteConfigOperationFailedDeviceNotSupportOrNetworkBroken"));
             return;
         }
     } else {
@@ -201,7 +200,7 @@ void CDeviceActions::onCheckTimeFinished(const std::string& strCameraID, const s
     const CameraDeviceData device = camera->getCameraDeviceData();
     CLocalLogManager::Instance()->writeOperationLog(OperationLog::SynchronizeTime,
                                                     {device.deviceName, device.deviceCategory});
-    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("SynchronizationCompleted"), &m_context.page);
+    m_context.notify(tr("SynchronizationCompleted"));
 }
 
 } // namespace WatchDeckPlugin

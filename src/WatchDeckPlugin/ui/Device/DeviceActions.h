@@ -34,7 +34,7 @@ private:
     void OnGroupMenuCheckTime(const std::string& idCamera);
     void onCheckTimeFinished(const std::string& strCameraID, const std::string& strRet, int iRequester);
 
-    const PageContext m_context;
+    const PageContext& m_context;
 };
 
 } // namespace WatchDeckPlugin

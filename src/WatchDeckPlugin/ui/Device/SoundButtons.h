@@ -30,7 +30,7 @@ private:
     /// Null unless the selected window shows a camera.
     ovixzentor::ICamera* selectedCamera() const;
 
-    const PageContext m_context;
+    const PageContext& m_context;
 };
 
 } // namespace WatchDeckPlugin

@@ -3,6 +3,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <OvixGUIToolkit/widgets/VolumeButton.h>
+#include <devices/DeviceRegistry.h>
 #include <support/Environment.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
@@ -108,6 +109,37 @@ TEST_F(DeviceActions, TheSoundButtonFollowsTheSelectedWindow)
     EXPECT_EQ(window(0)->GetVolume(), 37);
     page->SetSelectedPlayWindow(window(2));
     EXPECT_FALSE(sound.isEnabled());
+}
+
+TEST_F(DeviceActions, AnOpenSoundOffersToMuteAlsoOnACloudCamera)
+{
+    devices::DeviceSpec spec = site.device("Gate").spec();
+    spec.channels.front().hasSound = true;
+    devices::CDeviceRegistry::Instance()->add(spec);
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    const QObject listener;
+    bool playing = false;
+    QObject::connect(
+        &area(), &WatchDeckPlugin::CMWController::SignalUpdateLiveViewState, &listener,
+        [&](const OvixPlayWindow::CLiveViewEvent& event) { playing |= event.GetState() == LiveCore::PlaySucceeded; });
+    play("Gate", 0);
+    ASSERT_TRUE(test::waitUntil([&] { return playing; }));
+
+    auto& sound = child<CVolumeButton>("m_pVolumeBtn");
+    sound.click();
+    EXPECT_TRUE(window(0)->IsOpenSound());
+    EXPECT_EQ(sound.toolTip(), "Mute");
+    EXPECT_EQ(sound.GetVolumeValue(), window(0)->GetVolume());
+
+    sound.click();
+    EXPECT_FALSE(window(0)->IsOpenSound());
+    EXPECT_EQ(sound.toolTip(), "CancelTheMute");
+}
+
+TEST_F(DeviceActions, TheFirstCamerasDeviceIsLoggedInAheadOfLiveView)
+{
+    const QString line = QString::fromStdString("ahead of live view. [" + gate.getDeviceGUID());
+    EXPECT_TRUE(test::waitUntil([&] { return test::logText().contains(line); }));
 }
 
 TEST_F(DeviceActions, DeviceVolumesAreSetOrTheFailureIsShown)
