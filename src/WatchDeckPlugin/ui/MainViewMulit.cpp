@@ -39,6 +39,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kForceDeleteDelay{300};
 
+struct HostLayoutMessage {
+    int32_t change;
+    int32_t splitType;
+};
+
 bool isAuxiliary(int screen)
 {
     return screen > kPrimaryScreen && screen < kScreenCount;
@@ -439,8 +444,8 @@ void CMainViewMulit::OnCustomLayoutConfigChanged(LayoutChange enumChangedType, S
 
 void CMainViewMulit::onHostLayoutChanged(void* msg)
 {
-    if (const auto* values = static_cast<const int32_t*>(msg))
-        OnCustomLayoutConfigChanged(static_cast<LayoutChange>(values[0]), static_cast<SplitType>(values[1]));
+    if (const auto* message = static_cast<const HostLayoutMessage*>(msg))
+        OnCustomLayoutConfigChanged(LayoutChange(message->change), SplitType(message->splitType));
 }
 
 void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex)

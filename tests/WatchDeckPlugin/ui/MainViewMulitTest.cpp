@@ -8,6 +8,7 @@
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/HostRequests.h>
 #include <support/ModalBoxes.h>
+#include <support/Notices.h>
 #include <support/Operator.h>
 
 #include <QSettings>
@@ -66,6 +67,15 @@ TEST_F(LiveViewPage, DoubleClicksFillTheIdleWindowsAndASecondOneStopsTheCamera)
     pick(Split::Split1);
     doubleClick("Lobby");
     EXPECT_EQ(selected(), 0) << "hidden windows are not offered";
+}
+
+TEST_F(LiveViewPage, AMaximisedWindowTakesEveryDoubleClickedCamera)
+{
+    doubleClick("Gate");
+    toggleMaximised(0);
+    doubleClick("Dock");
+    doubleClick("Lobby");
+    EXPECT_THAT(shown(), ElementsAre("Lobby", "", "", ""));
 }
 
 TEST_F(LiveViewPage, AGroupReplacesEverythingAndADroppedCameraLeavesTheSelection)
@@ -247,6 +257,11 @@ TEST_F(LiveViewPage, ACustomDivisionIsKeptUnderThePagesNumberAndItsDeletionReach
     stored.ReLoadCustomLayout(CMWController::CustomLayoutFile());
     EXPECT_NE(stored.GetLayoutElementConfig(Split::SplitType(Split::FirstPageCustom + 2)), nullptr);
     EXPECT_EQ(stored.GetLayoutElementConfig(Split::FirstPageCustom), nullptr);
+
+    int32_t modifiedByHost[] = {CAddCustomLayoutWidget::ConfigModified, Split::FirstCustom};
+    const test::Notices notices;
+    CustomLayoutConfigChanged(modifiedByHost);
+    EXPECT_EQ(notices.shown().filter("SaveSuccess").size(), 1);
 
     const test::ModalBoxes confirm(QDialog::Accepted);
     emit child<CSelectCutNum>().SignalClickedEditCustomBtn(false);

@@ -2,6 +2,7 @@
 
 #include <Bedrock/Error.h>
 #include <Bedrock/Logger.h>
+#include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
@@ -90,6 +91,9 @@ void CLiveViewRequests::toggleCameraInSelectedWindow(const std::string& idCamera
 void CLiveViewRequests::SelectNextIdleWindow()
 {
     CMWController& area = m_context.area;
+    // The idle windows lie behind a maximised one, where the next camera would play unseen.
+    if (area.GetLayoutMgr()->GetMaxState())
+        return;
     for (CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
         if (!window->IsPreviewing()) {
             area.SelectPlayWindow(window);
