@@ -11,6 +11,8 @@ namespace OvixGUIToolkit {
 namespace {
 
 constexpr int kDefaultMaximum = 100;
+constexpr int kSingleSteps = 100;
+constexpr int kPageSteps = 10;
 constexpr QSize kPopupSize(32, 120);
 constexpr std::chrono::milliseconds kHideCheckInterval{400};
 
@@ -46,6 +48,8 @@ void CVolumeButton::SetVolumnRange(int minimum, int maximum)
 {
     const QSignalBlocker silence(m_slider);
     m_slider->setRange(minimum, maximum);
+    m_slider->setSingleStep(std::max(1, (maximum - minimum) / kSingleSteps));
+    m_slider->setPageStep(std::max(1, (maximum - minimum) / kPageSteps));
 }
 
 void CVolumeButton::SetVolumeValue(int value)

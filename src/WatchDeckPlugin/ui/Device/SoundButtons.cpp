@@ -9,6 +9,8 @@
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <utility_kit/SDKError.h>
 
+#include <limits>
+
 using namespace ovixzentor;
 using OvixGUIToolkit::CVolumeButton;
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kVolumeChannel = 1;
 constexpr int kMaxDeviceVolume = 10;
+constexpr int kMaxWindowVolume = std::numeric_limits<unsigned short>::max();
 
 struct Direction {
     QDEV_COMMAND get;
@@ -80,6 +83,7 @@ void writeVolume(const ICamera* camera, const Direction& direction, int volume)
 CSoundButtons::CSoundButtons(const PageContext& context) : m_context(context)
 {
     const auto& ui = context.ui;
+    ui.m_pVolumeBtn->SetVolumnRange(0, kMaxWindowVolume);
     for (CVolumeButton* button : {ui.m_pVolumnInBtn, ui.m_pVolumnOutBtn}) {
         button->OpenSound();
         button->SetVolumnRange(0, kMaxDeviceVolume);
@@ -107,10 +111,10 @@ void CSoundButtons::UpdateSoundButtons()
 
     CVolumeButton& button = *m_context.ui.m_pVolumeBtn;
     button.setEnabled(cloud || (window->IsPreviewing() && !zeroChannel));
+    button.SetVolumeValue(window->GetVolume());
     if (window->IsOpenSound()) {
         button.OpenSound();
         button.setToolTip(tr("Mute"));
-        button.SetVolumeValue(window->GetVolume());
     } else {
         button.CloseSound();
         button.setToolTip(tr("CancelTheMute"));

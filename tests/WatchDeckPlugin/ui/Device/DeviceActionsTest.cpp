@@ -9,6 +9,8 @@
 #include <support/Notices.h>
 #include <support/Operator.h>
 
+#include <QSlider>
+
 using namespace ScreenModelKit;
 using OvixGUIToolkit::CVolumeButton;
 using testing::_;
@@ -130,6 +132,8 @@ TEST_F(DeviceActions, AnOpenSoundOffersToMuteAlsoOnACloudCamera)
     EXPECT_TRUE(window(0)->IsOpenSound());
     EXPECT_EQ(sound.toolTip(), "Mute");
     EXPECT_EQ(sound.GetVolumeValue(), window(0)->GetVolume());
+    QTest::keyClick(sound.findChild<QSlider*>(), Qt::Key_PageDown);
+    EXPECT_NEAR(window(0)->GetVolume(), 0.9 * 65535, 1) << "a step of the slider is a tenth of the whole volume";
 
     sound.click();
     EXPECT_FALSE(window(0)->IsOpenSound());
