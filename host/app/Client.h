@@ -1,7 +1,6 @@
 // The running client: the plug-in started over the site, its screens, and the host's menu and panels around them.
 #pragma once
 
-#include "InputLock.h"
 #include "Plugin.h"
 #include "RequestRouter.h"
 
@@ -35,7 +34,6 @@ private:
     const CSite& m_site;
     const CPlugin m_plugin;
     CRequestRouter m_requests;
-    CInputLock m_inputLock;
     std::unique_ptr<CWorkplace> m_pWorkplace;
     // A page makes itself the parent while it shows the panel.
     QPointer<CSettingsPanel> m_pSettingsPanel;
