@@ -2,6 +2,7 @@
 
 #include "Action.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QStyle>
 
@@ -12,6 +13,14 @@ constexpr QSize kMarkSize(16, 16);
 constexpr QMargins kMarkMargins(8, 0, 8, 0);
 
 } // namespace
+
+// Every play window has menus of its own, and each would keep its pixels for good. Qt grows the store again.
+void CMenu::hideEvent(QHideEvent* event)
+{
+    QMenu::hideEvent(event);
+    if (QBackingStore* pixels = backingStore())
+        pixels->resize({1, 1});
+}
 
 void CMenu::paintEvent(QPaintEvent* event)
 {

@@ -12,6 +12,7 @@ public:
     using QMenu::QMenu;
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
