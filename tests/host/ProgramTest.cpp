@@ -2,6 +2,7 @@
 #include <support/Environment.h>
 #include <support/Printers.h>
 #include <support/Wait.h>
+#include <support/Xvfb.h>
 
 #include <QDirIterator>
 #include <QProcess>
@@ -88,6 +89,9 @@ TEST_F(Program, EndsInGoodOrderOnASignalAndLeaksNoPassword)
     Bedrock::FileUtil::WriteAtomically(m_siteFile.toStdString(), R"({"firstStart": ["Gate"], "groups": [
         {"name": "Yard", "cameras": [{"name": "Gate", "main": "rtsp://user:hunter2@127.0.0.1:9/1"}]}]})");
     const QString log = m_dataFolder + "/log/watchdeck.log";
+    const test::Xvfb server({1280, 720});
+    removeDisplay();
+    m_environment.insert("DISPLAY", server.display());
 
     for (const int number : {SIGTERM, SIGINT}) {
         QFile::remove(log);
