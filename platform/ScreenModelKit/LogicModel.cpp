@@ -88,9 +88,17 @@ CLogicModel::CLogicModel(std::shared_ptr<ovixzentor::IGroupManager> groupManager
 
     // Listening first misses no change; one that the tree below already holds is skipped when it arrives.
     m_groupManager->registerObserver(this);
-    for (std::shared_ptr<IGroup>& group : m_groupManager->getGroups()) {
-        CAreaModel& area = storeArea(std::move(group));
-        std::vector<std::shared_ptr<IElement>> elements = m_groupManager->getElements(area.m_id);
+    std::vector<std::vector<std::shared_ptr<IElement>>> elementsByRow;
+    size_t elementCount = 0;
+    for (std::shared_ptr<IGroup>& group : m_groupManager->getGroups())
+        elementCount +=
+            elementsByRow.emplace_back(m_groupManager->getElements(storeArea(std::move(group)).m_id)).size();
+
+    // Growing the index step by step would walk it again each time, long after it has left the cache.
+    m_placesById.reserve(elementCount);
+    for (size_t row = 0; row < elementsByRow.size(); ++row) {
+        CAreaModel& area = *m_areas[row];
+        std::vector<std::shared_ptr<IElement>>& elements = elementsByRow[row];
         area.m_elements.reserve(elements.size());
         for (std::shared_ptr<IElement>& element : elements) {
             if (wants(*element))

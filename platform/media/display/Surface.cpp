@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "Canvas.h"
+#include "RepaintBatch.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -106,7 +107,7 @@ void Surface::followCanvas()
     // Opaque, the picture spares Qt the painting of everything beneath it.
     if (testAttribute(Qt::WA_OpaquePaintEvent) != status.hasPicture)
         setAttribute(Qt::WA_OpaquePaintEvent, status.hasPicture);
-    update();
+    updateWithOthers(this);
 }
 
 void Surface::reportViewport()

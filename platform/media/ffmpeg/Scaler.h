@@ -17,12 +17,26 @@ public:
     bool scale(const AVFrame& frame, const QRectF& region, const QSize& size, QImage& image);
 
 private:
-    using Setup = std::tuple<QSize, QSize, int, AVColorSpace, AVColorRange>;
+    /// One pass of FFmpeg's scaler, set up anew whenever its input or output changes.
+    class Pass {
+    public:
+        bool run(const AVFrame& source, const QSize& size, AVPixelFormat format, uint8_t* const planes[],
+                 const int strides[]);
 
-    bool prepare(const AVFrame& frame, const QSize& size);
+    private:
+        using Setup = std::tuple<QSize, QSize, int, AVColorSpace, AVColorRange>;
 
-    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> m_context{nullptr, sws_freeContext};
-    Setup m_setup;
+        bool prepare(const AVFrame& source, const QSize& size, AVPixelFormat format);
+
+        std::unique_ptr<SwsContext, decltype(&sws_freeContext)> m_context{nullptr, sws_freeContext};
+        Setup m_setup;
+    };
+
+    const AVFrame* shrink(const AVFrame& frame, const QSize& size);
+
+    Pass m_shrinking;
+    Pass m_colouring;
+    FramePtr m_shrunk;
 };
 
 /// One of FFmpeg's SWS_ constants.
