@@ -33,6 +33,10 @@ Environment::Environment(int& argc, char** argv, const char* platform)
     for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, m_folder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", platform);
+    // Nothing here draws with OpenGL. The system's GL driver, which Qt would load to probe it and unload at exit,
+    // leaves an allocation behind that the leak checker can no longer attribute. The programs that tests start
+    // inherit this too.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     qputenv("LC_ALL", "C.UTF-8");
 
     Bedrock::Logger::Open(logPath(), Bedrock::Logger::Level::Debug);
