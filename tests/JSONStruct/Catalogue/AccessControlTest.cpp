@@ -1,11 +1,14 @@
 #include "../MessageText.h"
 
 #include <JSONStruct/Catalogue/AccessAbilities/AcsAbility.h>
+#include <JSONStruct/Catalogue/AccessAbilities/CardAbilities.h>
+#include <JSONStruct/Catalogue/AccessAbilities/CardReaderAbility.h>
 #include <JSONStruct/Catalogue/AccessAbilities/CommonAcsAbility.h>
 #include <JSONStruct/Catalogue/AccessCapabilities/CardReaderCapability.h>
 #include <JSONStruct/Catalogue/AccessCapabilities/EventSearchCapability.h>
 #include <JSONStruct/Catalogue/AccessCapabilities/FeatureFlags.h>
 #include <JSONStruct/Catalogue/AccessCapabilities/PersonCapability.h>
+#include <JSONStruct/Catalogue/AccessCapabilities/RightPlanCapability.h>
 #include <JSONStruct/Catalogue/AccessControl/AccessEvents.h>
 #include <JSONStruct/Catalogue/AccessControl/CardReaderParameters.h>
 #include <JSONStruct/Catalogue/AccessControl/MultiCardAuthentication.h>
@@ -40,7 +43,7 @@ TEST(AccessCatalogue, AnEventKeepsItsTemperatureInSinglePrecision)
     const auto page = read<AcsEventSearch>(R"({"InfoList":[{"FaceTemp":36.6}]})");
     EXPECT_STREQ(page.name(), "AcsEvent");
     EXPECT_EQ(writtenKeys(page.InfoList.at(0)).size(), 50U);
-    EXPECT_THAT(written(page), HasSubstr(R"("fX":0,"fY":0,"FaceTemp":36.599998474121)"));
+    EXPECT_THAT(written(page), HasSubstr(R"("fX":0,"fY":0,"FaceTemp":36.5999984741211,)"));
 }
 
 TEST(AccessCatalogue, SearchLimitsReadFromTextsAndFromTheirOwnOutput)
@@ -120,10 +123,54 @@ TEST(AccessCatalogue, AFullAbilityComesBackEqual)
     EXPECT_EQ(writtenKeys(ability.Card).size(), 20U);
 }
 
+namespace {
+
+struct TextFlag {
+    const char* key;
+    std::function<bool(const std::string&)> read;
+    bool readsJsonTrue;
+};
+
+template <class T> TextFlag textFlag(const char* key, bool T::*flag, bool readsJsonTrue)
+{
+    const auto readFlag = [=](const std::string& value) {
+        return read<T>(std::string("{\"") + key + "\":" + value + "}").*flag;
+    };
+    return {key, readFlag, readsJsonTrue};
+}
+
+} // namespace
+
+// The flags written as JSON booleans take them back; those written as the text "true" go on reading only that text.
+TEST(AccessCatalogue, FlagsThatDevicesSendAsTextReadWhatTheirDocumentWrites)
+{
+    const TextFlag flags[] = {
+        textFlag("authenticationTimesEnabled", &UserRightWeekPlanAbility::authenticationTimesEnabled, true),
+        textFlag("isThroughDoorElevator", &AcsAbility::isThroughDoorElevator, true),
+        textFlag("isDoorSecurityModule", &AcsAbility::isDoorSecurityModule, true),
+        textFlag("isSupportOfflineSendPermission", &CardReaderCfgCap::isSupportOfflineSendPermission, false),
+        textFlag("isSupportOfflineSendPermission", &CardReaderCfg::isSupportOfflineSendPermission, false),
+        textFlag("isSupportCardModify", &Card::isSupportCardModify, false),
+    };
+    for (const TextFlag& flag : flags) {
+        EXPECT_TRUE(flag.read(R"("true")")) << flag.key;
+        EXPECT_EQ(flag.read("true"), flag.readsJsonTrue) << flag.key;
+        for (const char* value : {R"("TRUE")", R"("1")", "1", R"("false")", "null"})
+            EXPECT_FALSE(flag.read(value)) << flag.key << " " << value;
+    }
+
+    UserRightWeekPlanAbility plan(parsed(R"({"authenticationTimesEnabled":true,"TimeSegment":{}})").get());
+    plan.fromJSON(parsed(R"({"authenticationTimesEnabled":"false"})").get());
+    EXPECT_TRUE(plan.authenticationTimesEnabled);
+    EXPECT_EQ(std::vector<std::string>(plan.presentKeys.begin(), plan.presentKeys.end()),
+              std::vector<std::string>{"TimeSegment"});
+}
+
 TEST(AccessCatalogue, AnUnsupportedFeatureStaysUnsupported)
 {
     EXPECT_FALSE(read<UserInfoCapPer>(written(UserInfoCapPer())).callNumbers);
-    EXPECT_TRUE(read<UserInfoCapPer>(R"({"callNumbers":null})").callNumbers);
+    for (const char* found : {"null", "{}", "0", R"("false")"})
+        EXPECT_TRUE(read<UserInfoCapPer>(std::string(R"({"callNumbers":)") + found + "}").callNumbers) << found;
     EXPECT_TRUE(read<AcsHostCfg>(R"({"enableRS485Backup":{"opt":"false"}})").presentKeys.empty());
     EXPECT_FALSE(read<AcsHostCfg>(R"({"enableRS485Backup":{}})").presentKeys.empty());
 }

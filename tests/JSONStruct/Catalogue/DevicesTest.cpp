@@ -102,8 +102,12 @@ TEST(DeviceCatalogue, CapabilitiesAreWrittenOtherwiseThanTheyAreRead)
     EXPECT_THAT(written(CapabilitiesData()),
                 AllOf(HasSubstr(R"("supportIEBrowser":true)"), HasSubstr(R"("showClientRemote":true)"),
                       HasSubstr(R"("TextSearchTextLength":-1)"), HasSubstr(R"("switchPriority":-1)"),
-                      HasSubstr(R"("WhiteLightAlarm":false,"AudioAlarm":false)"),
-                      HasSubstr(R"([]},"SwitchCapabilities":{)"), Not(HasSubstr("iVideoInNum"))));
+                      HasSubstr(R"("WhiteLightAlarm":false,"AudioAlarm":false)"), HasSubstr(R"("videoInNum":0,)"),
+                      Not(HasSubstr("iVideoInNum"))));
+    const JSONTree defaults(CapabilitiesData().toJSON());
+    EXPECT_EQ(keysOf(JSONTree(cJSON_Duplicate(findMember(*defaults, "capabilities"), true))),
+              (std::vector<std::string>{"softHardwareCapabilities", "securityCPCapabilities", "videoCapabilities",
+                                        "detectorCapabilities", "SwitchCapabilities"}));
     EXPECT_THAT(rewritten<SoftHardwareCapabilities>(R"({"iVideoInNum":4})"), HasSubstr(R"("videoInNum":4)"));
     EXPECT_EQ(rewritten<DetectorCapability>(
                   R"({"channelDetectorCapList":[{"channelNo":5},{},{"channelNo":5,"channelSupportSilence":true}]})"),

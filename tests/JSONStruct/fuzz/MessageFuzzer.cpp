@@ -1,5 +1,6 @@
 #include "MessageFuzzer.h"
 
+#include <JSONStruct/Catalogue/AccessControl/ResponseStatusRecord.h>
 #include <JSONStruct/HTTP/HTTPCommonJSONStruct.h>
 #include <JSONStruct/Validators.h>
 #include <MessageRegistry.h>
@@ -57,6 +58,16 @@ void feedEnvelopes(const test::MessageType& type, const std::string& text)
     require(rapidEnvelope.parse(rapidEnvelope.toString()));
 }
 
+// The one record that reads JSON text rather than an item, so the registry does not hold it.
+void feedStatusRecord(const std::string& text)
+{
+    ResponseStatusRecord status(text);
+    const std::string written = status.toString();
+    require(parseJSON(written) != nullptr);
+    status.parse(written);
+    require(status.toString() == written);
+}
+
 void feedValidators(const std::string& text)
 {
     std::string error;
@@ -104,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(data + sizeof selector, data + size);
     feedMessage(type, text);
     feedEnvelopes(type, text);
+    feedStatusRecord(text);
     feedValidators(text);
     return 0;
 }
