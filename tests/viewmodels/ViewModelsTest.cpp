@@ -12,6 +12,7 @@
 #include <viewmodels/Views/ViewLayouts.h>
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
@@ -192,6 +193,90 @@ TEST_F(ViewModels, GroupsAndCyclesComeChangeAndGoInTheirOwnLists)
     manager.DeleteCustomCycle(removal("cycle"));
     EXPECT_EQ(settled(groups), "CycleAllViews(A B) Day(B A)");
     EXPECT_EQ(settled(cycles), "");
+}
+
+// Every branch under the root at once, through a long run of changes of views and view groups.
+TEST_F(ViewModels, TheWholeTreeMirrorsTheStoreThroughRandomChanges)
+{
+    using P = StruViewModelParam;
+    CViewManagerModel tree(
+        with({&P::bShowViewRoot, &P::bShowCustomViewGroup, &P::bShowCustomViews, &P::bShowNewViewItem,
+              &P::bShowDefaultViewGroup, &P::bShowDefaultViews, &P::bShowViewGroups, &P::bShowViewGroupViews}),
+        &manager);
+    checkContinually(tree);
+
+    struct Group {
+        std::string guid;
+        std::string name;
+        Guids views;
+    };
+    std::vector<std::pair<std::string, std::string>> views; // GUID and name, in the order of the table
+    std::vector<Group> groups;
+    const auto nameOf = [&](const std::string& guid) {
+        const auto view =
+            std::find_if(views.begin(), views.end(), [&](const auto& entry) { return entry.first == guid; });
+        return view == views.end() ? QString() : QString::fromStdString(view->second);
+    };
+    const auto expected = [&] {
+        QStringList custom;
+        for (const auto& [guid, name] : views)
+            custom << QString::fromStdString(name);
+        QStringList rows{"CycleAllViews(" + (custom + QStringList{"NewView"}).join(' ') + ')',
+                         "DefaultView(1-ScreenPicture 4-ScreenPicture 9-ScreenPicture 16-ScreenPicture)"};
+        for (const Group& group : groups) {
+            QStringList members;
+            for (const std::string& guid : group.views) {
+                if (!nameOf(guid).isEmpty())
+                    members << nameOf(guid);
+            }
+            rows << QString::fromStdString(group.name) + (members.isEmpty() ? "" : '(' + members.join(' ') + ')');
+        }
+        return "View(" + rows.join(' ') + ')';
+    };
+    const auto someViews = [&](QRandomGenerator& random) {
+        Guids chosen;
+        for (int count = random.bounded(4); count > 0 && !views.empty(); --count)
+            chosen.push_back(views[random.bounded(int(views.size()))].first);
+        return chosen;
+    };
+
+    QRandomGenerator random(11);
+    for (int step = 0; step < 120; ++step) {
+        const int action = random.bounded(7);
+        const std::string name = "v" + std::to_string(step);
+        if (action == 0 || views.empty()) {
+            views.emplace_back(addView(name), name);
+        } else if (action == 1) {
+            const auto doomed = views.begin() + random.bounded(int(views.size()));
+            ASSERT_TRUE(manager.DeleteView(doomed->first));
+            views.erase(doomed);
+        } else if (action == 2) {
+            auto& renamed = views[random.bounded(int(views.size()))];
+            ASSERT_TRUE(ownView(manager.GetViewByGUID(renamed.first), manager)->ModifyName(name));
+            renamed.second = name;
+        } else if (action == 3 || groups.empty()) {
+            const Guids members = someViews(random);
+            groups.push_back({addGrouping("g" + std::to_string(step), members), "g" + std::to_string(step), members});
+        } else if (action == 4) {
+            Group& changed = groups[random.bounded(int(groups.size()))];
+            changed.name = "g" + std::to_string(step);
+            changed.views = someViews(random);
+            ASSERT_TRUE(manager.ModifyViewGroup(content(changed.name, changed.views), changed.guid));
+        } else if (action == 5) {
+            const auto doomed = groups.begin() + random.bounded(int(groups.size()));
+            ASSERT_TRUE(manager.DeleteViewGroup(removal(doomed->guid)));
+            groups.erase(doomed);
+        } else {
+            // Several changes before the tree hears of the first.
+            views.emplace_back(addView(name), name);
+            groups.push_back({addGrouping("g" + std::to_string(step), {views.back().first}),
+                              "g" + std::to_string(step),
+                              {views.back().first}});
+            ASSERT_TRUE(manager.DeleteView(views.back().first));
+            views.pop_back();
+        }
+        ASSERT_EQ(settled(tree), expected()) << "step " << step;
+    }
 }
 
 TEST_F(ViewModels, AGroupListStaysEmptyAfterUninit)
@@ -414,6 +499,62 @@ TEST_F(ViewModels, TheResourceTreeJoinsViewsAndFilteredGroups)
     }
     EXPECT_FALSE(tree.MapToSourceIndex(back, joint, CMVResourceModel::ViewsSource)) << "a camera is no view";
     EXPECT_FALSE(tree.MapFromSourceIndex(joint, camera("Dock"), CMVResourceModel::GroupsSource));
+}
+
+TEST_F(ViewModels, TheResourceTreeStaysTheSumOfItsPartsWhileTheSiteChanges)
+{
+    test::Site site({{"Yard", {"Gate"}}});
+    CMainViewGroupModel groups(site.groupManager(), nullptr, true, true);
+    CMainViewModel views(&manager);
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(&groups);
+    filter.setFilterRegExp("^(?!Hidden)");
+    filter.setRecursiveFilteringEnabled(true);
+    CMVResourceModel tree;
+    tree.SetModels(&views, &filter);
+    checkContinually(groups);
+    checkContinually(tree);
+
+    std::vector<std::string> cameras{"Gate"};
+    std::vector<std::string> viewGuids;
+    QRandomGenerator random(5);
+    for (int step = 0; step < 150; ++step) {
+        const std::string name = (random.bounded(4) == 0 ? "Hidden " : "C") + std::to_string(step);
+        const std::vector<ovixzentor::IGroup*> areas = [&] {
+            std::vector<ovixzentor::IGroup*> found;
+            for (const auto& area : site.groupManager()->getGroups())
+                found.push_back(&site.group(area->getName()));
+            return found;
+        }();
+        const int action = random.bounded(8);
+        if (action == 0 || areas.empty()) {
+            site.groupManager()->addGroup(name);
+        } else if (action == 1) {
+            ovixzentor::IGroup& doomed = *areas[random.bounded(int(areas.size()))];
+            for (const auto& element : site.groupManager()->getElements(doomed.getGUID()))
+                cameras.erase(std::find(cameras.begin(), cameras.end(), element->getName()));
+            site.groupManager()->removeGroup(doomed.getGUID());
+        } else if (action <= 3) {
+            site.addCamera(areas[random.bounded(int(areas.size()))]->getName(), name);
+            cameras.push_back(name);
+        } else if (action == 4 && !cameras.empty()) {
+            const auto doomed = cameras.begin() + random.bounded(int(cameras.size()));
+            site.removeCamera(*doomed);
+            cameras.erase(doomed);
+        } else if (action == 5 && !cameras.empty()) {
+            const std::string& camera = cameras[random.bounded(int(cameras.size()))];
+            site.setOnline(camera, random.bounded(2));
+            groups.UpdateCameraState(groups.GetElementIndexByElementID(site.camera(camera).getGUID()), {true, false},
+                                     CMainViewGroupModel::AlarmChange{{1, "Tamper"}, bool(random.bounded(2))});
+        } else if (action == 6) {
+            viewGuids.push_back(addView(name));
+        } else if (!viewGuids.empty()) {
+            manager.DeleteView(viewGuids.back());
+            viewGuids.pop_back();
+        }
+        test::settle();
+        ASSERT_EQ(outline(tree), (outline(views) + ' ' + outline(filter)).trimmed()) << "step " << step;
+    }
 }
 
 } // namespace

@@ -29,9 +29,10 @@ QModelIndex CAbstractViewListModel::FindIndexByGUID(const std::string& viewGuid)
     return match(index(0, 0), ItemRole::ViewGUIDRole, QString::fromStdString(viewGuid), 1, Qt::MatchExactly).value(0);
 }
 
+// A view group may name one view more than once.
 void CAbstractViewListModel::RemoveViewByGUID(const std::string& viewGuid)
 {
-    if (GetViewByGUID(viewGuid))
+    while (GetViewByGUID(viewGuid))
         removeRow(FindIndexByGUID(viewGuid).row());
 }
 

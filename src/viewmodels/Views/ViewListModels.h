@@ -16,7 +16,7 @@ public:
     ovixzentor::IView* GetViewByGUID(const std::string& viewGuid) const;
     QModelIndex FindIndexByGUID(const std::string& viewGuid) const;
     bool ContainsView(const std::string& viewGuid) const { return FindIndexByGUID(viewGuid).isValid(); }
-    // An item that holds no view stays.
+    // Removes every item of the view. An item that holds no view stays.
     void RemoveViewByGUID(const std::string& viewGuid);
 
 signals:
