@@ -184,13 +184,13 @@ TEST(HostMessages, AppAndTabMessagesHaveTheirKeysAndNames)
     expectDefaults<CloseOpenTabData>("CloseOpenTab", R"({"FrameID":"","PluginID":""})");
     expectDefaults<ShowTIPWndRequestData>("ShowTipWidget", R"({"FrameID":"","PluginID":""})");
 
-    UnloadComponentsResponseData unloading(parsed(R"({"complete":true, "componentUnloaded":["a", 5, "b"],
-        "componentUnloadingPercent":50})")
-                                               .get());
+    auto unloading = read<UnloadComponentsResponseData>(
+        R"({"complete":true, "componentUnloaded":["a", 5, "b"], "componentUnloadingPercent":50})");
     EXPECT_THAT(unloading.componentUnloaded, ElementsAre("a", "", "b"));
     unloading.fromJSON(parsed("{}").get());
     EXPECT_THAT(unloading.componentUnloaded, IsEmpty());
     EXPECT_TRUE(unloading.complete);
+    EXPECT_EQ(unloading.componentUnloadingPercent, 50);
 
     const auto tab = read<TabSwitchRequestData>(R"({"FrameID":"f", "PluginID":"p", "visible":true})");
     EXPECT_EQ(written(tab), R"({"frameID":"f","pluginID":"p","visible":true})");
