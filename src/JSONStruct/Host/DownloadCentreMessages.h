@@ -11,7 +11,7 @@ struct ProgressD : ILPCData {
 
     int32_t notifyIndex = 0;
     std::string guid;
-    std::string name;
+    std::string strName;
     std::string taskType;
     std::string updateType;
     int32_t progress = 0; // percent
@@ -25,7 +25,7 @@ struct ProgressD : ILPCData {
     {
         field("notifyIndex", notifyIndex);
         field("guid", guid);
-        field("name", name);
+        field("name", strName);
         field("taskType", taskType);
         field("updateType", updateType);
         field("progress", progress);

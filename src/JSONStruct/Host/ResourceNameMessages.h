@@ -32,13 +32,13 @@ struct RefreshResourceResult : ILPCData {
     JSON_RECORD(RefreshResourceResult);
 
     std::string guid;
-    std::string name;
+    std::string strName;
     std::string code;
 
     void describe(Fields& field) override
     {
         field("guid", guid);
-        field("name", name);
+        field("name", strName);
         field("code", code);
     }
 };

@@ -60,7 +60,7 @@ struct DeviceInfo : ILPCData {
     JSON_RECORD(DeviceInfo);
 
     std::string guid;
-    std::string name;
+    std::string strName;
     std::string ip;
     std::string serialNo;
     std::vector<DevResource> devResourceList;
@@ -68,7 +68,7 @@ struct DeviceInfo : ILPCData {
     void describe(Fields& field) override
     {
         field("guid", guid);
-        field("name", name);
+        field("name", strName);
         field("ip", ip);
         field("serialNo", serialNo);
         field("devResourceList", devResourceList);
