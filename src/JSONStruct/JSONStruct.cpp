@@ -34,39 +34,79 @@ void SerializationIgnoreItemFeatures::addItem(cJSON* object, const char* key, cJ
         cJSON_Delete(item);
 }
 
-DescribedStruct::DescribedStruct() = default;
-DescribedStruct::DescribedStruct(const DescribedStruct&) = default;
-DescribedStruct::DescribedStruct(DescribedStruct&&) noexcept = default;
-DescribedStruct& DescribedStruct::operator=(const DescribedStruct&) = default;
-DescribedStruct& DescribedStruct::operator=(DescribedStruct&&) noexcept = default;
-DescribedStruct::~DescribedStruct() = default;
+MessageStruct::MessageStruct() = default;
+MessageStruct::MessageStruct(const MessageStruct&) = default;
+MessageStruct::MessageStruct(MessageStruct&&) noexcept = default;
+MessageStruct& MessageStruct::operator=(const MessageStruct&) = default;
+MessageStruct& MessageStruct::operator=(MessageStruct&&) noexcept = default;
+MessageStruct::~MessageStruct() = default;
 
-void DescribedStruct::fromJSON(const cJSON* json)
+namespace {
+
+template <class Message> void readRows(Message& message, const cJSON* json)
 {
     if (!json)
         return;
 
     Fields fields;
-    describe(fields);
-    fields.read(*json, presentKeys);
+    message.describe(fields);
+    fields.read(*json, message.presentKeys);
 }
 
-cJSON* DescribedStruct::toJSON() const
+template <class Message> cJSON* writeRows(const Message& message)
 {
     // One table serves both directions, and writing only looks at the members that it names.
     Fields fields;
-    const_cast<DescribedStruct*>(this)->describe(fields);
-    return fields.write(*this);
+    const_cast<Message&>(message).describe(fields);
+    return fields.write(message);
 }
+
+} // namespace
+
+void IInboundData::fromJSON(const cJSON* json)
+{
+    readRows(*this, json);
+}
+
+cJSON* IInboundData::toJSON() const
+{
+    return writeRows(*this);
+}
+
+IInboundData::~IInboundData() = default;
 
 bool IInboundData::validate(std::string&) const
 {
     return true;
 }
 
+void IReturnData::fromJSON(const cJSON* json)
+{
+    readRows(*this, json);
+}
+
+cJSON* IReturnData::toJSON() const
+{
+    return writeRows(*this);
+}
+
+IReturnData::~IReturnData() = default;
+
+void ILPCData::fromJSON(const cJSON* json)
+{
+    readRows(*this, json);
+}
+
+cJSON* ILPCData::toJSON() const
+{
+    return writeRows(*this);
+}
+
 const char* ILPCData::name() const
 {
     return nullptr;
 }
+
+ILPCData::~ILPCData() = default;
 
 } // namespace protocol

@@ -90,42 +90,74 @@ public:
     std::vector<std::string> ignoreItems;
 };
 
-/// Implements reading and writing, once for all structs, over the rows that describe() lists.
-class DescribedStruct : public SerializationIgnoreItemFeatures, public IJSONStruct {
+/// What every message struct holds beside its members: its filter and the keys that it has found.
+class MessageStruct : public SerializationIgnoreItemFeatures, public IJSONStruct {
+protected:
+    /// Out of line, so that a thousand structs do not each compile the containers' code.
+    MessageStruct();
+    MessageStruct(const MessageStruct&);
+    MessageStruct(MessageStruct&&) noexcept;
+    MessageStruct& operator=(const MessageStruct&);
+    MessageStruct& operator=(MessageStruct&&) noexcept;
+    ~MessageStruct();
+};
+
+// Each of the three bases reads and writes, once for all its structs, over the rows that describe() lists.
+// Peers call the operations by their place in the table of virtual functions, so the order of their
+// declarations is fixed; describe() is only ours and comes last.
+
+/// A request document.
+class IInboundData : public MessageStruct {
 public:
     void fromJSON(const cJSON* json) override;
     [[nodiscard]] cJSON* toJSON() const override;
-
-    virtual ~DescribedStruct();
-
-protected:
-    /// Out of line, so that a thousand structs do not each compile the containers' code.
-    DescribedStruct();
-    DescribedStruct(const DescribedStruct&);
-    DescribedStruct(DescribedStruct&&) noexcept;
-    DescribedStruct& operator=(const DescribedStruct&);
-    DescribedStruct& operator=(DescribedStruct&&) noexcept;
-
-    /// Lists the rows in reading order. It runs before every read and write and must change nothing.
-    virtual void describe(Fields& field) = 0;
-};
-
-/// A request document.
-class IInboundData : public DescribedStruct {
-public:
     virtual const char* name() const = 0;
+    virtual ~IInboundData();
     /// False, with the message of the first rule that fails, when the request is not acceptable.
     virtual bool validate(std::string& error) const;
+    /// Lists the rows in reading order. It runs before every read and write and must change nothing.
+    virtual void describe(Fields& field) = 0;
+
+protected:
+    IInboundData() = default;
+    IInboundData(const IInboundData&) = default;
+    IInboundData(IInboundData&&) noexcept = default;
+    IInboundData& operator=(const IInboundData&) = default;
+    IInboundData& operator=(IInboundData&&) noexcept = default;
 };
 
 /// A response, a record or a list element.
-class IReturnData : public DescribedStruct {};
+class IReturnData : public MessageStruct {
+public:
+    void fromJSON(const cJSON* json) override;
+    [[nodiscard]] cJSON* toJSON() const override;
+    virtual ~IReturnData();
+    virtual void describe(Fields& field) = 0;
+
+protected:
+    IReturnData() = default;
+    IReturnData(const IReturnData&) = default;
+    IReturnData(IReturnData&&) noexcept = default;
+    IReturnData& operator=(const IReturnData&) = default;
+    IReturnData& operator=(IReturnData&&) noexcept = default;
+};
 
 /// A local message between the components of the host.
-class ILPCData : public DescribedStruct {
+class ILPCData : public MessageStruct {
 public:
+    void fromJSON(const cJSON* json) override;
+    [[nodiscard]] cJSON* toJSON() const override;
     /// The host method; null for a struct that only stands inside messages.
     virtual const char* name() const;
+    virtual ~ILPCData();
+    virtual void describe(Fields& field) = 0;
+
+protected:
+    ILPCData() = default;
+    ILPCData(const ILPCData&) = default;
+    ILPCData(ILPCData&&) noexcept = default;
+    ILPCData& operator=(const ILPCData&) = default;
+    ILPCData& operator=(ILPCData&&) noexcept = default;
 };
 
 } // namespace protocol

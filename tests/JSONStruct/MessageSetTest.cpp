@@ -2,6 +2,7 @@
 
 #include <JSONStruct/Devices/ChannelInfoMessages.h>
 #include <JSONStruct/Devices/ChannelStatusMessages.h>
+#include <JSONStruct/Devices/DeviceQueryCondition.h>
 #include <JSONStruct/Devices/DeviceResponse.h>
 #include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <JSONStruct/Doors/GatewayControlMessages.h>
@@ -80,6 +81,7 @@ TEST(MessageSet, ADeviceReadsTwoKeysThatItNeverWrites)
 TEST(MessageSet, AZoneKeepsItsDetectorTypeThroughWritingAndReading)
 {
     EXPECT_EQ(read<Zone>(rewritten<Zone>(R"({"detectorType":-12})")).detectorType, "-12");
+    EXPECT_EQ(read<Zone>(rewritten<Zone>(R"({"detectorType":"pir"})")).detectorType, "pir");
 }
 
 TEST(MessageSet, ViewsAndViewGroupsComeBack)
@@ -96,6 +98,23 @@ TEST(MessageSet, ViewsAndViewGroupsComeBack)
         R"({"viewgroupList":[{"guid":"g", "name":"Night", "viewList":[{"guid":"v", "name":"Yard"}]}]})");
     expectComesBack<ViewgroupAdd>(R"({"defaultName":true, "name":"Night", "viewGuidList":[{"viewGuid":"v"}]})");
     expectComesBack<ViewgroupModify>(R"({"name":"Night", "viewGuidList":["v"]})");
+}
+
+TEST(MessageSet, RequestsAndResultsComeBackWithTheirKeysInOrder)
+{
+    expectComesBack<ViewResultData>(R"({"viewResult":{"guid":"v", "name":"Yard"}})");
+    expectComesBack<RemoveView>(R"({"guidList":["v", "w"]})");
+    expectComesBack<ViewResultWithCodeListData>(
+        R"({"viewResultWithCodeList":[{"guid":"v", "name":"Yard", "code":"17-0"}]})");
+    expectComesBack<ViewgroupAddRspData>(R"({"viewgroupAddRsp":{"guid":"g"}})");
+    expectComesBack<ViewgroupDelete>(R"({"viewgroupGuidList":["g"]})");
+    expectComesBack<ViewgroupDeleteResultListData>(
+        R"({"viewgroupDeleteResultList":[{"guid":"g", "name":"Night", "code":"17-5"}]})");
+    expectComesBack<DeviceList>(R"({"guidList":["d"], "password":"p", "filepath":"f"})");
+    expectComesBack<DeviceQueryCondition>(R"({"queryType":1, "deviceCategoryFilterList":[102, 19],
+        "deviceFieldFilterList":["alias"], "resourceFieldFilterList":["name"]})");
+    expectComesBack<ResourceControl>(R"({"resourceNo":1, "command":"ALWAYSOPEN", "recvTimeOut":3})");
+    expectComesBack<RemoteControlDoor>(R"({"doorNo":{"min":1, "max":4}, "cmd":{"opt":"open,close,resume"}})");
 }
 
 TEST(MessageSet, DeviceAnswersHaveTheirDefaults)
