@@ -62,6 +62,8 @@ void CStreamPlayWindow::connectLiveView()
     connect(liveView, &CLiveViewPresenter::signalUploadPrevieErrorCode, this,
             &CStreamPlayWindow::signalUploadPrevieErrorCode);
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CStreamPlayWindow::OnCloseBtnClicked);
+    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
+            [this] { m_pParts->marks.OnLiveViewStopped(); });
 
     const CLiveViewController* controller = &m_pParts->controller;
     connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindow::signalPlayResult);

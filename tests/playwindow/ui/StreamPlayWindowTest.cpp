@@ -131,6 +131,35 @@ TEST_F(PlayWindow, ChoosesTheTipByStateAndError)
     EXPECT_TRUE(window.IsPreviewing());
 }
 
+TEST_F(PlayWindow, PutsTheOtherTroublesOfTheDeviceInANotice)
+{
+    play();
+    const struct {
+        LiveCore::NotifyCode state;
+        QString notice;
+    } cases[] = {
+        {LiveCore::DiskSpaceLow, "InsufficientHDDSpaceForFiles"},
+        {LiveCore::TwoWayAudioError, "Two-wayAudioError" + textOf(kDeviceOffline)},
+        {LiveCore::PtzException, "PTZException" + textOf(kDeviceOffline)},
+        {LiveCore::PtzControlFailed, "ControllingPTZFailed" + textOf(kDeviceOffline)},
+        {LiveCore::StreamKeyRejected, "Gate VerificationCodeError"},
+    };
+    site.camera("Gate").amendRecords([](host::CameraRecords& records) { records.device.verifyText.clear(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        notices.clear();
+        report(c.state, kDeviceOffline);
+        EXPECT_THAT(notices.shown(), testing::ElementsAre(c.notice));
+    }
+
+    // Only a camera without a stored key is told that its key is wrong.
+    site.camera("Gate").amendRecords([](host::CameraRecords& records) { records.device.verifyText = "ABCDEF"; });
+    notices.clear();
+    report(LiveCore::StreamKeyRejected, kDeviceOffline);
+    EXPECT_TRUE(notices.shown().isEmpty());
+    EXPECT_TRUE(window.IsPreviewing());
+}
+
 TEST_F(PlayWindow, TheErrorOfAnUnknownCameraStaysUntilItIsClosed)
 {
     play();

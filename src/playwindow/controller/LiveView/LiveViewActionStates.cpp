@@ -45,7 +45,7 @@ void CLiveViewActionStates::SetIdleState()
 void CLiveViewActionStates::SetPlayStopState()
 {
     SetIdleState();
-    setEnabled(false, {ActionCustomCapture, ActionDigitalZoom, ActionStopLiveView});
+    setEnabled(false, {ActionCaptureModes, ActionCustomCapture, ActionDigitalZoom, ActionStopLiveView});
     setVisible(false, {ActionChannelVoiceTalk});
     resetPictureMarks();
     m_menu.SetRecordState(false);
@@ -57,8 +57,8 @@ void CLiveViewActionStates::SetPlayStopState()
 
 void CLiveViewActionStates::SetPlaySucceedState(const ICamera* camera)
 {
-    setOffered(true, {ActionStopLiveView, ActionSound, ActionCapture, ActionCustomCapture, ActionPrintSnapshot,
-                      ActionEmailCapture, ActionPtzControl, ActionDigitalZoom});
+    setOffered(true, {ActionStopLiveView, ActionSound, ActionCapture, ActionCaptureModes, ActionCustomCapture,
+                      ActionPrintSnapshot, ActionEmailCapture, ActionPtzControl, ActionDigitalZoom});
     setEnabled(true, {ActionRecord, ActionAutoTracking, ActionInstantPlayback, ActionCameraStatus, ActionRemoteConfig,
                       ActionTimeSync, ActionTemperatureInfo, ActionManualThermometry, ActionCancelAlarm,
                       ActionShieldedArea, ActionExhaustGasInfo});

@@ -125,8 +125,11 @@ void CLiveViewController::StopLiveView()
     const ICamera* camera = GetPreviewCamera();
     if (!camera)
         return;
-    GetPreview().StopPreview();
-    GetPreview().SetParam(nullptr);
+    LiveCore::CPreviewICamera& preview = GetPreview();
+    preview.StopRecord();
+    preview.CloseSound();
+    preview.StopPreview();
+    preview.SetParam(nullptr);
     writeLog(OperationLog::StopLiveView, *camera);
     m_struChannelData = {};
     m_struDeviceData = {};

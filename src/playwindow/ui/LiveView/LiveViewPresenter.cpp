@@ -85,6 +85,7 @@ void CLiveViewPresenter::StopLiveView()
     m_surface.Title()->ClearTitle();
     m_surface.Title()->SetAnalyzeResultVisible(false);
     m_surface.Title()->hide();
+    emit SignalLiveViewStopped();
 }
 
 void CLiveViewPresenter::Close()

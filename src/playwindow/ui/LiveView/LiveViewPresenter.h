@@ -35,6 +35,7 @@ signals:
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
     void signalUploadPrevieErrorCode(int module, int code);
     void SignalChannelRemoved();
+    void SignalLiveViewStopped();
 
 private:
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);

@@ -27,6 +27,12 @@ void CPictureMarks::OnLiveViewState(int state)
         showWasteGas(false);
 }
 
+void CPictureMarks::OnLiveViewStopped()
+{
+    m_bShieldedAreaShown = false;
+    m_bWasteGasShown = false;
+}
+
 void CPictureMarks::onSmartRuleActionTriggered()
 {
     ovixzentor::ICamera* camera = m_preview.GetPreviewCamera();
@@ -50,8 +56,6 @@ void CPictureMarks::OnLiveViewCheckActionTriggered(CLiveViewMenuMgr::CheckAction
 
 void CPictureMarks::reset()
 {
-    m_bShieldedAreaShown = false;
-    m_bWasteGasShown = false;
     m_hiddenFireMarks = 0;
     m_menu.SetFireActionsChecked(true);
 }

@@ -13,6 +13,8 @@ public:
     CPictureMarks(CLiveViewMenuMgr& menu, LiveCore::CPreviewICamera& preview) : m_menu(menu), m_preview(preview) {}
 
     void OnLiveViewState(int state);
+    // The next camera starts with its marks hidden, as the menu's texts then say.
+    void OnLiveViewStopped();
 
     void onSmartRuleActionTriggered();
     void ToggleShieldedArea() { showShieldedArea(!m_bShieldedAreaShown); }

@@ -16,11 +16,20 @@ using LiveViewController = LiveViewFixture;
 
 TEST_F(LiveViewController, PlaysOneCameraAtATimeAndLogsIt)
 {
+    // The entry of the other capture modes is no action of its own for the toolbar, so it is found by its text.
+    const auto entries = menu.GetMenu()->actions();
+    const QAction* captureModes = *std::find_if(
+        entries.begin(), entries.end(), [](const QAction* entry) { return entry->text() == "OtherCaptureModes"; });
+    const auto filesMayBeWritten = [&] {
+        const std::vector<bool> enabled{action(ActionCapture).isEnabled(), captureModes->isEnabled(),
+                                        action(ActionCustomCapture).isEnabled(), action(ActionRecord).isEnabled()};
+        EXPECT_EQ(std::count(enabled.begin(), enabled.end(), enabled.front()), 4);
+        return enabled.front();
+    };
     controller->StopLiveView();
-    EXPECT_FALSE(action(ActionCapture).isEnabled());
     play("Gate");
     play("Dock");
-    EXPECT_TRUE(action(ActionCapture).isEnabled());
+    EXPECT_TRUE(filesMayBeWritten());
 
     QSignalSpy errors(controller.get(), &CLiveViewController::SignalShowErrorInfo);
     EXPECT_FALSE(controller->StartLiveView("nobody", Stream::MainStream));
@@ -35,7 +44,7 @@ TEST_F(LiveViewController, PlaysOneCameraAtATimeAndLogsIt)
     controller->StopLiveView();
     ASSERT_TRUE(hears(PreviewStopped));
     EXPECT_FALSE(controller->getCameraDeviceData(channel, device));
-    EXPECT_FALSE(action(ActionCapture).isEnabled());
+    EXPECT_FALSE(filesMayBeWritten());
     EXPECT_THAT(test::operationCodes(),
                 ElementsAre(Log::StartLiveView, Log::StopLiveView, Log::StartLiveView, Log::StopLiveView));
     EXPECT_THAT(notices.shown(), testing::IsEmpty());
