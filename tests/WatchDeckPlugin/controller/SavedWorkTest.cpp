@@ -3,10 +3,13 @@
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <UtilityKit/LocalDatabase.h>
 #include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
+#include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 #include <support/Environment.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
+
+#include <QXmlStreamReader>
 
 using namespace testing;
 
@@ -26,6 +29,20 @@ protected:
     }
 
     static Names storedCameras() { return stored("SELECT CameraGUID || ' ' || Param1 FROM CameraWorkState"); }
+
+    /// The value of one item of the settings file as it stands on the disk.
+    static QString setting(const QString& item)
+    {
+        QFile file(CMainViewConfigMgr::PrepareSettingsFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return "no file";
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == item)
+                return xml.readNextStartElement() && xml.name() == QLatin1String("Value") ? xml.readElementText() : "";
+        }
+        return "no item";
+    }
     std::string guid(const std::string& camera) const { return site.camera(camera).getGUID(); }
 
     CMainViewWorkStateMgr& keeper = *CMainViewWorkStateMgr::Instance();
@@ -64,6 +81,8 @@ TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
     open(1)->SetFullScreen(true);
     save();
     EXPECT_THAT(storedCameras(), ElementsAre(guid("Lobby") + " 1002"));
+    EXPECT_EQ(setting("SecondViewFullScreen"), "1");
+    EXPECT_EQ(setting("MainViewFullScreen"), "0");
 
     restart();
     open(1);
