@@ -99,6 +99,25 @@ TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
     EXPECT_FALSE(open(1)->IsFullScreen());
 }
 
+// Until the host has opened the page, its saved work does not fit it.
+TEST_F(SavedWork, ACameraInTwoWindowsReturnsToBothOnceItsPageIsOpen)
+{
+    play("Gate", 0, 1);
+    play("Gate", 2, 1);
+    save();
+    EXPECT_THAT(storedCameras(), ElementsAre(guid("Gate") + " 1000", guid("Gate") + " 1002"));
+
+    restart();
+    ASSERT_EQ(CMainViewContainer::Instance()->getAuxiliaryScreenID(), 1);
+    restore(1);
+    EXPECT_TRUE(test::logText().contains("Failed Check Restore Info. iMainViewIndex--1"));
+    EXPECT_THAT(playing(1), IsEmpty());
+
+    open(1);
+    restore(1);
+    EXPECT_THAT(playing(1), ElementsAre("Gate", "", "Gate"));
+}
+
 TEST_F(SavedWork, AViewThatIsOpenOnTwoScreensReturnsOnBoth)
 {
     addView("Doors", {nullptr, &site.camera("Gate")});
