@@ -31,7 +31,7 @@ protected:
     static Names storedCameras() { return stored("SELECT CameraGUID || ' ' || Param1 FROM CameraWorkState"); }
 
     /// The value of one item of the settings file as it stands on the disk.
-    static QString setting(const QString& item)
+    static std::string setting(const QString& item)
     {
         QFile file(CMainViewConfigMgr::PrepareSettingsFile());
         if (!file.open(QIODevice::ReadOnly))
@@ -39,7 +39,9 @@ protected:
         QXmlStreamReader xml(&file);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == item)
-                return xml.readNextStartElement() && xml.name() == QLatin1String("Value") ? xml.readElementText() : "";
+                return xml.readNextStartElement() && xml.name() == QLatin1String("Value")
+                           ? xml.readElementText().toStdString()
+                           : "";
         }
         return "no item";
     }
