@@ -3,10 +3,13 @@
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <UtilityKit/LocalDatabase.h>
 #include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
+#include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 #include <support/Environment.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
+
+#include <QXmlStreamReader>
 
 using namespace testing;
 
@@ -26,6 +29,22 @@ protected:
     }
 
     static Names storedCameras() { return stored("SELECT CameraGUID || ' ' || Param1 FROM CameraWorkState"); }
+
+    /// The value of one item of the settings file as it stands on the disk.
+    static std::string setting(const QString& item)
+    {
+        QFile file(CMainViewConfigMgr::PrepareSettingsFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return "no file";
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == item)
+                return xml.readNextStartElement() && xml.name() == QLatin1String("Value")
+                           ? xml.readElementText().toStdString()
+                           : "";
+        }
+        return "no item";
+    }
     std::string guid(const std::string& camera) const { return site.camera(camera).getGUID(); }
 
     CMainViewWorkStateMgr& keeper = *CMainViewWorkStateMgr::Instance();
@@ -64,6 +83,8 @@ TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
     open(1)->SetFullScreen(true);
     save();
     EXPECT_THAT(storedCameras(), ElementsAre(guid("Lobby") + " 1002"));
+    EXPECT_EQ(setting("SecondViewFullScreen"), "1");
+    EXPECT_EQ(setting("MainViewFullScreen"), "0");
 
     restart();
     open(1);
@@ -78,6 +99,25 @@ TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
     save();
     restore(1);
     EXPECT_FALSE(open(1)->IsFullScreen());
+}
+
+// Until the host has opened the page, its saved work does not fit it.
+TEST_F(SavedWork, ACameraInTwoWindowsReturnsToBothOnceItsPageIsOpen)
+{
+    play("Gate", 0, 1);
+    play("Gate", 2, 1);
+    save();
+    EXPECT_THAT(storedCameras(), ElementsAre(guid("Gate") + " 1000", guid("Gate") + " 1002"));
+
+    restart();
+    ASSERT_EQ(CMainViewContainer::Instance()->getAuxiliaryScreenID(), 1);
+    restore(1);
+    EXPECT_TRUE(test::logText().contains("Failed Check Restore Info. iMainViewIndex--1"));
+    EXPECT_THAT(playing(1), IsEmpty());
+
+    open(1);
+    restore(1);
+    EXPECT_THAT(playing(1), ElementsAre("Gate", "", "Gate"));
 }
 
 TEST_F(SavedWork, AViewThatIsOpenOnTwoScreensReturnsOnBoth)
