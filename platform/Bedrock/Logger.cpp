@@ -73,6 +73,17 @@ log4cxx::AppenderPtr MakeAppender(const std::string& path)
     return appender;
 }
 
+// log4cxx throws when it cannot write, as on a full disk. The line is lost; the caller, often a thread of its
+// own, must not be.
+void Append(const log4cxx::LoggerPtr& logger, Level level, const std::string& message,
+            const log4cxx::spi::LocationInfo& where)
+{
+    try {
+        logger->forcedLog(ToLog4cxx(level), message, where);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 bool Open(const std::string& path, Level threshold)
@@ -90,7 +101,7 @@ bool Open(const std::string& path, Level threshold)
     sink.threshold = threshold;
 
     // log4cxx makes its static objects on first use. Using them first makes this handler run before they go.
-    sink.logger->forcedLog(ToLog4cxx(Level::Info), "Log opened.", LOG4CXX_LOCATION);
+    Append(sink.logger, Level::Info, "Log opened.", LOG4CXX_LOCATION);
     std::atexit(Close);
     return true;
 }
@@ -120,7 +131,7 @@ void Write(Level level, const Location& location, const char* format, ...)
     const LocationInfo where(location.file, LocationInfo::calcShortFileName(location.file), location.function,
                              location.line);
     const Utf8Scope utf8;
-    sink.logger->forcedLog(ToLog4cxx(level), message, where);
+    Append(sink.logger, level, message, where);
 }
 
 } // namespace Bedrock::Logger

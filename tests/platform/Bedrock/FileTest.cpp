@@ -7,6 +7,11 @@
 
 #include <QDir>
 
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+
 using namespace Bedrock;
 
 TEST(FileUtil, AFailedReplacementLeavesNothingBehind)
@@ -44,4 +49,22 @@ TEST(Logger, RotatesAFullFileAndDropsLinesBelowTheThreshold)
 
     EXPECT_TRUE(FileUtil::Exists(path + ".1"));
     EXPECT_THAT(FileUtil::ReadAll(path).value(), testing::MatchesRegex("[^\n]*WARN .*FileTest.cpp.* value \\[7\\]\n"));
+}
+
+TEST(Logger, AFullDiskCostsLinesButNeverTheCaller)
+{
+    LOG_INFO("before");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full{static_cast<rlim_t>(test::logText().toUtf8().size()), original.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    // A stream's thread would end the process with an exception that left it.
+    std::thread([] { LOG_WARN("lost"); }).join();
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    LOG_WARN("after");
+    EXPECT_TRUE(test::logText().contains("before"));
+    EXPECT_FALSE(test::logText().contains("lost"));
+    EXPECT_TRUE(test::logText().contains("after"));
 }

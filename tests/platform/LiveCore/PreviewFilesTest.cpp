@@ -22,6 +22,16 @@ namespace {
 
 class PreviewFiles : public PreviewFixture {
 protected:
+    // The tests of one run share the folders.
+    PreviewFiles()
+    {
+        for (const std::string& path : {folders.recordPath(), folders.snapshotPath()}) {
+            QDir folder(QString::fromStdString(path));
+            for (const QString& file : folder.entryList(QDir::Files))
+                folder.remove(file);
+        }
+    }
+
     std::string record()
     {
         EXPECT_TRUE(preview.StartRecord());

@@ -11,12 +11,24 @@ using devices::CDeviceRegistry;
 
 namespace {
 
-TEST(MessageBus, TellsAnOfflineChannelFromOneThatIsGone)
+// The registry belongs to the process, so each test leaves it as empty as it found it.
+class MessageBus : public testing::Test {
+protected:
+    ~MessageBus() override
+    {
+        for (const auto& device : registry.all())
+            registry.remove(device->spec().guid);
+    }
+
+    CDeviceRegistry& registry = *CDeviceRegistry::Instance();
+};
+
+TEST_F(MessageBus, TellsAnOfflineChannelFromOneThatIsGone)
 {
     devices::ChannelSpec channel;
     channel.guid = "channel";
     channel.name = "Gate";
-    CDeviceRegistry::Instance()->add({"device", "Device", 0, {channel}})->setOnline(false);
+    registry.add({"device", "Device", 0, {channel}})->setOnline(false);
 
     protocol::ChannelInfoData answer;
     ASSERT_TRUE(msgbus::CGetChannelInfoComm::request(answer, "device", "channel"));
@@ -30,10 +42,10 @@ TEST(MessageBus, TellsAnOfflineChannelFromOneThatIsGone)
     }
 }
 
-TEST(MessageBus, ListsTheDevicesOfTheWantedCategories)
+TEST_F(MessageBus, ListsTheDevicesOfTheWantedCategories)
 {
-    CDeviceRegistry::Instance()->add({"camera", "Camera", 0, {}});
-    CDeviceRegistry::Instance()->add({"door", "Door", 19, {}});
+    registry.add({"camera", "Camera", 0, {}});
+    registry.add({"door", "Door", 19, {}});
 
     protocol::DeviceResponseListData answer;
     protocol::DeviceQueryCondition condition;

@@ -37,6 +37,13 @@ private:
 
 class MediaFiles : public PlayerFixture {
 protected:
+    // The tests of one run share a folder.
+    MediaFiles()
+    {
+        fs::remove(path);
+        fs::remove(avi);
+    }
+
     void record(const test::Clip& clip, int frames)
     {
         play(clip);

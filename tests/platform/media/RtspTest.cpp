@@ -90,6 +90,8 @@ TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
         {"nonsense://operator:s3cr3t@127.0.0.1/", Error::BadAddress},
     };
     options.refusedLoginDelay = options.retryDelay;
+    const QString refusal = "The camera refused the connection.";
+    const int refusalsBefore = test::logText().count(refusal);
     for (const auto& [address, error] : cases) {
         play(address);
         ASSERT_TRUE(waitFor(Kind::Failed, 2)) << address;
@@ -98,7 +100,7 @@ TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
     }
 
     EXPECT_TRUE(test::logText().contains("FFmpeg: "));
-    EXPECT_EQ(test::logText().count("The camera refused the connection."), 1);
+    EXPECT_EQ(test::logText().count(refusal), refusalsBefore + 1);
     EXPECT_FALSE(test::logText().contains("s3cr3t"));
 }
 
