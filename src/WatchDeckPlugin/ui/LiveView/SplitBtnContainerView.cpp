@@ -19,7 +19,10 @@ namespace WatchDeckPlugin {
 namespace {
 
 constexpr QSize kButtonSize(24, 24);
+// The drawn division pictures have no margin of their own, so they stay a little inside the button.
 constexpr QSize kIconSize(20, 20);
+constexpr char kButtonStyle[] =
+    "OvixGUIToolkit--CDragableToolButton{border-image: none;background: transparent;border:none;}";
 constexpr QPoint kMenuOffset(24, 24);
 constexpr int kPlaceAfterMarker = 2;
 
@@ -113,7 +116,9 @@ void CSplitBtnContainerView::addBtn(SplitType type)
     button->setIcon(GetSplitTypeIcon(type));
     button->setIconSize(kIconSize);
     button->setFixedSize(kButtonSize);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setToolTip(toolTipOf(type));
+    button->setStyleSheet(kButtonStyle);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, type] { emit signalBtnClicked(type); });
     connect(button, &CDragableToolButton::signalDragout, this, &CSplitBtnContainerView::onRemoveBtn);
