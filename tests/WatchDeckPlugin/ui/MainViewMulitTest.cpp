@@ -81,9 +81,13 @@ TEST_F(LiveViewPage, AMaximisedWindowTakesEveryDoubleClickedCamera)
 
 TEST_F(LiveViewPage, AGroupReplacesEverythingAndADroppedCameraLeavesTheSelection)
 {
+    using ScreenModelKit::OperationLog;
     emit area().SignalStartCameraLiveView(site.camera("Lobby").getGUID(), 3);
-    EXPECT_THAT(shown(), ElementsAre("", "", "", "Lobby"));
+    emit area().SignalStartCameraLiveView(site.camera("Dock").getGUID(), 3);
+    EXPECT_THAT(shown(), ElementsAre("", "", "", "Dock"));
     EXPECT_EQ(selected(), 0);
+    EXPECT_THAT(test::operationCodes(),
+                ElementsAre(OperationLog::StartLiveView, OperationLog::StopLiveView, OperationLog::StartLiveView));
 
     doubleClick("Yard");
     EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "", ""));
