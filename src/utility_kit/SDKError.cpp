@@ -38,12 +38,12 @@ void getLastSDKError(int& module, int& code, bool log)
         LOG_ERROR("QDEV_GetLastErrorModelCode, ErrModelCode:[0x%x], MErrDevSelfEx:[0x%x].", modelCode, deviceCode);
     }
 
-    const bool named = isSDKModelErrorCode(modelCode);
+    const bool named = IsSDKModelErrorCode(modelCode);
     module = named ? Bedrock::Error::kDeviceModelModule : Bedrock::Error::kDeviceModule;
     code = named ? modelCode : error;
 }
 
-bool isSDKModelErrorCode(int value)
+bool IsSDKModelErrorCode(int value)
 {
     return std::any_of(std::begin(kModelErrorCodes), std::end(kModelErrorCodes),
                        [value](const Range& range) { return range.first <= value && value <= range.last; });

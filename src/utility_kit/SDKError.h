@@ -7,6 +7,6 @@ namespace utility_kit {
 void getLastSDKError(int& module, int& code, bool log);
 
 /// Whether the value is a model error code that the client has a text for.
-bool isSDKModelErrorCode(int value);
+bool IsSDKModelErrorCode(int value);
 
 } // namespace utility_kit

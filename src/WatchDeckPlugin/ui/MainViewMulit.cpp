@@ -29,6 +29,8 @@
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 
+#include <QLoggingCategory>
+#include <QMoveEvent>
 #include <QTimer>
 
 namespace WatchDeckPlugin {
@@ -38,6 +40,9 @@ using namespace OvixGUIToolkit;
 namespace {
 
 constexpr std::chrono::milliseconds kForceDeleteDelay{300};
+
+// Silent unless QT_LOGGING_RULES asks for it, as are the play area's events.
+Q_LOGGING_CATEGORY(pageEvents, "watchdeck.page.events", QtInfoMsg)
 
 struct HostLayoutMessage {
     int32_t change;
@@ -397,6 +402,8 @@ unsigned short CMainViewMulit::GetVolumnOut() const
 
 void CMainViewMulit::moveEvent(QMoveEvent* event)
 {
+    if (event->type() == QEvent::Move)
+        qCDebug(pageEvents) << "CMainViewMulit::moveEvent================================================QEvent::Move";
     QFrame::moveEvent(event);
     m_parts->modifiedMark.PlaceSaveTip();
 }

@@ -7,6 +7,7 @@
 #include <OvixGUIToolkit/widgets/ShadeFrame.h>
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/HostRequests.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
@@ -80,9 +81,13 @@ TEST_F(LiveViewPage, AMaximisedWindowTakesEveryDoubleClickedCamera)
 
 TEST_F(LiveViewPage, AGroupReplacesEverythingAndADroppedCameraLeavesTheSelection)
 {
+    using ScreenModelKit::OperationLog;
     emit area().SignalStartCameraLiveView(site.camera("Lobby").getGUID(), 3);
-    EXPECT_THAT(shown(), ElementsAre("", "", "", "Lobby"));
+    emit area().SignalStartCameraLiveView(site.camera("Dock").getGUID(), 3);
+    EXPECT_THAT(shown(), ElementsAre("", "", "", "Dock"));
     EXPECT_EQ(selected(), 0);
+    EXPECT_THAT(test::operationCodes(),
+                ElementsAre(OperationLog::StartLiveView, OperationLog::StopLiveView, OperationLog::StartLiveView));
 
     doubleClick("Yard");
     EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "", ""));
@@ -137,6 +142,33 @@ TEST_F(LiveViewPage, HiddenWindowsStopAndGetTheirCamerasBackUnlessThoseAreGone)
     test::settle();
     pick(Split::Split4);
     EXPECT_THAT(shown(), ElementsAre("Gate", "", "Lobby", ""));
+}
+
+TEST_F(LiveViewPage, AMaximisedTranscodedCameraTakesTheMainStreamWhileTheOthersRest)
+{
+    using namespace ovixzentor::Stream;
+    const auto stream = [this](int position) {
+        return window(position)->GetLiveViewController()->GetLastStreamTypeOfRealStream();
+    };
+    stopHiddenWindows();
+    site.camera("Gate").setAutoChangeStreamType(true);
+    pick(Split::Split9);
+    doubleClick("Gate");
+    doubleClick("Dock");
+    ASSERT_EQ(stream(0), SubStream);
+    const auto starts = test::operationCodes().size();
+
+    toggleMaximised(0);
+    EXPECT_EQ(stream(0), MainStream);
+    EXPECT_THAT(shown(2), ElementsAre("Gate", ""));
+    toggleMaximised(0);
+    EXPECT_EQ(stream(0), SubStream);
+    EXPECT_THAT(shown(2), ElementsAre("Gate", "Dock"));
+    // Gate only changes its stream; Dock is stopped once and started once.
+    using ScreenModelKit::OperationLog;
+    const auto codes = test::operationCodes();
+    EXPECT_THAT(std::vector(codes.begin() + long(starts), codes.end()),
+                ElementsAre(OperationLog::StopLiveView, OperationLog::StartLiveView));
 }
 
 TEST_F(LiveViewPage, HiddenCamerasDoNotTurnUpInAViewThatIsOpenedLater)

@@ -25,16 +25,17 @@ private:
 
 class CGetUserIDTask : public utility_kit::CInnerTask {
 public:
-    CGetUserIDTask(std::string cameraId, ovixzentor::ICamera* camera)
-        : m_cameraId(std::move(cameraId)), m_pCamera(camera)
+    CGetUserIDTask(std::string cameraId, ovixzentor::ICamera* camera, int requester)
+        : m_cameraId(std::move(cameraId)), m_pCamera(camera), m_requester(requester)
     {
     }
 
-    void run() override { CDeviceCfgMgr::Instance()->FetchUserID(m_pCamera, m_cameraId); }
+    void run() override { CDeviceCfgMgr::Instance()->FetchUserID(m_pCamera, m_cameraId, m_requester); }
 
 private:
     const std::string m_cameraId;
     ovixzentor::ICamera* const m_pCamera;
+    const int m_requester;
 };
 
 template <class Task, class... Arguments> bool submit(const Arguments&... arguments)
@@ -59,9 +60,9 @@ bool CDeviceCfgMgr::CheckTime(const std::string& cameraId, const std::string& de
     return submit<CCheckTimeTask>(cameraId, deviceGuid, requester);
 }
 
-bool CDeviceCfgMgr::GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId)
+bool CDeviceCfgMgr::GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester)
 {
-    return submit<CGetUserIDTask>(cameraId, camera);
+    return submit<CGetUserIDTask>(cameraId, camera, requester);
 }
 
 void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid, int requester)
@@ -75,10 +76,10 @@ void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::strin
         emit signalCheckTimeFinished(cameraId, response.deviceResultList.front().code, requester);
 }
 
-void CDeviceCfgMgr::FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId)
+void CDeviceCfgMgr::FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester)
 {
     if (camera)
-        emit signalGetUserIDFinished(cameraId, camera->getUserID(0));
+        emit signalGetUserIDFinished(cameraId, camera->getUserID(0), requester);
 }
 
 } // namespace WatchDeckPlugin

@@ -23,16 +23,16 @@ public:
     /// Every page hears every answer, so `requester` comes back with it.
     bool CheckTime(const std::string& cameraId, const std::string& deviceGuid, int requester);
     /// The camera must outlive the job, as the host's cameras outlive the pool.
-    bool GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId);
+    bool GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester);
 
     /// The work of those jobs.
     void SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid, int requester);
-    void FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId);
+    void FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester);
 
 signals:
     /// Emitted on a pool thread. The code is an error pair as text.
     void signalCheckTimeFinished(const std::string& strCameraID, const std::string& strCode, int iRequester);
-    void signalGetUserIDFinished(const std::string& strCameraID, int iUserID);
+    void signalGetUserIDFinished(const std::string& strCameraID, int iUserID, int iRequester);
 };
 
 } // namespace WatchDeckPlugin

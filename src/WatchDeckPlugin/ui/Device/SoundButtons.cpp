@@ -35,15 +35,20 @@ constexpr Direction kOutput{QDEV_GET_AUDIO_OUT_VOLUME, QDEV_SET_AUDIO_OUT_VOLUME
                             QT_TR_NOOP("FailedToGetOutputVolumeErrorCode%1"),
                             QT_TR_NOOP("FailedToSetOutputVolumeErrorCode%1")};
 
-void logFailure(const char* call)
+enum class Call { Get, Set };
+
+void logFailure(Call call)
 {
     int module = 0;
     int code = 0;
     utility_kit::getLastSDKError(module, code, true);
-    LOG_ERROR("%s failed, [%d]-[%d].", call, module, code);
+    if (call == Call::Get)
+        LOG_ERROR("QDEV_GetDVRConfig failed, [%d]-[%d].", module, code);
+    else
+        LOG_ERROR("QDEV_SetDVRConfig failed, [%d]-[%d].", module, code);
 }
 
-void reportFailure(const char* text, const char* call)
+void reportFailure(const char* text, Call call)
 {
     ScreenModelKit::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
         CSoundButtons::tr(text).arg(QDEV_GetLastError()), nullptr);
@@ -59,7 +64,7 @@ unsigned short readVolume(const ICamera* camera, const Direction& direction)
     QDEV_AUDIO_VOLUME record{};
     if (QDEV_GetDVRConfig(login, direction.get, kVolumeChannel, &record, sizeof record))
         return record.volume;
-    logFailure("QDEV_GetDVRConfig");
+    logFailure(Call::Get);
     return CSoundButtons::kUnknownVolume;
 }
 
@@ -71,11 +76,11 @@ void writeVolume(const ICamera* camera, const Direction& direction, int volume)
     const UserID login = camera->getUserID(0);
     QDEV_AUDIO_VOLUME record{};
     if (!QDEV_GetDVRConfig(login, direction.get, kVolumeChannel, &record, sizeof record))
-        return reportFailure(direction.getFailed, "QDEV_GetDVRConfig");
+        return reportFailure(direction.getFailed, Call::Get);
 
     record.volume = static_cast<uint16_t>(volume);
     if (!QDEV_SetDVRConfig(login, direction.set, kVolumeChannel, &record, sizeof record))
-        reportFailure(direction.setFailed, "QDEV_SetDVRConfig");
+        reportFailure(direction.setFailed, Call::Set);
 }
 
 } // namespace

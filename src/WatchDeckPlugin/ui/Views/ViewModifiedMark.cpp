@@ -13,13 +13,29 @@
 namespace WatchDeckPlugin {
 namespace {
 
-constexpr auto kFirstViewChanged = "CustomConfig/FirstViewChanged";
+constexpr char kFirstViewChanged[] = "CustomConfig/FirstViewChanged";
 constexpr int kTipDistance = 10;
 constexpr int kMaxNameWidth = 140;
 
 QString customConfigFile()
 {
     return QString::fromStdString(utilkitlib::CUserDataPath::Instance()->componentPath() + "CustomConfig.ini");
+}
+
+// A key is the group, "/" and the key's name. False, with the value untouched, while the file does not exist.
+bool ReadCustomConfig(QVariant& value, const std::string& key)
+{
+    if (!QFile::exists(customConfigFile()))
+        return false;
+    value = QSettings(customConfigFile(), QSettings::IniFormat).value(QString::fromStdString(key));
+    return true;
+}
+
+// The first write makes the file.
+bool WriteCustomConfig(const std::string& key, const QVariant& value)
+{
+    QSettings(customConfigFile(), QSettings::IniFormat).setValue(QString::fromStdString(key), value);
+    return true;
 }
 
 } // namespace
@@ -102,15 +118,17 @@ void CViewModifiedMark::highlightSaveButton(bool highlighted)
 
 void CViewModifiedMark::showSaveTipOnce()
 {
-    QSettings settings(customConfigFile(), QSettings::IniFormat);
-    const bool due = !QFile::exists(settings.fileName()) || settings.value(kFirstViewChanged).toBool();
+    // Once per installation: a missing file counts as a tip not yet shown.
+    QVariant firstChange;
+    const bool due =
+        !ReadCustomConfig(firstChange, kFirstViewChanged) || (firstChange.canConvert<bool>() && firstChange.toBool());
     if (!due || m_pBubbleTip->isVisible())
         return;
 
     m_pBubbleTip->setTipInfo(tr("ClickTheSaveButtonToSaveTheCurrentView"));
     PlaceSaveTip();
     m_pBubbleTip->show();
-    settings.setValue(kFirstViewChanged, false);
+    WriteCustomConfig(kFirstViewChanged, false);
 }
 
 } // namespace WatchDeckPlugin

@@ -20,9 +20,11 @@ protected:
         QObject::connect(
             manager, &CDeviceCfgMgr::signalCheckTimeFinished, &page,
             [this](const std::string& camera, const std::string& code) { heard.push_back(camera + ' ' + code); });
-        QObject::connect(
-            manager, &CDeviceCfgMgr::signalGetUserIDFinished, &page,
-            [this](const std::string& camera, int login) { heard.push_back(camera + ' ' + std::to_string(login)); });
+        QObject::connect(manager, &CDeviceCfgMgr::signalGetUserIDFinished, &page,
+                         [this](const std::string& camera, int login, int requester) {
+                             heard.push_back(camera + ' ' + std::to_string(login) + " for "
+                                             + std::to_string(requester));
+                         });
     }
 
     CDeviceCfgMgr* const manager = CDeviceCfgMgr::Instance();
@@ -53,10 +55,10 @@ TEST_F(DeviceRequests, FetchesACamerasLoginAlsoAfterARestart)
 {
     UninitPreview(0);
     start();
-    manager->GetUserID(nullptr, "nobody");
-    manager->GetUserID(&site.camera("Dock"), "dock");
+    manager->GetUserID(nullptr, "nobody", 0);
+    manager->GetUserID(&site.camera("Dock"), "dock", 2);
     EXPECT_TRUE(test::waitUntil([&] { return !heard.empty(); }));
-    EXPECT_THAT(heard, ElementsAre("dock " + std::to_string(site.camera("Dock").getUserID(0))));
+    EXPECT_THAT(heard, ElementsAre("dock " + std::to_string(site.camera("Dock").getUserID(0)) + " for 2"));
 }
 
 TEST_F(DeviceRequests, ShutDownWaitsForARunningJobBeforeItLetsGoOfTheHost)

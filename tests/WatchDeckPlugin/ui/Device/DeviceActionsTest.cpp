@@ -9,7 +9,10 @@
 #include <support/Notices.h>
 #include <support/Operator.h>
 
+#include <QScopeGuard>
 #include <QSlider>
+
+#include <thread>
 
 using namespace ScreenModelKit;
 using OvixGUIToolkit::CVolumeButton;
@@ -34,6 +37,12 @@ protected:
         test::settle();
     }
 
+    static long syncEntries()
+    {
+        const auto codes = test::operationCodes();
+        return std::count(codes.begin(), codes.end(), OperationLog::SynchronizeTime);
+    }
+
     host::CCamera& gate = site.camera("Gate");
     test::Notices notices;
 };
@@ -55,6 +64,56 @@ TEST_F(DeviceActions, OnlyThePageThatAskedReportsATimeCheck)
     EXPECT_TRUE(notices.shown().last().contains("Gate"));
     ASSERT_THAT(test::operationCodes(), testing::ElementsAre(OperationLog::SynchronizeTime));
     EXPECT_EQ(test::operationLog().front().subject.deviceName, gate.getCameraDeviceData().deviceName);
+}
+
+TEST_F(DeviceActions, TheHostsAnswerToATimeCheckDecidesTheNotice)
+{
+    struct Case {
+        std::string answer;
+        const char* notice;
+        bool logged;
+    };
+    const Case cases[] = {{"17-0", "SynchronizationCompleted", true},
+                          {"17-1", "AdjustingTimeFailed", false},
+                          {"50-7", "AdjustingTimeFailed", false},
+                          {"not a code", "AdjustingTimeFailed", false}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.answer);
+        notices.clear();
+        const auto entries = syncEntries();
+        answerTimeChecksWith(row.answer);
+        emit tree().SignalMenuCheckTime(gate.getGUID());
+        ASSERT_TRUE(test::waitUntil([&] { return notices.saw(row.notice); }));
+        test::settle();
+        EXPECT_EQ(notices.shown().size(), 1);
+        EXPECT_EQ(syncEntries() - entries, row.logged ? 1 : 0);
+        if (!row.logged)
+            EXPECT_TRUE(notices.shown().last().contains("Gate"));
+    }
+}
+
+TEST_F(DeviceActions, ThePageStaysLiveWhileTheHostSynchronisesTheClock)
+{
+    std::atomic<bool> asked = false;
+    std::atomic<bool> released = false;
+    const auto release = qScopeGuard([&] { released = true; }); // also when the test fails
+    ON_CALL(host, Call("http /Zentor/v1/video/synTimes 1", _, _))
+        .WillByDefault([&](const std::string&, void*, void* response) {
+            asked = true;
+            while (!released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            static_cast<protocol::DeviceResultListData*>(response)->deviceResultList.emplace_back().code = "17-0";
+        });
+    emit tree().SignalMenuCheckTime(gate.getGUID());
+    ASSERT_TRUE(test::waitUntil([&] { return asked.load(); }));
+
+    // The host holds the request, and the operator goes on working.
+    doubleClick("Dock");
+    EXPECT_THAT(shown(), testing::ElementsAre("Dock", "", "", ""));
+    EXPECT_FALSE(notices.saw("SynchronizationCompleted"));
+
+    released = true;
+    EXPECT_TRUE(test::waitUntil([&] { return notices.saw("SynchronizationCompleted"); }));
 }
 
 TEST_F(DeviceActions, EachNeedsItsRightOverTheDevice)
@@ -158,6 +217,7 @@ TEST_F(DeviceActions, DeviceVolumesAreSetOrTheFailureIsShown)
     emit speaker.SignalVolumeValueChanged(9);
     emit microphone.SignalVolumeValueChanged(devices::DeviceState::kMaxVolume + 1);
     EXPECT_TRUE(notices.saw("FailedToSetInputVolumeErrorCode17"));
+    EXPECT_TRUE(test::logText().contains("QDEV_SetDVRConfig failed, [50]-[17]."));
     EXPECT_EQ(device.state().inputVolume, 2);
     EXPECT_EQ(device.state().outputVolume, 9);
     EXPECT_EQ(page->GetVolumnIn(), 2);
