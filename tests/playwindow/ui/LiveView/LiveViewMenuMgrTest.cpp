@@ -64,6 +64,8 @@ TEST_F(LiveViewMenu, HasAFixedOrderAndIsBuiltOnFirstUse)
               "LinkToAccessControlPoint - OpenLock OpenLock LockOperations DoorAction Extra");
     EXPECT_EQ(entriesOf(menu.GetMenu()->actions().at(4)->menu()), "PrintSnapshot SendCaptureFileEmail CustomCapture");
     EXPECT_EQ(entriesOf(subMenu(ActionLockMenu)), "Lock1 Lock2");
+    EXPECT_EQ(menu.GetAction(ActionCaptureModes), nullptr);
+    EXPECT_EQ(menu.GetAction(ActionExtra), nullptr);
     menu.SetExtraAction(nullptr);
     EXPECT_TRUE(entriesOf(menu.GetMenu()).endsWith("DoorAction"));
 }
