@@ -4,7 +4,9 @@
 #include <devices/DeviceRegistry.h>
 #include <resources/EnglishTranslator.h>
 
+#include <QDrag>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -283,6 +285,37 @@ TEST_F(PlayWindow, SwitchesTheCamerasSmartRule)
     EXPECT_EQ(action(Menu::ActionSmartRule)->text(), "Ovix-Zentor_Client.DisableSmartRule.button");
     action(Menu::ActionSmartRule)->trigger();
     EXPECT_EQ(site.camera("Gate").getResourceRecord().iSmartRuleState, ovixzentor::SmartRule::Off);
+}
+
+TEST_F(PlayWindow, OnlyAPlayingWindowDragsAndOnlyPastTheStartDistance)
+{
+    // The window whose drag was started, or -1; the drag is cancelled at once.
+    const auto dragFrom = [this](int distance) {
+        QVariant from = -1;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            if (const QDrag* drag = window.findChild<QDrag*>()) {
+                from = drag->mimeData()->property("CStreamPlayWindowDragFrom");
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&window, &escape);
+            }
+        });
+        const QPoint press(50, 50);
+        send(QMouseEvent(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        send(QMouseEvent(QEvent::MouseMove, press + QPoint(distance, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+        send(QMouseEvent(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        test::settle();
+        return from.toInt();
+    };
+    window.SetWndIndex(70);
+    QSignalSpy selected(&window, &CStreamPlayWindow::SignalPlayWindowSelected);
+    const int farEnough = QApplication::startDragDistance();
+
+    EXPECT_EQ(dragFrom(farEnough), -1);
+    EXPECT_EQ(selected.count(), 1);
+    play();
+    EXPECT_EQ(dragFrom(farEnough - 1), -1);
+    EXPECT_EQ(dragFrom(farEnough), 70);
 }
 
 TEST_F(PlayWindow, OnlyAControlDoubleClickOnAZeroChannelAsksForItsZoom)

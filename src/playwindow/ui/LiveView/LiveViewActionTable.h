@@ -9,6 +9,20 @@
 
 namespace OvixPlayWindow {
 
+/// What an action shows in one of its two states. A picture that is not given stays as it is.
+struct ActionIcons {
+    const char* menuIcon = nullptr;
+    const char* toolbarIcon = nullptr;
+    OvixGUIToolkit::IconCacheType cachedIcon = OvixGUIToolkit::IconCacheType::None;
+};
+
+/// The second face of an action that switches something on and off. Its first text is the action's own.
+struct TwoStateLook {
+    const char* onKey;
+    ActionIcons on = {};
+    ActionIcons off = {};
+};
+
 struct ActionRow {
     enum Trait : unsigned {
         Plain = 0,
@@ -25,19 +39,13 @@ struct ActionRow {
     const char* key;
     OvixGUIToolkit::IconCacheType icon;
     unsigned traits = Plain;
+    /// Null for an action that has only one face.
+    const TwoStateLook* look = nullptr;
     /// The action whose sub-menu holds this one.
     LiveViewActionTypes::LiveViewActionType opener = LiveViewActionTypes::ActionNone;
     const char* textSuffix = "";
 
     bool has(Trait trait) const { return traits & trait; }
-};
-
-/// The look of an action in one of its two states. An icon that is not given stays as it is.
-struct ActionFace {
-    const char* key;
-    const char* menuIcon = nullptr;
-    const char* toolbarIcon = nullptr;
-    OvixGUIToolkit::IconCacheType cachedIcon = OvixGUIToolkit::IconCacheType::None;
 };
 
 struct CheckRow {
@@ -47,9 +55,8 @@ struct CheckRow {
 
 /// The sections of the main menu from the top. The entries of a sub-menu follow the one that opens it.
 const std::vector<std::vector<ActionRow>>& ActionSections();
-/// Both are null where the table has nothing.
+/// Null where the table has nothing.
 const ActionRow* FindActionRow(LiveViewActionTypes::LiveViewActionType type);
-const ActionFace* FindActionFace(LiveViewActionTypes::LiveViewActionType type, bool on);
 
 const std::vector<CheckRow>& FireSourceRows();
 

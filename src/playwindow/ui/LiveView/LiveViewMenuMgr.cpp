@@ -249,17 +249,18 @@ void CLiveViewMenuMgr::OnActionTriggered(const ActionRow& row)
 void CLiveViewMenuMgr::setState(LiveViewActionType type, bool on)
 {
     CAction* entry = action(type);
-    if (!entry)
+    const TwoStateLook* look = entry ? FindActionRow(type)->look : nullptr;
+    if (!look)
         return;
-    const ActionFace& face = *FindActionFace(type, on);
+    const ActionIcons& icons = on ? look->on : look->off;
     entry->setData(on);
-    entry->setText(tr(face.key));
-    if (face.menuIcon)
-        entry->setIcon(ScreenModelKit::CLogicIcon::GetIcon(face.menuIcon));
-    if (face.cachedIcon != IconCacheType::None)
-        entry->setIcon(cachedIcon(face.cachedIcon));
-    if (face.toolbarIcon)
-        entry->setLinkButtonIcon(ScreenModelKit::CLogicIcon::GetIcon(face.toolbarIcon));
+    entry->setText(tr(on ? look->onKey : FindActionRow(type)->key));
+    if (icons.menuIcon)
+        entry->setIcon(ScreenModelKit::CLogicIcon::GetIcon(icons.menuIcon));
+    if (icons.cachedIcon != IconCacheType::None)
+        entry->setIcon(cachedIcon(icons.cachedIcon));
+    if (icons.toolbarIcon)
+        entry->setLinkButtonIcon(ScreenModelKit::CLogicIcon::GetIcon(icons.toolbarIcon));
 }
 
 bool CLiveViewMenuMgr::isOn(LiveViewActionType type) const

@@ -45,7 +45,7 @@ CStreamPlayStateBar::CStreamPlayStateBar(int margin, QWidget* parent, int topOff
 void CStreamPlayStateBar::AddState(State state)
 {
     if (QLabel* label = labelOf(state))
-        label->show();
+        showIcon(*label);
     present(true);
 }
 
@@ -108,8 +108,18 @@ QLabel* CStreamPlayStateBar::addLabel(const char* name, int width)
 QLabel* CStreamPlayStateBar::addIcon(const char* name, const char* picture)
 {
     QLabel* label = addLabel(name, kHeight);
-    label->setStyleSheet(QString("QLabel{image: url(%1);}").arg(picture));
+    m_unloadedPictures[label] = picture;
     return label;
+}
+
+// Most windows never show an icon, and a style of its own costs each label a parse and a picture.
+void CStreamPlayStateBar::showIcon(QLabel& label)
+{
+    if (const auto unloaded = m_unloadedPictures.find(&label); unloaded != m_unloadedPictures.end()) {
+        label.setStyleSheet(QString("QLabel{image: url(%1);}").arg(unloaded->second));
+        m_unloadedPictures.erase(unloaded);
+    }
+    label.show();
 }
 
 QLabel* CStreamPlayStateBar::labelOf(State state) const

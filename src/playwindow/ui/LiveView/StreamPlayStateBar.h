@@ -3,6 +3,8 @@
 
 #include <QFrame>
 
+#include <map>
+
 class QLabel;
 
 class CStreamPlayStateBar : public QFrame {
@@ -34,6 +36,7 @@ private:
     QLabel* addLabel(const char* name, int width);
     QLabel* addIcon(const char* name, const char* picture);
     QLabel* labelOf(State state) const;
+    void showIcon(QLabel& label);
     bool showsAnyLabel() const;
     void present(bool visible);
 
@@ -47,4 +50,6 @@ private:
     QLabel* m_pLabVoiceState = nullptr;
     QLabel* m_pLabPlaybackState = nullptr;
     QLabel* m_pLabPlaybackSpeed = nullptr;
+    // The pictures of the icons that have not been shown yet.
+    std::map<const QLabel*, const char*> m_unloadedPictures;
 };

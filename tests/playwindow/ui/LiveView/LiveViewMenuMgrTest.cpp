@@ -64,6 +64,8 @@ TEST_F(LiveViewMenu, HasAFixedOrderAndIsBuiltOnFirstUse)
               "LinkToAccessControlPoint - OpenLock OpenLock LockOperations DoorAction Extra");
     EXPECT_EQ(entriesOf(menu.GetMenu()->actions().at(4)->menu()), "PrintSnapshot SendCaptureFileEmail CustomCapture");
     EXPECT_EQ(entriesOf(subMenu(ActionLockMenu)), "Lock1 Lock2");
+    EXPECT_EQ(menu.GetAction(ActionCaptureModes), nullptr);
+    EXPECT_EQ(menu.GetAction(ActionExtra), nullptr);
     menu.SetExtraAction(nullptr);
     EXPECT_TRUE(entriesOf(menu.GetMenu()).endsWith("DoorAction"));
 }
@@ -82,6 +84,27 @@ TEST_F(LiveViewMenu, KnowsOnlyTheListedActions)
     EXPECT_EQ(menu.GetAction(ActionPrintSnapshot), nullptr);
     EXPECT_EQ(menu.GetInstantPlaybackMenu(), nullptr);
     EXPECT_EQ(entriesOf(menu.GetMenu()), "AudioOn - FisheyeExpansion OpenLock");
+}
+
+TEST_F(LiveViewMenu, OnlyTheMainMenuOfTheTouchClientHasRoomyEntries)
+{
+    const auto entryHeights = [](int client) {
+        QWidget touchWindow;
+        Menu touchMenu(&touchWindow);
+        touchMenu.SetClientType(client);
+        touchMenu.CreateMenu({ActionCapture, ActionStreamType});
+        const auto heightOf = [](QMenu* menu) {
+            menu->ensurePolished();
+            return menu->actionGeometry(menu->actions().front()).height();
+        };
+        return std::make_pair(heightOf(touchMenu.GetMenu()), heightOf(touchMenu.GetAction(ActionStreamType)->menu()));
+    };
+    constexpr int kTouchClient = 34;
+    const auto [mainEntry, subEntry] = entryHeights(0);
+    const auto [touchMainEntry, touchSubEntry] = entryHeights(kTouchClient);
+
+    EXPECT_GT(touchMainEntry, mainEntry);
+    EXPECT_EQ(touchSubEntry, subEntry);
 }
 
 TEST_F(LiveViewMenu, ReportsEachKindOfEntryThroughItsOwnSignal)
