@@ -17,10 +17,11 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libx265\n";
 }
 
-// Qt moves its queue of posted events about under a lock that the sanitizer cannot see.
+// Qt moves its queue of posted events about under a lock that the sanitizer cannot see. Neither Qt nor the system
+// libraries are instrumented, so the allocations and copies that they make under their own locks are not checked.
 extern "C" const char* __tsan_default_options()
 {
-    return "intercept_intrin=0";
+    return "intercept_intrin=0 ignore_noninstrumented_modules=1";
 }
 
 // These libraries are not instrumented, so the sanitizer sees their allocations but not their locks and counters.
@@ -32,7 +33,11 @@ extern "C" const char* __tsan_default_suppressions()
            "race:QImageData::~QImageData\n"
            "race:QWaitCondition::~QWaitCondition\n"
            // These hand over through Qt's event queue.
+           "race:QMetaType::create\n"
            "race:QMetaType::destroy\n"
+           "race:QCoreApplication::removePostedEvents\n"
            "race_top:QEvent::type\n"
+           // Its list of threads, which a pool thread grows and the application frees, under the pool's own lock.
+           "race:QThreadPoolPrivate::reset\n"
            "race:media::Loudspeaker::create\n";
 }

@@ -1,21 +1,20 @@
 #include "MainViewConfigMgr.h"
 
 #include <Bedrock/FileUtil.h>
+#include <OvixGUIToolkit/core/GenericDS.h>
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/Screens.h>
-
-#include <QDomDocument>
 
 #include <algorithm>
 
 namespace FileUtil = Bedrock::FileUtil;
+using OvixGUIToolkit::CGenericDS;
 
 namespace {
 
 constexpr char kFileName[] = "WatchDeckPluginSetup.xml";
 constexpr char kRootTag[] = "WatchDeckPluginSetup";
 constexpr char kValueTag[] = "Value";
-constexpr int kIndent = 4;
 
 constexpr char kMaxViewNumberItem[] = "MaxViewNumberForAllMainStream";
 constexpr int kDefaultMaxViewNumber = 9;
@@ -25,37 +24,16 @@ constexpr std::array<const char*, WatchDeckPlugin::kScreenCount> kFullScreenItem
 constexpr int kWindowed = 0;
 constexpr int kFullScreen = 1;
 
-std::optional<QDomDocument> parse(const std::optional<std::string>& xml)
+std::string defaultSettings()
 {
-    QDomDocument document;
-    if (!xml || !document.setContent(QByteArray::fromStdString(*xml)))
-        return std::nullopt;
-    return document;
-}
-
-bool save(const QDomDocument& document, const std::string& path)
-{
-    return FileUtil::WriteAtomically(path, document.toByteArray(kIndent).toStdString());
-}
-
-QDomElement valueElement(QDomDocument& document, int value)
-{
-    QDomElement element = document.createElement(kValueTag);
-    element.appendChild(document.createTextNode(QString::number(value)));
-    return element;
-}
-
-QDomDocument defaultDocument()
-{
-    QDomDocument document;
-    QDomNode root = document.appendChild(document.createElement(kRootTag));
-    const auto addItem = [&](const char* name, int value) {
-        root.appendChild(document.createElement(name)).appendChild(valueElement(document, value));
+    QString xml = QStringLiteral("<%1>\n").arg(kRootTag);
+    const auto addItem = [&xml](const char* name, int value) {
+        xml += QStringLiteral("    <%1>\n        <%2>%3</%2>\n    </%1>\n").arg(name, kValueTag).arg(value);
     };
     addItem(kMaxViewNumberItem, kDefaultMaxViewNumber);
     for (const char* name : kFullScreenItems)
         addItem(name, kWindowed);
-    return document;
+    return (xml + QStringLiteral("</%1>\n").arg(kRootTag)).toStdString();
 }
 
 } // namespace
@@ -63,24 +41,26 @@ QDomDocument defaultDocument()
 QString CMainViewConfigMgr::PrepareSettingsFile()
 {
     const std::string path = utilkitlib::CUserDataPath::Instance()->componentPath() + kFileName;
-    if (const auto xml = FileUtil::ReadAll(path); xml && !parse(xml))
+    const QString settingsPath = QString::fromStdString(path);
+    if (FileUtil::ReadAll(path) && !CGenericDS().LoadXML(settingsPath))
         FileUtil::SetAside(path);
     if (!FileUtil::Exists(path))
-        save(defaultDocument(), path);
-    return QString::fromStdString(path);
+        FileUtil::WriteAtomically(path, defaultSettings());
+    return settingsPath;
 }
 
 bool CMainViewConfigMgr::Load(const QString& path)
 {
-    const auto document = parse(FileUtil::ReadAll(path.toStdString()));
-    if (!document)
+    CGenericDS settings;
+    if (!settings.LoadXML(path))
         return false;
 
     m_path = path;
     m_items.clear();
-    const QDomElement root = document->documentElement();
-    for (QDomElement item = root.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
-        m_items.push_back({item.tagName(), item.firstChildElement(kValueTag).text()});
+    for (int i = 0, count = settings.GetChildrenCount(); i < count; ++i) {
+        const CGenericDS item = settings.GetChild(i);
+        m_items.push_back({item.GetName(), item.GetChildByName(kValueTag).GetValue()});
+    }
     return true;
 }
 
@@ -109,15 +89,9 @@ int CMainViewConfigMgr::number(const char* name, int fallback) const
 bool CMainViewConfigMgr::write(const char* name, int value) const
 {
     // Read again, so that what the user has edited in the file meanwhile is kept.
-    const std::string path = m_path.toStdString();
-    auto document = parse(FileUtil::ReadAll(path));
-    if (!document)
+    CGenericDS settings;
+    if (!settings.LoadXML(m_path))
         return false;
-
-    QDomElement item = document->documentElement().firstChildElement(name);
-    const QDomElement oldValue = item.firstChildElement(kValueTag);
-    if (oldValue.isNull())
-        return false;
-    item.replaceChild(valueElement(*document, value), oldValue);
-    return save(*document, path);
+    CGenericDS item = settings.GetChildByName(name).GetChildByName(kValueTag);
+    return item.SetValue(QString::number(value)) && settings.SaveXML(m_path);
 }
