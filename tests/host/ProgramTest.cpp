@@ -19,9 +19,6 @@ class Program : public Test {
 protected:
     void start(const QStringList& arguments)
     {
-        // Nothing draws with OpenGL, and the software driver that Qt would load leaks where the sanitizer cannot
-        // name it.
-        m_environment.insert("QT_XCB_GL_INTEGRATION", "none");
         m_process.setProcessEnvironment(m_environment);
         m_process.start(WATCHDECK_PROGRAM, arguments);
         ASSERT_TRUE(m_process.waitForStarted());

@@ -53,8 +53,6 @@ Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, siz
     // No stray click may reach a real printer, browser or file manager.
     environment.insert("CUPS_SERVER", m_folder.filePath("no-printer"));
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    // Nothing draws with OpenGL, and the software driver that Qt would load leaks where the sanitizer cannot name it.
-    environment.insert("QT_XCB_GL_INTEGRATION", "none");
     environment.insert("PATH", m_folder.path() + ':' + environment.value("PATH"));
     QFile::link("/bin/true", m_folder.filePath("xdg-open"));
 
