@@ -20,6 +20,7 @@
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/controller/MainViewContainer.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/IVideoSystemConfig.h>
@@ -150,6 +151,12 @@ std::string CMainViewMulit::GetMainViewName() const
 {
     const bool known = m_nMainViewIndex == kPrimaryScreen || isAuxiliary(m_nMainViewIndex);
     return known ? std::string(kPageNames[m_nMainViewIndex]) : std::string();
+}
+
+void CMainViewMulit::CloseWnd()
+{
+    if (CMainViewContainer* container = CMainViewContainer::Instance())
+        container->CloseMainView(this);
 }
 
 void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel)
