@@ -6,6 +6,8 @@
 #include <support/Environment.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
+#include <viewmodels/MVResourceModel.h>
+#include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 
 #include <QPointer>
@@ -94,6 +96,26 @@ TEST_F(PageLifetime, RangesAndPositionsCountOnlyThePagesOwnWindows)
     for (const auto& range : ranges)
         EXPECT_EQ(page->GetPlayWindowRange(range.start, range.count).size(), range.size)
             << range.start << ", " << range.count;
+}
+
+TEST_F(PageLifetime, NewModelsReplaceTheOldOnesBehindTheSameFilterAndNullOnesAreIgnored)
+{
+    const auto& resources = *qobject_cast<const CMVResourceModel*>(tree().model());
+    const QAbstractProxyModel* filter = resources.GetGroupFilterModel();
+    CMainViewModel* views = screens().viewsModel(kPrimaryScreen);
+    page->SetModel(nullptr, views);
+    page->SetModel(&screens().groupModel(), nullptr);
+    EXPECT_EQ(resources.GetGroupModel(), &screens().groupModel());
+
+    CMainViewGroupModel groups(site.groupManager(), nullptr, /*showElements*/ true, /*withAudioInputsAndTasks*/ true);
+    page->SetModel(&groups, views);
+    EXPECT_EQ(resources.GetGroupFilterModel(), filter);
+    EXPECT_EQ(resources.GetGroupModel(), &groups);
+    doubleClick("Dock");
+    EXPECT_THAT(shown(1), ElementsAre("Dock"));
+
+    page->SetModel(&screens().groupModel(), views);
+    EXPECT_EQ(resources.GetGroupModel(), &screens().groupModel());
 }
 
 using PageExports = test::PluginTest;
