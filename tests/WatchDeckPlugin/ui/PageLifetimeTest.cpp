@@ -1,6 +1,7 @@
 #include "PageTest.h"
 
 #include <JSONStruct/Devices/TimeSyncMessages.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <WatchDeckPlugin/controller/MainViewContainer.h>
 #include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
 #include <support/Environment.h>
@@ -47,10 +48,14 @@ TEST_F(PageLifetime, APageThatGoesStopsWhatItShowedBeforeAnyOfItsPartsDoes)
     ASSERT_EQ(views.FindViewIndexByName("Night").data().toString(), "Night   Editing");
 
     const QPointer<CStreamPlayWindow> watched = windows[1];
+    second->SetFullScreen(true);
+    const QPointer<QWidget> screenWindow = second->GetFullScreenWidget()->window();
+    ASSERT_NE(screenWindow, second->window());
     delete second;
     test::settle();
 
     EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(screenWindow.isNull()) << "the play area in full screen goes with its page";
     EXPECT_EQ(screens().window(CScreenSet::kWindowsPerScreen), nullptr);
     EXPECT_EQ(views.FindViewIndexByName("Night").data().toString(), "Night");
     const auto codes = test::operationCodes();
