@@ -115,7 +115,8 @@ void CMainViewMulit::connectParts()
     Parts& parts = *m_parts;
     connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::ClearCurrentView);
     connect(&parts.area, &CMWController::SignalUpdateLiveViewState, this, &CMainViewMulit::OnUpdateLiveViewState);
-    connect(&parts.requests, &CLiveViewRequests::viewRequested, this,
+    // The part that is called is the context, as it goes before the sender.
+    connect(&parts.requests, &CLiveViewRequests::viewRequested, &parts.views,
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
     connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
             &CMainViewMulit::SignalResetViewInOtherMainViews);
