@@ -59,6 +59,23 @@ QAbstractProxyModel* makeGroupFilter(QObject* parent)
     return filter;
 }
 
+// The first camera that the tree lists directly under one of its top rows.
+ovixzentor::ICamera* firstListedCamera(const QAbstractItemModel& tree, const CMainViewGroupModel& groups)
+{
+    for (int top = 0; top < tree.rowCount(); ++top) {
+        const QModelIndex branch = tree.index(top, 0);
+        for (int row = 0; row < tree.rowCount(branch); ++row) {
+            const QVariant id = tree.index(row, 0, branch).data(ScreenModelKit::ItemRole::CameraElementIDRole);
+            ovixzentor::IElement* element =
+                id.isValid() ? groups.FindElementByElementID(id.toString().toStdString()) : nullptr;
+            if (element && element->getElementType() == ovixzentor::IElement::Camera)
+                if (auto* camera = dynamic_cast<ovixzentor::ICamera*>(element))
+                    return camera;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // In the order of construction: a part may use those above it until its own end.
@@ -180,8 +197,8 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
     m_parts->selection.SelectFirstRow();
     m_parts->selection.Watch();
 
-    if (const auto cameras = groupModel->GetAllCameras(); !cameras.empty())
-        m_parts->devices.LoginDevice(*cameras.front());
+    if (const ovixzentor::ICamera* camera = firstListedCamera(resources, *groupModel))
+        m_parts->devices.LoginDevice(*camera);
 }
 
 void CMainViewMulit::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)

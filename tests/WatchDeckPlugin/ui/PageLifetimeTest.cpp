@@ -125,6 +125,22 @@ TEST_F(PageLifetime, NewModelsReplaceTheOldOnesBehindTheSameFilterAndNullOnesAre
 
 using PageExports = test::PluginTest;
 
+// Only the first camera's device is logged in, found where the tree lists it: here under its third top row.
+TEST_F(PageExports, ThePageLogsInTheDeviceOfTheFirstCameraInItsTree)
+{
+    site.removeCamera("Gate");
+    site.removeCamera("Dock");
+    const int earlier = test::logText().count("ahead of live view.");
+    start();
+    int windowId = 0;
+    ASSERT_TRUE(GetMainViewWndId(0, &windowId));
+
+    const QString line = "ahead of live view. [" + QString::fromStdString(site.camera("Lobby").getDeviceGUID());
+    ASSERT_TRUE(test::waitUntil([&] { return test::logText().contains(line); }));
+    test::settle();
+    EXPECT_EQ(test::logText().count("ahead of live view."), earlier + 1);
+}
+
 // Without a page, and then with one: the host learns from the result which it is.
 TEST_F(PageExports, AnswerFalseUntilStartUpHasBuiltThePrimaryPage)
 {
