@@ -68,7 +68,7 @@ bool closeWnd(std::string screenName)
     if (page->GetMainViewIndex() == kPrimaryScreen)
         page->ClearCurrentView();
     else
-        CMainViewContainer::Instance()->CloseMainView(page);
+        page->CloseWnd();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/controller/MainViewContainer.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/IVideoSystemConfig.h>
@@ -61,6 +62,23 @@ QAbstractProxyModel* makeGroupFilter(QObject* parent)
     filter->setFilterRole(ScreenModelKit::ItemRole::ResourceKindRole);
     filter->setFilterRegExp(QString("%1|%2|%3|%4").arg(Group).arg(Camera).arg(AnalysisTask).arg(AudioInput));
     return filter;
+}
+
+// The first camera that the tree lists directly under one of its top rows.
+ovixzentor::ICamera* firstListedCamera(const QAbstractItemModel& tree, const CMainViewGroupModel& groups)
+{
+    for (int top = 0; top < tree.rowCount(); ++top) {
+        const QModelIndex branch = tree.index(top, 0);
+        for (int row = 0; row < tree.rowCount(branch); ++row) {
+            const QVariant id = tree.index(row, 0, branch).data(ScreenModelKit::ItemRole::CameraElementIDRole);
+            ovixzentor::IElement* element =
+                id.isValid() ? groups.FindElementByElementID(id.toString().toStdString()) : nullptr;
+            if (element && element->getElementType() == ovixzentor::IElement::Camera)
+                if (auto* camera = dynamic_cast<ovixzentor::ICamera*>(element))
+                    return camera;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -119,7 +137,8 @@ void CMainViewMulit::connectParts()
     Parts& parts = *m_parts;
     connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::ClearCurrentView);
     connect(&parts.area, &CMWController::SignalUpdateLiveViewState, this, &CMainViewMulit::OnUpdateLiveViewState);
-    connect(&parts.requests, &CLiveViewRequests::viewRequested, this,
+    // The part that is called is the context, as it goes before the sender.
+    connect(&parts.requests, &CLiveViewRequests::viewRequested, &parts.views,
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
     connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
             &CMainViewMulit::SignalResetViewInOtherMainViews);
@@ -157,6 +176,12 @@ std::string CMainViewMulit::GetMainViewName() const
     return known ? std::string(kPageNames[m_nMainViewIndex]) : std::string();
 }
 
+void CMainViewMulit::CloseWnd()
+{
+    if (CMainViewContainer* container = CMainViewContainer::Instance())
+        container->CloseMainView(this);
+}
+
 void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel)
 {
     if (!groupModel || !viewModel)
@@ -177,8 +202,8 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
     m_parts->selection.SelectFirstRow();
     m_parts->selection.Watch();
 
-    if (const auto cameras = groupModel->GetAllCameras(); !cameras.empty())
-        m_parts->devices.LoginDevice(*cameras.front());
+    if (const ovixzentor::ICamera* camera = firstListedCamera(resources, *groupModel))
+        m_parts->devices.LoginDevice(*camera);
 }
 
 void CMainViewMulit::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)

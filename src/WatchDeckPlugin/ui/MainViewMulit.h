@@ -53,6 +53,8 @@ public:
     void SetScreenOpened() { m_bScreenOpened = true; }
     /// The page is no longer open on its screen.
     void ResetWindowSelection() { m_bScreenOpened = false; }
+    /// Asks the container to take the page off its screen; it keeps its windows for the next time.
+    void CloseWnd();
 
     /// Every start of the plug-in brings a new line to the host; a page that has outlived one calls this again.
     void ConnectToHost();

@@ -1,8 +1,8 @@
 #include "ContainerTest.h"
 
+#include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <UtilityKit/LocalDatabase.h>
-#include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 #include <support/Environment.h>
@@ -149,13 +149,15 @@ TEST_F(SavedWork, PagesThatOutliveAShutDownWorkWithTheHostAgain)
     EXPECT_TRUE(page->IsCurrentViewCustom());
     EXPECT_THAT(playing(), ElementsAre("Dock"));
 
-    std::atomic<bool> timeChecked = false;
+    const test::Notices notices;
     EXPECT_CALL(host, Call).Times(AnyNumber());
-    EXPECT_CALL(host, Call(HasSubstr("synTimes"), _, _)).WillOnce(Assign(&timeChecked, true));
+    EXPECT_CALL(host, Call(HasSubstr("synTimes"), _, _)).WillOnce([](const std::string&, void*, void* response) {
+        static_cast<protocol::DeviceResultListData*>(response)->deviceResultList.emplace_back().code = "17-0";
+    });
     EXPECT_CALL(host, Call(HasSubstr("TreeClickedMsg"), _, _)).Times(AtLeast(1));
     tree().setCurrentIndex(row("Lobby"));
-    WatchDeckPlugin::CDeviceCfgMgr::Instance()->CheckTime(guid("Dock"), site.camera("Dock").getDeviceGUID(), 0);
-    EXPECT_TRUE(test::waitUntil([&] { return timeChecked.load(); }));
+    emit tree().SignalMenuCheckTime(guid("Dock"));
+    EXPECT_TRUE(test::waitUntil([&] { return notices.saw("SynchronizationCompleted"); }));
 }
 
 TEST_F(SavedWork, WhatIsGoneIsLeftOutAndWhatIsInconsistentRestoresNothing)
