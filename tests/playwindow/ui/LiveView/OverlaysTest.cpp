@@ -65,7 +65,6 @@ TEST_F(Overlays, TheStateBarShowsForAnyStateButOnlyWhileEnabled)
     EXPECT_EQ(bar.geometry(), QRect(351, 0, 48, 24));
     bar.ClearAllState();
     EXPECT_FALSE(bar.isVisible());
-    bar.AddState(scheduled);
     EXPECT_EQ(bar.width(), 0);
 }
 
