@@ -1,4 +1,5 @@
 // The host's services as every play window reaches them. They stay the host's, and are null before start-up.
+// There is no lock: start-up and shut-down fill and empty it on the GUI thread, before and after any reader.
 #pragma once
 
 #include <Bedrock/Singleton.h>

@@ -50,4 +50,27 @@ TEST(PlayWindowLogical, RelaysTheHostsSettingsFromStartUpToShutDown)
     EXPECT_EQ(CPlayWindowContext::Instance()->GetVideoSystemConfig(), nullptr);
 }
 
+TEST(PlayWindowLogical, StartsAfreshWithANewRelay)
+{
+    const test::Site site;
+    const QPointer<Relay> first = InitPlayWindowLogical(site.groupManager().get(), nullptr);
+    delete first.data();
+    const QPointer<Relay> second = Relay::Instance();
+    ASSERT_FALSE(second.isNull());
+
+    // A second start keeps the relay and takes the new managers.
+    EXPECT_EQ(InitPlayWindowLogical(nullptr, site.localDataManager().get()), second);
+    EXPECT_EQ(CPlayWindowContext::Instance()->GetGroupManager(), nullptr);
+    EXPECT_EQ(CPlayWindowContext::Instance()->GetLocalDataManager(), site.localDataManager().get());
+
+    UninitPlayWindowLogical();
+    EXPECT_TRUE(second.isNull());
+    const QPointer<Relay> third = InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+    EXPECT_FALSE(third.isNull());
+    QSignalSpy scales(third.data(), &Relay::SignalScaleTypeChanged);
+    site.videoSystemConfig()->set(host::VideoSetting::ViewScale, ovixzentor::IVideoSystemConfig::Scale16To9);
+    EXPECT_EQ(scales.size(), 1);
+    UninitPlayWindowLogical();
+}
+
 } // namespace

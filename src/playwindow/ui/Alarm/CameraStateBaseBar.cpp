@@ -25,7 +25,8 @@ void CCameraStateBaseBar::SetStateIcon(const QPixmap& icon, const QString& text)
 {
     m_icon = icon;
     m_text = text;
-    setToolTip(text);
+    if (!text.isEmpty())
+        setToolTip(text);
     refit();
 }
 

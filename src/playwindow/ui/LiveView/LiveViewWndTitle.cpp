@@ -89,6 +89,11 @@ void CLiveViewWndTitle::SetAnalyzeResultVisible(bool visible)
     m_pAnalyzeResultLabel->setVisible(visible);
 }
 
+void CLiveViewWndTitle::onBtnClicked()
+{
+    emit signalBtnClicked();
+}
+
 QString CLiveViewWndTitle::streamName(int streamType)
 {
     // The title has its own words for two of the streams.

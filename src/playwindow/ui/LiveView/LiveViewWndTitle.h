@@ -20,6 +20,12 @@ public:
     void SetStreamInfo(const LiveCore::StreamInfo& info, bool showStreamName, int streamType);
     void SetAnalyzeResultVisible(bool visible);
 
+public slots:
+    void onBtnClicked();
+
+signals:
+    void signalBtnClicked();
+
 private:
     static QString streamName(int streamType);
     QLabel* createLabel(const char* name);

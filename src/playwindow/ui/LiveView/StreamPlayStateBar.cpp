@@ -62,6 +62,8 @@ void CStreamPlayStateBar::ClearAllState()
 {
     for (QLabel* label : findChildren<QLabel*>())
         label->hide();
+    // The window lays its title out beside the bar, hidden or not.
+    AdjustPosition();
     hide();
 }
 

@@ -3,8 +3,10 @@
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <support/Printers.h>
+#include <support/Wait.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +42,32 @@ TEST_F(Overlays, TheStateBarHugsTheRightEdgeAndGoesWithItsLastIcon)
     EXPECT_FALSE(bar.isVisible());
 }
 
+TEST_F(Overlays, TheStateBarShowsForAnyStateButOnlyWhileEnabled)
+{
+    CStreamPlayStateBar bar(1, &window, -1);
+    QSignalSpy resized(&bar, &CStreamPlayStateBar::signalSizeChange);
+    const auto scheduled = static_cast<CStreamPlayStateBar::State>(CStreamPlayStateBar::ScheduleRecord);
+    bar.AddState(scheduled);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.geometry(), QRect(399, 0, 0, 24));
+    bar.RemoveState(scheduled);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(resized.size(), 2);
+
+    bar.SetStateBarEnabled(false);
+    bar.AddState(CStreamPlayStateBar::SoundOpen);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(resized.size(), 2);
+
+    // The state taken while disabled still counts.
+    bar.SetStateBarEnabled(true);
+    bar.AddState(CStreamPlayStateBar::TwoWayTalk);
+    EXPECT_EQ(bar.geometry(), QRect(351, 0, 48, 24));
+    bar.ClearAllState();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(bar.width(), 0);
+}
+
 TEST_F(Overlays, TheSpeedShowsOnlyDuringAPlayback)
 {
     CStreamPlayStateBar bar(1, &window, -1);
@@ -69,6 +97,27 @@ TEST_F(Overlays, TheTipCoversItsWindowWithTheIconAboveTheCentre)
 
     tip.ShowTip({});
     EXPECT_FALSE(tip.isVisible());
+}
+
+TEST_F(Overlays, TheTipWrapsALongMessageBelowItsIconAndGoesWithItsText)
+{
+    const QString message = QString("The device refused the connection. ").repeated(6);
+    CLiveViewEventTip tip(&window);
+    tip.ShowTip(message);
+    tip.show();
+    test::settle();
+    const QLabel* icon = label("m_pLabel_Pic");
+    const QLabel* text = label("m_pLabel_Info");
+    EXPECT_EQ(text->toolTip(), message);
+    const int textTop = text->y() + (text->height() - text->heightForWidth(text->width())) / 2 + text->margin();
+    EXPECT_LE(icon->geometry().bottom(), textTop);
+    EXPECT_GT(text->heightForWidth(text->width()), 2 * text->fontMetrics().height());
+
+    tip.ClearTip();
+    tip.show();
+    tip.AdjustTip();
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_TRUE(text->toolTip().isEmpty());
 }
 
 TEST_F(Overlays, TheTitleDescribesTheStream)
