@@ -81,7 +81,17 @@ function(watchdeck_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 
     if(ARG_QT)
-        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        # Forms get rules of their own rather than going through uic's automatic pass: that one regenerates a
+        # form's header where Ninja does not see it, so the other sources that include it are rebuilt only by the
+        # build after next.
+        set(forms ${sources})
+        list(FILTER forms INCLUDE REGEX "\\.ui$")
+        if(forms)
+            qt5_wrap_ui(form_headers ${forms})
+            target_sources(${name} PRIVATE ${form_headers})
+            target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+        endif()
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
         watchdeck_autogen_follows_sources(${name} ${sources})
         target_link_libraries(${name} PUBLIC Qt5::Widgets)
         target_precompile_headers(${name} REUSE_FROM pch_qt)
