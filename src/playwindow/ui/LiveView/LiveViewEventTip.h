@@ -30,4 +30,5 @@ private:
     void placeLabels();
 
     const std::unique_ptr<Ui::LiveViewEventTip> m_pForm;
+    QString m_strText;
 };

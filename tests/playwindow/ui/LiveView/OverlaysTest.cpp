@@ -120,6 +120,27 @@ TEST_F(Overlays, TheTipWrapsALongMessageBelowItsIconAndGoesWithItsText)
     EXPECT_TRUE(text->toolTip().isEmpty());
 }
 
+TEST_F(Overlays, ASmallCellCutsALongMessageShortAndKeepsItWholeInTheTooltip)
+{
+    const QString message = "Connecting to the device. The device refused the connection. (50-401)";
+    CLiveViewEventTip tip(&window);
+    tip.ShowTip(message);
+    tip.show();
+    window.resize(162, 62);
+    tip.AdjustTip();
+    test::settle();
+    const QLabel* text = label("m_pLabel_Info");
+    EXPECT_TRUE(text->text().endsWith(QChar(0x2026))) << text->text().toStdString();
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    EXPECT_EQ(text->toolTip(), message);
+    EXPECT_EQ(tip.GetText(), message);
+
+    window.resize(602, 402);
+    tip.AdjustTip();
+    test::settle();
+    EXPECT_EQ(text->text(), message);
+}
+
 TEST_F(Overlays, TheTitleDescribesTheStream)
 {
     const struct {
