@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -16,6 +17,7 @@ constexpr QRgb kDimText = 0x6b707a;
 constexpr QRgb kSelection = 0x2f6fc4;
 constexpr QRgb kAccent = 0x4c9aff;
 constexpr QRgb kWhite = 0xffffff;
+constexpr qreal kDisabledIconOpacity = 0.4;
 
 constexpr std::pair<QPalette::ColorRole, QRgb> kColours[] = {
     {QPalette::Base, kField},          {QPalette::AlternateBase, kPanel},     {QPalette::ToolTipBase, kButton},
@@ -23,10 +25,23 @@ constexpr std::pair<QPalette::ColorRole, QRgb> kColours[] = {
     {QPalette::Highlight, kSelection}, {QPalette::HighlightedText, kWhite},
 };
 
-// Qt's stock button icons are drawn for a light background.
+// Qt's stock button icons are drawn for a light background, and its greyed icons look enabled on a dark one.
 class CPlainButtonStyle : public QProxyStyle {
 public:
     CPlainButtonStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        if (mode != QIcon::Disabled)
+            return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        QPixmap faded(pixmap.size());
+        faded.setDevicePixelRatio(pixmap.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(kDisabledIconOpacity);
+        painter.drawPixmap(0, 0, pixmap);
+        return faded;
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
