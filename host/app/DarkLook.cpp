@@ -18,6 +18,7 @@ constexpr QRgb kSelection = 0x2f6fc4;
 constexpr QRgb kAccent = 0x4c9aff;
 constexpr QRgb kWhite = 0xffffff;
 constexpr qreal kDisabledIconOpacity = 0.4;
+constexpr char kCloseIcon[] = ":/OvixGUIToolkit/Skin/Close.svg";
 
 constexpr std::pair<QPalette::ColorRole, QRgb> kColours[] = {
     {QPalette::Base, kField},          {QPalette::AlternateBase, kPanel},     {QPalette::ToolTipBase, kButton},
@@ -29,6 +30,13 @@ constexpr std::pair<QPalette::ColorRole, QRgb> kColours[] = {
 class CPlainButtonStyle : public QProxyStyle {
 public:
     CPlainButtonStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_TitleBarCloseButton || icon == SP_DockWidgetCloseButton)
+            return QIcon(kCloseIcon);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
     {
