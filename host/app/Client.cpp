@@ -5,6 +5,7 @@
 #include "SettingsPanel.h"
 #include "Workplace.h"
 
+#include <Bedrock/Logger.h>
 #include <LiveCore/CaptureFormat.h>
 #include <ScreenModelKit/EmailOutbox.h>
 #include <ScreenModelKit/InformationMgr.h>
@@ -86,7 +87,12 @@ void CClient::furnishMainWindow()
     menu->addSeparator();
     menu->addAction(dock->toggleViewAction());
     menu->addSeparator();
-    menu->addAction(tr("Host.Quit"), &QCoreApplication::quit)->setShortcut(Qt::CTRL | Qt::Key_Q);
+    menu->addAction(tr("Host.Quit"),
+                    [] {
+                        LOG_INFO("Quitting, as the operator asked.");
+                        QCoreApplication::quit();
+                    })
+        ->setShortcut(Qt::CTRL | Qt::Key_Q);
 
     connect(menu, &QMenu::aboutToShow, this, [this, auxiliary, alarm] {
         auxiliary->setEnabled(m_pWorkplace->canOpenAuxiliaryScreen());

@@ -1,5 +1,7 @@
 #include "QuitSignals.h"
 
+#include <Bedrock/Logger.h>
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -16,10 +18,12 @@ namespace {
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
 
 std::atomic<int> g_signalled{-1};
+std::atomic<int> g_lastSignal{0};
 
-void onSignal(int /*number*/)
+void onSignal(int number)
 {
     const int interruptedError = errno;
+    g_lastSignal = number;
     eventfd_write(g_signalled, 1);
     errno = interruptedError;
 }
@@ -48,7 +52,10 @@ void CQuitSignals::quitOnSignal(QCoreApplication& application) const
 {
     // The descriptor is never read, so a signal that only ended a dialog's loop during start-up ends the main one too.
     auto* notifier = new QSocketNotifier(g_signalled, QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [&application] {
+        LOG_INFO("Quitting on signal [%d].", g_lastSignal.load());
+        application.quit();
+    });
     QObject::connect(&application, &QCoreApplication::aboutToQuit, notifier,
                      [notifier] { notifier->setEnabled(false); });
 }

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace host {
@@ -42,6 +43,8 @@ CSettingsPanel::CSettingsPanel(CVideoSystemConfig& config) : m_config(config), m
 void CSettingsPanel::addChoice(VideoSetting setting, const QString& label, const QStringList& choices)
 {
     auto* box = new QComboBox;
+    // The skin pads the rows of the list, which only a styled delegate draws.
+    box->setItemDelegate(new QStyledItemDelegate(box));
     box->addItems(choices);
     box->setCurrentIndex(m_config.value(setting));
     connect(box, qOverload<int>(&QComboBox::activated), this,

@@ -1,5 +1,6 @@
 #include "Workplace.h"
 
+#include <Bedrock/Logger.h>
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/Screens.h>
 
@@ -110,6 +111,7 @@ void CWorkplace::createWindow(int screen)
 void CWorkplace::closeScreen(int screen)
 {
     if (screen == kPrimaryScreen) {
+        LOG_INFO("Quitting, as the main window was closed.");
         QCoreApplication::quit();
         return;
     }

@@ -7,6 +7,7 @@
 #include <OvixGUIToolkit/style/StyleSheet.h>
 
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 using namespace OvixGUIToolkit;
 
@@ -38,6 +39,8 @@ CViewSaveDlg::CViewSaveDlg(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     ui->setupUi(this);
     ApplySkin(this);
+    // The skin pads the rows of the list, which only a styled delegate draws.
+    ui->m_comboxSaveTo->setItemDelegate(new QStyledItemDelegate(ui->m_comboxSaveTo));
     ui->m_comboxSaveTo->addItems({tr("TheCurrentView"), tr("NewView")});
     AdmitViewNames(*ui->m_lineEditViewName);
 
