@@ -1,11 +1,54 @@
 #include "Floor.h"
 
+#include "CameraClip.h"
+
 #include <media/ffmpeg/Scaler.h>
+
+#include <atomic>
+#include <thread>
 
 namespace bench {
 namespace {
 
 constexpr double kMeasuredCpuSeconds = 1.5;
+
+using Clock = std::chrono::steady_clock;
+
+// Decodes pictures and scales each to the window, as plainly as FFmpeg allows.
+class PlainPlayer {
+public:
+    PlainPlayer(const QSize& picture, const QSize& window)
+        : m_decoder(avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264))),
+          m_scaler(sws_getContext(picture.width(), picture.height(), AV_PIX_FMT_YUV420P, window.width(),
+                                  window.height(), AV_PIX_FMT_RGB32, media::scalingFilter(picture, window), nullptr,
+                                  nullptr, nullptr))
+    {
+        m_decoder->thread_count = 1;
+        avcodec_open2(m_decoder.get(), nullptr, nullptr);
+    }
+    PlainPlayer(const PlainPlayer&) = delete;
+    PlainPlayer& operator=(const PlainPlayer&) = delete;
+    ~PlainPlayer() { sws_freeContext(m_scaler); }
+
+    /// Returns the number of pictures that came out.
+    int play(const media::Packet& picture)
+    {
+        m_packet->data = reinterpret_cast<uint8_t*>(const_cast<char*>(picture.data.constData()));
+        m_packet->size = picture.data.size();
+        avcodec_send_packet(m_decoder.get(), m_packet.get());
+        int frames = 0;
+        for (; avcodec_receive_frame(m_decoder.get(), m_decoded.get()) >= 0; ++frames)
+            sws_scale_frame(m_scaler, m_scaled.get(), m_decoded.get());
+        return frames;
+    }
+
+private:
+    media::CodecPtr m_decoder;
+    SwsContext* m_scaler;
+    media::PacketPtr m_packet{av_packet_alloc()};
+    media::FramePtr m_decoded{av_frame_alloc()};
+    media::FramePtr m_scaled{av_frame_alloc()};
+};
 
 } // namespace
 
@@ -18,37 +61,41 @@ double cpuSeconds(clockid_t clock)
 
 double floorPerFrame(const test::Clip& clip, const QSize& window)
 {
-    const QSize size = clip.format.size;
-    AVCodecContext* decoder = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
-    decoder->thread_count = 1;
-    avcodec_open2(decoder, nullptr, nullptr);
-    SwsContext* scaler =
-        sws_getContext(size.width(), size.height(), AV_PIX_FMT_YUV420P, window.width(), window.height(),
-                       AV_PIX_FMT_RGB32, media::scalingFilter(size, window), nullptr, nullptr, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* decoded = av_frame_alloc();
-    AVFrame* scaled = av_frame_alloc();
-
+    PlainPlayer player(clip.format.size, window);
     const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     double spent = 0;
     int frames = 0;
     while (spent < kMeasuredCpuSeconds) {
-        for (const media::Packet& picture : clip.packets) {
-            packet->data = reinterpret_cast<uint8_t*>(const_cast<char*>(picture.data.constData()));
-            packet->size = picture.data.size();
-            avcodec_send_packet(decoder, packet);
-            for (; avcodec_receive_frame(decoder, decoded) >= 0; ++frames)
-                sws_scale_frame(scaler, scaled, decoded);
-        }
+        for (const media::Packet& picture : clip.packets)
+            frames += player.play(picture);
         spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
     }
-
-    av_frame_free(&scaled);
-    av_frame_free(&decoded);
-    av_packet_free(&packet);
-    sws_freeContext(scaler);
-    avcodec_free_context(&decoder);
     return spent / frames;
+}
+
+double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration)
+{
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kFrameRate;
+    const auto begin = Clock::now();
+    const auto end = begin + duration;
+    std::atomic<int64_t> frames{0};
+
+    const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    std::vector<std::thread> threads;
+    for (int camera = 0; camera < cameras; ++camera) {
+        threads.emplace_back([&, camera] {
+            PlainPlayer player(clip.format.size, window);
+            // Cameras are not in step with each other.
+            auto due = begin + interval * camera / cameras;
+            for (size_t number = 0; due < end; ++number, due += interval) {
+                std::this_thread::sleep_until(due);
+                frames += player.play(clip.packets[number % clip.packets.size()]);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    return (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / double(frames);
 }
 
 } // namespace bench

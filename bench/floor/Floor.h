@@ -3,6 +3,7 @@
 
 #include <video/Clip.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace bench {
@@ -11,5 +12,9 @@ double cpuSeconds(clockid_t clock);
 
 /// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window with the engine's filter.
 double floorPerFrame(const test::Clip& clip, const QSize& window);
+
+/// The same work for as many cameras at once, each on a thread of its own that takes a picture when the camera
+/// would send it: what a machine charges for running many decoders side by side, with nothing of ours in between.
+double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration);
 
 } // namespace bench

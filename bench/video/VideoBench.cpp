@@ -42,8 +42,8 @@ bool allWithinLimits = true;
 struct Load {
     int columns;
     CameraKind camera;
-    double mostCpuRatio;
-    double mostMegabytes;
+    double mostCpuRatio = 0;
+    double mostMegabytes = 0;
 };
 
 double secondsSince(Clock::time_point begin)
@@ -180,6 +180,21 @@ void playGrid(benchmark::State& state, const Load& load)
                      && megabytes <= load.mostMegabytes);
 }
 
+// Not judged: the same cameras decoded by FFmpeg alone, a thread each, tell how much of a load's ratio is the
+// machine's own price for many decoders side by side.
+void plainThreads(benchmark::State& state, const Load& load)
+{
+    const test::Clip clip = cameraClip(load.camera);
+    const QSize window = kScreen / load.columns;
+    const double floorBefore = floorPerFrame(clip, window);
+    double plain = 0;
+    for ([[maybe_unused]] auto iteration : state)
+        plain = plainThreadsPerFrame(clip, window, load.columns * load.columns, kMeasuredTime);
+    const double floor = (floorBefore + floorPerFrame(clip, window)) / 2;
+    state.counters = {{"plain/floor", plain / floor}, {"floor_ms", floor * 1000}};
+    state.SetLabel("for comparison");
+}
+
 // With the time-outs that the product uses.
 void recover(benchmark::State& state)
 {
@@ -207,6 +222,8 @@ void recover(benchmark::State& state)
 BENCHMARK(recover)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(playGrid, 16x1280x720, Load{4, k720p, 1.25, 300})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(playGrid, 64x640x360, Load{8, k360p, 1.5, 450})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(plainThreads, 16x1280x720, Load{4, k720p})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(plainThreads, 64x640x360, Load{8, k360p})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace bench

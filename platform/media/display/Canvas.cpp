@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "RepaintBatch.h"
 #include "Surface.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ void Canvas::setSurface(Surface* surface)
     }
     std::unique_lock lock(m_mutex);
     m_visible = false;
-    m_surfaceWoken = false;
+    m_wake = Wake::None;
     wakeSurface(std::move(lock));
 }
 
@@ -107,7 +108,7 @@ void Canvas::setViewport(const QSize& size, bool visible)
 Canvas::Status Canvas::takeStatus()
 {
     const std::lock_guard lock(m_mutex);
-    m_surfaceWoken = false;
+    m_wake = Wake::None;
     return {m_closed, !m_image.isNull(), m_visible && isOutdated()};
 }
 
@@ -146,7 +147,7 @@ void Canvas::render()
     m_imageView = view;
     m_imageDrawn = false;
     ++m_counts.scaled;
-    wakeSurface(std::move(lock));
+    wakeSurface(std::move(lock), Wake::Gathered);
 }
 
 bool Canvas::isOutdated() const
@@ -154,18 +155,42 @@ bool Canvas::isOutdated() const
     return m_frame && m_enabled && (m_image.isNull() || !(m_imageView == m_view));
 }
 
-void Canvas::wakeSurface(std::unique_lock<std::mutex> lock)
+void Canvas::wakeSurface(std::unique_lock<std::mutex> lock, Wake how)
 {
-    // At most one event is under way, however far the GUI thread falls behind.
-    if (std::exchange(m_surfaceWoken, true))
+    // At most one wake of each kind is under way, however far the GUI thread falls behind, and a posted one
+    // overtakes a gathered one.
+    if (m_wake == Wake::Posted || (m_wake == Wake::Gathered && how == Wake::Gathered))
         return;
+    m_wake = how;
 
     // The GUI thread may run the moment it is woken, and must not find the canvas locked.
-    auto event = Surface::makeWakeEvent();
+    auto event = how == Wake::Posted ? Surface::makeWakeEvent() : nullptr;
     lock.unlock();
     const std::lock_guard surfaceLock(m_surfaceMutex);
-    if (m_surface)
+    if (!m_surface)
+        return;
+    if (event)
         QCoreApplication::postEvent(m_surface, event.release());
+    else
+        deliverWithOthers([canvas = weak_from_this()] {
+            if (const auto self = canvas.lock())
+                self->deliverGatheredWake();
+        });
+}
+
+// On the GUI thread, which alone deletes surfaces.
+void Canvas::deliverGatheredWake()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_wake != Wake::Gathered)
+        return; // a posted wake came first
+    lock.unlock();
+
+    std::unique_lock surfaceLock(m_surfaceMutex);
+    Surface* surface = m_surface;
+    surfaceLock.unlock();
+    if (surface)
+        surface->followCanvas();
 }
 
 } // namespace media

@@ -53,9 +53,14 @@ private:
         bool operator==(const View& other) const { return size == other.size && region == other.region; }
     };
 
+    // What the surface has yet to look at, and how it will be told.
+    enum class Wake { None, Gathered, Posted };
+
     void render();
     bool isOutdated() const;
-    void wakeSurface(std::unique_lock<std::mutex> lock);
+    /// A new picture is gathered with those of other canvases; any other news is posted at once.
+    void wakeSurface(std::unique_lock<std::mutex> lock, Wake how = Wake::Posted);
+    void deliverGatheredWake();
 
     std::mutex m_renderMutex; // taken before m_mutex
     Scaler m_scaler;
@@ -75,7 +80,7 @@ private:
     bool m_visible = false;
     bool m_closed = false;
     bool m_imageDrawn = false;
-    bool m_surfaceWoken = false;
+    Wake m_wake = Wake::None;
 };
 
 } // namespace media

@@ -1,12 +1,13 @@
 // Repaints all the pictures that arrive within a moment in one go.
 #pragma once
 
-class QWidget;
+#include <functional>
 
 namespace media {
 
-/// QWidget::update() a few milliseconds from now. A wall of cameras then wakes the GUI thread's painting and the
-/// X server a hundred times a second at most, not once for every frame. For the GUI thread.
-void updateWithOthers(QWidget* widget);
+/// Calls `deliver` on the GUI thread a few milliseconds from now, together with everything else handed in
+/// meanwhile. A wall of cameras then wakes the GUI thread, its painting and the X server a hundred times a second
+/// at most, not once for every frame. For any thread, while the application object exists.
+void deliverWithOthers(std::function<void()> deliver);
 
 } // namespace media

@@ -1,7 +1,6 @@
 #include "Surface.h"
 
 #include "Canvas.h"
-#include "RepaintBatch.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -107,7 +106,7 @@ void Surface::followCanvas()
     // Opaque, the picture spares Qt the painting of everything beneath it.
     if (testAttribute(Qt::WA_OpaquePaintEvent) != status.hasPicture)
         setAttribute(Qt::WA_OpaquePaintEvent, status.hasPicture);
-    updateWithOthers(this);
+    update();
 }
 
 void Surface::reportViewport()

@@ -20,6 +20,8 @@ public:
 
     /// The event that makes a surface look at its canvas.
     static std::unique_ptr<QEvent> makeWakeEvent();
+    /// Takes in what has changed on the canvas. For the canvas, on the GUI thread.
+    void followCanvas();
 
 protected:
     bool event(QEvent* event) override;
@@ -28,7 +30,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void followCanvas();
     void reportViewport();
     QSize deviceSize() const;
     void drawImage(QPainter& painter, const QImage& image) const;
