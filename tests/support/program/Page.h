@@ -13,7 +13,8 @@ namespace test {
 class Page {
 public:
     // The fixed bars of the page leave these areas on the desktop's screen.
-    static constexpr QRect kTree{QPoint(10, 115), QPoint(275, 850)};
+    // Down to the last rows on the screen: a search may leave its match there.
+    static constexpr QRect kTree{QPoint(10, 115), QPoint(275, 890)};
     static constexpr QRect kGrid{QPoint(292, 24), QPoint(1599, 859)};
 
     /// Counted from the toolbar's left end, or, when negative, from its right end.
