@@ -12,8 +12,8 @@
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
-#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerModel.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <WatchDeckPlugin/ui/Page/SplitBtnContainerModel.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
 

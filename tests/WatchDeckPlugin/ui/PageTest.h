@@ -6,8 +6,8 @@
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <WatchDeckPlugin/ui/LiveView/MVResourceView.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <support/Wait.h>
 

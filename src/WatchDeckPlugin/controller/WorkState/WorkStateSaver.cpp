@@ -4,8 +4,8 @@
 #include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
-#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerModel.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <WatchDeckPlugin/ui/Page/SplitBtnContainerModel.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>

@@ -1,13 +1,13 @@
 #include "DivisionActions.h"
 
 #include "PageOverlay.h"
+#include "SplitBtnContainerModel.h"
 
 #include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerModel.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 

@@ -1,9 +1,10 @@
 #include "PageOverlay.h"
 
+#include "OverlayFrame.h"
+
 #include <OvixGUIToolkit/widgets/ShadeFrame.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
-#include <WatchDeckPlugin/ui/LiveView/OverlayFrame.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
 
 namespace WatchDeckPlugin {

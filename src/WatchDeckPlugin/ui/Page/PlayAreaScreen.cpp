@@ -1,8 +1,9 @@
 #include "PlayAreaScreen.h"
 
+#include "FullScreenNotifyWidget.h"
+
 #include <OvixGUIToolkit/menus/Action.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <WatchDeckPlugin/ui/LiveView/FullScreenNotifyWidget.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/ui/StreamPlayWindow.h>

@@ -4,7 +4,7 @@
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
 #include <WatchDeckPlugin/logical/Views/ViewManagerDelegate.h>
-#include <WatchDeckPlugin/ui/LiveView/MVResourceView.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <support/Printers.h>
 #include <support/Site.h>
 #include <support/Wait.h>

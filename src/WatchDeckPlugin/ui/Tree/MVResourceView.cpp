@@ -1,13 +1,13 @@
 #include "MVResourceView.h"
 
-#include "CameraMenuOffer.h"
 #include "ResourceDrag.h"
-#include "StreamMenus.h"
-#include "StreamTypeConfigDlg.h"
 
 #include <OvixGUIToolkit/views/TreeViewWithRightPixmapDelegate.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ModalDialogRAII.h>
+#include <WatchDeckPlugin/ui/LiveView/CameraMenuOffer.h>
+#include <WatchDeckPlugin/ui/LiveView/StreamMenus.h>
+#include <WatchDeckPlugin/ui/LiveView/StreamTypeConfigDlg.h>
 #include <playwindow/logical/LiveView/StreamTypes.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>

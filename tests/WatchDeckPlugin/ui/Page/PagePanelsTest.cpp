@@ -1,6 +1,6 @@
-#include <WatchDeckPlugin/ui/LiveView/FullScreenNotifyWidget.h>
-#include <WatchDeckPlugin/ui/LiveView/MainViewToolBox.h>
-#include <WatchDeckPlugin/ui/LiveView/OverlayFrame.h>
+#include <WatchDeckPlugin/ui/Page/FullScreenNotifyWidget.h>
+#include <WatchDeckPlugin/ui/Page/MainViewToolBox.h>
+#include <WatchDeckPlugin/ui/Page/OverlayFrame.h>
 
 #include <support/Wait.h>
 

@@ -1,6 +1,6 @@
 #include <WatchDeckPlugin/logical/WorkState/SplitBtnStatus.h>
-#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerModel.h>
-#include <WatchDeckPlugin/ui/LiveView/SplitBtnContainerView.h>
+#include <WatchDeckPlugin/ui/Page/SplitBtnContainerModel.h>
+#include <WatchDeckPlugin/ui/Page/SplitBtnContainerView.h>
 
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <OvixGUIToolkit/widgets/DragableToolButton.h>
