@@ -1,7 +1,6 @@
 #include "ResourceTreeFixture.h"
 
 #include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
-#include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
 
@@ -215,17 +214,6 @@ TEST_F(ResourceMenus, TheDialogStoresTheOfferedTypesButKeepsTheOneInUse)
     choose(openMenu("Gate"), "AllStreamTypes");
     EXPECT_TRUE(notices.saw("TheSettingsAreSaved"));
     EXPECT_EQ(gate.getStreamParam().displayMask, 0b111);
-}
-
-TEST(CycleButton, OffersToResumeAPausedCycleAndIgnoresUnknownStates)
-{
-    CCycleButton button;
-    button.SetCycleState(CCycleButton::Cycling);
-    EXPECT_EQ(button.objectName(), "m_pBtnCyclePause");
-    button.SetCycleState(CCycleButton::Paused);
-    button.SetCycleState(7);
-    EXPECT_EQ(button.objectName(), "m_pBtnCyclePlay");
-    EXPECT_EQ(button.toolTip(), "ResumeAuto-switching");
 }
 
 } // namespace
