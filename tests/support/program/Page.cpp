@@ -18,21 +18,24 @@ constexpr QRgb kSelectedRow = 0xff2c4c75;
 
 // Text and icons are brighter than this, and so are the pictures of the clips; the surfaces of the skin are darker.
 constexpr int kInkBrightness = 0x90;
+// Faded, disabled icons and entries reach about here at their brightest; borders and separators stay below.
+constexpr int kFadedInkBrightness = 0x60;
 constexpr int kPictureBrightness = 0x40;
 constexpr int kLeastLineGap = 4;
 constexpr int kLeastItemGap = 8;
 constexpr QSize kPatch{12, 12};
 
 // The middle of each stretch of rows (or columns) that have ink in them.
-std::vector<int> inkStretches(const QImage& picture, Qt::Orientation along, int leastGap)
+std::vector<int> inkStretches(const QImage& picture, Qt::Orientation along, int leastGap, Page::Ink ink)
 {
+    const int brightness = ink == Page::Ink::AlsoFaded ? kFadedInkBrightness : kInkBrightness;
     const QSize size = along == Qt::Vertical ? picture.size() : picture.size().transposed();
     std::vector<std::pair<int, int>> stretches;
     for (int position = 0; position < size.height(); ++position) {
         bool hasInk = false;
         for (int across = 0; across < size.width() && !hasInk; ++across) {
             const QPoint pixel(across, position);
-            hasInk = picture.pixelColor(along == Qt::Vertical ? pixel : pixel.transposed()).value() >= kInkBrightness;
+            hasInk = picture.pixelColor(along == Qt::Vertical ? pixel : pixel.transposed()).value() >= brightness;
         }
         if (hasInk && (stretches.empty() || position - stretches.back().second > leastGap))
             stretches.emplace_back(position, position);
@@ -165,7 +168,8 @@ void Page::use(Tool tool)
     });
     m_program.settle();
 
-    const std::vector<QPoint> buttons = items(kToolbar);
+    // A disabled button keeps its place.
+    const std::vector<QPoint> buttons = items(kToolbar, Ink::AlsoFaded);
     const int index = static_cast<int>(tool);
     click(buttons.at(index < 0 ? buttons.size() + index : index));
 }
@@ -221,20 +225,20 @@ std::optional<Desktop::Window> Page::front() const
     return found;
 }
 
-std::vector<QPoint> Page::lines(const QRect& area) const
+std::vector<QPoint> Page::lines(const QRect& area, Ink ink) const
 {
     const QRect visible = area & Desktop::kScreen;
     std::vector<QPoint> found;
-    for (const int y : inkStretches(m_desktop.picture(visible), Qt::Vertical, kLeastLineGap))
+    for (const int y : inkStretches(m_desktop.picture(visible), Qt::Vertical, kLeastLineGap, ink))
         found.emplace_back(visible.center().x(), visible.top() + y);
     return found;
 }
 
-std::vector<QPoint> Page::items(const QRect& line) const
+std::vector<QPoint> Page::items(const QRect& line, Ink ink) const
 {
     const QRect visible = line & Desktop::kScreen;
     std::vector<QPoint> found;
-    for (const int x : inkStretches(m_desktop.picture(visible), Qt::Horizontal, kLeastItemGap))
+    for (const int x : inkStretches(m_desktop.picture(visible), Qt::Horizontal, kLeastItemGap, ink))
         found.emplace_back(visible.left() + x, visible.center().y());
     return found;
 }
@@ -249,7 +253,7 @@ QRect Page::awaitPopup()
 
 void Page::chooseLine(size_t line)
 {
-    click(lines(awaitPopup()).at(line));
+    click(lines(awaitPopup(), Ink::AlsoFaded).at(line));
 }
 
 } // namespace test

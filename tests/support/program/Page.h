@@ -51,12 +51,15 @@ public:
     void saveView(const QString& name);
     void openAndCloseSettings();
 
+    /// Whether faded (disabled) text and icons count, or only what can be used.
+    enum class Ink { Usable, AlsoFaded };
+
     /// The menu, dialog or window that lies over the main window.
     std::optional<Desktop::Window> front() const;
     /// The middle of each line of text or icons, from the top.
-    std::vector<QPoint> lines(const QRect& area) const;
+    std::vector<QPoint> lines(const QRect& area, Ink ink = Ink::Usable) const;
     /// The middle of each word or icon of one line, from the left.
-    std::vector<QPoint> items(const QRect& line) const;
+    std::vector<QPoint> items(const QRect& line, Ink ink = Ink::Usable) const;
 
 private:
     QRect awaitPopup();
