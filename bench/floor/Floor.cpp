@@ -4,13 +4,15 @@
 
 #include <media/ffmpeg/Scaler.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace bench {
 namespace {
 
-constexpr double kMeasuredCpuSeconds = 1.5;
+constexpr double kMeasuredCpuSeconds = 3;
 
 using Clock = std::chrono::steady_clock;
 
@@ -59,18 +61,23 @@ double cpuSeconds(clockid_t clock)
     return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
 }
 
-double floorPerFrame(const test::Clip& clip, const QSize& window)
+double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras)
 {
-    PlainPlayer player(clip.format.size, window);
+    std::vector<std::unique_ptr<PlainPlayer>> players;
+    std::generate_n(std::back_inserter(players), cameras,
+                    [&] { return std::make_unique<PlainPlayer>(clip.format.size, window); });
+
     const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     double spent = 0;
-    int frames = 0;
+    int64_t frames = 0;
     while (spent < kMeasuredCpuSeconds) {
-        for (const media::Packet& picture : clip.packets)
-            frames += player.play(picture);
+        for (const media::Packet& picture : clip.packets) {
+            for (const auto& player : players)
+                frames += player->play(picture);
+        }
         spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
     }
-    return spent / frames;
+    return spent / double(frames);
 }
 
 double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration)

@@ -78,11 +78,12 @@ bool isWithinLimits(const Load& load)
 {
     const test::Clip clip = cameraClip(load.camera);
     const QSize window = Page::cell(load.columns, 0).size();
+    const int cameras = load.columns * load.columns;
 
     // The speed of a processor drifts, so the floor is taken on both sides of the measurement.
-    const double floorBefore = floorPerFrame(clip, window);
+    const double floorBefore = floorPerFrame(clip, window, cameras);
     const auto [cpu, seen, megabytes] = measureProgram(load.columns, clip);
-    const double ratio = cpu / ((floorBefore + floorPerFrame(clip, window)) / 2);
+    const double ratio = cpu / ((floorBefore + floorPerFrame(clip, window, cameras)) / 2);
 
     const bool within = ratio <= load.mostCpuRatio && megabytes <= load.mostMegabytes && seen >= kLeastSeenPercent;
     std::printf(

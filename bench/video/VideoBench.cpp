@@ -164,18 +164,20 @@ void playGrid(benchmark::State& state, const Load& load)
 {
     const test::Clip clip = cameraClip(load.camera);
     const QSize window = kScreen / load.columns;
+    const int cameras = load.columns * load.columns;
 
     // The speed of a processor drifts, so the floor is taken on both sides of the measurement.
-    const double floorBefore = floorPerFrame(clip, window);
+    const double floorBefore = floorPerFrame(clip, window, cameras);
     const std::optional<Measurement> measured = measureGrid(state, load.columns, clip);
     if (!measured)
         return giveUp(state, "not every camera plays");
     media::waitForStoppedPlayers();
-    const double floor = (floorBefore + floorPerFrame(clip, window)) / 2;
+    const double floor = (floorBefore + floorPerFrame(clip, window, cameras)) / 2;
 
     const auto& [cpu, gui, drawn, late, megabytes] = *measured;
-    state.counters = {{"cpu/floor", cpu / floor}, {"gui/floor", gui / floor}, {"floor_ms", floor * 1000},
-                      {"drawn_%", drawn},         {"late_p99_ms", late},      {"memory_MB", megabytes}};
+    state.counters = {{"cpu/floor", cpu / floor}, {"gui/floor", gui / floor}, {"cpu_ms", cpu * 1000},
+                      {"floor_ms", floor * 1000}, {"drawn_%", drawn},         {"late_p99_ms", late},
+                      {"memory_MB", megabytes}};
     judge(state, cpu / floor <= load.mostCpuRatio && drawn >= kLeastDrawnPercent && late <= kMostLateMs
                      && megabytes <= load.mostMegabytes);
 }
@@ -186,12 +188,13 @@ void plainThreads(benchmark::State& state, const Load& load)
 {
     const test::Clip clip = cameraClip(load.camera);
     const QSize window = kScreen / load.columns;
-    const double floorBefore = floorPerFrame(clip, window);
+    const int cameras = load.columns * load.columns;
+    const double floorBefore = floorPerFrame(clip, window, cameras);
     double plain = 0;
     for ([[maybe_unused]] auto iteration : state)
-        plain = plainThreadsPerFrame(clip, window, load.columns * load.columns, kMeasuredTime);
-    const double floor = (floorBefore + floorPerFrame(clip, window)) / 2;
-    state.counters = {{"plain/floor", plain / floor}, {"floor_ms", floor * 1000}};
+        plain = plainThreadsPerFrame(clip, window, cameras, kMeasuredTime);
+    const double floor = (floorBefore + floorPerFrame(clip, window, cameras)) / 2;
+    state.counters = {{"plain/floor", plain / floor}, {"plain_ms", plain * 1000}, {"floor_ms", floor * 1000}};
     state.SetLabel("for comparison");
 }
 
