@@ -12,19 +12,18 @@ namespace host {
 namespace {
 
 using OvixGUIToolkit::SkinColor::kAccent;
+using OvixGUIToolkit::SkinColor::kBright;
 using OvixGUIToolkit::SkinColor::kCell;
 using OvixGUIToolkit::SkinColor::kDisabled;
 using OvixGUIToolkit::SkinColor::kPopup;
 using OvixGUIToolkit::SkinColor::kSelection;
+using OvixGUIToolkit::SkinColor::kSunken;
 using OvixGUIToolkit::SkinColor::kText;
 
-constexpr QColor kField{25, 28, 31}; // the skin's sunken surface
-constexpr QColor kWhite{255, 255, 255};
-
 constexpr std::pair<QPalette::ColorRole, QColor> kColours[] = {
-    {QPalette::Base, kField},          {QPalette::AlternateBase, kPopup},      {QPalette::ToolTipBase, kCell},
+    {QPalette::Base, kSunken},         {QPalette::AlternateBase, kPopup},      {QPalette::ToolTipBase, kCell},
     {QPalette::ToolTipText, kText},    {QPalette::PlaceholderText, kDisabled}, {QPalette::Link, kAccent},
-    {QPalette::Highlight, kSelection}, {QPalette::HighlightedText, kWhite},
+    {QPalette::Highlight, kSelection}, {QPalette::HighlightedText, kBright},
 };
 
 constexpr qreal kDisabledIconOpacity = 0.4;

@@ -2,6 +2,8 @@
 
 #include <video/Clip.h>
 
+#include <resources/SkinColor.h>
+
 namespace test {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int kRowButtonsWidth = 80;
 constexpr int kLineHeight = 16;
 constexpr int kPopupBorder = 4;
 constexpr size_t kDivisionsPerRow = 6;
-constexpr QRgb kSelectedRow = 0xff2c4c75;
+const QRgb kSelectedRow = OvixGUIToolkit::SkinColor::kSelection.rgb();
 
 // Text and icons are brighter than this, and so are the pictures of the clips; the surfaces of the skin are darker.
 constexpr int kInkBrightness = 0x90;
