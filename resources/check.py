@@ -1,16 +1,19 @@
-"""Fails when the code uses a key without an English text or a resource that no table provides."""
+"""Fails when the code uses a key without an English text or a resource that no table provides, and when a style sheet
+or the icon table writes a colour out or names one that the palette lacks."""
 import html
 import re
 import sys
 from collections import Counter
 
-from generate import SKIN_PREFIX
-from tables import HERE, rows, texts
+from generate import BADGE_RING, SKIN_PREFIX, TOKEN
+from tables import HERE, palette, rows, texts
 
 LITERAL = r'"((?:\\.|[^"\\\n])*)"'
 KEY_IN_CODE = re.compile(rf'\b(?:(?:tr|QT_TR_NOOP)\(|(?:translate|QT_TRANSLATE_NOOP)\(\s*"[^"]*",)\s*{LITERAL}')
 KEY_IN_FORM = re.compile(r"<string>([^<]+)</string>")
 RESOURCE = re.compile(r":/[\w/.@-]+\.(?:svg|png|gif|qss)\b")
+COLOUR_LITERAL = re.compile(r"#[0-9a-fA-F]{3,8}\b|\brgba?\(\s*\d[^)]*\)")
+DECLARATIONS = re.compile(r"\{([^}]*)\}")  # what a style sheet's rules set, without the selectors
 
 
 def sources():
@@ -37,5 +40,21 @@ def problems():
         yield from (f"{name}: no resource {used}" for used in RESOURCE.findall(source) if used not in resources)
 
 
+def colour_problems():
+    """Colours that stand outside the palette, and entries of it that nothing uses. The build itself stops on a name
+    that the palette lacks."""
+    used = {BADGE_RING}
+    for sheet in sorted(HERE.glob("skin/**/*.qss")):
+        name, text = sheet.relative_to(HERE), sheet.read_text(encoding="utf-8")
+        for rules in DECLARATIONS.finditer(text):
+            for literal in COLOUR_LITERAL.finditer(rules[1]):
+                line = text.count("\n", 0, rules.start(1) + literal.start()) + 1
+                yield f"{name}:{line}: {literal[0]!r} is written out, not named from the palette"
+        used.update(token[1] or token[3] for token in TOKEN.finditer(text))
+    used.update(shade for _, _, shades, *_ in rows("icons.tsv") for shade in shades.split("+"))
+    yield from (f"palette.tsv: {name} is used by nothing" for name, colour in palette().items()
+                if not colour.constant and name not in used)
+
+
 if __name__ == "__main__":
-    sys.exit("\n".join(problems()) or None)
+    sys.exit("\n".join([*problems(), *colour_problems()]) or None)
