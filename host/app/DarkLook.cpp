@@ -37,7 +37,7 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (icon == SP_TitleBarCloseButton || icon == SP_DockWidgetCloseButton)
-            return QIcon(kCloseIcon);
+            return m_closeIcon;
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
@@ -59,6 +59,10 @@ public:
     {
         return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
     }
+
+private:
+    // One icon, so that its pictures are drawn once and not again for every button that asks.
+    const QIcon m_closeIcon{kCloseIcon};
 };
 
 } // namespace

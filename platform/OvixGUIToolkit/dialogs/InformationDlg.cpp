@@ -1,5 +1,6 @@
 #include "InformationDlg.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/core/Thumbnail.h>
 #include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/style/StyleSheet.h>
@@ -36,8 +37,8 @@ std::vector<CInformationDlg*>& notices()
 
 QIcon symbolOf(Notice::Kind kind)
 {
-    return QIcon(kind == Notice::Kind::Error ? ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"
-                                             : ":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg");
+    return SharedIcon(kind == Notice::Kind::Error ? ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"
+                                                  : ":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg");
 }
 
 QLabel* wrappingLabel(QString text, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "WarningDlg.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ constexpr int kTextWidth = 320;
 
 QIcon pictureOr(const QPixmap& pixmap, const char* usualPath)
 {
-    return pixmap.isNull() ? QIcon(usualPath) : QIcon(pixmap);
+    return pixmap.isNull() ? SharedIcon(usualPath) : QIcon(pixmap);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Divisions.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/style/ColorManager.h>
 
 #include <QIconEngine>
@@ -63,7 +64,7 @@ QIcon GetDivisionIcon(const CLayoutElementConfig& config)
 QIcon GetSplitTypeIcon(SplitTypeData::SplitType type)
 {
     if (IsConfigurableCustomSplitType(type))
-        return QIcon(":/OvixGUIToolkit/CutWnd/Images/CutWnd/UserDefined.svg");
+        return SharedIcon(":/OvixGUIToolkit/CutWnd/Images/CutWnd/UserDefined.svg");
     const auto builtIn = BuiltInDivisions().find(type);
     return builtIn == BuiltInDivisions().end() ? QIcon() : GetDivisionIcon(builtIn->second);
 }

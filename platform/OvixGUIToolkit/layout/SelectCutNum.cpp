@@ -3,6 +3,7 @@
 #include "DivisionIcon.h"
 #include "WidgetLayoutMgr.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/widgets/DragableToolButton.h>
 
 #include <QGridLayout>
@@ -126,7 +127,7 @@ QToolButton* CSelectCutNum::makeEditButton(const QString& iconPath, const QStrin
 {
     auto* button = new QToolButton(this);
     button->setObjectName(addMode ? "addCustomButton" : "editCustomButton");
-    button->setIcon(QIcon(iconPath));
+    button->setIcon(SharedIcon(iconPath));
     button->setToolTip(toolTip);
     connect(button, &QToolButton::clicked, this, [this, addMode] {
         hide();

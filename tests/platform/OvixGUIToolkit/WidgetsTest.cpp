@@ -20,12 +20,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QWindow>
+
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -136,6 +139,23 @@ TEST(NoticePile, ShowsEqualTextsOnceAndDropsTheOldestWithoutOverlap)
             covered += notice->geometry();
         }
     }
+}
+
+// A notice that drew its symbol afresh would leave one more copy in Qt's pixmap cache each time.
+TEST(NoticePile, SharesOneDrawingOfItsSymbol)
+{
+    for (const char* text : {"first", "second", "third"})
+        CInformationDlg::ShowInformationAtScreenRightBottom(text);
+    std::set<qint64> symbols;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !dynamic_cast<const CInformationDlg*>(window))
+            continue;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (const QPixmap picture = label->pixmap(Qt::ReturnByValue); !picture.isNull())
+                symbols.insert(picture.cacheKey());
+        }
+    }
+    EXPECT_EQ(symbols.size(), 1U);
 }
 
 TEST(PrintCaptureDialog, PrintsOnlyAReadablePicture)

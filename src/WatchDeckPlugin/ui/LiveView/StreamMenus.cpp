@@ -2,7 +2,7 @@
 
 #include "CameraMenuOffer.h"
 #include "StreamTypeConfigDlg.h"
-
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/menus/Action.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/logical/LiveView/StreamTypes.h>
@@ -52,7 +52,7 @@ int listedLevel(int level)
 
 CStreamMenu::CStreamMenu(QWidget* parent) : CMenu(tr("Stream"), parent)
 {
-    setIcon(QIcon(":/OvixZentor/MainView/Images/MainView/Stream.svg"));
+    setIcon(OvixGUIToolkit::SharedIcon(":/OvixZentor/MainView/Images/MainView/Stream.svg"));
 }
 
 QAction* CStreamMenu::addChoice(const QString& caption, bool checked, std::function<bool()> choose)

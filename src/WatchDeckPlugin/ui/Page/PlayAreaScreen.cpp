@@ -2,6 +2,7 @@
 
 #include "FullScreenNotifyWidget.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/menus/Action.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/ui/MainViewForm.h>
@@ -83,8 +84,9 @@ void CPlayAreaScreen::UpdateFullScreenAction(bool fullScreen)
 {
     m_pQuitFullScreenAction->setText(fullScreen ? CMainViewMulit::tr("QuitFullScreen")
                                                 : CMainViewMulit::tr("FullScreen"));
-    m_pQuitFullScreenAction->setIcon(QIcon(fullScreen ? ":/OvixZentor/Icon/Images/Public/Icon/FullScreenExit_nor.svg"
-                                                      : ":/OvixZentor/Icon/Images/Public/Icon/FullScreen.svg"));
+    m_pQuitFullScreenAction->setIcon(
+        OvixGUIToolkit::SharedIcon(fullScreen ? ":/OvixZentor/Icon/Images/Public/Icon/FullScreenExit_nor.svg"
+                                              : ":/OvixZentor/Icon/Images/Public/Icon/FullScreen.svg"));
     for (CStreamPlayWindow* window : m_context.area.GetPlayWindows())
         window->SetFullScreen(fullScreen);
 }

@@ -2,6 +2,7 @@
 
 #include "ResourceDrag.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/views/TreeViewWithRightPixmapDelegate.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ModalDialogRAII.h>
@@ -239,10 +240,10 @@ void CMVResourceView::showGroupMenu(const QModelIndex& row)
         return;
 
     QMenu& menu = newMenu();
-    menu.addAction(QIcon(kPlayIcon), tr("ViewAllCamerasInGroup"), this,
+    menu.addAction(OvixGUIToolkit::SharedIcon(kPlayIcon), tr("ViewAllCamerasInGroup"), this,
                    emitter(this, &CMVResourceView::signalStartLiveView, row));
     menu.addSeparator();
-    menu.addAction(QIcon(kEditIcon), tr("ModifyGroupName"), this,
+    menu.addAction(OvixGUIToolkit::SharedIcon(kEditIcon), tr("ModifyGroupName"), this,
                    emitter(this, &CMVResourceView::signalMenuModifyName, row));
 
     const CGroupStreamSettings settings(groups->GetGroupElements(groups->FindAreaByAreaID(groupGuid)));
@@ -262,18 +263,19 @@ void CMVResourceView::showCameraMenu(const QModelIndex& row)
     const CameraMenuOffer offer = CameraMenuOffer::For(*camera);
 
     QMenu& menu = newMenu();
-    menu.addAction(QIcon(kPlayIcon), tr("Preview"), this, emitter(this, &CMVResourceView::signalStartLiveView, row));
+    menu.addAction(OvixGUIToolkit::SharedIcon(kPlayIcon), tr("Preview"), this,
+                   emitter(this, &CMVResourceView::signalStartLiveView, row));
     menu.addSeparator();
-    menu.addAction(QIcon(kEditIcon), tr("ModifyCameraName"), this,
+    menu.addAction(OvixGUIToolkit::SharedIcon(kEditIcon), tr("ModifyCameraName"), this,
                    emitter(this, &CMVResourceView::signalMenuModifyName, row));
     if (offer.status && isSignalConnected(QMetaMethod::fromSignal(&CMVResourceView::SignalMenuShowState))) {
-        menu.addAction(QIcon(kStatusIcon), tr("CameraStatus"), this,
+        menu.addAction(OvixGUIToolkit::SharedIcon(kStatusIcon), tr("CameraStatus"), this,
                        emitter(this, &CMVResourceView::SignalMenuShowState, *camera));
     }
     if (offer.remoteConfig)
         addRemoteConfigEntry(menu, *camera);
     if (offer.timeSync) {
-        menu.addAction(QIcon(kCheckTimeIcon), tr("Synchronization"), this,
+        menu.addAction(OvixGUIToolkit::SharedIcon(kCheckTimeIcon), tr("Synchronization"), this,
                        emitter(this, &CMVResourceView::SignalMenuCheckTime, *camera));
     }
     if (offer.streamMenu) {
@@ -284,14 +286,15 @@ void CMVResourceView::showCameraMenu(const QModelIndex& row)
     }
     if (offer.allStreamTypes) {
         const auto configure = [this, held = QPersistentModelIndex(row)] { onStreamConfigTriggered(held); };
-        menu.addAction(QIcon(kStreamIcon), tr("AllStreamTypes"), this, configure)->setDisabled(offer.streamLocked);
+        menu.addAction(OvixGUIToolkit::SharedIcon(kStreamIcon), tr("AllStreamTypes"), this, configure)
+            ->setDisabled(offer.streamLocked);
     }
     menu.popup(QCursor::pos());
 }
 
 void CMVResourceView::addRemoteConfigEntry(QMenu& menu, const ICamera& camera)
 {
-    QAction* entry = menu.addAction(QIcon(kRemoteConfigIcon), tr("RemoteConfiguration"));
+    QAction* entry = menu.addAction(OvixGUIToolkit::SharedIcon(kRemoteConfigIcon), tr("RemoteConfiguration"));
     if (!camera.getCameraDeviceData().hasRemoteConfigSubMenu) {
         connect(entry, &QAction::triggered, this, emitter(this, &CMVResourceView::SignalMenuShowConfig, camera));
         return;
