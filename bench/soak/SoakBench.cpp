@@ -90,6 +90,8 @@ int main(int argc, char** argv)
         test::Clip clip = bench::cameraClip(bench::k360p);
         clip.hasSound = true;
         test::Soak soak(clip, parser.value(seed).toUInt());
+        // Windows build their parts when first shown: that is not growth.
+        soak.warmUp();
         const bool level = bench::staysLevel(bench::run(soak, std::max(1, parser.value(minutes).toInt())));
         return bench::endsCleanly(soak.program()) && level ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

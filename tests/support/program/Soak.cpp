@@ -77,6 +77,16 @@ void Soak::doEverything()
         act();
 }
 
+void Soak::warmUp()
+{
+    for (int division = 0; division <= int(Page::Division::Of64); ++division) {
+        m_page.choose(Page::Division(division));
+        clearScreen();
+    }
+    doEverything();
+    rest();
+}
+
 void Soak::rest()
 {
     m_page.use(Page::Tool::StopAll);

@@ -22,6 +22,8 @@ public:
     void act();
     /// One round.
     void doEverything();
+    /// Shows every division once and does one round, so that what the program builds on first use is built.
+    void warmUp();
     /// Brings the wall back to sixteen playing cameras and nothing else, so that two measurements can be compared.
     void rest();
 
