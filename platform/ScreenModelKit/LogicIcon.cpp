@@ -1,5 +1,7 @@
 #include "LogicIcon.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
+
 #include <QCoreApplication>
 
 #include <map>
@@ -10,16 +12,16 @@ namespace ScreenModelKit {
 
 namespace {
 
-template <class Picture> Picture cached(std::string_view path)
+QPixmap cachedPixmap(std::string_view path)
 {
-    static std::map<std::string, Picture, std::less<>> pictures;
+    static std::map<std::string, QPixmap, std::less<>> pictures;
     // Pictures must not outlive the application object.
     if (pictures.empty())
         qAddPostRoutine([] { pictures.clear(); });
 
     auto found = pictures.find(path);
     if (found == pictures.end())
-        found = pictures.emplace(path, Picture(QString::fromUtf8(path.data(), static_cast<int>(path.size())))).first;
+        found = pictures.emplace(path, QPixmap(QString::fromUtf8(path.data(), static_cast<int>(path.size())))).first;
     return found->second;
 }
 
@@ -27,12 +29,12 @@ template <class Picture> Picture cached(std::string_view path)
 
 QIcon CLogicIcon::GetIcon(const char* path)
 {
-    return cached<QIcon>(path);
+    return OvixGUIToolkit::SharedIcon(QString::fromUtf8(path));
 }
 
 QPixmap CLogicIcon::GetPixmap(const char* path)
 {
-    return cached<QPixmap>(path);
+    return cachedPixmap(path);
 }
 
 } // namespace ScreenModelKit
