@@ -239,12 +239,7 @@ void CMVResourceView::showGroupMenu(const QModelIndex& row)
     if (!groups || groups->GetAllElementsByAreaID(groupGuid).isEmpty())
         return;
 
-    QMenu& menu = newMenu();
-    menu.addAction(OvixGUIToolkit::SharedIcon(kPlayIcon), tr("ViewAllCamerasInGroup"), this,
-                   emitter(this, &CMVResourceView::signalStartLiveView, row));
-    menu.addSeparator();
-    menu.addAction(OvixGUIToolkit::SharedIcon(kEditIcon), tr("ModifyGroupName"), this,
-                   emitter(this, &CMVResourceView::signalMenuModifyName, row));
+    QMenu& menu = newRowMenu(row, tr("ViewAllCamerasInGroup"), tr("ModifyGroupName"));
 
     const CGroupStreamSettings settings(groups->GetGroupElements(groups->FindAreaByAreaID(groupGuid)));
     auto* streams = new CGroupStreamMenu(settings, &menu);
@@ -255,6 +250,17 @@ void CMVResourceView::showGroupMenu(const QModelIndex& row)
     menu.popup(QCursor::pos());
 }
 
+QMenu& CMVResourceView::newRowMenu(const QModelIndex& row, const QString& playText, const QString& renameText)
+{
+    QMenu& menu = newMenu();
+    menu.addAction(OvixGUIToolkit::SharedIcon(kPlayIcon), playText, this,
+                   emitter(this, &CMVResourceView::signalStartLiveView, row));
+    menu.addSeparator();
+    menu.addAction(OvixGUIToolkit::SharedIcon(kEditIcon), renameText, this,
+                   emitter(this, &CMVResourceView::signalMenuModifyName, row));
+    return menu;
+}
+
 void CMVResourceView::showCameraMenu(const QModelIndex& row)
 {
     ICamera* camera = cameraOf(row);
@@ -262,12 +268,7 @@ void CMVResourceView::showCameraMenu(const QModelIndex& row)
         return;
     const CameraMenuOffer offer = CameraMenuOffer::For(*camera);
 
-    QMenu& menu = newMenu();
-    menu.addAction(OvixGUIToolkit::SharedIcon(kPlayIcon), tr("Preview"), this,
-                   emitter(this, &CMVResourceView::signalStartLiveView, row));
-    menu.addSeparator();
-    menu.addAction(OvixGUIToolkit::SharedIcon(kEditIcon), tr("ModifyCameraName"), this,
-                   emitter(this, &CMVResourceView::signalMenuModifyName, row));
+    QMenu& menu = newRowMenu(row, tr("Preview"), tr("ModifyCameraName"));
     if (offer.status && isSignalConnected(QMetaMethod::fromSignal(&CMVResourceView::SignalMenuShowState))) {
         menu.addAction(OvixGUIToolkit::SharedIcon(kStatusIcon), tr("CameraStatus"), this,
                        emitter(this, &CMVResourceView::SignalMenuShowState, *camera));

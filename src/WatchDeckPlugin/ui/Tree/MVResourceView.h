@@ -71,6 +71,8 @@ private:
     void onElementButton(const QModelIndex& row, Button button);
 
     QMenu& newMenu();
+    /// The entries that every row's menu begins with: play the row, and rename it.
+    QMenu& newRowMenu(const QModelIndex& row, const QString& playText, const QString& renameText);
     void showRelayTimeMenu(const std::string& viewGuid);
     void showGroupMenu(const QModelIndex& row);
     void showCameraMenu(const QModelIndex& row);
