@@ -182,7 +182,10 @@ void Page::choose(Division division)
     const QRect picker = awaitPopup();
     const auto index = static_cast<size_t>(division);
     // Below the heading, each row of buttons is a line of icons and a line of numbers.
-    const QPoint icons = lines(picker).at(1 + 2 * (index / kDivisionsPerRow));
+    const size_t iconLine = 1 + 2 * (index / kDivisionsPerRow);
+    std::vector<QPoint> found;
+    m_program.await("the division buttons", [&] { return (found = lines(picker)).size() > iconLine; });
+    const QPoint icons = found[iconLine];
     click(items(lineAt(icons.y(), picker.left(), picker.right())).at(index % kDivisionsPerRow));
 }
 

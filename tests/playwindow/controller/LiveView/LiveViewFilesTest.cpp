@@ -225,6 +225,29 @@ TEST_F(LiveViewSnapshot, OpensThePrintAndEmailDialogs)
     EXPECT_THAT(site.fileRecords(), SizeIs(3));
 }
 
+// A window keeps no closed dialog, with its picture and pixels: there are up to 256 windows.
+TEST_F(LiveViewSnapshot, DialogsGoWhenClosed)
+{
+    play();
+    const auto closeAndCount = [this](auto* found) {
+        using Dialog = std::remove_pointer_t<decltype(found)>;
+        EXPECT_TRUE(found && found->isVisible());
+        if (found)
+            found->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.findChildren<Dialog*>().size();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(controller->CustomCapture());
+        EXPECT_EQ(closeAndCount(window.findChild<OvixPlayWindow::CCustomCaptureDialog*>()), 0);
+        ASSERT_TRUE(controller->PrintCapture());
+        EXPECT_EQ(closeAndCount(window.findChild<OvixGUIToolkit::CPrintCaptureDialog*>()), 0);
+        controller->EmailCapture();
+        EXPECT_EQ(closeAndCount(window.findChild<ScreenModelKit::CSendEmailDlg*>()), 0);
+    }
+}
+
 TEST_F(LiveViewSnapshot, IsMailedOnlyUpToFiveMebibytes)
 {
     play();
