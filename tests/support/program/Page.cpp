@@ -183,10 +183,15 @@ void Page::choose(Division division)
     const auto index = static_cast<size_t>(division);
     // Below the heading, each row of buttons is a line of icons and a line of numbers.
     const size_t iconLine = 1 + 2 * (index / kDivisionsPerRow);
-    std::vector<QPoint> found;
-    m_program.await("the division buttons", [&] { return (found = lines(picker)).size() > iconLine; });
-    const QPoint icons = found[iconLine];
-    click(items(lineAt(icons.y(), picker.left(), picker.right())).at(index % kDivisionsPerRow));
+    const size_t button = index % kDivisionsPerRow;
+    std::vector<QPoint> buttons;
+    m_program.await("the division buttons", [&] {
+        const std::vector<QPoint> found = lines(picker);
+        if (found.size() > iconLine)
+            buttons = items(lineAt(found[iconLine].y(), picker.left(), picker.right()));
+        return buttons.size() > button;
+    });
+    click(buttons[button]);
 }
 
 void Page::choose(WindowEntry entry, const QRect& cell)

@@ -145,11 +145,16 @@ std::string Program::complaints() const
     return lines.join('\n').toStdString();
 }
 
-void Program::fail(const std::string& what) const
+std::string Program::keepScreen() const
 {
     const QString screenshot = QDir::temp().filePath(QStringLiteral("watchdeck-failure-%1.png").arg(getpid()));
     m_desktop.picture().save(screenshot);
-    throw std::runtime_error(what + "\nThe screen: " + screenshot.toStdString() + "\nThe terminal:\n" + complaints()
+    return screenshot.toStdString();
+}
+
+void Program::fail(const std::string& what) const
+{
+    throw std::runtime_error(what + "\nThe screen: " + keepScreen() + "\nThe terminal:\n" + complaints()
                              + "\nThe end of the log:\n"
                              + contentsOf(dataFolder() + "log/watchdeck.log").right(kLastWordsBytes).toStdString());
 }

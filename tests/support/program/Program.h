@@ -53,6 +53,8 @@ public:
     QStringList files(const QString& folder = {}) const;
     /// What all starts wrote to the terminal: Qt's warnings and the sanitizers' reports.
     std::string complaints() const;
+    /// Saves what the screen shows, and answers where.
+    std::string keepScreen() const;
 
 private:
     [[noreturn]] void fail(const std::string& what) const;

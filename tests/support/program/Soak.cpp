@@ -66,6 +66,10 @@ void Soak::act()
     try {
         (this->*action.run)();
         clearScreen();
+    } catch (const std::out_of_range& error) {
+        // The screen showed fewer places than the step looked for.
+        throw std::runtime_error(std::string("During ") + action.name + ": " + error.what()
+                                 + "\nThe screen: " + m_program.keepScreen());
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("During ") + action.name + ": " + error.what());
     }
