@@ -5,6 +5,7 @@
 #include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
+#include <QBackingStore>
 #include <QBoxLayout>
 #include <QToolButton>
 #include <QWindow>
@@ -53,6 +54,15 @@ void CBaseDialog::showEvent(QShowEvent* event)
     if (parentWidget() && windowHandle())
         windowHandle()->setTransientParent(parentWidget()->window()->windowHandle());
     QDialog::showEvent(event);
+}
+
+// Every play window keeps dialogs of its own for later, and each would keep its pixels meanwhile. Qt grows the store
+// again.
+void CBaseDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (QBackingStore* pixels = backingStore())
+        pixels->resize({1, 1});
 }
 
 } // namespace OvixGUIToolkit

@@ -30,6 +30,11 @@ CPrintCaptureDialog::CPrintCaptureDialog(QWidget* parent)
     m_preview = std::make_unique<QPrintPreviewWidget>(m_printer.get());
     connect(m_preview.get(), &QPrintPreviewWidget::paintRequested, this, &CPrintCaptureDialog::Print);
     (new QVBoxLayout(GetSetUpUiWidget()))->addWidget(m_preview.get());
+    // The dialog stays for the next snapshot, with the printer chosen, but not with this picture.
+    connect(this, &QDialog::finished, this, [this] {
+        m_picture = QImage();
+        m_preview->updatePreview();
+    });
 }
 
 CPrintCaptureDialog::~CPrintCaptureDialog() = default;

@@ -21,17 +21,6 @@ constexpr qint64 kMebibyte = 1024 * 1024;
 constexpr qint64 kMaxAttachmentMebibytes = 5;
 constexpr char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
-// Every play window can open these. Each keeps a picture and the pixels of its window, so one that has been closed
-// goes, and the next request makes a new one.
-template <typename Dialog, typename... Arguments> Dialog& dialogOf(QPointer<Dialog>& dialog, Arguments&&... arguments)
-{
-    if (!dialog) {
-        dialog = new Dialog(std::forward<Arguments>(arguments)...);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return *dialog;
-}
-
 void present(QWidget& dialog)
 {
     dialog.show();
@@ -60,12 +49,13 @@ bool CLiveViewSnapshots::CustomCapture()
 {
     if (!takePicture())
         return false;
-    CCustomCaptureDialog& dialog = dialogOf(m_pCustomCaptureDlg, m_preview.window());
-    dialog.SetPlayObject(&m_preview.library());
-    dialog.SetTitle(tr("CustomImageName"));
-    dialog.SetFileName(QFileInfo(lastPath()).fileName());
-    dialog.SetCaptureParam(lastPath(), FileOrigin::ofCamera(*m_preview.camera()));
-    present(dialog);
+    if (!m_pCustomCaptureDlg)
+        m_pCustomCaptureDlg = new CCustomCaptureDialog(m_preview.window());
+    m_pCustomCaptureDlg->SetPlayObject(&m_preview.library());
+    m_pCustomCaptureDlg->SetTitle(tr("CustomImageName"));
+    m_pCustomCaptureDlg->SetFileName(QFileInfo(lastPath()).fileName());
+    m_pCustomCaptureDlg->SetCaptureParam(lastPath(), FileOrigin::ofCamera(*m_preview.camera()));
+    present(*m_pCustomCaptureDlg);
     return true;
 }
 
@@ -85,12 +75,14 @@ void CLiveViewSnapshots::EmailCapture()
         return;
     }
 
-    CSendEmailDlg& dialog = dialogOf(m_pSendEmailDlg, window, tr("SendCaptureFileEmail"));
-    dialog.SetListPicture({path});
-    dialog.SetDefultContent(QStringLiteral("%1 %2\n%3 %4")
-                                .arg(tr("CameraName"), cameraName(), tr("Created"), created->toString(kTimeFormat)));
-    dialog.SetPicPath(path);
-    present(dialog);
+    if (!m_pSendEmailDlg)
+        m_pSendEmailDlg = new CSendEmailDlg(window, tr("SendCaptureFileEmail"));
+    m_pSendEmailDlg->SetListPicture({path});
+    m_pSendEmailDlg->SetDefultContent(
+        QStringLiteral("%1 %2\n%3 %4")
+            .arg(tr("CameraName"), cameraName(), tr("Created"), created->toString(kTimeFormat)));
+    m_pSendEmailDlg->SetPicPath(path);
+    present(*m_pSendEmailDlg);
 }
 
 bool CLiveViewSnapshots::PrintCapture()
@@ -101,12 +93,13 @@ bool CLiveViewSnapshots::PrintCapture()
     if (!created)
         return false;
 
-    OvixGUIToolkit::CPrintCaptureDialog& dialog = dialogOf(m_pPrintCaptureDlg, m_preview.window());
-    dialog.SetName(cameraName());
-    dialog.SetPixmapPath(lastPath());
-    dialog.SetTime(created->toString(kTimeFormat));
-    dialog.LoadPrint();
-    present(dialog);
+    if (!m_pPrintCaptureDlg)
+        m_pPrintCaptureDlg = new OvixGUIToolkit::CPrintCaptureDialog(m_preview.window());
+    m_pPrintCaptureDlg->SetName(cameraName());
+    m_pPrintCaptureDlg->SetPixmapPath(lastPath());
+    m_pPrintCaptureDlg->SetTime(created->toString(kTimeFormat));
+    m_pPrintCaptureDlg->LoadPrint();
+    present(*m_pPrintCaptureDlg);
     return true;
 }
 

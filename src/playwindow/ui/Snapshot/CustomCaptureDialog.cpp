@@ -40,6 +40,8 @@ CCustomCaptureDialog::CCustomCaptureDialog(QWidget* parent)
     m_ui->m_pEditName->setFocus();
     ReConnect(this, &CCustomCaptureDialog::OnOKBtnClicked);
     connect(GetCancelBtn(), &QPushButton::clicked, this, &CCustomCaptureDialog::OnCancelBtnClicked);
+    // The dialog stays for the next snapshot, but not with this picture.
+    connect(this, &QDialog::finished, m_ui->m_pLabelPic, &QLabel::clear);
 }
 
 CCustomCaptureDialog::~CCustomCaptureDialog() = default;

@@ -5,6 +5,8 @@
 #include <UtilityKit/UserDataPath.h>
 #include <playwindow/ui/Snapshot/CustomCaptureDialog.h>
 
+#include <QBackingStore>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -225,26 +227,41 @@ TEST_F(LiveViewSnapshot, OpensThePrintAndEmailDialogs)
     EXPECT_THAT(site.fileRecords(), SizeIs(3));
 }
 
-// A window keeps no closed dialog, with its picture and pixels: there are up to 256 windows.
-TEST_F(LiveViewSnapshot, DialogsGoWhenClosed)
+// A window keeps its dialogs for the next snapshot, but a closed one holds neither the pixels of its window nor its
+// picture: there are up to 256 windows.
+TEST_F(LiveViewSnapshot, ClosedDialogsKeepNoPixels)
 {
     play();
-    const auto closeAndCount = [this](auto* found) {
-        using Dialog = std::remove_pointer_t<decltype(found)>;
-        EXPECT_TRUE(found && found->isVisible());
-        if (found)
-            found->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return window.findChildren<Dialog*>().size();
+    const auto closes = [](QDialog* dialog) {
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+            return false;
+        QCoreApplication::processEvents(); // painted
+        const bool wasPainted = dialog->backingStore()->size() == dialog->size();
+        dialog->close();
+        return wasPainted && dialog->backingStore()->size() == QSize(1, 1);
     };
+    QDialog* kept[3] = {};
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(controller->CustomCapture());
-        EXPECT_EQ(closeAndCount(window.findChild<OvixPlayWindow::CCustomCaptureDialog*>()), 0);
+        auto* naming = window.findChild<OvixPlayWindow::CCustomCaptureDialog*>();
+        auto* picture = naming->findChild<QLabel*>("m_pLabelPic");
+        EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_TRUE(closes(naming));
+        EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).isNull());
+
         ASSERT_TRUE(controller->PrintCapture());
-        EXPECT_EQ(closeAndCount(window.findChild<OvixGUIToolkit::CPrintCaptureDialog*>()), 0);
+        auto* printing = window.findChild<OvixGUIToolkit::CPrintCaptureDialog*>();
+        EXPECT_TRUE(closes(printing));
+
         controller->EmailCapture();
-        EXPECT_EQ(closeAndCount(window.findChild<ScreenModelKit::CSendEmailDlg*>()), 0);
+        auto* mailing = window.findChild<ScreenModelKit::CSendEmailDlg*>();
+        EXPECT_TRUE(closes(mailing));
+
+        QDialog* const now[] = {naming, printing, mailing};
+        if (round == 1)
+            EXPECT_TRUE(std::equal(std::begin(now), std::end(now), std::begin(kept)));
+        std::copy(std::begin(now), std::end(now), std::begin(kept));
     }
 }
 
