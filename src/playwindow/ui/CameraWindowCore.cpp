@@ -52,7 +52,6 @@ CCameraWindowCore::CCameraWindowCore(QWidget& window,
     m_pParts->menu.SetClientType(clientType);
     m_pParts->menu.CreateMenu(CLiveViewCommands::Supported(liveViewActions));
     connectParts();
-    window.installEventFilter(this);
 }
 
 CCameraWindowCore::~CCameraWindowCore() = default;
@@ -170,14 +169,11 @@ void CCameraWindowCore::closeByButton()
     emit SignalClosedByButton();
 }
 
-bool CCameraWindowCore::eventFilter(QObject* watched, QEvent* event)
+bool CCameraWindowCore::HandleEvent(QEvent* event)
 {
-    if (watched != &m_window)
-        return false;
-    const bool overPicture = Mode() != PictureMode::Idle;
     switch (event->type()) {
     case QEvent::Enter:
-        m_pParts->surface.OnPointerEntered(overPicture);
+        m_pParts->surface.OnPointerEntered(Mode() != PictureMode::Idle);
         break;
     case QEvent::Leave:
         m_pParts->surface.OnPointerLeft();
@@ -201,7 +197,7 @@ bool CCameraWindowCore::eventFilter(QObject* watched, QEvent* event)
         onDoubleClick(static_cast<QMouseEvent&>(*event));
         break;
     case QEvent::MouseMove:
-        if (overPicture)
+        if (Mode() != PictureMode::Idle)
             m_pParts->pointer.Move(static_cast<QMouseEvent&>(*event));
         break;
     // A drag is the core's alone.

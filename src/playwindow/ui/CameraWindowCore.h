@@ -1,5 +1,7 @@
 // The camera side of a play window: its collaborators, the glue between them and its pointer input. A window owns
 // one and adds its own side, the camera play window its public operations, the analysis-task window its tasks.
+// The window's event() hands each event to the core first, from the moment the core exists until the window lets
+// go of it, which it does first thing in its destructor.
 #pragma once
 
 #include <playwindow/ui/LiveView/LiveViewActionTypes.h>
@@ -21,6 +23,7 @@ class CPictureMarks;
 class CPlayWindowDrag;
 class CPlayWindowSurface;
 class CPointerRouter;
+class QEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -28,8 +31,7 @@ class CCameraWindowCore : public QObject {
     Q_OBJECT
 
 public:
-    // The window's events reach the core before the window's own handlers. The menu offers those of the listed
-    // actions that the window can carry out.
+    // The menu offers those of the listed actions that the window can carry out.
     CCameraWindowCore(QWidget& window, const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
                       CLiveViewControllerPlugin* elementSource, int clientType);
     ~CCameraWindowCore() override;
@@ -56,15 +58,16 @@ public:
     void SetSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
 
+    // True when the core has taken the event and the window is to do nothing more with it. This is not an event
+    // filter, because a filter that another one installs while the first runs would have it run twice.
+    bool HandleEvent(QEvent* event);
+
 signals:
     void SignalSelected();
     // By the close button or the menu's stop entry, or because the camera's channel no longer exists.
     void SignalClosedByButton();
     // The position is relative to the picture.
     void SignalDoubleClicked(int x, int y, bool zoomsZeroChannel);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CPicturePresenter* presenterOf(PictureMode mode) const;

@@ -27,7 +27,12 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     connectCore();
 }
 
-CStreamPlayWindow::~CStreamPlayWindow() = default;
+// Before the child widgets go, so that the stream has stopped by the time its widget is deleted; and the pointer is
+// null before the core goes, so that no event reaches it on its way.
+CStreamPlayWindow::~CStreamPlayWindow()
+{
+    m_pCore.reset();
+}
 
 void CStreamPlayWindow::connectCore()
 {
@@ -228,4 +233,9 @@ CLiveViewController* CStreamPlayWindow::GetLiveViewController() const
 CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
 {
     return &m_pCore->Menu();
+}
+
+bool CStreamPlayWindow::event(QEvent* event)
+{
+    return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);
 }

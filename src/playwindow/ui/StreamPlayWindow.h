@@ -105,10 +105,13 @@ signals:
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& strGUID, ScreenModelKit::CItemType enumItemType);
     void signalUploadPrevieErrorCode(int module, int code);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void connectCore();
 
-    const std::unique_ptr<CCameraWindowCore> m_pCore;
+    std::unique_ptr<CCameraWindowCore> m_pCore;
     const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
     [[maybe_unused]] CLiveViewPlaybackPlugin* const m_pPlaybackPlugin;
     [[maybe_unused]] const bool m_bInstantPlayback;

@@ -50,16 +50,20 @@ public:
 class TaskWindow : public QFrame {
 public:
     TaskWindow(QList<Menu::LiveViewActionType>& actions, CLiveViewControllerPlugin* elementSource, QWidget* parent)
-        : QFrame(parent), core(*this, actions, elementSource, 0)
+        : QFrame(parent), core(std::make_unique<CCameraWindowCore>(*this, actions, elementSource, 0))
     {
         setContextMenuPolicy(Qt::CustomContextMenu);
         drawRule.setCheckable(true);
         QObject::connect(&drawRule, &QAction::toggled, &drawRule,
-                         [this](bool on) { core.Pointer().SetToolOn(rule, on); });
-        core.Menu().SetExtraAction(&drawRule);
+                         [this](bool on) { core->Pointer().SetToolOn(rule, on); });
+        core->Menu().SetExtraAction(&drawRule);
     }
 
-    CCameraWindowCore core;
+    ~TaskWindow() override { core.reset(); }
+
+    bool event(QEvent* event) override { return (core && core->HandleEvent(event)) || QFrame::event(event); }
+
+    std::unique_ptr<CCameraWindowCore> core;
     RuleTool rule;
     QAction drawRule{"DrawRule"};
 };
@@ -69,7 +73,7 @@ protected:
     TaskWindowCore()
     {
         InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
-        QObject::connect(&window.core.LiveView(), &CLiveViewPresenter::SignalUpdateLiveViewState, &window,
+        QObject::connect(&window.core->LiveView(), &CLiveViewPresenter::SignalUpdateLiveViewState, &window,
                          [this](const OvixPlayWindow::CLiveViewEvent& event) { states << event.GetState(); });
         page.resize(800, 600);
         window.setGeometry(100, 100, 402, 300);
@@ -80,7 +84,7 @@ protected:
     void play()
     {
         states.clear();
-        ASSERT_TRUE(window.core.StartLiveView(site.camera("Gate").getGUID(), ovixzentor::Stream::SubStream, false));
+        ASSERT_TRUE(window.core->StartLiveView(site.camera("Gate").getGUID(), ovixzentor::Stream::SubStream, false));
         ASSERT_TRUE(test::waitUntil([this] { return states.contains(LiveCore::PlaySucceeded); }));
     }
 
@@ -140,23 +144,23 @@ private:
 
 TEST_F(TaskWindowCore, ShowsALiveViewWithTheCameraSideAloneAndClosesIt)
 {
-    QSignalSpy closed(&window.core, &CCameraWindowCore::SignalClosedByButton);
-    EXPECT_EQ(window.core.Mode(), PictureMode::Idle);
+    QSignalSpy closed(window.core.get(), &CCameraWindowCore::SignalClosedByButton);
+    EXPECT_EQ(window.core->Mode(), PictureMode::Idle);
     EXPECT_THAT(rightClickMenu(), IsEmpty());
 
     play();
-    EXPECT_EQ(window.core.Mode(), PictureMode::LiveView);
+    EXPECT_EQ(window.core->Mode(), PictureMode::LiveView);
     EXPECT_NE(window.findChild<QWidget*>("m_pLiveViewWindow")->internalWinId(), 0u);
     const QList<QAction*> entries = rightClickMenu();
-    EXPECT_TRUE(entries.contains(window.core.Menu().GetAction(Menu::ActionStopLiveView)));
+    EXPECT_TRUE(entries.contains(window.core->Menu().GetAction(Menu::ActionStopLiveView)));
     EXPECT_EQ(entries.back(), &window.drawRule);
 
     send(QEvent(QEvent::Enter));
     EXPECT_EQ(window.findChild<QLabel*>("m_pWndLabel")->text(), "Gate");
     window.findChild<QPushButton*>("m_pCloseBtn")->click();
     EXPECT_TRUE(test::waitUntil([this] { return states.contains(LiveCore::PreviewStopped); }));
-    EXPECT_EQ(window.core.Mode(), PictureMode::Idle);
-    EXPECT_TRUE(window.core.IsSelected());
+    EXPECT_EQ(window.core->Mode(), PictureMode::Idle);
+    EXPECT_TRUE(window.core->IsSelected());
     EXPECT_EQ(closed.count(), 1);
 }
 

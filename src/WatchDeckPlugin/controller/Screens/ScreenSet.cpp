@@ -45,6 +45,7 @@ constexpr Action::LiveViewActionType kLiveViewActions[] = {
 };
 
 using Playback = OvixPlayWindow::PlaybackMenuParam;
+// Kept by each window for its instant playback.
 constexpr Playback::PlaybackActionType kPlaybackActions[] = {
     Playback::ActionReversePlay,
     Playback::ActionPlay,

@@ -70,8 +70,8 @@ signals:
     void SignalCloseShow();
     void SignalShowErrorInfo(int iFirstErrorCode, int iSecondErrorCode);
     void signalPlaySucceed(bool bSucceed);
-    /// After the controller's own reaction to a state, before anyone else hears of it. The camera is null when it
-    /// has left the site meanwhile.
+    /// On the GUI thread, as the controller takes a state up and before the window's presenter hears of it. The
+    /// camera is null when it has left the site meanwhile.
     void SignalStateHandled(int state, const ovixzentor::ICamera* camera);
     /// A snapshot has been taken for the operator to name, print or mail.
     void SignalSnapshotToName(const QString& path);

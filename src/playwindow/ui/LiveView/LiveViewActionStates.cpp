@@ -38,7 +38,7 @@ bool canRecord(const CameraDeviceData& device, const StreamParam& stream)
 } // namespace
 
 CLiveViewActionStates::CLiveViewActionStates(CLiveViewMenuMgr& menu, const CLiveViewController& controller)
-    : QObject(&menu), m_menu(menu), m_controller(controller)
+    : m_menu(menu), m_controller(controller)
 {
     SetIdleState();
     connect(&controller, &CLiveViewController::SignalStateHandled, this, &CLiveViewActionStates::OnStateHandled);

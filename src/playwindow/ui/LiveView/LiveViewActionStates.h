@@ -19,7 +19,7 @@ struct CameraDeviceData;
 namespace OvixPlayWindow {
 
 /// The actions are shared with the toolbar, so their states hold for both. It follows the states that the live-view
-/// controller has handled, from the idle state on.
+/// controller takes up, from the idle state on.
 class CLiveViewActionStates : public QObject, private LiveViewActionTypes {
     Q_OBJECT
 
