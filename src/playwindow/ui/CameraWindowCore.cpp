@@ -101,11 +101,6 @@ PictureMode CCameraWindowCore::Mode() const
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
 }
 
-void CCameraWindowCore::AddPresenter(CPicturePresenter& presenter)
-{
-    m_presenters.push_back(&presenter);
-}
-
 void CCameraWindowCore::SwitchTo(PictureMode mode)
 {
     CPicturePresenter* next = presenterOf(mode);

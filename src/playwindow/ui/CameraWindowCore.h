@@ -1,6 +1,6 @@
 // The camera side of a play window: its collaborators, the glue between them and its pointer input. A window owns
 // one and adds its own side, the camera play window its public operations, the analysis-task window its tasks.
-// The window's event() hands each event to the core first, from the moment the core exists until the window lets
+// The window's event() hands each event to the core first, from the moment the core is whole until the window lets
 // go of it, which it does first thing in its destructor.
 #pragma once
 
@@ -45,10 +45,8 @@ public:
     CLiveViewCommands& Commands() const;
     CPointerRouter& Pointer() const;
 
-    // Idle unless the presenter that is switched on has a picture.
+    // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;
-    // A side's own presenter. The live view's is there from the start and switched on.
-    void AddPresenter(CPicturePresenter& presenter);
     // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
     void SwitchTo(PictureMode mode);
 

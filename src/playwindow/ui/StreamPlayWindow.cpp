@@ -15,11 +15,11 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
                                      CLiveViewControllerPlugin* pElementSource,
                                      CLiveViewPlaybackPlugin* pPlaybackPlugin, QWidget* pParent, bool bInstantPlayback,
                                      int iClientType)
-    : QFrame(pParent),
-      m_pCore(std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType)),
-      m_listPlaybackActions(listPlaybackActions), m_pPlaybackPlugin(pPlaybackPlugin),
+    : QFrame(pParent), m_listPlaybackActions(listPlaybackActions), m_pPlaybackPlugin(pPlaybackPlugin),
       m_bInstantPlayback(bInstantPlayback)
 {
+    // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
+    m_pCore = std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType);
     setObjectName("m_pStreamPlayWindow_NotSelected");
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);

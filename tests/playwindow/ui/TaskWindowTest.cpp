@@ -50,8 +50,9 @@ public:
 class TaskWindow : public QFrame {
 public:
     TaskWindow(QList<Menu::LiveViewActionType>& actions, CLiveViewControllerPlugin* elementSource, QWidget* parent)
-        : QFrame(parent), core(std::make_unique<CCameraWindowCore>(*this, actions, elementSource, 0))
+        : QFrame(parent)
     {
+        core = std::make_unique<CCameraWindowCore>(*this, actions, elementSource, 0);
         setContextMenuPolicy(Qt::CustomContextMenu);
         drawRule.setCheckable(true);
         QObject::connect(&drawRule, &QAction::toggled, &drawRule,
