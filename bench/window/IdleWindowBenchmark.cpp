@@ -97,7 +97,9 @@ int main(int argc, char** argv)
     const int threadsBefore = threadCount();
 
     QWidget page;
-    const double windowTime = fill(page, [&] { return new CStreamPlayWindow(actions, nullptr, &page, 0); });
+    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions;
+    const double windowTime =
+        fill(page, [&] { return new CStreamPlayWindow(actions, playbackActions, nullptr, nullptr, &page, true, 0); });
     const double megabytes = residentMegabytes() - megabytesBefore;
     const int resources = threadCount() - threadsBefore + timersAndHandles(page);
 

@@ -1,85 +1,59 @@
 #include "StreamPlayWindow.h"
 
 #include "Alarm/CameraStateDisplay.h"
+#include "CameraWindowCore.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
-#include "LiveView/PictureMarks.h"
 #include "Window/PlayWindowDrag.h"
 #include "Window/PlayWindowSurface.h"
 
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
-#include <QDropEvent>
-
-using OvixPlayWindow::CLiveViewEvent;
-
-// These go before the window's child widgets, so the stream has stopped by the time its widget is deleted.
-struct CStreamPlayWindow::Parts {
-    Parts(QWidget& window, CLiveViewControllerPlugin* elementSource)
-        : surface(window), drag(window), cameraStates(window, surface), menu(&window),
-          controller(&window, surface.VideoWidget(), &menu, elementSource),
-          liveView(window, surface, cameraStates, menu, controller, elementSource),
-          marks(menu, controller.GetPreview()), commands(menu, controller, marks)
-    {
-    }
-
-    CPlayWindowSurface surface;
-    CPlayWindowDrag drag;
-    CCameraStateDisplay cameraStates;
-    CLiveViewMenuMgr menu;
-    CLiveViewController controller;
-    CLiveViewPresenter liveView;
-    CPictureMarks marks;
-    CLiveViewCommands commands;
-};
-
-CStreamPlayWindow::CStreamPlayWindow(const QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
-                                     CLiveViewControllerPlugin* pElementSource, QWidget* pParent, int iClientType)
-    : QFrame(pParent), m_pParts(std::make_unique<Parts>(*this, pElementSource))
+CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
+                                     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
+                                     CLiveViewControllerPlugin* pElementSource,
+                                     CLiveViewPlaybackPlugin* pPlaybackPlugin, QWidget* pParent, bool bInstantPlayback,
+                                     int iClientType)
+    : QFrame(pParent), m_listPlaybackActions(listPlaybackActions), m_pPlaybackPlugin(pPlaybackPlugin),
+      m_bInstantPlayback(bInstantPlayback)
 {
+    // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
+    m_pCore = std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType);
     setObjectName("m_pStreamPlayWindow_NotSelected");
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAcceptDrops(true);
-
-    m_pParts->menu.SetClientType(iClientType);
-    m_pParts->menu.CreateMenu(CLiveViewCommands::Supported(listLiveViewActions));
-    connectLiveView();
-    connectCommands();
-    connectPointer();
+    connectCore();
 }
 
-CStreamPlayWindow::~CStreamPlayWindow() = default;
-
-void CStreamPlayWindow::connectLiveView()
+// Before the child widgets go, so that the stream has stopped by the time its widget is deleted; and the pointer is
+// null before the core goes, so that no event reaches it on its way.
+CStreamPlayWindow::~CStreamPlayWindow()
 {
-    const CLiveViewPresenter* liveView = &m_pParts->liveView;
-    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this, [this](const CLiveViewEvent& event) {
-        m_pParts->marks.OnLiveViewState(event.GetState());
-        emit SignalUpdateLiveViewState(event);
-    });
+    m_pCore.reset();
+}
+
+void CStreamPlayWindow::connectCore()
+{
+    const CCameraWindowCore* core = m_pCore.get();
+    connect(core, &CCameraWindowCore::SignalSelected, this, &CStreamPlayWindow::SignalPlayWindowSelected);
+    connect(core, &CCameraWindowCore::SignalClosedByButton, this, &CStreamPlayWindow::SignalPlayClosedByBtn);
+    connect(core, &CCameraWindowCore::SignalDoubleClicked, this,
+            &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick);
+
+    const CLiveViewPresenter* liveView = &core->LiveView();
+    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
+            &CStreamPlayWindow::SignalUpdateLiveViewState);
     connect(liveView, &CLiveViewPresenter::signalUploadPrevieErrorCode, this,
             &CStreamPlayWindow::signalUploadPrevieErrorCode);
-    connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CStreamPlayWindow::OnCloseBtnClicked);
-    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
-            [this] { m_pParts->marks.OnLiveViewStopped(); });
 
-    const CLiveViewController* controller = &m_pParts->controller;
+    const CLiveViewController* controller = &core->Controller();
     connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindow::signalPlayResult);
     connect(controller, &CLiveViewController::SignalRecordFinishFileState, this,
             &CStreamPlayWindow::SignalRecordFinishFileState, Qt::QueuedConnection);
-}
 
-void CStreamPlayWindow::connectCommands()
-{
-    CLiveViewCommands* commands = &m_pParts->commands;
-    connect(this, &QWidget::customContextMenuRequested, commands,
-            [this, commands](const QPoint& position) { commands->OnShowMenu(mapToGlobal(position)); });
-    connect(commands, &CLiveViewCommands::SignalStopRequested, this, [this] {
-        StopLiveView();
-        emit SignalPlayClosedByBtn();
-    });
+    const CLiveViewCommands* commands = &core->Commands();
     connect(commands, &CLiveViewCommands::SignalShowStreamConfig, this, &CStreamPlayWindow::SignalShowStreamConfig);
     connect(commands, &CLiveViewCommands::SignalShowStreamVCAConfig, this,
             &CStreamPlayWindow::SignalShowStreamVCAConfig);
@@ -88,263 +62,180 @@ void CStreamPlayWindow::connectCommands()
     connect(commands, &CLiveViewCommands::signalCheckTime, this, &CStreamPlayWindow::signalCheckTime);
     connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
-}
 
-void CStreamPlayWindow::connectPointer()
-{
-    const auto select = [this] { SetPlayWindowSelected(true); };
-    const CPlayWindowDrag* drag = &m_pParts->drag;
+    const CPlayWindowDrag* drag = &core->Drag();
     connect(drag, &CPlayWindowDrag::SignalExchangePlayWindow, this, &CStreamPlayWindow::SignalExchangePlayWindow);
     connect(drag, &CPlayWindowDrag::SignalDropEvent, this, &CStreamPlayWindow::SignalDropEvent);
-    connect(drag, &CPlayWindowDrag::SignalResourceDropped, this, select);
-    connect(&m_pParts->cameraStates, &CCameraStateDisplay::SignalPressed, this, select);
-    connect(&m_pParts->surface, &CPlayWindowSurface::SignalCloseClicked, this, &CStreamPlayWindow::OnCloseBtnClicked);
 }
 
 void CStreamPlayWindow::SetWndIndex(int index)
 {
-    m_pParts->drag.SetWndIndex(index);
+    m_pCore->Drag().SetWndIndex(index);
 }
 
 int CStreamPlayWindow::GetWindowIndex() const
 {
-    return m_pParts->drag.GetWindowIndex();
+    return m_pCore->Drag().GetWindowIndex();
 }
 
 void CStreamPlayWindow::SetPlayWindowSelected(bool selected)
 {
-    m_bSelected = selected;
-    if (selected) {
-        emit SignalPlayWindowSelected();
-        setFocus();
-    }
+    m_pCore->SetSelected(selected);
+}
+
+bool CStreamPlayWindow::IsSelected() const
+{
+    return m_pCore->IsSelected();
 }
 
 void CStreamPlayWindow::SetDragSourceList(const QList<QObject*>& sources)
 {
-    m_pParts->drag.SetDragSourceList(sources);
+    m_pCore->Drag().SetDragSourceList(sources);
 }
 
 void CStreamPlayWindow::SetExtraAction(QAction* action)
 {
-    m_pParts->menu.SetExtraAction(action);
+    m_pCore->Menu().SetExtraAction(action);
 }
 
 void CStreamPlayWindow::SetScaleType(int scaleType)
 {
-    m_pParts->surface.SetScaleType(scaleType);
+    m_pCore->Surface().SetScaleType(scaleType);
 }
 
 QRect CStreamPlayWindow::GetPlayRect() const
 {
-    return m_pParts->surface.VideoWidget()->geometry();
+    return m_pCore->Surface().VideoWidget()->geometry();
 }
 
 void CStreamPlayWindow::SetLiveViewUpdatesEnabled(bool enabled)
 {
-    m_pParts->surface.VideoWidget()->setUpdatesEnabled(enabled);
+    m_pCore->Surface().VideoWidget()->setUpdatesEnabled(enabled);
 }
 
 void CStreamPlayWindow::SetFullScreen(bool fullScreen)
 {
-    m_pParts->cameraStates.SetFullScreen(fullScreen);
+    m_pCore->CameraStates().SetFullScreen(fullScreen);
 }
 
 void CStreamPlayWindow::setMainViewHidden(bool hidden)
 {
-    m_pParts->cameraStates.SetMainViewHidden(hidden);
+    m_pCore->CameraStates().SetMainViewHidden(hidden);
 }
 
 void CStreamPlayWindow::hideCameraStateBar(bool pageVisible)
 {
-    m_pParts->cameraStates.SetPageVisible(pageVisible);
+    m_pCore->CameraStates().SetPageVisible(pageVisible);
 }
 
 void CStreamPlayWindow::onMainFrameMoved()
 {
-    m_pParts->cameraStates.OnFrameMoved();
+    m_pCore->CameraStates().OnFrameMoved();
 }
 
 bool CStreamPlayWindow::StartLiveView(const std::string& strCameraGuid, int iStreamType, bool bFlag)
 {
-    return m_pParts->liveView.StartLiveView(strCameraGuid, iStreamType, bFlag);
+    return m_pCore->StartLiveView(strCameraGuid, iStreamType, bFlag);
 }
 
 void CStreamPlayWindow::StopLiveView()
 {
-    m_pParts->liveView.StopLiveView();
+    m_pCore->LiveView().StopLiveView();
 }
 
 void CStreamPlayWindow::SetStreamType(int streamType, bool flag)
 {
-    m_pParts->controller.SetStreamType(streamType, flag);
+    m_pCore->Controller().SetStreamType(streamType, flag);
 }
 
 void CStreamPlayWindow::ClearAllBuffer()
 {
-    m_pParts->controller.ClearAllBuffer();
+    m_pCore->Controller().ClearAllBuffer();
 }
 
 void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
 {
-    m_pParts->liveView.RemoveCamera(strCameraGuid);
+    m_pCore->LiveView().RemoveCamera(strCameraGuid);
 }
 
 bool CStreamPlayWindow::IsPreviewing() const
 {
-    return m_pParts->controller.IsPreviewing();
+    return m_pCore->Mode() == PictureMode::LiveView;
 }
 
 bool CStreamPlayWindow::IsLiveViewing() const
 {
-    return IsPreviewing() && !m_pParts->controller.IsErrorReported();
+    return IsPreviewing() && !m_pCore->Controller().IsErrorReported();
 }
 
 ovixzentor::ICamera* CStreamPlayWindow::GetPreviewCamera() const
 {
-    return m_pParts->controller.GetPreviewCamera();
+    return m_pCore->Controller().GetPreviewCamera();
 }
 
 void CStreamPlayWindow::Capture()
 {
-    m_pParts->controller.StartCapture();
+    m_pCore->Controller().StartCapture();
 }
 
 void CStreamPlayWindow::StartRecord()
 {
-    m_pParts->controller.StartRecord();
+    m_pCore->Controller().StartRecord();
 }
 
 void CStreamPlayWindow::StopRecording()
 {
-    m_pParts->controller.StopRecording();
+    m_pCore->Controller().StopRecording();
 }
 
 bool CStreamPlayWindow::IsRecording() const
 {
-    return m_pParts->controller.IsRecord();
+    return m_pCore->Controller().IsRecord();
 }
 
 bool CStreamPlayWindow::OpenSound()
 {
-    return m_pParts->controller.OpenSound();
+    return m_pCore->Controller().OpenSound();
 }
 
 void CStreamPlayWindow::CloseSound()
 {
-    m_pParts->controller.GetPreview().CloseSound();
+    m_pCore->Controller().GetPreview().CloseSound();
 }
 
 bool CStreamPlayWindow::IsOpenSound() const
 {
-    return m_pParts->controller.GetPreview().IsOpenSound();
+    return m_pCore->Controller().GetPreview().IsOpenSound();
 }
 
 unsigned short CStreamPlayWindow::GetVolume() const
 {
-    return m_pParts->controller.GetPreview().GetVolume();
+    return m_pCore->Controller().GetPreview().GetVolume();
 }
 
 void CStreamPlayWindow::SetVolume(unsigned short volume)
 {
-    m_pParts->controller.GetPreview().SetVolume(volume);
+    m_pCore->Controller().GetPreview().SetVolume(volume);
 }
 
 void CStreamPlayWindow::UpdateAlarmState(const ovixzentor::StrGUID& strGuid, const std::string& /*strAlarmPID*/,
                                          ovixzentor::Alarm::AlarmType iAlarmType, bool bStart,
                                          const QString& strAlarmName)
 {
-    m_pParts->cameraStates.OnUpdateAlarmState(strGuid, iAlarmType, bStart, strAlarmName);
+    m_pCore->CameraStates().OnUpdateAlarmState(strGuid, iAlarmType, bStart, strAlarmName);
 }
 
 CLiveViewController* CStreamPlayWindow::GetLiveViewController() const
 {
-    return &m_pParts->controller;
+    return &m_pCore->Controller();
 }
 
 CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
 {
-    return &m_pParts->menu;
+    return &m_pCore->Menu();
 }
 
 bool CStreamPlayWindow::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Enter:
-        m_pParts->surface.OnPointerEntered(IsPreviewing());
-        break;
-    case QEvent::Leave:
-        m_pParts->surface.OnPointerLeft();
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-        m_pParts->cameraStates.Place();
-        break;
-    default:
-        break;
-    }
-    return QFrame::event(event);
-}
-
-void CStreamPlayWindow::mousePressEvent(QMouseEvent* event)
-{
-    SetPlayWindowSelected(true);
-    if (IsPreviewing())
-        m_pParts->drag.OnPress(event->pos());
-    QFrame::mousePressEvent(event);
-}
-
-void CStreamPlayWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_pParts->drag.OnRelease();
-    QFrame::mouseReleaseEvent(event);
-}
-
-void CStreamPlayWindow::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    const ovixzentor::ICamera* camera = GetPreviewCamera();
-    const bool zoomsZeroChannel = event->modifiers().testFlag(Qt::ControlModifier) && camera
-                                  && camera->getCameraChannelData().channelKind == ovixzentor::Channel::ZeroChannel;
-    const QPoint inPicture = event->pos() - GetPlayRect().topLeft();
-    emit SignalLiveViewPlayWindowDoubleClick(inPicture.x(), inPicture.y(), zoomsZeroChannel);
-    QFrame::mouseDoubleClickEvent(event);
-    // The window may just have been maximised, which moves it under the pointer as a drag would.
-    m_pParts->drag.OnRelease();
-}
-
-void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    if (IsPreviewing())
-        m_pParts->drag.OnMove(*event);
-    QFrame::mouseMoveEvent(event);
-}
-
-void CStreamPlayWindow::resizeEvent(QResizeEvent* event)
-{
-    m_pParts->surface.Arrange();
-    m_pParts->cameraStates.Place();
-    QFrame::resizeEvent(event);
-}
-
-void CStreamPlayWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    m_pParts->drag.OnDragEnter(*event, event->source());
-}
-
-void CStreamPlayWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    m_pParts->drag.OnDragMove(*event, event->source());
-}
-
-void CStreamPlayWindow::dropEvent(QDropEvent* event)
-{
-    m_pParts->drag.OnDrop(*event, event->source());
-}
-
-void CStreamPlayWindow::OnCloseBtnClicked()
-{
-    m_pParts->liveView.Close();
-    SetPlayWindowSelected(true);
-    emit SignalPlayClosedByBtn();
+    return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);
 }

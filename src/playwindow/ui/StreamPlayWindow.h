@@ -1,18 +1,22 @@
-// One cell of the split grid. It is a facade: the overlays, the live view, the menu's commands, the alarm strip
-// and dragging each have a class of their own, and none of them knows this one.
+// One cell of the split grid. It is a facade over the camera side that it shares with the analysis-task window:
+// the overlays, the live view, the menu's commands, the alarm strip and the pointer each have a class of their own,
+// and none of them knows this one.
 #pragma once
 
 #include <ScreenModelKit/ItemRoles.h>
 #include <ovixzentor/Types.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/Playback/PlaybackMenuParam.h>
 
 #include <QFrame>
 
 #include <memory>
 
+class CCameraWindowCore;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
+class CLiveViewPlaybackPlugin;
 
 namespace ovixzentor {
 class ICamera;
@@ -22,16 +26,19 @@ class CStreamPlayWindow : public QFrame {
     Q_OBJECT
 
 public:
-    // The menu offers those of the listed actions that the window can carry out.
-    CStreamPlayWindow(const QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
-                      CLiveViewControllerPlugin* pElementSource, QWidget* pParent, int iClientType);
+    // The menu offers those of the listed live-view actions that the window can carry out. The playback actions,
+    // the playback plug-in, which may be null, and the instant-playback flag are kept for the instant playback.
+    CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
+                      QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
+                      CLiveViewControllerPlugin* pElementSource, CLiveViewPlaybackPlugin* pPlaybackPlugin,
+                      QWidget* pParent, bool bInstantPlayback, int iClientType);
     ~CStreamPlayWindow() override;
 
     void SetWndIndex(int index);
     int GetWindowIndex() const;
     // When it becomes true the window announces it and takes the focus.
     void SetPlayWindowSelected(bool selected);
-    bool IsSelected() const { return m_bSelected; }
+    bool IsSelected() const;
 
     // Whose drags are accepted besides those of other play windows.
     void SetDragSourceList(const QList<QObject*>& sources);
@@ -100,22 +107,12 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
-    void connectLiveView();
-    void connectCommands();
-    void connectPointer();
-    void OnCloseBtnClicked();
+    void connectCore();
 
-    struct Parts;
-    const std::unique_ptr<Parts> m_pParts;
-    bool m_bSelected = false;
+    std::unique_ptr<CCameraWindowCore> m_pCore;
+    const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
+    [[maybe_unused]] CLiveViewPlaybackPlugin* const m_pPlaybackPlugin;
+    [[maybe_unused]] const bool m_bInstantPlayback;
 };

@@ -71,12 +71,12 @@ protected:
     test::Notices notices;
     QList<int> states;
     QWidget page;
-    CStreamPlayWindow window{{Menu::ActionStopLiveView, Menu::ActionCapture, Menu::ActionRecord, Menu::ActionPtzControl,
-                              Menu::ActionStreamType, Menu::ActionSound, Menu::ActionTimeSync, Menu::ActionShieldedArea,
-                              Menu::ActionExhaustGasInfo, Menu::ActionSmartRule},
-                             this,
-                             &page,
-                             0};
+    QList<Menu::LiveViewActionType> liveViewActions{
+        Menu::ActionStopLiveView,   Menu::ActionCapture,  Menu::ActionRecord,   Menu::ActionPtzControl,
+        Menu::ActionStreamType,     Menu::ActionSound,    Menu::ActionTimeSync, Menu::ActionShieldedArea,
+        Menu::ActionExhaustGasInfo, Menu::ActionSmartRule};
+    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> noPlaybackActions;
+    CStreamPlayWindow window{liveViewActions, noPlaybackActions, this, nullptr, &page, true, 0};
 
 private:
     ovixzentor::IElement* GetCameraByID(const std::string& id) const override

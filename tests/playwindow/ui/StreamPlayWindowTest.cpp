@@ -48,7 +48,8 @@ TEST_F(PlayWindow, IdleItHasNoNativeHandleNoMenuAndNothingToClose)
 
 TEST_F(PlayWindow, PlayingItGivesItsOverlaysANativeHandleButNotItsNeighbours)
 {
-    CStreamPlayWindow neighbour({}, nullptr, &page, 0);
+    QList<Menu::LiveViewActionType> noActions;
+    CStreamPlayWindow neighbour(noActions, noPlaybackActions, nullptr, nullptr, &page, true, 0);
     neighbour.show();
     play();
     EXPECT_NE(child("m_pTitleWidget")->internalWinId(), 0u);

@@ -44,6 +44,32 @@ constexpr Action::LiveViewActionType kLiveViewActions[] = {
     Action::ActionExhaustGasInfo,   Action::ActionAlarmOutput,
 };
 
+using Playback = OvixPlayWindow::PlaybackMenuParam;
+// Kept by each window for its instant playback.
+constexpr Playback::PlaybackActionType kPlaybackActions[] = {
+    Playback::ActionReversePlay,
+    Playback::ActionPlay,
+    Playback::ActionPause,
+    Playback::ActionStop,
+    Playback::ActionFastForward,
+    Playback::ActionSlowForward,
+    Playback::ActionSingleFrame,
+    Playback::ActionSingleFrameReverse,
+    Playback::ActionDigitalZoom,
+    Playback::ActionAddDefaultTag,
+    Playback::ActionAddCustomTag,
+    Playback::ActionEditTag,
+    Playback::ActionCapture,
+    Playback::ActionCaptureModes,
+    Playback::ActionCustomCapture,
+    Playback::ActionPrintSnapshot,
+    Playback::ActionEmailCapture,
+    Playback::ActionTemperatureInfo,
+    Playback::ActionClip,
+    Playback::ActionSound,
+    Playback::ActionSwitchToLiveView,
+};
+
 constexpr bool isScreen(int screen)
 {
     return screen >= 0 && screen < kScreenCount;
@@ -107,11 +133,13 @@ void CScreenSet::CreatePlayWindows(int screen)
 
     Screen& slot = m_screens.at(screen);
     slot.windows.clear();
-    const QList<Action::LiveViewActionType> actions(std::begin(kLiveViewActions), std::end(kLiveViewActions));
+    QList<Action::LiveViewActionType> actions(std::begin(kLiveViewActions), std::end(kLiveViewActions));
+    QList<Playback::PlaybackActionType> playbackActions(std::begin(kPlaybackActions), std::end(kPlaybackActions));
     const auto clientType = static_cast<int>(CPluginContext::Instance()->GetClientType());
     QWidget* parent = slot.page ? slot.page->GetFullScreenWidget() : nullptr;
     for (int i = 0; i < kWindowsPerScreen; ++i) {
-        auto* window = new CStreamPlayWindow(actions, &m_liveViewPlugin, parent, clientType);
+        auto* window =
+            new CStreamPlayWindow(actions, playbackActions, &m_liveViewPlugin, nullptr, parent, true, clientType);
         window->SetWndIndex(screen * kWindowsPerScreen + i);
         window->SetScaleType(viewScaleOr(IVideoSystemConfig::OriginalScale));
         connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this, &CScreenSet::SignalUpdateLiveViewState);

@@ -1,6 +1,5 @@
 #include "LiveViewController.h"
 
-#include "LiveViewActionStates.h"
 #include "LiveViewControllerPlugin.h"
 
 #include <Bedrock/ErrorPairs.h>
@@ -9,7 +8,6 @@
 #include <ScreenModelKit/LocalLogManager.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/logical/PublicSignalManager.h>
-#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 
 #include <QWidget>
 
@@ -61,19 +59,21 @@ void writeLog(OperationLog code, const ICamera& camera)
 
 } // namespace
 
-CLiveViewController::CLiveViewController(QWidget* window, QWidget* videoWidget, CLiveViewMenuMgr* menu,
+CLiveViewController::CLiveViewController(QWidget* window, QWidget* videoWidget,
                                          CLiveViewControllerPlugin* elementSource)
-    : QObject(window), m_pVideoWidget(videoWidget), m_pMenuMgr(menu), m_pElementSource(elementSource),
-      m_preview(window), m_recorder(m_preview), m_snapshots(m_preview)
+    : QObject(window), m_pVideoWidget(videoWidget), m_pElementSource(elementSource), m_preview(window),
+      m_recorder(m_preview), m_snapshots(m_preview)
 {
     qRegisterMetaType<CLiveViewEvent>();
     GetPreview().RegisterObserver(this);
-    if (menu)
-        CLiveViewActionStates(*menu).SetIdleState();
 
     connect(this, &CLiveViewController::SignalUpdateLiveViewState, this, &CLiveViewController::OnUpdateLiveViewState);
     connect(&m_recorder, &CLiveViewRecorder::SignalRecordFinishFileState, this,
             &CLiveViewController::SignalRecordFinishFileState);
+    connect(&m_snapshots, &CLiveViewSnapshots::SignalSnapshotToName, this, &CLiveViewController::SignalSnapshotToName);
+    connect(&m_snapshots, &CLiveViewSnapshots::SignalSnapshotToPrint, this,
+            &CLiveViewController::SignalSnapshotToPrint);
+    connect(&m_snapshots, &CLiveViewSnapshots::SignalSnapshotToMail, this, &CLiveViewController::SignalSnapshotToMail);
     connect(CPublicSignalManager::Instance(), &CPublicSignalManager::SignalCustomPlayWindowToolBarChanged, this,
             &CLiveViewController::SignalCustomPlayWindowToolBarChanged);
 }
@@ -81,7 +81,6 @@ CLiveViewController::CLiveViewController(QWidget* window, QWidget* videoWidget, 
 CLiveViewController::~CLiveViewController()
 {
     m_preview.forgetWindow();
-    m_pMenuMgr = nullptr;
     m_pElementSource = nullptr;
     StopLiveView();
 
@@ -166,7 +165,7 @@ void CLiveViewController::Update(const Param& param)
 void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& event)
 {
     ICamera* camera = findCamera(event.GetCameraID());
-    updateMenu(event.GetState(), camera);
+    emit SignalStateHandled(event.GetState(), camera);
 
     switch (event.GetState()) {
     case LiveCore::PreviewStopped:
@@ -195,35 +194,6 @@ void CLiveViewController::OnUpdateLiveViewState(const CLiveViewEvent& event)
         if (camera && camera == GetPreviewCamera())
             readCameraData(*camera);
         emit signalPlaySucceed(true);
-        break;
-    default:
-        break;
-    }
-}
-
-void CLiveViewController::updateMenu(int state, const ICamera* camera)
-{
-    if (!m_pMenuMgr)
-        return;
-    switch (state) {
-    case LiveCore::PreviewStopped:
-        CLiveViewActionStates(*m_pMenuMgr).SetPlayStopState();
-        break;
-    case LiveCore::PlaySucceeded:
-        CLiveViewActionStates(*m_pMenuMgr).SetPlaySucceedState(camera);
-        m_pMenuMgr->SetSoundState(GetPreview().IsOpenSound());
-        [[fallthrough]];
-    case LiveCore::RecordStarted:
-    case LiveCore::RecordStopped:
-        m_pMenuMgr->SetRecordState(IsRecord());
-        break;
-    case LiveCore::StreamException:
-    case LiveCore::Connecting:
-        m_pMenuMgr->SetTemperatureInfoState(false);
-        break;
-    case LiveCore::SoundOpened:
-    case LiveCore::SoundClosed:
-        m_pMenuMgr->SetSoundState(state == LiveCore::SoundOpened);
         break;
     default:
         break;

@@ -11,19 +11,16 @@
 #include <ovixzentor/Records.h>
 
 #include <QObject>
-#include <QPointer>
 
 class CLiveViewControllerPlugin;
-class CLiveViewMenuMgr;
 
 /// For the GUI thread, apart from `Update`. A command that fails has told the operator why.
 class CLiveViewController : public QObject, public LiveCore::CPreviewObserver {
     Q_OBJECT
 
 public:
-    /// `window` is the parent of the controller, its notices and its dialogs. The last two may be null.
-    CLiveViewController(QWidget* window, QWidget* videoWidget, CLiveViewMenuMgr* menu,
-                        CLiveViewControllerPlugin* elementSource);
+    /// `window` is the parent of the controller, its notices and its dialogs. The element source may be null.
+    CLiveViewController(QWidget* window, QWidget* videoWidget, CLiveViewControllerPlugin* elementSource);
     ~CLiveViewController() override;
 
     /// An id that names no camera leaves a running live view alone.
@@ -73,10 +70,16 @@ signals:
     void SignalCloseShow();
     void SignalShowErrorInfo(int iFirstErrorCode, int iSecondErrorCode);
     void signalPlaySucceed(bool bSucceed);
+    /// On the GUI thread, as the controller takes a state up and before the window's presenter hears of it. The
+    /// camera is null when it has left the site meanwhile.
+    void SignalStateHandled(int state, const ovixzentor::ICamera* camera);
+    /// A snapshot has been taken for the operator to name, print or mail.
+    void SignalSnapshotToName(const QString& path);
+    void SignalSnapshotToPrint(const QString& path, const QString& cameraName, const QString& created);
+    void SignalSnapshotToMail(const QString& path, const QString& content);
 
 private:
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
-    void updateMenu(int state, const ovixzentor::ICamera* camera);
     void onStreamFailed(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error);
     void announceReconnection(const std::string& cameraId);
     void fallBackToAnotherStream(ovixzentor::ICamera& camera);
@@ -84,7 +87,6 @@ private:
     ovixzentor::ICamera* findCamera(const std::string& elementId) const;
 
     QWidget* const m_pVideoWidget;
-    QPointer<CLiveViewMenuMgr> m_pMenuMgr;
     CLiveViewControllerPlugin* m_pElementSource;
     OvixPlayWindow::CWindowPreview m_preview;
     OvixPlayWindow::CStreamErrorFilter m_errorFilter;

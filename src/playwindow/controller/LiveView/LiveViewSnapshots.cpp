@@ -2,13 +2,10 @@
 
 #include "WindowPreview.h"
 
-#include <OvixGUIToolkit/dialogs/PrintCaptureDialog.h>
 #include <ScreenModelKit/InformationMgr.h>
-#include <ScreenModelKit/SendEmailDlg.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/logical/LocalFiles/WrittenFiles.h>
-#include <playwindow/ui/Snapshot/CustomCaptureDialog.h>
 
 #include <QFileInfo>
 
@@ -21,21 +18,9 @@ constexpr qint64 kMebibyte = 1024 * 1024;
 constexpr qint64 kMaxAttachmentMebibytes = 5;
 constexpr char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
-void present(QWidget& dialog)
-{
-    dialog.show();
-    dialog.raise();
-}
-
 } // namespace
 
 CLiveViewSnapshots::CLiveViewSnapshots(CWindowPreview& preview) : m_preview(preview) {}
-
-// That dialog points to the preview, which goes before the window's children do.
-CLiveViewSnapshots::~CLiveViewSnapshots()
-{
-    delete m_pCustomCaptureDlg;
-}
 
 bool CLiveViewSnapshots::LiveViewCapture()
 {
@@ -49,13 +34,7 @@ bool CLiveViewSnapshots::CustomCapture()
 {
     if (!takePicture())
         return false;
-    if (!m_pCustomCaptureDlg)
-        m_pCustomCaptureDlg = new CCustomCaptureDialog(m_preview.window());
-    m_pCustomCaptureDlg->SetPlayObject(&m_preview.library());
-    m_pCustomCaptureDlg->SetTitle(tr("CustomImageName"));
-    m_pCustomCaptureDlg->SetFileName(QFileInfo(lastPath()).fileName());
-    m_pCustomCaptureDlg->SetCaptureParam(lastPath(), FileOrigin::ofCamera(*m_preview.camera()));
-    present(*m_pCustomCaptureDlg);
+    emit SignalSnapshotToName(lastPath());
     return true;
 }
 
@@ -74,15 +53,9 @@ void CLiveViewSnapshots::EmailCapture()
             tr("TheFilesSizeCantBeLargerThan%1M").arg(kMaxAttachmentMebibytes), window);
         return;
     }
-
-    if (!m_pSendEmailDlg)
-        m_pSendEmailDlg = new CSendEmailDlg(window, tr("SendCaptureFileEmail"));
-    m_pSendEmailDlg->SetListPicture({path});
-    m_pSendEmailDlg->SetDefultContent(
-        QStringLiteral("%1 %2\n%3 %4")
-            .arg(tr("CameraName"), cameraName(), tr("Created"), created->toString(kTimeFormat)));
-    m_pSendEmailDlg->SetPicPath(path);
-    present(*m_pSendEmailDlg);
+    emit SignalSnapshotToMail(path,
+                              QStringLiteral("%1 %2\n%3 %4")
+                                  .arg(tr("CameraName"), cameraName(), tr("Created"), created->toString(kTimeFormat)));
 }
 
 bool CLiveViewSnapshots::PrintCapture()
@@ -92,14 +65,7 @@ bool CLiveViewSnapshots::PrintCapture()
     const std::optional<QDateTime> created = QueryCreationTime(lastPath().toStdString());
     if (!created)
         return false;
-
-    if (!m_pPrintCaptureDlg)
-        m_pPrintCaptureDlg = new OvixGUIToolkit::CPrintCaptureDialog(m_preview.window());
-    m_pPrintCaptureDlg->SetName(cameraName());
-    m_pPrintCaptureDlg->SetPixmapPath(lastPath());
-    m_pPrintCaptureDlg->SetTime(created->toString(kTimeFormat));
-    m_pPrintCaptureDlg->LoadPrint();
-    present(*m_pPrintCaptureDlg);
+    emit SignalSnapshotToPrint(lastPath(), cameraName(), created->toString(kTimeFormat));
     return true;
 }
 

@@ -1,27 +1,17 @@
-// Takes a window's snapshots, and opens the dialogs that name, mail and print them.
+// Takes a window's snapshots. Naming, mailing and printing one is for the operator, so those are announced.
 #pragma once
 
-#include <QCoreApplication>
-#include <QPointer>
-
-namespace OvixGUIToolkit {
-class CPrintCaptureDialog;
-}
-namespace ScreenModelKit {
-class CSendEmailDlg;
-}
+#include <QObject>
 
 namespace OvixPlayWindow {
 
-class CCustomCaptureDialog;
 class CWindowPreview;
 
-class CLiveViewSnapshots {
-    Q_DECLARE_TR_FUNCTIONS(CLiveViewSnapshots)
+class CLiveViewSnapshots : public QObject {
+    Q_OBJECT
 
 public:
     explicit CLiveViewSnapshots(CWindowPreview& preview);
-    ~CLiveViewSnapshots();
 
     bool LiveViewCapture();
     /// The picture is registered only when the operator has named it.
@@ -29,15 +19,18 @@ public:
     void EmailCapture();
     bool PrintCapture();
 
+signals:
+    void SignalSnapshotToName(const QString& path);
+    void SignalSnapshotToPrint(const QString& path, const QString& cameraName, const QString& created);
+    /// The picture is small enough to be attached; `content` is the mail's proposed text.
+    void SignalSnapshotToMail(const QString& path, const QString& content);
+
 private:
     bool takePicture();
     QString lastPath() const;
     QString cameraName() const;
 
     CWindowPreview& m_preview;
-    QPointer<OvixGUIToolkit::CPrintCaptureDialog> m_pPrintCaptureDlg;
-    QPointer<CCustomCaptureDialog> m_pCustomCaptureDlg;
-    QPointer<ScreenModelKit::CSendEmailDlg> m_pSendEmailDlg;
 };
 
 } // namespace OvixPlayWindow

@@ -38,18 +38,6 @@ QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<Ac
     return supported;
 }
 
-void CLiveViewCommands::OnShowMenu(const QPoint& globalPosition)
-{
-    if (!m_controller.IsPreviewing() || m_controller.IsErrorReported())
-        return;
-
-    // The tree or another window may have changed the camera's settings.
-    m_menu.UpdateStreamChecked();
-    m_menu.UpdateSmartRuleText();
-    m_menu.SetRemoteConfigMenu(false);
-    m_menu.ShowPopupMenu(globalPosition);
-}
-
 void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action)
 {
     switch (action) {

@@ -1,4 +1,4 @@
-// Opens the live-view menu of a play window and carries out what the operator chooses there.
+// Carries out what the operator chooses in the live-view menu of a play window.
 #pragma once
 
 #include "LiveViewMenuMgr.h"
@@ -19,8 +19,6 @@ public:
 
     // Leaves out the actions that would do nothing here.
     static QList<ActionType> Supported(const QList<ActionType>& actions);
-
-    void OnShowMenu(const QPoint& globalPosition);
 
 signals:
     void SignalStopRequested();

@@ -55,6 +55,23 @@ CLiveViewPresenter::CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surf
     connect(&surface, &CPlayWindowSurface::signalBtnToPlay, this, &CLiveViewPresenter::replay);
 }
 
+bool CLiveViewPresenter::HasPicture() const
+{
+    return m_controller.IsPreviewing();
+}
+
+void CLiveViewPresenter::OpenMenu(const QPoint& globalPosition)
+{
+    if (!m_controller.IsPreviewing() || m_controller.IsErrorReported())
+        return;
+
+    // The tree or another window may have changed the camera's settings.
+    m_menu.UpdateStreamChecked();
+    m_menu.UpdateSmartRuleText();
+    m_menu.SetRemoteConfigMenu(false);
+    m_menu.ShowPopupMenu(globalPosition);
+}
+
 bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
     m_surface.HidePlayButton();

@@ -1,8 +1,9 @@
-// Starts and stops the live view of a play window, and shows each state that its controller reports.
+// Starts and stops the live view of a play window, shows each state that its controller reports, and opens its menu.
 #pragma once
 
 #include <Bedrock/Error.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
+#include <playwindow/ui/Window/PictureMode.h>
 
 #include <QObject>
 
@@ -17,7 +18,7 @@ namespace ovixzentor {
 class ICamera;
 }
 
-class CLiveViewPresenter : public QObject {
+class CLiveViewPresenter : public QObject, public CPicturePresenter {
     Q_OBJECT
 
 public:
@@ -25,10 +26,15 @@ public:
                        CLiveViewMenuMgr& menu, CLiveViewController& controller,
                        const CLiveViewControllerPlugin* elementSource);
 
+    PictureMode Mode() const override { return PictureMode::LiveView; }
+    bool HasPicture() const override;
+    // Only while the stream plays.
+    void OpenMenu(const QPoint& globalPosition) override;
+    // Stops, and leaves nothing of the camera in the window.
+    void Close() override;
+
     bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
     void StopLiveView();
-    // Stops, and leaves nothing of the camera in the window.
-    void Close();
     void RemoveCamera(const std::string& cameraGuid);
 
 signals:

@@ -28,6 +28,11 @@ void acceptAsMove(QDropEvent& event)
 
 } // namespace
 
+void CPlayWindowDrag::OnPress(const QMouseEvent& event)
+{
+    m_ptPress = event.pos();
+}
+
 void CPlayWindowDrag::OnMove(const QMouseEvent& event)
 {
     if (!m_ptPress || !event.buttons().testFlag(Qt::LeftButton)

@@ -1,6 +1,8 @@
 // Drags that start on a play window or end on it: another window to change places with, or a resource to show.
 #pragma once
 
+#include "PointerTools.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -12,7 +14,8 @@ class QMimeData;
 class QMouseEvent;
 class QWidget;
 
-class CPlayWindowDrag : public QObject {
+// Dragging is what the pointer does over a picture while no other tool is on.
+class CPlayWindowDrag : public QObject, public CPointerTool {
     Q_OBJECT
 
 public:
@@ -22,10 +25,10 @@ public:
     int GetWindowIndex() const { return m_iWndIndex; }
     void SetDragSourceList(const QList<QObject*>& sources) { m_listDragSources = sources; }
 
-    void OnPress(const QPoint& position) { m_ptPress = position; }
-    void OnRelease() { m_ptPress.reset(); }
+    void OnPress(const QMouseEvent& event) override;
+    void OnRelease() override { m_ptPress.reset(); }
     // Runs the drag once the pointer has moved far enough from the press.
-    void OnMove(const QMouseEvent& event);
+    void OnMove(const QMouseEvent& event) override;
 
     // Qt names an event's source only while a real drag runs, so it is passed beside the event.
     void OnDragEnter(QDropEvent& event, const QObject* source) const;

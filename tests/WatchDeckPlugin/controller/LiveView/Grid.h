@@ -29,8 +29,11 @@ struct Grid {
 
     explicit Grid(int windowCount)
     {
+        QList<CLiveViewMenuMgr::LiveViewActionType> liveViewActions;
+        QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions;
         for (int position = 0; position < windowCount; ++position) {
-            windows.append(new CStreamPlayWindow({}, &elementSource, &page, 0));
+            windows.append(
+                new CStreamPlayWindow(liveViewActions, playbackActions, &elementSource, nullptr, &page, true, 0));
             windows.last()->SetWndIndex(kFirstWindowIndex + position);
         }
         area.SetName("SecondLiveView");

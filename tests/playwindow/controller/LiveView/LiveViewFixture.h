@@ -1,11 +1,13 @@
-// A live-view controller with its menu in a bare window, over simulated cameras.
+// A live-view controller in a bare window, with the menu and the dialogs that follow it, over simulated cameras.
 #pragma once
 
 #include <Bedrock/ErrorPairs.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/LiveView/LiveViewActionStates.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/Snapshot/SnapshotDialogs.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 #include <support/Site.h>
@@ -27,13 +29,16 @@ protected:
         window.resize(320, 180);
         window.show();
         CLiveViewControllerPlugin* elementSource = this;
-        controller = std::make_unique<CLiveViewController>(&window, &window, &menu, elementSource);
+        controller = std::make_unique<CLiveViewController>(&window, &window, elementSource);
+        actionStates = std::make_unique<OvixPlayWindow::CLiveViewActionStates>(menu, *controller);
+        dialogs = std::make_unique<OvixPlayWindow::CSnapshotDialogs>(window, *controller);
         QObject::connect(controller.get(), &CLiveViewController::SignalUpdateLiveViewState, &window,
                          [this](const OvixPlayWindow::CLiveViewEvent& event) { states.push_back(event.GetState()); });
     }
 
     ~LiveViewFixture() override
     {
+        dialogs.reset();
         controller.reset();
         UninitPlayWindowLogical();
     }
@@ -67,6 +72,8 @@ protected:
     QWidget window;
     CLiveViewMenuMgr menu{&window};
     std::unique_ptr<CLiveViewController> controller;
+    std::unique_ptr<OvixPlayWindow::CLiveViewActionStates> actionStates;
+    std::unique_ptr<OvixPlayWindow::CSnapshotDialogs> dialogs;
 
 private:
     ovixzentor::IElement* GetCameraByID(const std::string& id) const override

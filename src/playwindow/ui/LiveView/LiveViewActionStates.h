@@ -1,10 +1,13 @@
 // Decides which live-view actions the operator is offered, from what plays and on what kind of device.
 #pragma once
 
-#include <playwindow/ui/LiveView/LiveViewActionTypes.h>
+#include "LiveViewActionTypes.h"
+
+#include <QObject>
 
 #include <initializer_list>
 
+class CLiveViewController;
 class CLiveViewMenuMgr;
 
 namespace ovixzentor {
@@ -15,10 +18,13 @@ struct CameraDeviceData;
 
 namespace OvixPlayWindow {
 
-/// The actions are shared with the toolbar, so their states hold for both.
-class CLiveViewActionStates : private LiveViewActionTypes {
+/// The actions are shared with the toolbar, so their states hold for both. It follows the states that the live-view
+/// controller takes up, from the idle state on.
+class CLiveViewActionStates : public QObject, private LiveViewActionTypes {
+    Q_OBJECT
+
 public:
-    explicit CLiveViewActionStates(CLiveViewMenuMgr& menu) : m_menu(menu) {}
+    CLiveViewActionStates(CLiveViewMenuMgr& menu, const CLiveViewController& controller);
 
     void SetIdleState();
     void SetPlayStopState();
@@ -26,6 +32,8 @@ public:
     void SetPlaySucceedState(const ovixzentor::ICamera* camera);
 
 private:
+    void OnStateHandled(int state, const ovixzentor::ICamera* camera);
+
     using Actions = std::initializer_list<LiveViewActionType>;
 
     void offerCloudDeviceActions(const ovixzentor::CameraChannelData& channel);
@@ -38,6 +46,7 @@ private:
     void setOffered(bool offered, Actions actions);
 
     CLiveViewMenuMgr& m_menu;
+    const CLiveViewController& m_controller;
 };
 
 } // namespace OvixPlayWindow

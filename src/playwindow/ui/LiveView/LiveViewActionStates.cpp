@@ -1,8 +1,11 @@
 #include "LiveViewActionStates.h"
 
+#include "LiveViewMenuMgr.h"
+
 #include <DeskSharedCore/CloudP2PManager.h>
+#include <LiveCore/PreviewICamera.h>
 #include <ovixzentor/ICamera.h>
-#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
 
 #include <algorithm>
 
@@ -33,6 +36,40 @@ bool canRecord(const CameraDeviceData& device, const StreamParam& stream)
 }
 
 } // namespace
+
+CLiveViewActionStates::CLiveViewActionStates(CLiveViewMenuMgr& menu, const CLiveViewController& controller)
+    : m_menu(menu), m_controller(controller)
+{
+    SetIdleState();
+    connect(&controller, &CLiveViewController::SignalStateHandled, this, &CLiveViewActionStates::OnStateHandled);
+}
+
+void CLiveViewActionStates::OnStateHandled(int state, const ICamera* camera)
+{
+    switch (state) {
+    case LiveCore::PreviewStopped:
+        SetPlayStopState();
+        break;
+    case LiveCore::PlaySucceeded:
+        SetPlaySucceedState(camera);
+        m_menu.SetSoundState(m_controller.GetPreview().IsOpenSound());
+        [[fallthrough]];
+    case LiveCore::RecordStarted:
+    case LiveCore::RecordStopped:
+        m_menu.SetRecordState(m_controller.IsRecord());
+        break;
+    case LiveCore::StreamException:
+    case LiveCore::Connecting:
+        m_menu.SetTemperatureInfoState(false);
+        break;
+    case LiveCore::SoundOpened:
+    case LiveCore::SoundClosed:
+        m_menu.SetSoundState(state == LiveCore::SoundOpened);
+        break;
+    default:
+        break;
+    }
+}
 
 void CLiveViewActionStates::SetIdleState()
 {

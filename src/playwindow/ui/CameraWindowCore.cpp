@@ -1,0 +1,232 @@
+#include "CameraWindowCore.h"
+
+#include "Alarm/CameraStateDisplay.h"
+#include "LiveView/LiveViewActionStates.h"
+#include "LiveView/LiveViewCommands.h"
+#include "LiveView/LiveViewPresenter.h"
+#include "LiveView/PictureMarks.h"
+#include "Snapshot/SnapshotDialogs.h"
+#include "Window/PlayWindowDrag.h"
+#include "Window/PlayWindowSurface.h"
+#include "Window/PointerTools.h"
+
+#include <LiveCore/PreviewICamera.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+
+#include <QDropEvent>
+
+#include <algorithm>
+
+using OvixPlayWindow::CLiveViewEvent;
+
+// These go before the window's child widgets, so the stream has stopped by the time its widget is deleted.
+struct CCameraWindowCore::Parts {
+    Parts(QWidget& window, CLiveViewControllerPlugin* elementSource)
+        : surface(window), drag(window), cameraStates(window, surface), menu(&window),
+          controller(&window, surface.VideoWidget(), elementSource), actionStates(menu, controller),
+          snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
+          marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag)
+    {
+    }
+
+    CPlayWindowSurface surface;
+    CPlayWindowDrag drag;
+    CCameraStateDisplay cameraStates;
+    CLiveViewMenuMgr menu;
+    CLiveViewController controller;
+    OvixPlayWindow::CLiveViewActionStates actionStates;
+    OvixPlayWindow::CSnapshotDialogs snapshots;
+    CLiveViewPresenter liveView;
+    CPictureMarks marks;
+    CLiveViewCommands commands;
+    CPointerRouter pointer;
+};
+
+CCameraWindowCore::CCameraWindowCore(QWidget& window,
+                                     const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
+                                     CLiveViewControllerPlugin* elementSource, int clientType)
+    : m_window(window), m_pParts(std::make_unique<Parts>(window, elementSource)), m_presenters{&m_pParts->liveView},
+      m_pSwitchedOn(&m_pParts->liveView)
+{
+    m_pParts->menu.SetClientType(clientType);
+    m_pParts->menu.CreateMenu(CLiveViewCommands::Supported(liveViewActions));
+    connectParts();
+}
+
+CCameraWindowCore::~CCameraWindowCore() = default;
+
+CPlayWindowSurface& CCameraWindowCore::Surface() const
+{
+    return m_pParts->surface;
+}
+
+CPlayWindowDrag& CCameraWindowCore::Drag() const
+{
+    return m_pParts->drag;
+}
+
+CCameraStateDisplay& CCameraWindowCore::CameraStates() const
+{
+    return m_pParts->cameraStates;
+}
+
+CLiveViewMenuMgr& CCameraWindowCore::Menu() const
+{
+    return m_pParts->menu;
+}
+
+CLiveViewController& CCameraWindowCore::Controller() const
+{
+    return m_pParts->controller;
+}
+
+CLiveViewPresenter& CCameraWindowCore::LiveView() const
+{
+    return m_pParts->liveView;
+}
+
+CLiveViewCommands& CCameraWindowCore::Commands() const
+{
+    return m_pParts->commands;
+}
+
+CPointerRouter& CCameraWindowCore::Pointer() const
+{
+    return m_pParts->pointer;
+}
+
+PictureMode CCameraWindowCore::Mode() const
+{
+    return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
+}
+
+void CCameraWindowCore::SwitchTo(PictureMode mode)
+{
+    CPicturePresenter* next = presenterOf(mode);
+    if (!next || next == m_pSwitchedOn)
+        return;
+    if (m_pSwitchedOn)
+        m_pSwitchedOn->Close();
+    m_pSwitchedOn = next;
+}
+
+bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
+{
+    SwitchTo(PictureMode::LiveView);
+    return m_pParts->liveView.StartLiveView(cameraGuid, streamType, flag);
+}
+
+void CCameraWindowCore::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    if (selected) {
+        emit SignalSelected();
+        m_window.setFocus();
+    }
+}
+
+CPicturePresenter* CCameraWindowCore::presenterOf(PictureMode mode) const
+{
+    const auto found = std::find_if(m_presenters.begin(), m_presenters.end(),
+                                    [mode](const CPicturePresenter* presenter) { return presenter->Mode() == mode; });
+    return found == m_presenters.end() ? nullptr : *found;
+}
+
+void CCameraWindowCore::connectParts()
+{
+    const CLiveViewPresenter* liveView = &m_pParts->liveView;
+    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
+            [this](const CLiveViewEvent& event) { m_pParts->marks.OnLiveViewState(event.GetState()); });
+    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
+            [this] { m_pParts->marks.OnLiveViewStopped(); });
+    connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);
+    connect(&m_pParts->surface, &CPlayWindowSurface::SignalCloseClicked, this, &CCameraWindowCore::closeByButton);
+    connect(&m_pParts->commands, &CLiveViewCommands::SignalStopRequested, this, [this] {
+        m_pParts->liveView.StopLiveView();
+        emit SignalClosedByButton();
+    });
+
+    connect(&m_window, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (m_pSwitchedOn)
+            m_pSwitchedOn->OpenMenu(m_window.mapToGlobal(position));
+    });
+    const auto select = [this] { SetSelected(true); };
+    connect(&m_pParts->drag, &CPlayWindowDrag::SignalResourceDropped, this, select);
+    connect(&m_pParts->cameraStates, &CCameraStateDisplay::SignalPressed, this, select);
+}
+
+void CCameraWindowCore::closeByButton()
+{
+    for (CPicturePresenter* presenter : m_presenters)
+        presenter->Close();
+    SetSelected(true);
+    emit SignalClosedByButton();
+}
+
+bool CCameraWindowCore::HandleEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_pParts->surface.OnPointerEntered(Mode() != PictureMode::Idle);
+        break;
+    case QEvent::Leave:
+        m_pParts->surface.OnPointerLeft();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+        m_pParts->cameraStates.Place();
+        break;
+    case QEvent::Resize:
+        m_pParts->surface.Arrange();
+        m_pParts->cameraStates.Place();
+        break;
+    case QEvent::MouseButtonPress:
+        onPress(static_cast<QMouseEvent&>(*event));
+        break;
+    case QEvent::MouseButtonRelease:
+        m_pParts->pointer.Release();
+        break;
+    case QEvent::MouseButtonDblClick:
+        onDoubleClick(static_cast<QMouseEvent&>(*event));
+        break;
+    case QEvent::MouseMove:
+        if (Mode() != PictureMode::Idle)
+            m_pParts->pointer.Move(static_cast<QMouseEvent&>(*event));
+        break;
+    // A drag is the core's alone.
+    case QEvent::DragEnter:
+        m_pParts->drag.OnDragEnter(static_cast<QDragEnterEvent&>(*event), static_cast<QDropEvent*>(event)->source());
+        return true;
+    case QEvent::DragMove:
+        m_pParts->drag.OnDragMove(static_cast<QDragMoveEvent&>(*event), static_cast<QDropEvent*>(event)->source());
+        return true;
+    case QEvent::Drop:
+        m_pParts->drag.OnDrop(static_cast<QDropEvent&>(*event), static_cast<QDropEvent*>(event)->source());
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CCameraWindowCore::onPress(const QMouseEvent& event)
+{
+    SetSelected(true);
+    if (Mode() != PictureMode::Idle)
+        m_pParts->pointer.Press(event);
+}
+
+void CCameraWindowCore::onDoubleClick(const QMouseEvent& event)
+{
+    const ovixzentor::ICamera* camera = m_pParts->controller.GetPreviewCamera();
+    const bool zoomsZeroChannel = event.modifiers().testFlag(Qt::ControlModifier) && camera
+                                  && camera->getCameraChannelData().channelKind == ovixzentor::Channel::ZeroChannel;
+    const QPoint inPicture = event.pos() - m_pParts->surface.VideoWidget()->geometry().topLeft();
+    emit SignalDoubleClicked(inPicture.x(), inPicture.y(), zoomsZeroChannel);
+    // A double click is a press as well. The window may just have been maximised, which moves it under the pointer
+    // as a drag would.
+    onPress(event);
+    m_pParts->pointer.Release();
+}

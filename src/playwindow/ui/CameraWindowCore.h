@@ -1,0 +1,84 @@
+// The camera side of a play window: its collaborators, the glue between them and its pointer input. A window owns
+// one and adds its own side, the camera play window its public operations, the analysis-task window its tasks.
+// The window's event() hands each event to the core first, from the moment the core is whole until the window lets
+// go of it, which it does first thing in its destructor.
+#pragma once
+
+#include <playwindow/ui/LiveView/LiveViewActionTypes.h>
+#include <playwindow/ui/Window/PictureMode.h>
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class CCameraStateDisplay;
+class CLiveViewCommands;
+class CLiveViewController;
+class CLiveViewControllerPlugin;
+class CLiveViewMenuMgr;
+class CLiveViewPresenter;
+class CPictureMarks;
+class CPlayWindowDrag;
+class CPlayWindowSurface;
+class CPointerRouter;
+class QEvent;
+class QMouseEvent;
+class QWidget;
+
+class CCameraWindowCore : public QObject {
+    Q_OBJECT
+
+public:
+    // The menu offers those of the listed actions that the window can carry out.
+    CCameraWindowCore(QWidget& window, const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
+                      CLiveViewControllerPlugin* elementSource, int clientType);
+    ~CCameraWindowCore() override;
+
+    CPlayWindowSurface& Surface() const;
+    CPlayWindowDrag& Drag() const;
+    CCameraStateDisplay& CameraStates() const;
+    CLiveViewMenuMgr& Menu() const;
+    CLiveViewController& Controller() const;
+    CLiveViewPresenter& LiveView() const;
+    CLiveViewCommands& Commands() const;
+    CPointerRouter& Pointer() const;
+
+    // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
+    PictureMode Mode() const;
+    // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
+    void SwitchTo(PictureMode mode);
+
+    bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
+
+    // When it becomes true the core announces it and the window takes the focus.
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+
+    // True when the core has taken the event and the window is to do nothing more with it. This is not an event
+    // filter, because a filter that another one installs while the first runs would have it run twice.
+    bool HandleEvent(QEvent* event);
+
+signals:
+    void SignalSelected();
+    // By the close button or the menu's stop entry, or because the camera's channel no longer exists.
+    void SignalClosedByButton();
+    // The position is relative to the picture.
+    void SignalDoubleClicked(int x, int y, bool zoomsZeroChannel);
+
+private:
+    CPicturePresenter* presenterOf(PictureMode mode) const;
+    void connectParts();
+    // Stops every picture and leaves nothing of any in the window.
+    void closeByButton();
+    void onPress(const QMouseEvent& event);
+    void onDoubleClick(const QMouseEvent& event);
+
+    struct Parts;
+    QWidget& m_window;
+    const std::unique_ptr<Parts> m_pParts;
+    std::vector<CPicturePresenter*> m_presenters;
+    CPicturePresenter* m_pSwitchedOn = nullptr;
+    bool m_bSelected = false;
+};

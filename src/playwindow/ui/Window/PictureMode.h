@@ -1,0 +1,21 @@
+// What kind of picture a play window shows, and what presents one kind of picture on the window.
+#pragma once
+
+class QPoint;
+
+// Each mode has one presenter. Instant playback and the analysis task's live view and playback come as modes of
+// their own, each with its presenter.
+enum class PictureMode { Idle, LiveView };
+
+class CPicturePresenter {
+public:
+    virtual ~CPicturePresenter() = default;
+
+    virtual PictureMode Mode() const = 0;
+    // The window is in this presenter's mode while the presenter is switched on and has a picture.
+    virtual bool HasPicture() const = 0;
+    // Opens the menu of this kind of picture, if it offers one now.
+    virtual void OpenMenu(const QPoint& globalPosition) = 0;
+    // Stops the picture and leaves nothing of it in the window: the operator closed it, or another mode takes over.
+    virtual void Close() = 0;
+};
