@@ -127,7 +127,7 @@ QRect CMultiTimeSlider::rowOf(int index, const QRect& band) const
 {
     // The simplified display shares its band among the tracks; the full one gives each a row, shrunk to fit.
     const int count = GetTrackCount();
-    const int pitch = isSimplified() ? band.height() / count : std::min(kRowHeight, band.height() / count);
+    const int pitch = std::max(isSimplified() ? band.height() / count : std::min(kRowHeight, band.height() / count), 1);
     const int gap = count > 1 && pitch > 2 * kRowGap ? kRowGap : 0;
     return {band.left(), band.top() + index * pitch, band.width(), std::max(pitch - gap, 1)};
 }

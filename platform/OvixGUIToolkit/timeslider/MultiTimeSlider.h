@@ -23,7 +23,7 @@ class CMultiTimeSlider : public CTimeSlider {
     Q_OBJECT
 
 public:
-    explicit CMultiTimeSlider(QWidget* parent = nullptr, bool bPaintBackground = true);
+    explicit CMultiTimeSlider(QWidget* parent = nullptr, bool bPaintBackground = false);
 
     /// Adds records to a track; they may come in any order and may overlap. Where records share a pixel the shorter
     /// one is drawn, so that a short event shows inside long continuous recording at every zoom level. Records

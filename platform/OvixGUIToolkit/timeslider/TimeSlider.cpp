@@ -48,7 +48,7 @@ CTimeSlider::CTimeSlider(QWidget* parent, bool bPaintBackground)
     : QWidget(parent), m_paintBackground(bPaintBackground), m_zoomIn(new QToolButton(this)),
       m_zoomOut(new QToolButton(this))
 {
-    // Receivers across threads, and test spies, need the type of the click signal by its name.
+    // Queued connections and signal spies know the type of the click signal only by its name.
     qRegisterMetaType<time_t>("time_t");
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, bPaintBackground);

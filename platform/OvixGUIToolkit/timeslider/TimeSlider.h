@@ -30,7 +30,7 @@ class CTimeSlider : public QWidget {
 public:
     /// `bPaintBackground`: the slider fills itself with the colour of a bar over the video; without it, whatever
     /// lies behind shows through, as in a bar that has a background of its own. The range starts as today.
-    explicit CTimeSlider(QWidget* parent = nullptr, bool bPaintBackground = true);
+    explicit CTimeSlider(QWidget* parent = nullptr, bool bPaintBackground = false);
     ~CTimeSlider() override;
 
     /// The days from `from` to `to`, both whole; the view stays inside them. An invalid start leaves the range as it

@@ -459,4 +459,20 @@ TEST_F(TimeSlider, ATimeRangeThatIsNotValidKeepsTheDay)
     EXPECT_EQ(slider.GetVisibleEnd(), QDateTime(kDay.addDays(2), QTime(0, 0)));
 }
 
+TEST(TimeSliderBackground, IsTheBarsOwnOrWhatLiesBehind)
+{
+    for (const bool own : {true, false}) {
+        QWidget bar;
+        QPalette palette = bar.palette();
+        palette.setColor(QPalette::Window, SkinColor::kCell);
+        bar.setPalette(palette);
+        bar.setAutoFillBackground(true);
+        bar.resize(kWidth, 24);
+        CMultiTimeSlider slider(&bar, own);
+        slider.resize(bar.size());
+        // The top left corner holds no label and no tick at a whole day.
+        EXPECT_EQ(bar.grab().toImage().pixelColor(1, 1), own ? SkinColor::kSunken : SkinColor::kCell) << own;
+    }
+}
+
 } // namespace
