@@ -56,10 +56,16 @@ void CMultiTimeSlider::SetPlayTime(int iTrack, quint32 uTime, bool bKeepInView)
     Track* playing = track(iTrack);
     if (!playing)
         return;
-    (m_synchronised ? m_sharedPlayTime : playing->playTime) = std::int64_t(uTime);
+    std::optional<std::int64_t>& time = m_synchronised ? m_sharedPlayTime : playing->playTime;
+    const std::optional<std::int64_t> before = time;
+    time = std::int64_t(uTime);
     if (bKeepInView && !axis().IsVisible(double(uTime)))
-        SetCurrentTime(QDateTime::fromSecsSinceEpoch(uTime));
-    update();
+        return SetCurrentTime(QDateTime::fromSecsSinceEpoch(uTime));
+    // Every window that plays moves its mark a few times a second: only the mark's old and new places are drawn.
+    for (const std::optional<std::int64_t>& place : {before, time}) {
+        if (const std::optional<double> x = place ? xOf(*place) : std::nullopt)
+            update(QRect(int(std::lround(*x)) - kMarkHead - 1, 0, 2 * kMarkHead + 3, height()));
+    }
 }
 
 std::optional<QDateTime> CMultiTimeSlider::GetPlayTime(int iTrack) const

@@ -2,10 +2,13 @@
 
 #include <resources/SkinColor.h>
 
+#include <support/Wait.h>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -299,6 +302,28 @@ TEST_F(TimeSlider, TheMarkFollowsThePlayTime)
     slider.SetPlayTime(0, quint32(secondsOf(at(15))), true);
     EXPECT_EQ(slider.GetVisibleBegin(), at(14, 30));
     EXPECT_THAT(markColumns(), testing::ElementsAre(360));
+}
+
+TEST_F(TimeSlider, AMovingMarkLeavesNothingBehindOnTheScreen)
+{
+    show(TimeSliderOneScale1Hour, at(12));
+    slider.AddTime({record(at(11), at(13))}, 0);
+    slider.SetPlayTime(0, quint32(secondsOf(at(11, 45))), false);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    const auto onScreen = [this] {
+        const QImage screen = slider.screen()->grabWindow(slider.winId()).toImage();
+        std::vector<int> columns;
+        for (int x = 0; x < screen.width(); ++x) {
+            if (colourAt(screen, x) == SkinColor::kBright)
+                columns.push_back(x);
+        }
+        return columns;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return onScreen() == std::vector<int>{180}; }));
+    slider.SetPlayTime(0, quint32(secondsOf(at(12, 15))), false);
+    EXPECT_TRUE(test::waitUntil([&] { return onScreen() == std::vector<int>{540}; }));
+    EXPECT_EQ(colourAt(slider.screen()->grabWindow(slider.winId()).toImage(), 180), kTimed);
 }
 
 TEST_F(TimeSlider, SynchronisedTracksShareOneMarkUntilTheSynchronisationIsClosed)
