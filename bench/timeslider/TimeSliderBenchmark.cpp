@@ -55,7 +55,7 @@ std::vector<std::pair<uint, uint>> searchedDay()
 }
 
 // Local times, as QDateTime::fromTime_t makes them, cost a time zone conversion each way; UTC ones do not.
-TimeSegmentList segmentsOf(const std::vector<std::pair<uint, uint>>& records, Qt::TimeSpec spec)
+TimeSegmentList segmentsOf(const std::vector<std::pair<uint, uint>>& records, Qt::TimeSpec zone)
 {
     const QBrush fills[] = {QBrush(QColor(0x21, 0x96, 0xf3)), QBrush(QColor(248, 71, 126)),
                             QBrush(QColor(247, 199, 5))};
@@ -63,8 +63,8 @@ TimeSegmentList segmentsOf(const std::vector<std::pair<uint, uint>>& records, Qt
     segments.reserve(int(records.size()));
     for (std::size_t index = 0; index < records.size(); ++index) {
         const int kind = index % 10 < 7 ? 0 : index % 10 < 9 ? 1 : 2;
-        segments.push_back({QDateTime::fromSecsSinceEpoch(records[index].first, spec),
-                            QDateTime::fromSecsSinceEpoch(records[index].second, spec), fills[kind], kind});
+        segments.push_back({QDateTime::fromSecsSinceEpoch(records[index].first, zone),
+                            QDateTime::fromSecsSinceEpoch(records[index].second, zone), fills[kind], kind});
     }
     return segments;
 }

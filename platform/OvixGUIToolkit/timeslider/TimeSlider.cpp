@@ -76,8 +76,8 @@ void CTimeSlider::SetTimeRange(const QDate& from, const QDate& to)
     if (!from.isValid())
         return;
     const QDate last = to.isValid() && to >= from ? to : from;
-    m_axis.SetRange(QDateTime(from, QTime(0, 0)).toSecsSinceEpoch(),
-                    QDateTime(last.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    // Where a change of summer time skips midnight, a day starts at its first valid time.
+    m_axis.SetRange(from.startOfDay().toSecsSinceEpoch(), last.addDays(1).startOfDay().toSecsSinceEpoch());
     update();
 }
 

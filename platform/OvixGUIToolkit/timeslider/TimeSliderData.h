@@ -30,10 +30,10 @@ struct struTimeSliderData {
     /// One record of a track: the time it covers, its fill, and the caller's kind of record. A segment whose end
     /// is not after its start, or whose times are not valid, covers nothing and is left out.
     ///
-    /// The slider shows local time whatever the times' spec. Times in UTC (QDateTime::fromSecsSinceEpoch(seconds,
-    /// Qt::UTC)) are the ones to hand over in number: a local QDateTime costs a time zone conversion when it is made
-    /// and another when it is added, some 6 microseconds together, which for a day of 5,000 records is 60 ms of the
-    /// GUI thread against 1 ms.
+    /// The slider shows local time whatever the time zone of the times given. Times in UTC
+    /// (QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)) are the ones to hand over in number: a local QDateTime costs a
+    /// time zone conversion when it is made and another when it is added, some 6 microseconds together, which for a day
+    /// of 5,000 records is 60 ms of the GUI thread against 1 ms.
     struct TimeSegmentParam {
         QDateTime dtStart;
         QDateTime dtEnd;

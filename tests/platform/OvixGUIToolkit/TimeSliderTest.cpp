@@ -475,6 +475,22 @@ TEST_F(TimeSlider, TheCalendarShowsTheChosenDayAtTheSameTimeOfDay)
     EXPECT_EQ(slider.GetTimeRect().left(), 0);
 }
 
+TEST_F(TimeSlider, ADayThatSummerTimeShortensIsShownWhole)
+{
+    const bool zoneWasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QDate shortDay(2026, 3, 29);
+    slider.SetTimeRange(shortDay, shortDay);
+    show(TimeSliderOneScale24Hours, QDateTime(shortDay, QTime(12, 0)));
+    EXPECT_EQ(slider.GetVisibleBegin().secsTo(slider.GetVisibleEnd()), 23 * 3'600);
+    // Half of 23 hours after midnight, one of them skipped.
+    EXPECT_EQ(clickAt(kWidth / 2), secondsOf(QDateTime(shortDay, QTime(12, 30))));
+    zoneWasSet ? qputenv("TZ", zone) : qunsetenv("TZ");
+    tzset();
+}
+
 TEST_F(TimeSlider, ATimeRangeThatIsNotValidKeepsTheDay)
 {
     slider.SetTimeRange(QDate(), kDay.addDays(3));
