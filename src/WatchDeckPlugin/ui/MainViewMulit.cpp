@@ -20,7 +20,6 @@
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <WatchDeckPlugin/controller/MainViewContainer.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/IVideoSystemConfig.h>
@@ -178,8 +177,7 @@ std::string CMainViewMulit::GetMainViewName() const
 
 void CMainViewMulit::CloseWnd()
 {
-    if (CMainViewContainer* container = CMainViewContainer::Instance())
-        container->CloseMainView(this);
+    emit SignalCloseRequested();
 }
 
 void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel)

@@ -98,6 +98,7 @@ void CScreenSet::CreatePage(int screen)
     connect(slot.page, &CMainViewMulit::SignalResetViewInOtherMainViews, this, &CScreenSet::ResetViewInOtherMainViews);
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
             &CScreenSet::OnMainViewCustomLayoutConfigChanged);
+    connect(slot.page, &CMainViewMulit::SignalCloseRequested, this, [this, screen] { Close(screen); });
 }
 
 void CScreenSet::CreatePlayWindows(int screen)
