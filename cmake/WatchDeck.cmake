@@ -51,18 +51,32 @@ function(watchdeck_autogen_follows_sources name)
     endif()
 endfunction()
 
-# watchdeck_library(<name> [STATIC | INTERFACE] [QT] [EXCLUDE paths...] [PUBLIC libraries...] [PRIVATE libraries...])
+# watchdeck_library(<name> [STATIC | INTERFACE] [QT] [LAYER_OF library [SHARING headers...]] [EXCLUDE paths...]
+#                   [PUBLIC libraries...] [PRIVATE libraries...])
 #
 # Makes the current folder a library, shared unless told otherwise. QT turns on moc, uic and Qt Widgets.
 # Its headers are included as <Folder/Header.h>. The include path leads to this one folder only, so an include of a
 # library that is not linked does not compile.
+#
+# LAYER_OF makes the folder one layer of the library of the folder above, included as <Library/Folder/Header.h>.
+# SHARING names headers of that library's own folder which the layer may include too. A layer links the layers
+# below it, so an include that points upwards does not compile.
 function(watchdeck_library name)
-    cmake_parse_arguments(ARG "STATIC;INTERFACE;QT" "" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "STATIC;INTERFACE;QT" "LAYER_OF" "SHARING;EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
 
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     set(include_root ${PROJECT_BINARY_DIR}/include/${name})
-    file(MAKE_DIRECTORY ${include_root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+    if(ARG_LAYER_OF)
+        cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH library_folder)
+        file(MAKE_DIRECTORY ${include_root}/${ARG_LAYER_OF})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${ARG_LAYER_OF}/${folder} SYMBOLIC)
+        foreach(header ${ARG_SHARING})
+            file(CREATE_LINK ${library_folder}/${header} ${include_root}/${ARG_LAYER_OF}/${header} SYMBOLIC)
+        endforeach()
+    else()
+        file(MAKE_DIRECTORY ${include_root})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+    endif()
 
     watchdeck_sources(sources ${ARG_EXCLUDE})
     if(ARG_INTERFACE)

@@ -1,12 +1,12 @@
 #include "WatchDeckPlugin.h"
 
-#include "controller/MainViewContainer.h"
+#include "container/MainViewContainer.h"
+#include "container/MainViewUI.h"
 #include "logical/Alarm/AlarmListener.h"
 #include "logical/Alarm/ClientAlarmEventPool.h"
 #include "logical/Host/MainViewSystemConfigManager.h"
 #include "logical/WorkState/DBCheckImpl.h"
 #include "logical/WorkState/MainViewWorkStateMgr.h"
-#include "ui/MainViewUI.h"
 
 #include <Bedrock/Logger.h>
 #include <utility_kit/ThreadPoolStealModel.h>

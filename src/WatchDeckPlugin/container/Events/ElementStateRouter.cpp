@@ -1,6 +1,6 @@
 #include "ElementStateRouter.h"
 
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/Alarm/AlarmListener.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
