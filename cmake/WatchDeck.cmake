@@ -51,28 +51,36 @@ function(watchdeck_autogen_follows_sources name)
     endif()
 endfunction()
 
-# watchdeck_library(<name> [STATIC | INTERFACE] [QT] [INCLUDE_AS path] [EXCLUDE paths...] [PUBLIC libraries...]
-#                   [PRIVATE libraries...])
+# watchdeck_library(<name> [STATIC | INTERFACE] [QT] [LAYER_OF library [SHARING headers...]] [EXCLUDE paths...]
+#                   [PUBLIC libraries...] [PRIVATE libraries...])
 #
 # Makes the current folder a library, shared unless told otherwise. QT turns on moc, uic and Qt Widgets.
-# Its headers are included as <Folder/Header.h>, or as <path/Header.h> for a layer of a larger library, whose
-# folder is then given as INCLUDE_AS Library/Layer. The include path leads to this one folder only, so an include of
-# a library or layer that is not linked does not compile.
+# Its headers are included as <Folder/Header.h>. The include path leads to this one folder only, so an include of a
+# library that is not linked does not compile.
+#
+# LAYER_OF makes the folder one layer of the library of the folder above, included as <Library/Folder/Header.h>.
+# SHARING names headers of that library's own folder which the layer may include too. A layer links the layers
+# below it, so an include that points upwards does not compile.
 function(watchdeck_library name)
-    cmake_parse_arguments(ARG "STATIC;INTERFACE;QT" "INCLUDE_AS" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "STATIC;INTERFACE;QT" "LAYER_OF" "SHARING;EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
 
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
-    if(ARG_INCLUDE_AS)
-        set(folder ${ARG_INCLUDE_AS})
-    endif()
     set(include_root ${PROJECT_BINARY_DIR}/include/${name})
-    cmake_path(GET folder PARENT_PATH link_parent)
-    if(link_parent AND IS_SYMLINK ${include_root}/${link_parent})
-        # Left by a build from before the library was split into layers.
-        file(REMOVE ${include_root}/${link_parent})
+    if(ARG_LAYER_OF)
+        cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH library_folder)
+        if(IS_SYMLINK ${include_root}/${ARG_LAYER_OF})
+            # Left by a build from before the library was split into layers; it leads into the sources.
+            file(REMOVE ${include_root}/${ARG_LAYER_OF})
+        endif()
+        file(MAKE_DIRECTORY ${include_root}/${ARG_LAYER_OF})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${ARG_LAYER_OF}/${folder} SYMBOLIC)
+        foreach(header ${ARG_SHARING})
+            file(CREATE_LINK ${library_folder}/${header} ${include_root}/${ARG_LAYER_OF}/${header} SYMBOLIC)
+        endforeach()
+    else()
+        file(MAKE_DIRECTORY ${include_root})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
     endif()
-    file(MAKE_DIRECTORY ${include_root}/${link_parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
 
     watchdeck_sources(sources ${ARG_EXCLUDE})
     if(ARG_INTERFACE)

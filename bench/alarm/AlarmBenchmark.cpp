@@ -1,8 +1,8 @@
-// What one camera's alarm costs, from the host's call to the records of all play windows, while others are in alarm.
+// What one camera's alarm costs, from the host's call to the alarm store, while others are in alarm.
 
 #include <WatchDeckPlugin/Exports.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/logical/Alarm/AlarmListener.h>
-#include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 
 #include <support/Environment.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFewCameras = 10;
 constexpr int kManyCameras = 10'000;
-constexpr int kWindows = 256;
 constexpr int kRounds = 15;
 constexpr int kAlarmsPerRound = 200;
 constexpr int kEventOfSource = 1;
@@ -37,12 +36,7 @@ void post(int camera, int state)
 double measure(int camerasInAlarm)
 {
     CAlarmListener listener;
-    OvixPlayWindow::CStreamPlayWindowAlarmListener windowRecord;
-    const auto tellWindows = [&](const std::string& key, const std::string&, int type, bool on, const QString& name) {
-        for (int window = 0; window < kWindows; ++window)
-            windowRecord.UpdateAlarmState(key, type, on, name);
-    };
-    QObject::connect(&listener, &CAlarmListener::SignalUpdateAlarmState, tellWindows);
+    CWatchDeckPlugin::Instance()->ListenToAlarms(listener);
     for (int camera = 0; camera < camerasInAlarm; ++camera)
         post(camera, AlarmState::kStart);
 

@@ -3,9 +3,9 @@
 
 #include "Screens.h"
 #include "WatchDeckPlugin.h"
-#include "controller/MainViewContainer.h"
+#include "container/MainViewContainer.h"
+#include "container/MainViewUI.h"
 #include "ui/MainViewMulit.h"
-#include "ui/MainViewUI.h"
 
 #include <OvixGUIToolkit/core/File.h>
 

@@ -1,11 +1,12 @@
 #include "WatchDeckPlugin.h"
 
-#include "controller/MainViewContainer.h"
+#include "container/MainViewContainer.h"
+#include "container/MainViewUI.h"
+#include "logical/Alarm/AlarmListener.h"
 #include "logical/Alarm/ClientAlarmEventPool.h"
 #include "logical/Host/MainViewSystemConfigManager.h"
 #include "logical/WorkState/DBCheckImpl.h"
 #include "logical/WorkState/MainViewWorkStateMgr.h"
-#include "ui/MainViewUI.h"
 
 #include <Bedrock/Logger.h>
 #include <utility_kit/ThreadPoolStealModel.h>
@@ -97,6 +98,7 @@ void CWatchDeckPlugin::InitUI()
         CMainViewContainer::Instance()->ConnectToHost();
         return;
     }
+    ListenToAlarms(*CAlarmListener::Instance());
     const CPluginContext* context = CPluginContext::Instance();
     m_pMainViewUI = std::make_unique<CMainViewUI>(context->GetGroupManager(), context->GetViewManager());
 
@@ -124,6 +126,15 @@ void CWatchDeckPlugin::PostAlarmMessage(const ClientAlarmEventData* record)
         return;
     }
     emit SignalClientAlarmEvent(event);
+}
+
+void CWatchDeckPlugin::ListenToAlarms(CAlarmListener& listener)
+{
+    // In this order, or an event could be emitted that nobody releases.
+    connect(this, &CWatchDeckPlugin::SignalClientAlarmEvent, &listener, &CAlarmListener::OnClientAlarmEvent,
+            Qt::UniqueConnection);
+    connect(&listener, &QObject::destroyed, this, &CWatchDeckPlugin::onAlarmListenerDestroyed, Qt::UniqueConnection);
+    SetAlarmEventEnabled(true);
 }
 
 } // namespace WatchDeckPlugin

@@ -9,6 +9,7 @@
 
 namespace WatchDeckPlugin {
 
+class CAlarmListener;
 class CMainViewUI;
 
 /// The exports work on Instance(). Qt's plug-in loader makes a second object, which shares the context with it.
@@ -46,12 +47,16 @@ public:
     /// Whoever enables alarm events must be connected to SignalClientAlarmEvent. Both work on any thread.
     void SetAlarmEventEnabled(bool enabled) { m_alarmEventsEnabled = enabled; }
     void PostAlarmMessage(const ClientAlarmEventData* record);
+    /// Hands the host's alarm events to the listener from now on, and stops taking them once the listener is gone.
+    void ListenToAlarms(CAlarmListener& listener);
 
 signals:
     /// Carries a CClientAlarmEventPool, which the receiver must release.
     void SignalClientAlarmEvent(QObject* pAlarmEvent);
 
 private:
+    void onAlarmListenerDestroyed() { SetAlarmEventEnabled(false); }
+
     std::atomic<bool> m_alarmEventsEnabled = false;
     std::unique_ptr<CMainViewUI> m_pMainViewUI;
 };

@@ -3,7 +3,6 @@
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
-#include "MainViewForm.h"
 #include "Page/DivisionActions.h"
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
@@ -13,6 +12,7 @@
 #include "Views/ForceDeleteCustomViewDlg.h"
 #include "Views/ViewActions.h"
 #include "Views/ViewModifiedMark.h"
+#include "ui_MainViewMulit.h"
 
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/model/SecondarySortFilterModel.h>
@@ -20,7 +20,6 @@
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <WatchDeckPlugin/controller/MainViewContainer.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/IVideoSystemConfig.h>
@@ -93,20 +92,24 @@ struct CMainViewMulit::Parts {
     CMWController area{&page, page.ui->m_pWidgetPlayArea, &layoutMgr, CSelectCutNum::GetSupportSplitType()};
     CMainViewController cycleController{&area, &page};
     CMainViewController resourceController{&area, &page};
-    const PageContext context{page, page.m_nMainViewIndex, *page.ui,       resources,
+    const Ui_CMainViewMulitClass& ui = *page.ui;
+    const PageContext context{page, page.m_nMainViewIndex, *ui.m_widgetTop, *ui.m_pBtnResource, resources,
                               area, resourceController,    cycleController};
 
-    CLeftPanel leftPanel{context};
-    CPlayAreaScreen playArea{context};
-    CPageOverlay overlay{context};
-    CDivisionActions divisions{context, overlay};
-    CLiveViewRequests requests{context};
+    CLeftPanel leftPanel{context, {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pSearchEdit, ui.m_pResource, ui.widgetGap}};
+    CPlayAreaScreen playArea{context, {ui.m_pWidgetPlayArea, ui.m_pBtnFullScreen}};
+    CPageOverlay overlay{context, {ui.m_pBtnConfig}};
+    CDivisionActions divisions{context, {ui.m_pSplitBtnContainer, ui.m_pBtnCutMore}, overlay};
+    CLiveViewRequests requests{context, {ui.m_pResource}};
     CHiddenWindows hiddenWindows{context};
-    CTreeSelection selection{context};
-    CViewModifiedMark modifiedMark{context};
-    CViewActions views{context, modifiedMark};
-    CDeviceActions devices{context};
-    CSoundButtons sound{context};
+    CTreeSelection selection{context, {ui.m_pResource}};
+    CViewModifiedMark modifiedMark{context, {ui.m_pViewEditFullLabel, ui.m_pBtnViewSave, ui.m_pLabelViewSaveTip}};
+    CViewActions views{
+        context,
+        {ui.m_pResource, ui.m_pViewEditFullLabel, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs, ui.m_pBtnCutMore},
+        modifiedMark};
+    CDeviceActions devices{context, {ui.m_pResource}};
+    CSoundButtons sound{context, {ui.m_pVolumeBtn, ui.m_pVolumnOutBtn, ui.m_pVolumnInBtn}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -178,8 +181,7 @@ std::string CMainViewMulit::GetMainViewName() const
 
 void CMainViewMulit::CloseWnd()
 {
-    if (CMainViewContainer* container = CMainViewContainer::Instance())
-        container->CloseMainView(this);
+    emit SignalCloseRequested();
 }
 
 void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel)

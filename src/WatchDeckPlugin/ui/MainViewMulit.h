@@ -53,7 +53,7 @@ public:
     void SetScreenOpened() { m_bScreenOpened = true; }
     /// The page is no longer open on its screen.
     void ResetWindowSelection() { m_bScreenOpened = false; }
-    /// Asks the container to take the page off its screen; it keeps its windows for the next time.
+    /// Asks, by SignalCloseRequested, to be taken off its screen; it keeps its windows for the next time.
     void CloseWnd();
 
     /// Every start of the plug-in brings a new line to the host; a page that has outlived one calls this again.
@@ -114,6 +114,8 @@ signals:
                                                  OvixGUIToolkit::SplitTypeData::SplitType splitType);
     /// The view is about to be overwritten or deleted, so the other pages have to close it.
     void SignalResetViewInOtherMainViews(const std::string& viewGuid, int exceptMainViewIndex);
+    /// The page wants to leave its screen; whoever holds the screens closes it.
+    void SignalCloseRequested();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

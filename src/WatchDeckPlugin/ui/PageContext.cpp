@@ -1,16 +1,16 @@
 #include "PageContext.h"
 
-#include "MainViewForm.h"
-
 #include <ScreenModelKit/InformationMgr.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
+
+#include <QTabWidget>
 
 namespace WatchDeckPlugin {
 
 CMainViewController& PageContext::currentController() const
 {
-    return ui.m_widgetTop->currentWidget() == ui.m_pBtnResource ? resourceController : cycleController;
+    return leftTabs.currentWidget() == &resourceTab ? resourceController : cycleController;
 }
 
 CMainViewModel* PageContext::viewsModel() const

@@ -7,8 +7,8 @@ class CMainViewGroupModel;
 class CMainViewModel;
 class CMVResourceModel;
 class QString;
+class QTabWidget;
 class QWidget;
-class Ui_CMainViewMulitClass;
 
 namespace ovixzentor {
 class ICamera;
@@ -23,7 +23,9 @@ struct PageContext {
     QWidget& page;
     /// 0 for the primary screen.
     int screen;
-    Ui_CMainViewMulitClass& ui;
+    /// The left panel's tabs, and the one of them that holds the resource tree.
+    const QTabWidget& leftTabs;
+    const QWidget& resourceTab;
     CMVResourceModel& resources;
     CMWController& area;
     CMainViewController& resourceController;

@@ -2,8 +2,8 @@
 
 #include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <OvixGUIToolkit/widgets/FullScreenWidget.h>
-#include <WatchDeckPlugin/controller/MainViewContainer.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/MainViewContainer.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <support/Environment.h>
 #include <support/Notices.h>
 #include <support/Operator.h>

@@ -3,12 +3,13 @@
 #include "AlarmTypeNames.h"
 #include "ClientAlarmEventPool.h"
 
-#include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <ovixzentor/IElement.h>
+#include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <viewmodels/AlarmParam.h>
 
 #include <QScopeGuard>
 
+using OvixPlayWindow::CStreamPlayWindowAlarmListener;
 using ovixzentor::StrGUID;
 using ovixzentor::Alarm::AlarmType;
 
@@ -59,16 +60,6 @@ CAlarmListener::CAlarmListener(PulseClock clock) : m_pPulseDealer(new PluseAlarm
 
     connect(m_pPulseDealer, &PluseAlarmWarnStatDealer::sigEndPulseAlarm, this, &CAlarmListener::onEndPulseAlarm);
     m_pPulseDealer->start();
-
-    // In this order, or an event could be emitted that nobody releases.
-    CWatchDeckPlugin* plugin = CWatchDeckPlugin::Instance();
-    connect(plugin, &CWatchDeckPlugin::SignalClientAlarmEvent, this, &CAlarmListener::OnClientAlarmEvent);
-    plugin->SetAlarmEventEnabled(true);
-}
-
-CAlarmListener::~CAlarmListener()
-{
-    CWatchDeckPlugin::Instance()->SetAlarmEventEnabled(false);
 }
 
 bool CAlarmListener::isAlarmTypeFiltered(AlarmType type)
@@ -83,10 +74,9 @@ bool CAlarmListener::GetCameraAlarmInfo(const ovixzentor::IElement* camera, QVar
     if (!camera || camera->getGUID().empty())
         return false;
 
-    if (const auto active = m_activeAlarms.find(camera->getElementGUID()); active != m_activeAlarms.end()) {
-        for (const auto& [type, alarm] : active->second)
-            alarms.append(QVariant::fromValue(AlarmParam{type, alarm.name}));
-    }
+    for (const auto& [type, name] :
+         CStreamPlayWindowAlarmListener::Instance()->GetActiveAlarmTypes(camera->getElementGUID()))
+        alarms.append(QVariant::fromValue(AlarmParam{type, name}));
     return true;
 }
 
@@ -102,42 +92,21 @@ void CAlarmListener::OnClientAlarmEvent(QObject* pEvent)
     if (!key || isAlarmTypeFiltered(type))
         return;
 
-    const QString name = getAlarmTypeName(type);
-    if (event->IsAlarmStart())
-        recordStart(*key, type, name);
-    else
-        recordEnd(*key, type);
     if (event->IsPulseAlarm())
         m_pPulseDealer->AddPulseAlarm({*key, type});
-    emit SignalUpdateAlarmState(*key, {}, type, event->IsAlarmStart(), name);
+    announce(*key, type, event->IsAlarmStart(), getAlarmTypeName(type));
 }
 
 void CAlarmListener::onEndPulseAlarm(const QString& guidChannel, uint uAlarmType)
 {
-    const StrGUID key = guidChannel.toStdString();
-    const auto type = static_cast<AlarmType>(uAlarmType);
-    emit SignalUpdateAlarmState(key, {}, type, false, {});
-    recordEnd(key, type);
+    announce(guidChannel.toStdString(), static_cast<AlarmType>(uAlarmType), false, {});
 }
 
-void CAlarmListener::recordStart(const StrGUID& key, AlarmType type, const QString& name)
+// Recorded before it is told, so that whoever hears of it reads a store that already holds it.
+void CAlarmListener::announce(const StrGUID& key, AlarmType type, bool start, const QString& name)
 {
-    ActiveAlarm& alarm = m_activeAlarms[key][type];
-    alarm.name = name;
-    ++alarm.openStarts;
-}
-
-void CAlarmListener::recordEnd(const StrGUID& key, AlarmType type)
-{
-    const auto camera = m_activeAlarms.find(key);
-    if (camera == m_activeAlarms.end())
-        return;
-
-    auto& alarms = camera->second;
-    if (const auto alarm = alarms.find(type); alarm != alarms.end() && --alarm->second.openStarts == 0)
-        alarms.erase(alarm);
-    if (alarms.empty())
-        m_activeAlarms.erase(camera);
+    CStreamPlayWindowAlarmListener::Instance()->UpdateAlarmState(key, type, start, name);
+    emit SignalUpdateAlarmState(key, {}, type, start, name);
 }
 
 } // namespace WatchDeckPlugin

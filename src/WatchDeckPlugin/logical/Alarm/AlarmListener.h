@@ -1,4 +1,5 @@
-// Turns the alarm events that the host posts into the named alarm states of cameras.
+// Turns the alarm events that the host posts into the named alarm states of cameras, and records them in the one
+// store of active alarms.
 #pragma once
 
 #include "PluseAlarmWarnStatDealer.h"
@@ -7,22 +8,18 @@
 
 #include <QVariant>
 
-#include <map>
-#include <unordered_map>
-
 namespace ovixzentor {
 class IElement;
 }
 
 namespace WatchDeckPlugin {
 
-/// Made and used on the GUI thread. The plug-in ignores the host's alarms while there is no listener.
+/// Made and used on the GUI thread. Whoever passes the host's alarm events to OnClientAlarmEvent connects it.
 class CAlarmListener : public QObject, public Bedrock::CSingleton<CAlarmListener> {
     Q_OBJECT
 
 public:
     explicit CAlarmListener(PulseClock clock = {});
-    ~CAlarmListener() override;
 
     static bool isAlarmTypeFiltered(ovixzentor::Alarm::AlarmType type);
     /// One AlarmParam for each active type, in ascending order. False without a camera or its GUID.
@@ -33,22 +30,17 @@ signals:
     void SignalUpdateAlarmState(ovixzentor::StrGUID guidAlarmChannel, std::string strAlarmPID,
                                 ovixzentor::Alarm::AlarmType enumAlarmType, bool bStart, const QString& strAlarmName);
 
-private slots:
+public slots:
+    /// Takes a CClientAlarmEventPool and releases it.
     void OnClientAlarmEvent(QObject* pEvent);
+
+private slots:
     void onEndPulseAlarm(const QString& guidChannel, uint uAlarmType);
 
 private:
-    // Starts are counted, not listed: a device may repeat one for weeks without ever sending an end.
-    struct ActiveAlarm {
-        QString name;
-        std::size_t openStarts = 0;
-    };
-
-    void recordStart(const ovixzentor::StrGUID& key, ovixzentor::Alarm::AlarmType type, const QString& name);
-    void recordEnd(const ovixzentor::StrGUID& key, ovixzentor::Alarm::AlarmType type);
+    void announce(const ovixzentor::StrGUID& key, ovixzentor::Alarm::AlarmType type, bool start, const QString& name);
 
     PluseAlarmWarnStatDealer* const m_pPulseDealer;
-    std::unordered_map<ovixzentor::StrGUID, std::map<ovixzentor::Alarm::AlarmType, ActiveAlarm>> m_activeAlarms;
 };
 
 } // namespace WatchDeckPlugin

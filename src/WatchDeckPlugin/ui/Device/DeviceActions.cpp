@@ -13,11 +13,11 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 #include <viewmodels/MainViewGroupModel.h>
 
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <map>
 
 using namespace ovixzentor;
@@ -75,9 +75,9 @@ bool onSameDevice(const ICamera& a, const ICamera& b)
 
 } // namespace
 
-CDeviceActions::CDeviceActions(const PageContext& context) : m_context(context)
+CDeviceActions::CDeviceActions(const PageContext& context, const Widgets& widgets) : m_context(context), m_ui(widgets)
 {
-    const CMVResourceView* tree = context.ui.m_pResource;
+    const CMVResourceView* tree = widgets.m_pResource;
     connect(tree, &CMVResourceView::SignalMenuShowConfig, this, &CDeviceActions::OnGroupMenuShowConfig);
     connect(tree, &CMVResourceView::SignalMenuProxyWebConfig, this, &CDeviceActions::OnGroupMenuShowProxyWebConfig);
     connect(tree, &CMVResourceView::SignalMenuMoreRemConfig, this, &CDeviceActions::OnGroupMenuShowMoreRemConfig);

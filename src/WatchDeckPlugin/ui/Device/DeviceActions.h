@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CMVResourceView;
 class CStreamPlayWindow;
 
 namespace WatchDeckPlugin {
@@ -16,7 +17,12 @@ class CDeviceActions : public QObject {
     Q_OBJECT
 
 public:
-    explicit CDeviceActions(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CMVResourceView* m_pResource;
+    };
+
+    CDeviceActions(const PageContext& context, const Widgets& widgets);
 
     void AttachPlayWindow(CStreamPlayWindow& window);
 
@@ -35,6 +41,7 @@ private:
     void onCheckTimeFinished(const std::string& strCameraID, const std::string& strRet, int iRequester);
 
     const PageContext& m_context;
+    const Widgets m_ui;
 };
 
 } // namespace WatchDeckPlugin

@@ -4,11 +4,11 @@
 #include <QuarnNetSDK/QuarnNetSDK.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <utility_kit/SDKError.h>
 
+#include <OvixGUIToolkit/widgets/VolumeButton.h>
 #include <limits>
 
 using namespace ovixzentor;
@@ -85,9 +85,9 @@ void writeVolume(const ICamera* camera, const Direction& direction, int volume)
 
 } // namespace
 
-CSoundButtons::CSoundButtons(const PageContext& context) : m_context(context)
+CSoundButtons::CSoundButtons(const PageContext& context, const Widgets& widgets) : m_context(context), m_ui(widgets)
 {
-    const auto& ui = context.ui;
+    const Widgets& ui = widgets;
     ui.m_pVolumeBtn->SetVolumnRange(0, kMaxWindowVolume);
     for (CVolumeButton* button : {ui.m_pVolumnInBtn, ui.m_pVolumnOutBtn}) {
         button->OpenSound();
@@ -110,11 +110,11 @@ void CSoundButtons::UpdateSoundButtons()
     const bool zeroChannel = camera && camera->getCameraChannelData().channelKind == Channel::ZeroChannel;
 
     if (!cloud) {
-        m_context.ui.m_pVolumnInBtn->hide();
-        m_context.ui.m_pVolumnOutBtn->hide();
+        m_ui.m_pVolumnInBtn->hide();
+        m_ui.m_pVolumnOutBtn->hide();
     }
 
-    CVolumeButton& button = *m_context.ui.m_pVolumeBtn;
+    CVolumeButton& button = *m_ui.m_pVolumeBtn;
     button.setEnabled(cloud || (window->IsPreviewing() && !zeroChannel));
     button.SetVolumeValue(window->GetVolume());
     if (window->IsOpenSound()) {

@@ -5,6 +5,10 @@
 
 #include <QObject>
 
+namespace OvixGUIToolkit {
+class CVolumeButton;
+}
+
 namespace WatchDeckPlugin {
 
 class CSoundButtons : public QObject {
@@ -13,7 +17,14 @@ class CSoundButtons : public QObject {
 public:
     static constexpr unsigned short kUnknownVolume = 65535;
 
-    explicit CSoundButtons(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        OvixGUIToolkit::CVolumeButton* m_pVolumeBtn;
+        OvixGUIToolkit::CVolumeButton* m_pVolumnOutBtn;
+        OvixGUIToolkit::CVolumeButton* m_pVolumnInBtn;
+    };
+
+    CSoundButtons(const PageContext& context, const Widgets& widgets);
 
     void UpdateSoundButtons();
 
@@ -31,6 +42,7 @@ private:
     ovixzentor::ICamera* selectedCamera() const;
 
     const PageContext& m_context;
+    const Widgets m_ui;
 };
 
 } // namespace WatchDeckPlugin

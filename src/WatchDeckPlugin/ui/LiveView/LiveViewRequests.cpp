@@ -5,7 +5,7 @@
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
@@ -24,9 +24,10 @@ std::string idOf(const QModelIndex& index, ItemRole::Role role)
 
 } // namespace
 
-CLiveViewRequests::CLiveViewRequests(const PageContext& context) : m_context(context)
+CLiveViewRequests::CLiveViewRequests(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets)
 {
-    const CMVResourceView* tree = context.ui.m_pResource;
+    const CMVResourceView* tree = widgets.m_pResource;
     connect(tree, &CMVResourceView::SignalDoubleClicked, this, &CLiveViewRequests::onDoubleClicked);
     connect(tree, &CMVResourceView::signalStartLiveView, this, &CLiveViewRequests::onDoubleClicked);
     connect(tree, &CMVResourceView::signalStreamChangedLiveView, this, &CLiveViewRequests::onStreamChangedLiveview);

@@ -7,13 +7,20 @@
 
 #include <QObject>
 
+class CMVResourceView;
+
 namespace WatchDeckPlugin {
 
 class CLiveViewRequests : public QObject {
     Q_OBJECT
 
 public:
-    explicit CLiveViewRequests(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CMVResourceView* m_pResource;
+    };
+
+    CLiveViewRequests(const PageContext& context, const Widgets& widgets);
 
     /// Restarts the windows that show the camera, or a camera of the group.
     void onStreamChangedLiveview(const ovixzentor::StrGUID& strGUID, ScreenModelKit::CItemType enumItemType);
@@ -34,6 +41,7 @@ private:
     void OnUpdatePlayWindowStreamType(int iPlayWindowIndex, bool bHide);
 
     const PageContext& m_context;
+    const Widgets m_ui;
 };
 
 } // namespace WatchDeckPlugin

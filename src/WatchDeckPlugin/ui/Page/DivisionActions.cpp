@@ -8,19 +8,21 @@
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <WatchDeckPlugin/ui/Page/SplitBtnContainerView.h>
+
+#include <QToolButton>
 
 namespace WatchDeckPlugin {
 
 using namespace OvixGUIToolkit;
 
-CDivisionActions::CDivisionActions(const PageContext& context, CPageOverlay& overlay)
-    : m_context(context), m_overlay(overlay),
-      m_pSelectCutNum(std::make_unique<CSelectCutNum>(context.area.GetLayoutMgr(), context.ui.m_pBtnCutMore)),
+CDivisionActions::CDivisionActions(const PageContext& context, const Widgets& widgets, CPageOverlay& overlay)
+    : m_context(context), m_ui(widgets), m_overlay(overlay),
+      m_pSelectCutNum(std::make_unique<CSelectCutNum>(context.area.GetLayoutMgr(), widgets.m_pBtnCutMore)),
       m_pAddCustomLayoutWidget(new Editor(CMWController::CustomLayoutFile(), &context.page))
 {
-    CSplitBtnContainerView* strip = context.ui.m_pSplitBtnContainer;
+    CSplitBtnContainerView* strip = widgets.m_pSplitBtnContainer;
     strip->SetLayoutMgr(context.area.GetLayoutMgr());
     CSplitBtnContainerModel::Instance()->RegisterView(strip);
     connect(strip, &CSplitBtnContainerView::signalBtnClicked, this, &CDivisionActions::OnCutBtnNumClicked);
@@ -28,7 +30,7 @@ CDivisionActions::CDivisionActions(const PageContext& context, CPageOverlay& ove
     CSelectCutNum* picker = m_pSelectCutNum.get();
     picker->setObjectName("m_pSelectCutNum");
     picker->setFocusPolicy(Qt::StrongFocus);
-    connect(context.ui.m_pBtnCutMore, &QToolButton::clicked, this, &CDivisionActions::OnCutMoreBtnClicked);
+    connect(widgets.m_pBtnCutMore, &QToolButton::clicked, this, &CDivisionActions::OnCutMoreBtnClicked);
     connect(picker, &CSelectCutNum::SignalClickedBtn, this, &CDivisionActions::OnCutBtnNumClicked);
     connect(picker, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CDivisionActions::OnEditCustomBtnClicked);
     connect(picker, &CSelectCutNum::SignalHide, this, &CDivisionActions::OnCutWindowHide);
@@ -60,7 +62,7 @@ void CDivisionActions::OnCutMoreBtnClicked()
     m_pSelectCutNum->onSetCheckedBtn(m_context.area.GetSplitType());
     m_pSelectCutNum->adjustSize();
 
-    const QWidget* button = m_context.ui.m_pBtnCutMore;
+    const QWidget* button = m_ui.m_pBtnCutMore;
     const QSize size = m_pSelectCutNum->size();
     const QRect above(button->mapToGlobal({button->width() - size.width(), -size.height()}), size);
     m_pSelectCutNum->move(GetAvailableGeometry(above, button).topLeft());
@@ -70,7 +72,7 @@ void CDivisionActions::OnCutMoreBtnClicked()
 // The button does not hear the pointer leave while its popup is open, and would stay lit.
 void CDivisionActions::OnCutWindowHide()
 {
-    QWidget* button = m_context.ui.m_pBtnCutMore;
+    QWidget* button = m_ui.m_pBtnCutMore;
     button->setAttribute(Qt::WA_UnderMouse, button->rect().contains(button->mapFromGlobal(QCursor::pos())));
     button->update();
 }

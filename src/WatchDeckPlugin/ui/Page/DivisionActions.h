@@ -4,6 +4,8 @@
 #include <OvixGUIToolkit/layout/AddCustomLayoutWidget.h>
 #include <WatchDeckPlugin/ui/PageContext.h>
 
+class QToolButton;
+
 namespace OvixGUIToolkit {
 class CSelectCutNum;
 }
@@ -11,6 +13,7 @@ class CSelectCutNum;
 namespace WatchDeckPlugin {
 
 class CPageOverlay;
+class CSplitBtnContainerView;
 
 class CDivisionActions : public QObject {
     Q_OBJECT
@@ -19,7 +22,13 @@ public:
     using SplitType = OvixGUIToolkit::SplitTypeData::SplitType;
     using Editor = OvixGUIToolkit::CAddCustomLayoutWidget;
 
-    CDivisionActions(const PageContext& context, CPageOverlay& overlay);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CSplitBtnContainerView* m_pSplitBtnContainer;
+        QToolButton* m_pBtnCutMore;
+    };
+
+    CDivisionActions(const PageContext& context, const Widgets& widgets, CPageOverlay& overlay);
     ~CDivisionActions() override;
 
     /// Greys out the divisions that need more windows.
@@ -39,6 +48,7 @@ private:
     void OnMWCtrlReDisplay(SplitType enumSplitType);
 
     const PageContext& m_context;
+    const Widgets m_ui;
     CPageOverlay& m_overlay;
     std::unique_ptr<OvixGUIToolkit::CSelectCutNum> m_pSelectCutNum;
     Editor* m_pAddCustomLayoutWidget;

@@ -1,11 +1,15 @@
 #include "LeftPanel.h"
 
 #include <DeskSharedCore/ConfigMgr.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <OvixGUIToolkit/views/LocationViewWidget.h>
+#include <OvixGUIToolkit/widgets/LikeTabBar.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -28,9 +32,10 @@ bool isMirrored()
 
 } // namespace
 
-CLeftPanel::CLeftPanel(const PageContext& context) : m_context(context), m_pBtnShrink(new QPushButton(&context.page))
+CLeftPanel::CLeftPanel(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pBtnShrink(new QPushButton(&context.page))
 {
-    const Ui_CMainViewMulitClass& ui = context.ui;
+    const Widgets& ui = widgets;
     ui.m_pSearchEdit->SetView(ui.m_pResource);
     ui.m_widgetTop->tabBar()->hide();
     const int resourceTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Resource"));
@@ -49,7 +54,7 @@ CLeftPanel::CLeftPanel(const PageContext& context) : m_context(context), m_pBtnS
 void CLeftPanel::PlaceShrinkButton()
 {
     const QSize page = m_context.page.size();
-    const int inset = m_bLeftPanelShrunk ? 0 : m_context.ui.m_widgetTop->width() - kShrinkButtonSize.width();
+    const int inset = m_bLeftPanelShrunk ? 0 : m_ui.m_widgetTop->width() - kShrinkButtonSize.width();
     m_pBtnShrink->move(isMirrored() ? page.width() - inset - kShrinkButtonSize.width() : inset,
                        page.height() / 2 - kShrinkButtonSize.height() / 2);
 }
@@ -57,15 +62,15 @@ void CLeftPanel::PlaceShrinkButton()
 void CLeftPanel::onButtonToggled(int iId, bool bToggled)
 {
     if (bToggled)
-        m_context.ui.m_widgetTop->setCurrentIndex(iId);
+        m_ui.m_widgetTop->setCurrentIndex(iId);
 }
 
 void CLeftPanel::OnShrinkBtnClicked()
 {
     m_bLeftPanelShrunk = !m_bLeftPanelShrunk;
-    m_context.ui.m_widgetTop->setHidden(m_bLeftPanelShrunk);
-    m_context.ui.m_pTabBarFrame->setHidden(m_bLeftPanelShrunk);
-    m_context.ui.widgetGap->setVisible(m_bLeftPanelShrunk);
+    m_ui.m_widgetTop->setHidden(m_bLeftPanelShrunk);
+    m_ui.m_pTabBarFrame->setHidden(m_bLeftPanelShrunk);
+    m_ui.widgetGap->setVisible(m_bLeftPanelShrunk);
     showArrow();
     m_context.page.layout()->activate();
     emit folded();

@@ -5,7 +5,15 @@
 
 #include <QObject>
 
+class CMVResourceView;
 class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace OvixGUIToolkit {
+class CLikeTabBar;
+class CLocationViewWidget;
+} // namespace OvixGUIToolkit
 
 namespace WatchDeckPlugin {
 
@@ -13,7 +21,16 @@ class CLeftPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit CLeftPanel(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        OvixGUIToolkit::CLikeTabBar* m_pTabBarFrame;
+        QTabWidget* m_widgetTop;
+        OvixGUIToolkit::CLocationViewWidget* m_pSearchEdit;
+        CMVResourceView* m_pResource;
+        QWidget* widgetGap;
+    };
+
+    CLeftPanel(const PageContext& context, const Widgets& widgets);
 
     void PlaceShrinkButton();
 
@@ -27,6 +44,7 @@ private:
     void showArrow();
 
     const PageContext& m_context;
+    const Widgets m_ui;
     QPushButton* m_pBtnShrink;
     bool m_bLeftPanelShrunk = false;
 };

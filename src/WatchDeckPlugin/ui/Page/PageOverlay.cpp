@@ -5,7 +5,8 @@
 #include <OvixGUIToolkit/widgets/ShadeFrame.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+
+#include <QToolButton>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -28,8 +29,8 @@ QWidget* findSystemConfigWidget()
 
 } // namespace
 
-CPageOverlay::CPageOverlay(const PageContext& context)
-    : m_context(context), m_pShadeFrame(new OvixGUIToolkit::CShadeFrame(&context.page)),
+CPageOverlay::CPageOverlay(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pShadeFrame(new OvixGUIToolkit::CShadeFrame(&context.page)),
       m_pOverlayFrame(new COverlayFrame(&context.page))
 {
     m_pOverlayFrame->setFixedWidth(kOverlayWidth);
@@ -39,7 +40,7 @@ CPageOverlay::CPageOverlay(const PageContext& context)
         m_pShadeFrame->hideShade();
         emit coveringChanged(false);
     });
-    connect(context.ui.m_pBtnConfig, &QToolButton::clicked, this, &CPageOverlay::onShowSystemConfig);
+    connect(widgets.m_pBtnConfig, &QToolButton::clicked, this, &CPageOverlay::onShowSystemConfig);
 }
 
 void CPageOverlay::Open(const QString& title, QWidget* content)

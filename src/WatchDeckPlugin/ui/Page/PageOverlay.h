@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QToolButton;
+
 namespace OvixGUIToolkit {
 class CShadeFrame;
 }
@@ -17,7 +19,12 @@ class CPageOverlay : public QObject {
     Q_OBJECT
 
 public:
-    explicit CPageOverlay(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        QToolButton* m_pBtnConfig;
+    };
+
+    CPageOverlay(const PageContext& context, const Widgets& widgets);
 
     void Open(const QString& title, QWidget* content);
     void onHideShadeWindow();
@@ -31,6 +38,7 @@ private:
     void onShowSystemConfig();
 
     const PageContext& m_context;
+    const Widgets m_ui;
     OvixGUIToolkit::CShadeFrame* m_pShadeFrame;
     COverlayFrame* m_pOverlayFrame;
 };

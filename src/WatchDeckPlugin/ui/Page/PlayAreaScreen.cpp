@@ -4,14 +4,15 @@
 
 #include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/menus/Action.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QToolButton>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -21,11 +22,11 @@ Q_LOGGING_CATEGORY(playAreaEvents, "watchdeck.page.events", QtInfoMsg)
 
 } // namespace
 
-CPlayAreaScreen::CPlayAreaScreen(const PageContext& context)
-    : m_context(context), m_pQuitFullScreenAction(new OvixGUIToolkit::CAction(this)),
+CPlayAreaScreen::CPlayAreaScreen(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pQuitFullScreenAction(new OvixGUIToolkit::CAction(this)),
       m_pFullScreenNotify(std::make_unique<CFullScreenNotifyWidget>())
 {
-    OvixGUIToolkit::CFullScreenWidget* playArea = context.ui.m_pWidgetPlayArea;
+    OvixGUIToolkit::CFullScreenWidget* playArea = widgets.m_pWidgetPlayArea;
     playArea->setObjectName("_vovudod_MainView_Lock");
     playArea->installEventFilter(this);
     playArea->installEventFilter(QCoreApplication::instance());
@@ -33,7 +34,7 @@ CPlayAreaScreen::CPlayAreaScreen(const PageContext& context)
 
     connect(playArea, &OvixGUIToolkit::CFullScreenWidget::SignalFullScreenChanged, this,
             &CPlayAreaScreen::UpdateFullScreenAction);
-    connect(context.ui.m_pBtnFullScreen, &QToolButton::clicked, this, &CPlayAreaScreen::toggle);
+    connect(widgets.m_pBtnFullScreen, &QToolButton::clicked, this, &CPlayAreaScreen::toggle);
     connect(m_pQuitFullScreenAction, &QAction::triggered, this, &CPlayAreaScreen::toggle);
 }
 
@@ -41,7 +42,7 @@ CPlayAreaScreen::~CPlayAreaScreen() = default;
 
 void CPlayAreaScreen::SetFullScreen(bool on)
 {
-    OvixGUIToolkit::CFullScreenWidget* playArea = m_context.ui.m_pWidgetPlayArea;
+    OvixGUIToolkit::CFullScreenWidget* playArea = m_ui.m_pWidgetPlayArea;
     if (!on) {
         m_pFullScreenNotify->hide();
         playArea->ExitFullScreen();
@@ -77,7 +78,7 @@ bool CPlayAreaScreen::eventFilter(QObject* watched, QEvent* event)
 
 void CPlayAreaScreen::toggle()
 {
-    SetFullScreen(!m_context.ui.m_pWidgetPlayArea->IsFullScreen());
+    SetFullScreen(!m_ui.m_pWidgetPlayArea->IsFullScreen());
 }
 
 void CPlayAreaScreen::UpdateFullScreenAction(bool fullScreen)

@@ -8,6 +8,11 @@
 #include <memory>
 
 class QAction;
+class QToolButton;
+
+namespace OvixGUIToolkit {
+class CFullScreenWidget;
+}
 
 namespace WatchDeckPlugin {
 
@@ -17,7 +22,13 @@ class CPlayAreaScreen : public QObject {
     Q_OBJECT
 
 public:
-    explicit CPlayAreaScreen(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        OvixGUIToolkit::CFullScreenWidget* m_pWidgetPlayArea;
+        QToolButton* m_pBtnFullScreen;
+    };
+
+    CPlayAreaScreen(const PageContext& context, const Widgets& widgets);
     ~CPlayAreaScreen() override;
 
     /// Entering shows a passing notice about the Escape key.
@@ -37,6 +48,7 @@ private:
     void UpdateFullScreenAction(bool fullScreen);
 
     const PageContext& m_context;
+    const Widgets m_ui;
     QAction* m_pQuitFullScreenAction;
     std::unique_ptr<CFullScreenNotifyWidget> m_pFullScreenNotify;
 };

@@ -2,7 +2,7 @@
 
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
 
@@ -12,7 +12,7 @@ namespace WatchDeckPlugin {
 
 using namespace ScreenModelKit;
 
-CTreeSelection::CTreeSelection(const PageContext& context) : m_context(context)
+CTreeSelection::CTreeSelection(const PageContext& context, const Widgets& widgets) : m_context(context), m_ui(widgets)
 {
     connect(&context.area, &CMWController::SignalUpdateGroupSelectState, this,
             &CTreeSelection::OnUpdateGroupTreeSelectedCamera);
@@ -20,13 +20,13 @@ CTreeSelection::CTreeSelection(const PageContext& context) : m_context(context)
 
 void CTreeSelection::Watch()
 {
-    connect(m_context.ui.m_pResource->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_ui.m_pResource->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CTreeSelection::OnSynCameraTreeSelection, Qt::UniqueConnection);
 }
 
 void CTreeSelection::SelectFirstRow()
 {
-    m_context.ui.m_pResource->setCurrentIndex(m_context.resources.index(0, 0));
+    m_ui.m_pResource->setCurrentIndex(m_context.resources.index(0, 0));
 }
 
 void CTreeSelection::OnSynchronousSelectStatus(const QString& idSelectItem, uint uiSelItemType, bool bExpand)
@@ -36,8 +36,8 @@ void CTreeSelection::OnSynchronousSelectStatus(const QString& idSelectItem, uint
         return;
 
     const QScopedValueRollback noEcho(m_followingHost, true);
-    m_context.ui.m_pResource->setCurrentIndex(row);
-    m_context.ui.m_pResource->setExpanded(row, bExpand);
+    m_ui.m_pResource->setCurrentIndex(row);
+    m_ui.m_pResource->setExpanded(row, bExpand);
 }
 
 void CTreeSelection::OnSynCameraTreeSelection()
@@ -45,7 +45,7 @@ void CTreeSelection::OnSynCameraTreeSelection()
     if (m_context.screen != kPrimaryScreen || m_followingHost)
         return;
 
-    const QTreeView* tree = m_context.ui.m_pResource;
+    const QTreeView* tree = m_ui.m_pResource;
     const QModelIndex row = tree->currentIndex();
     const NodeType::Type type = nodeTypeOf(row);
     if (type == NodeType::GroupNode)
@@ -58,7 +58,7 @@ void CTreeSelection::OnUpdateGroupTreeSelectedCamera(const std::string& idCamera
 {
     const QModelIndex row = findRow(idCamera, NodeType::ElementNode);
     if (row.isValid())
-        m_context.ui.m_pResource->setCurrentIndex(row);
+        m_ui.m_pResource->setCurrentIndex(row);
 }
 
 QModelIndex CTreeSelection::findRow(const std::string& id, uint nodeType) const

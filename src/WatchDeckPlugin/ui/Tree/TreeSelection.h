@@ -5,13 +5,20 @@
 
 #include <QObject>
 
+class CMVResourceView;
+
 namespace WatchDeckPlugin {
 
 class CTreeSelection : public QObject {
     Q_OBJECT
 
 public:
-    explicit CTreeSelection(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CMVResourceView* m_pResource;
+    };
+
+    CTreeSelection(const PageContext& context, const Widgets& widgets);
 
     /// To be called once the tree has its model.
     void Watch();
@@ -28,6 +35,7 @@ private:
     QModelIndex findRow(const std::string& id, uint nodeType) const;
 
     const PageContext& m_context;
+    const Widgets m_ui;
     bool m_followingHost = false;
 };
 

@@ -6,16 +6,16 @@
 #include <ScreenModelKit/GroupMgrInterface.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <viewmodels/MainViewModel.h>
 
 using namespace ScreenModelKit;
 
 namespace WatchDeckPlugin {
 
-CTreeRenamer::CTreeRenamer(const PageContext& context) : m_context(context)
+CTreeRenamer::CTreeRenamer(const PageContext& context, const Widgets& widgets) : m_context(context), m_ui(widgets)
 {
-    const CMVResourceView* tree = context.ui.m_pResource;
+    const CMVResourceView* tree = widgets.m_pResource;
     connect(tree, &CMVResourceView::signalMenuModifyName, this, &CTreeRenamer::onGroupMenuModifyName);
     connect(tree, &CMVResourceView::SignalEditingFinished, this, &CTreeRenamer::onNameEditingFinished);
 }
@@ -24,8 +24,8 @@ void CTreeRenamer::StartEditing(const QModelIndex& row)
 {
     if (!row.isValid())
         return;
-    m_context.ui.m_pResource->setCurrentIndex(row);
-    m_context.ui.m_pResource->edit(row);
+    m_ui.m_pResource->setCurrentIndex(row);
+    m_ui.m_pResource->edit(row);
 }
 
 bool CTreeRenamer::RenameCustomView(const QModelIndex& view, const QString& name)
@@ -83,7 +83,7 @@ bool CTreeRenamer::renameResource(const QModelIndex& row, const QString& oldName
 {
     const QString name = row.data(Qt::EditRole).toString().trimmed();
     if (name.isEmpty()) {
-        const CMVResourceView* tree = m_context.ui.m_pResource;
+        const CMVResourceView* tree = m_ui.m_pResource;
         OvixGUIToolkit::CToolTip::ShowText(tree->viewport()->mapToGlobal(tree->visualRect(row).topLeft()),
                                            tr("TheNameIsRequired"));
         return false;

@@ -6,13 +6,20 @@
 #include <QModelIndex>
 #include <QObject>
 
+class CMVResourceView;
+
 namespace WatchDeckPlugin {
 
 class CTreeRenamer : public QObject {
     Q_OBJECT
 
 public:
-    explicit CTreeRenamer(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CMVResourceView* m_pResource;
+    };
+
+    CTreeRenamer(const PageContext& context, const Widgets& widgets);
 
     /// Takes a row of the tree; an invalid one starts nothing.
     void StartEditing(const QModelIndex& row);
@@ -28,6 +35,7 @@ private:
     bool mayManageGroups() const;
 
     const PageContext& m_context;
+    const Widgets m_ui;
 };
 
 } // namespace WatchDeckPlugin

@@ -5,8 +5,11 @@
 
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
+#include <WatchDeckPlugin/ui/Views/ViewEditBaseFrame.h>
 #include <viewmodels/MainViewModel.h>
+
+#include <QToolButton>
 
 using namespace ScreenModelKit;
 using OvixGUIToolkit::CWarningDlg;
@@ -34,10 +37,11 @@ CViewEditBaseFrame::Selection selectionOf(const QModelIndex& item)
 
 } // namespace
 
-CViewActions::CViewActions(const PageContext& context, CViewModifiedMark& modifiedMark)
-    : m_context(context), m_modifiedMark(modifiedMark), m_renamer(context), m_saver(context, modifiedMark, m_renamer)
+CViewActions::CViewActions(const PageContext& context, const Widgets& widgets, CViewModifiedMark& modifiedMark)
+    : m_context(context), m_ui(widgets), m_modifiedMark(modifiedMark), m_renamer(context, {widgets.m_pResource}),
+      m_saver(context, {widgets.m_pResource}, modifiedMark, m_renamer)
 {
-    const Ui_CMainViewMulitClass& ui = context.ui;
+    const Widgets& ui = widgets;
     connect(ui.m_pBtnViewSave, &QToolButton::clicked, this, &CViewActions::OnSaveViewBtnClicked);
     connect(ui.m_pBtnViewSaveAs, &QToolButton::clicked, &m_saver, &CViewSaver::OnSaveViewAsBtnClicked);
     connect(ui.m_pResource, &CMVResourceView::SignalMenuNewView, this, &CViewActions::OnViewMenuAddView);
@@ -65,7 +69,7 @@ bool CViewActions::OpenViewItem(const QModelIndex& row, bool dropChanges)
 
     if (nodeTypeOf(wanted) == NodeType::NewViewNode) {
         OnViewMenuAddView();
-        m_context.ui.m_pResource->setCurrentIndex(RowOfView(m_context, m_context.viewsModel()->FindChildOfType105()));
+        m_ui.m_pResource->setCurrentIndex(RowOfView(m_context, m_context.viewsModel()->FindChildOfType105()));
         return true;
     }
     const QModelIndex view = ViewOfRow(m_context, wanted);
@@ -82,7 +86,7 @@ void CViewActions::PlaceViewSaveDialog()
 {
     if (!m_pViewSaveDlg)
         return;
-    const QWidget* button = m_context.ui.m_pBtnViewSave;
+    const QWidget* button = m_ui.m_pBtnViewSave;
     const QPoint offset(button->width() / 2 - m_pViewSaveDlg->width() / 2, -m_pViewSaveDlg->height());
     m_pViewSaveDlg->move(button->mapToGlobal(offset));
 }
@@ -149,11 +153,11 @@ void CViewActions::OnViewMenuDeleteView(const std::string& viewGuid)
 void CViewActions::OnUpdateCurrentView(const QModelIndex& previous, const QModelIndex& current)
 {
     if (previous.isValid() && previous != current) {
-        m_context.ui.m_pResource->SetItemUsing(previous, false);
+        m_ui.m_pResource->SetItemUsing(previous, false);
         m_context.viewsModel()->SetEditing(previous, false);
     }
     if (nodeTypeOf(current) == NodeType::DefaultViewNode || nodeTypeOf(current) == NodeType::CustomViewNode)
-        m_context.ui.m_pResource->SetItemUsing(current, true);
+        m_ui.m_pResource->SetItemUsing(current, true);
     UpdateViewEditState(current);
 }
 
@@ -164,7 +168,7 @@ void CViewActions::onSignalViewNumReachMax()
 
 void CViewActions::UpdateViewEditState(const QModelIndex& current)
 {
-    m_context.ui.m_pViewEditFullLabel->UpdateButtonState(selectionOf(current));
+    m_ui.m_pViewEditFullLabel->UpdateButtonState(selectionOf(current));
     m_modifiedMark.Clear();
 }
 

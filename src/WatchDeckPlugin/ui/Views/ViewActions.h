@@ -7,13 +7,26 @@
 
 #include <QObject>
 
+class CMVResourceView;
+class CViewEditBaseFrame;
+class QToolButton;
+
 namespace WatchDeckPlugin {
 
 class CViewActions : public QObject {
     Q_OBJECT
 
 public:
-    CViewActions(const PageContext& context, CViewModifiedMark& modifiedMark);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CMVResourceView* m_pResource;
+        CViewEditBaseFrame* m_pViewEditFullLabel;
+        QToolButton* m_pBtnViewSave;
+        QToolButton* m_pBtnViewSaveAs;
+        QToolButton* m_pBtnCutMore;
+    };
+
+    CViewActions(const PageContext& context, const Widgets& widgets, CViewModifiedMark& modifiedMark);
 
     /// Takes a row of the resource tree. Unless changes are to be dropped, it first offers to save them.
     bool OpenViewItem(const QModelIndex& row, bool dropChanges);
@@ -42,6 +55,7 @@ private:
     QModelIndex requireCustomView(const std::string& viewGuid) const;
 
     const PageContext& m_context;
+    const Widgets m_ui;
     CViewModifiedMark& m_modifiedMark;
     CTreeRenamer m_renamer;
     CViewSaver m_saver;

@@ -3,12 +3,14 @@
 #include <OvixGUIToolkit/widgets/BubbleTip.h>
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/Views/ViewEditBaseFrame.h>
 #include <viewmodels/MainViewModel.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QStyle>
+#include <QToolButton>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -40,8 +42,8 @@ bool WriteCustomConfig(const std::string& key, const QVariant& value)
 
 } // namespace
 
-CViewModifiedMark::CViewModifiedMark(const PageContext& context)
-    : m_context(context), m_pBubbleTip(new OvixGUIToolkit::CBubbleTip(&context.page))
+CViewModifiedMark::CViewModifiedMark(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pBubbleTip(new OvixGUIToolkit::CBubbleTip(&context.page))
 {
     QObject::connect(m_pBubbleTip, &OvixGUIToolkit::CBubbleTip::signalKnow, m_pBubbleTip, &QWidget::hide);
 }
@@ -58,7 +60,7 @@ void CViewModifiedMark::UpdateViewModifiedState()
     }
 
     showSaveTipOnce();
-    m_context.ui.m_pViewEditFullLabel->SetSaveBtnEnabled(true);
+    m_ui.m_pViewEditFullLabel->SetSaveBtnEnabled(true);
     m_bViewModified = true;
     m_context.viewsModel()->SetEditing(view, true);
     SetViewModifiedTip(true, view.data(ScreenModelKit::ItemRole::ViewNameRole).toString());
@@ -86,14 +88,14 @@ void CViewModifiedMark::HideSaveTip()
 
 void CViewModifiedMark::PlaceSaveTip()
 {
-    const QWidget* button = m_context.ui.m_pBtnViewSave;
+    const QWidget* button = m_ui.m_pBtnViewSave;
     m_pBubbleTip->move(
         button->mapToGlobal({button->width() / 2 - m_pBubbleTip->width() / 2, -m_pBubbleTip->height() - kTipDistance}));
 }
 
 void CViewModifiedMark::SetViewModifiedTip(bool modified, const QString& viewName)
 {
-    QLabel* label = m_context.ui.m_pLabelViewSaveTip;
+    QLabel* label = m_ui.m_pLabelViewSaveTip;
     if (modified) {
         const QString name = label->fontMetrics().elidedText(viewName, Qt::ElideMiddle, kMaxNameWidth);
         label->setText(tr("Ovix-Zentor_Client.f895ff36b113421997f3603f54130d2e.name") + '"' + name + '"');
@@ -106,7 +108,7 @@ void CViewModifiedMark::SetViewModifiedTip(bool modified, const QString& viewNam
 // The skin tells the two looks apart by the button's name.
 void CViewModifiedMark::highlightSaveButton(bool highlighted)
 {
-    QWidget* button = m_context.ui.m_pBtnViewSave;
+    QWidget* button = m_ui.m_pBtnViewSave;
     const QString name = highlighted ? "m_pBtnViewSaveEx" : "m_pBtnViewSave";
     if (button->objectName() == name)
         return;

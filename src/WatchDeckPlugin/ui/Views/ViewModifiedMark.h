@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+class CViewEditBaseFrame;
+class QLabel;
+class QToolButton;
+
 namespace OvixGUIToolkit {
 class CBubbleTip;
 }
@@ -15,7 +19,14 @@ class CViewModifiedMark {
     Q_DECLARE_TR_FUNCTIONS(WatchDeckPlugin::CMainViewMulit)
 
 public:
-    explicit CViewModifiedMark(const PageContext& context);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CViewEditBaseFrame* m_pViewEditFullLabel;
+        QToolButton* m_pBtnViewSave;
+        QLabel* m_pLabelViewSaveTip;
+    };
+
+    CViewModifiedMark(const PageContext& context, const Widgets& widgets);
 
     bool IsModified() const { return m_bViewModified; }
     /// Compares the windows with the current view; does nothing unless that is a custom view.
@@ -35,6 +46,7 @@ private:
     void showSaveTipOnce();
 
     const PageContext& m_context;
+    const Widgets m_ui;
     OvixGUIToolkit::CBubbleTip* m_pBubbleTip;
     bool m_bViewModified = false;
 };

@@ -10,7 +10,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
-#include <WatchDeckPlugin/ui/MainViewForm.h>
+#include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <ovixzentor/IViewManager.h>
 #include <viewmodels/MainViewModel.h>
 
@@ -34,8 +34,9 @@ struct CViewSaver::Windows {
     CameraList cameras;
 };
 
-CViewSaver::CViewSaver(const PageContext& context, CViewModifiedMark& modifiedMark, CTreeRenamer& renamer)
-    : m_context(context), m_modifiedMark(modifiedMark), m_renamer(renamer)
+CViewSaver::CViewSaver(const PageContext& context, const Widgets& widgets, CViewModifiedMark& modifiedMark,
+                       CTreeRenamer& renamer)
+    : m_context(context), m_ui(widgets), m_modifiedMark(modifiedMark), m_renamer(renamer)
 {
 }
 
@@ -66,7 +67,7 @@ QModelIndex CViewSaver::SaveAsNewView(const QString& name)
         return {};
     const QModelIndex row = addView(name, collectWindows());
     if (row.isValid())
-        m_context.ui.m_pResource->setCurrentIndex(row);
+        m_ui.m_pResource->setCurrentIndex(row);
     return row;
 }
 
@@ -110,7 +111,7 @@ bool CViewSaver::SaveViewAs(const QString& name, const std::string& coverGuid)
         reportFailure();
         return false;
     }
-    m_context.ui.m_pResource->expand(RowOfView(m_context, covered).parent());
+    m_ui.m_pResource->expand(RowOfView(m_context, covered).parent());
     if (covered == m_context.currentController().GetCurrentViewIndex())
         m_modifiedMark.Clear();
     return true;
@@ -130,7 +131,7 @@ QModelIndex CViewSaver::addView(const QString& name, const Windows& windows)
 
     const CMainViewModel* views = m_context.viewsModel();
     const QModelIndex row = views ? RowOfView(m_context, views->FindViewItemByText(name)) : QModelIndex();
-    m_context.ui.m_pResource->expand(row.parent());
+    m_ui.m_pResource->expand(row.parent());
     return row;
 }
 

@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QObject>
 
+class CMVResourceView;
+
 namespace WatchDeckPlugin {
 
 class CTreeRenamer;
@@ -15,7 +17,13 @@ class CViewSaver : public QObject {
     Q_OBJECT
 
 public:
-    CViewSaver(const PageContext& context, CViewModifiedMark& modifiedMark, CTreeRenamer& renamer);
+    /// The widgets of the page's form that it works with.
+    struct Widgets {
+        CMVResourceView* m_pResource;
+    };
+
+    CViewSaver(const PageContext& context, const Widgets& widgets, CViewModifiedMark& modifiedMark,
+               CTreeRenamer& renamer);
 
     /// Overwrites the open custom view, which takes the name.
     bool SaveCurrentView(const QString& name);
@@ -40,6 +48,7 @@ private:
     void reportFailure() const;
 
     const PageContext& m_context;
+    const Widgets m_ui;
     CViewModifiedMark& m_modifiedMark;
     CTreeRenamer& m_renamer;
 };

@@ -1,4 +1,5 @@
-// The play windows' shared record of active alarms, so that a window which starts a camera late still shows them.
+// The one record of the cameras' active alarms. The alarm listener writes each change to it once; a window that starts
+// a camera late reads what to show from it, and so does the camera tree.
 #pragma once
 
 #include "AlarmKinds.h"
@@ -31,18 +32,33 @@ class CStreamPlayWindowAlarmListener : public QObject, public Bedrock::CSingleto
 public:
     CStreamPlayWindowAlarmListener();
 
-    /// Keeps the latest start of each kind until any end of that kind. Every window reports the same change, so a
-    /// repeat changes nothing.
+    /// Records one start or end of an alarm, which the caller has already filtered. For the windows it keeps the
+    /// latest start of each kind until any end of that kind, so a repeat changes nothing there; for the tree it counts
+    /// the starts of each type, which stays active until each has ended.
     void UpdateAlarmState(const ovixzentor::StrGUID& guidAlarmChannel, ovixzentor::Alarm::AlarmType enumAlarmType,
                           bool bStart, const QString& strAlarmName);
-    /// The alarms to replay, each an AlarmParam, in the order of their kinds. False without a camera or its GUID.
+    /// The alarms for a window to replay, each an AlarmParam, in the order of their kinds. False without a camera or
+    /// its GUID.
     bool GetCameraAlarmParams(const ovixzentor::IElement* camera, QList<QVariant>& alarms) const;
+    /// Each type of the camera that has a start without its end, with the name of its latest start.
+    std::map<ovixzentor::Alarm::AlarmType, QString>
+    GetActiveAlarmTypes(const ovixzentor::StrGUID& guidAlarmChannel) const;
 
     static bool IsShownAlarmType(ovixzentor::Alarm::AlarmType type) { return !IsAlarmTypeFiltered(type); }
     static bool IsAlarmTypeFiltered(ovixzentor::Alarm::AlarmType type) { return !alarmKindOf(type); }
 
 private:
+    // Starts are counted, not listed: a device may repeat one for weeks without ever sending an end.
+    struct OpenStarts {
+        QString name;
+        std::size_t count = 0;
+    };
+
+    void recordKind(const ovixzentor::StrGUID& key, ovixzentor::Alarm::AlarmType type, bool start, const QString& name);
+    void recordType(const ovixzentor::StrGUID& key, ovixzentor::Alarm::AlarmType type, bool start, const QString& name);
+
     std::unordered_map<ovixzentor::StrGUID, std::map<AlarmKind, AlarmParam>> m_alarms;
+    std::unordered_map<ovixzentor::StrGUID, std::map<ovixzentor::Alarm::AlarmType, OpenStarts>> m_openStarts;
 };
 
 } // namespace OvixPlayWindow

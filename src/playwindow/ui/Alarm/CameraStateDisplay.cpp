@@ -57,9 +57,7 @@ void CCameraStateDisplay::Clear()
 void CCameraStateDisplay::OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type,
                                              bool start, const QString& name)
 {
-    auto* listener = CStreamPlayWindowAlarmListener::Instance();
-    listener->UpdateAlarmState(channelGuid, type, start, name);
-    if (channelGuid.empty() || channelGuid != m_channelGuid || !listener->IsShownAlarmType(type))
+    if (channelGuid.empty() || channelGuid != m_channelGuid || !CStreamPlayWindowAlarmListener::IsShownAlarmType(type))
         return;
 
     // An end may come without a name, which the bar would keep for the next start of that type.

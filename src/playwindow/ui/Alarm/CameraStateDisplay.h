@@ -25,7 +25,7 @@ public:
     // Starts with the alarms that the camera already has.
     void Watch(ovixzentor::IElement& camera);
     void Clear();
-    // Every alarm is remembered for the windows that will show its camera later.
+    // Shows or clears an alarm of the watched camera. The alarm store already holds it for later windows.
     void OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
                             const QString& name);
 

@@ -28,6 +28,7 @@ protected:
             m_changes.emplace_back(key, type, on, name.toStdString());
         };
         QObject::connect(&listener, &CAlarmListener::SignalUpdateAlarmState, record);
+        CWatchDeckPlugin::Instance()->ListenToAlarms(listener);
     }
 
     static void post(const std::string& source, int type, int state, int kind = 1, std::vector<std::string> linked = {})

@@ -27,12 +27,37 @@ protected:
         return result;
     }
 
+    std::vector<std::pair<int, std::string>> active() const
+    {
+        std::vector<std::pair<int, std::string>> result;
+        for (const auto& [type, name] : listener.GetActiveAlarmTypes(m_gate))
+            result.emplace_back(type, name.toStdString());
+        return result;
+    }
+
     CStreamPlayWindowAlarmListener listener;
 
 private:
     test::Site m_site;
     const std::string m_gate = m_site.camera("Gate").getElementGUID();
 };
+
+// One record serves both: the windows forget a kind at its first end, the tree keeps a type until each start has ended.
+TEST_F(WindowAlarms, TheTreeCountsStartsWhereTheWindowsKeepTheLatestOfEachKind)
+{
+    start(100002, "A");
+    start(209501, "B");
+    start(209501, "C");
+    end(100002);
+    EXPECT_THAT(replayed(), IsEmpty());
+    EXPECT_THAT(active(), ElementsAre(Pair(209501, "C")));
+
+    end(209501);
+    EXPECT_THAT(active(), ElementsAre(Pair(209501, "C")));
+    end(209501);
+    end(209501);
+    EXPECT_THAT(active(), IsEmpty());
+}
 
 TEST_F(WindowAlarms, AreReplayedOnceEachInTheOrderOfTheirKinds)
 {

@@ -1,5 +1,6 @@
 #include "../PlayWindowFixture.h"
 
+#include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
 
 namespace {
@@ -10,9 +11,12 @@ constexpr int kLineCrossing = 100001;
 
 class PlayWindowAlarms : public PlayWindowFixture {
 protected:
+    // As the plug-in does it: the store records the alarm once, and the window hears of it.
     void alarm(int type, bool start, const QString& name, const std::string& camera = "Gate")
     {
-        window.UpdateAlarmState(site.camera(camera).getElementGUID(), {}, type, start, name);
+        const std::string key = site.camera(camera).getElementGUID();
+        OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->UpdateAlarmState(key, type, start, name);
+        window.UpdateAlarmState(key, {}, type, start, name);
     }
 
     QWidget* strip() { return window.findChild<CCameraStateParentBar*>(); }

@@ -2,7 +2,7 @@
 
 #include <Bedrock/Logger.h>
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <unordered_map>
 
 class CMainViewModel;
 class CStreamPlayWindow;
@@ -63,6 +64,8 @@ public:
     /// Those that the page holds, in layout order.
     PlayWindows GetPlayWindows(int screen) const;
     int GetScreenOfPlayWindow(int windowIndex) const;
+    /// The windows that show the camera of this element GUID, in the order in which they started it.
+    PlayWindows GetPlayWindowsShowing(const std::string& cameraElementGuid) const;
 
     int GetWindowPosition(int windowIndex) const;
     CStreamPlayWindow* GetWindowAtPosition(int positionCode) const;
@@ -87,6 +90,10 @@ private:
         PlayWindows livingWindows() const;
     };
 
+    // The index of shown cameras follows what each window reports of its live view.
+    void OnPlayWindowLiveViewState(CStreamPlayWindow* window, const OvixPlayWindow::CLiveViewEvent& eventLiveView);
+    void ForgetShownCamera(const QObject* window);
+
     void OnMainViewCustomLayoutConfigChanged(int iMainViewIndex,
                                              OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType enumChangedType,
                                              OvixGUIToolkit::SplitTypeData::SplitType enumSplitType);
@@ -95,6 +102,14 @@ private:
     ovixzentor::IViewManager* const m_pViewManager;
     CMainViewLiveViewPlugin m_liveViewPlugin;
     std::array<Screen, kScreenCount> m_screens;
+
+    struct ShownCamera {
+        std::string elementGuid;
+        CStreamPlayWindow* window;
+    };
+    // A destroyed window is known only as a QObject, so the window's own pointer is kept beside its camera.
+    std::unordered_map<const QObject*, ShownCamera> m_shownCameras;
+    std::unordered_map<std::string, PlayWindows> m_windowsShowing;
 };
 
 } // namespace WatchDeckPlugin

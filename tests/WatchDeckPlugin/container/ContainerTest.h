@@ -3,8 +3,8 @@
 
 #include "../ui/PageTest.h"
 
-#include <WatchDeckPlugin/controller/MainViewContainer.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/MainViewContainer.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <viewmodels/MainViewModel.h>
 
 namespace test {

@@ -1,7 +1,7 @@
 #include "JoystickRouter.h"
 
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/PTZ/JoysticKeyboardCtrlMgr.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/ui/StreamPlayWindow.h>

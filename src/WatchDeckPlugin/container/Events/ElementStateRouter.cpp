@@ -1,6 +1,6 @@
 #include "ElementStateRouter.h"
 
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/Alarm/AlarmListener.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
@@ -45,10 +45,10 @@ void CElementStateRouter::OnUpdateAlarmState(const ovixzentor::StrGUID& guidAlar
                                              const std::string& strAlarmPID, ovixzentor::Alarm::AlarmType enumAlarmType,
                                              bool bStart, const QString& strAlarmName)
 {
-    for (CStreamPlayWindow* window : m_screens.GetAllPlayWindows())
-        window->UpdateAlarmState(guidAlarmChannel, strAlarmPID, enumAlarmType, bStart, strAlarmName);
     if (guidAlarmChannel.empty())
         return;
+    for (CStreamPlayWindow* window : m_screens.GetPlayWindowsShowing(guidAlarmChannel))
+        window->UpdateAlarmState(guidAlarmChannel, strAlarmPID, enumAlarmType, bStart, strAlarmName);
 
     // One channel may stand in several groups.
     for (const ovixzentor::ICamera* camera : m_model.GetAllCameras()) {

@@ -86,6 +86,62 @@ TEST_F(EventRouting, AnAlarmReachesOnlyTheWindowsAndTheRowOfItsCamera)
     EXPECT_TRUE(iconBecomes("Gate", "CameraPlaying"));
 }
 
+TEST_F(EventRouting, TheScreensKnowWhichWindowsShowEachCameraAsTheyStartStopAndExchange)
+{
+    using Windows = std::vector<const CStreamPlayWindow*>;
+    const auto showing = [this](const std::string& camera) {
+        const auto windows = screens().GetPlayWindowsShowing(site.camera(camera).getElementGUID());
+        return Windows(windows.begin(), windows.end());
+    };
+    CStreamPlayWindow& first = play("Gate", 0);
+    CStreamPlayWindow& second = play("Dock", 1);
+    CStreamPlayWindow& other = play("Gate", 0, 1);
+    EXPECT_THAT(showing("Gate"), UnorderedElementsAre(&first, &other));
+    EXPECT_THAT(showing("Dock"), ElementsAre(&second));
+
+    play("Dock", 0);
+    EXPECT_THAT(showing("Gate"), ElementsAre(&other));
+    EXPECT_THAT(showing("Dock"), UnorderedElementsAre(&first, &second));
+
+    // Exchanging places restarts both cameras, each in the other's window.
+    play("Gate", 1);
+    emit second.SignalExchangePlayWindow(first.GetWindowIndex(), second.GetWindowIndex());
+    EXPECT_TRUE(test::waitUntil([&] { return showing("Dock") == Windows{&second}; }));
+    EXPECT_THAT(showing("Gate"), UnorderedElementsAre(&first, &other));
+
+    first.StopLiveView();
+    test::settle();
+    EXPECT_THAT(showing("Gate"), ElementsAre(&other));
+
+    // A page that is closed keeps its windows, but they show nothing any more.
+    screens().page(1)->CloseWnd();
+    test::settle();
+    EXPECT_THAT(showing("Gate"), IsEmpty());
+    EXPECT_FALSE(screens().openPage(1));
+
+    // A window that goes leaves nothing behind.
+    CStreamPlayWindow* gone = &play("Gate", 2);
+    delete gone;
+    EXPECT_THAT(showing("Gate"), IsEmpty());
+}
+
+TEST_F(EventRouting, AnAlarmFollowsItsCameraIntoTheWindowThatItIsExchangedInto)
+{
+    CStreamPlayWindow& first = play("Gate", 0);
+    CStreamPlayWindow& second = play("Dock", 1);
+    postMotionAlarm("Gate", WatchDeckPlugin::AlarmState::kStart);
+    ASSERT_TRUE(test::waitUntil([&] { return showsAlarm(first); }));
+
+    emit second.SignalExchangePlayWindow(first.GetWindowIndex(), second.GetWindowIndex());
+    EXPECT_TRUE(test::waitUntil([&] { return showsAlarm(second) && !showsAlarm(first); }));
+
+    postMotionAlarm("Gate", WatchDeckPlugin::AlarmState::kEnd);
+    EXPECT_FALSE(showsAlarm(first) || showsAlarm(second));
+    postMotionAlarm("Dock", WatchDeckPlugin::AlarmState::kStart);
+    EXPECT_TRUE(showsAlarm(first));
+    EXPECT_FALSE(showsAlarm(second));
+}
+
 TEST_F(EventRouting, TheJoystickMovesTheSelectionByPlace)
 {
     page->SetSplitType(Split::Split4);

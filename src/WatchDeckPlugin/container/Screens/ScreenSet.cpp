@@ -6,7 +6,9 @@
 #include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <ovixzentor/IElement.h>
 #include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
 
@@ -124,6 +126,7 @@ void CScreenSet::CreatePage(int screen)
     connect(slot.page, &CMainViewMulit::SignalResetViewInOtherMainViews, this, &CScreenSet::ResetViewInOtherMainViews);
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
             &CScreenSet::OnMainViewCustomLayoutConfigChanged);
+    connect(slot.page, &CMainViewMulit::SignalCloseRequested, this, [this, screen] { Close(screen); });
 }
 
 void CScreenSet::CreatePlayWindows(int screen)
@@ -142,6 +145,10 @@ void CScreenSet::CreatePlayWindows(int screen)
             new CStreamPlayWindow(actions, playbackActions, &m_liveViewPlugin, nullptr, parent, true, clientType);
         window->SetWndIndex(screen * kWindowsPerScreen + i);
         window->SetScaleType(viewScaleOr(IVideoSystemConfig::OriginalScale));
+        connect(
+            window, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
+            [this, window](const OvixPlayWindow::CLiveViewEvent& event) { OnPlayWindowLiveViewState(window, event); });
+        connect(window, &QObject::destroyed, this, &CScreenSet::ForgetShownCamera);
         connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this, &CScreenSet::SignalUpdateLiveViewState);
         slot.windows.append(window);
     }
@@ -242,6 +249,44 @@ CScreenSet::PlayWindows CScreenSet::GetPlayWindows(int screen) const
 int CScreenSet::GetScreenOfPlayWindow(int windowIndex) const
 {
     return GetScreenOfPosition(GetWindowPosition(windowIndex));
+}
+
+CScreenSet::PlayWindows CScreenSet::GetPlayWindowsShowing(const std::string& cameraElementGuid) const
+{
+    const auto showing = m_windowsShowing.find(cameraElementGuid);
+    return showing == m_windowsShowing.end() ? PlayWindows() : showing->second;
+}
+
+void CScreenSet::OnPlayWindowLiveViewState(CStreamPlayWindow* window,
+                                           const OvixPlayWindow::CLiveViewEvent& eventLiveView)
+{
+    // A window watches for alarms from its start until its stop, of whichever camera that stop comes from.
+    switch (eventLiveView.GetState()) {
+    case LiveCore::PreviewStarted:
+        ForgetShownCamera(window);
+        if (const ovixzentor::IElement* camera = m_liveViewPlugin.GetCameraByID(eventLiveView.GetCameraID())) {
+            m_shownCameras[window] = {camera->getElementGUID(), window};
+            m_windowsShowing[camera->getElementGUID()].append(window);
+        }
+        break;
+    case LiveCore::PreviewStopped:
+        ForgetShownCamera(window);
+        break;
+    default:
+        break;
+    }
+}
+
+void CScreenSet::ForgetShownCamera(const QObject* window)
+{
+    const auto shown = m_shownCameras.find(window);
+    if (shown == m_shownCameras.end())
+        return;
+    const auto showing = m_windowsShowing.find(shown->second.elementGuid);
+    showing->second.removeOne(shown->second.window);
+    if (showing->second.isEmpty())
+        m_windowsShowing.erase(showing);
+    m_shownCameras.erase(shown);
 }
 
 int CScreenSet::GetWindowPosition(int windowIndex) const

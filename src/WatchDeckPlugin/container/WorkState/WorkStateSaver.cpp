@@ -1,7 +1,7 @@
 #include "WorkStateSaver.h"
 
 #include <Bedrock/Logger.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>

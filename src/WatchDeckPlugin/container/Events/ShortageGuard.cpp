@@ -4,8 +4,8 @@
 #include <OvixGUIToolkit/core/Wait.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
-#include <WatchDeckPlugin/controller/WorkState/WorkStateSaver.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/WorkState/WorkStateSaver.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 

@@ -1,10 +1,10 @@
 #include "MainViewUI.h"
 
-#include "MainViewMulit.h"
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
 
 #include <DeskSharedCore/CloudP2PManager.h>
-#include <WatchDeckPlugin/controller/MainViewContainer.h>
-#include <WatchDeckPlugin/controller/Screens/ScreenSet.h>
+#include <WatchDeckPlugin/container/MainViewContainer.h>
+#include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 
 namespace WatchDeckPlugin {
 
