@@ -32,9 +32,10 @@ void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, co
     show({Notice::Kind::Information, {}, text}, parent);
 }
 
-void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent)
+void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent,
+                                                       const QString& subject)
 {
-    ShowInformationAtScreenRightBottom(text, parent);
+    show({Notice::Kind::Information, {}, text, subject, true}, parent);
     ShowEventInformation(text);
 }
 
@@ -42,7 +43,7 @@ void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString&
                                         const QWidget* parent)
 {
     const QString text = objectName.isEmpty() ? errorText : objectName + QLatin1String(": ") + errorText;
-    show({Notice::Kind::Error, headline, text}, parent);
+    show({Notice::Kind::Error, headline, text, objectName}, parent);
 }
 
 void CInformationMgr::ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent)
@@ -61,6 +62,11 @@ void CInformationMgr::ShowMessageInfo(const QString& title, const QString& text,
     OvixGUIToolkit::CWarningDlg::ShowMessageInfo(title, text, parent);
 }
 
+void CInformationMgr::KeepNoticesClearOf(const QWidget* widget)
+{
+    OvixGUIToolkit::CInformationDlg::KeepClearOf(widget);
+}
+
 void CInformationMgr::ShowEventInformation(const QString& text)
 {
     const ClientEvent event{QDateTime::currentDateTime(), text};
@@ -74,8 +80,12 @@ void CInformationMgr::ShowEventInformation(const QString& text)
 
 void CInformationMgr::show(const Notice& notice, const QWidget* parent)
 {
-    const bool isNew = OvixGUIToolkit::CInformationDlg::Show(notice, parent);
-    emit SignalNotice(notice.fullText(), !isNew);
+    const OvixGUIToolkit::CInformationDlg::Outcome outcome = OvixGUIToolkit::CInformationDlg::Show(notice, parent);
+    emit SignalNotice(notice.fullText(), !outcome.isNew);
+    for (const Notice& folded : outcome.folded) {
+        if (!folded.listed)
+            ShowEventInformation(folded.fullText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
 }
 
 } // namespace ScreenModelKit

@@ -29,7 +29,9 @@ public:
     static constexpr std::size_t kKeptEvents = 1000;
 
     void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent);
-    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent);
+    /// A notice about a subject, such as a camera's name, takes the place of an older one about it.
+    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent, const QString& subject = {});
+    /// The object is the notice's subject.
     void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,
                            const QWidget* parent);
     // Both name a file that has just been written and offer to open its folder.
@@ -39,13 +41,17 @@ public:
     // Returns when the operator has closed the box.
     void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
 
+    /// Notices pile up above the widget while it is visible, such as a page's toolbar.
+    void KeepNoticesClearOf(const QWidget* widget);
+
     // Only adds to the event list. Equal events that arrive together are listed once.
     void ShowEventInformation(const QString& text);
     // The latest events, oldest first.
     const std::deque<ClientEvent>& events() const { return m_events; }
 
 signals:
-    // A notice is merged when an equal one is still on that screen.
+    // A notice is merged when an equal one is still on that screen. When too many are on show, the oldest are summed
+    // up in one line, and the event list takes those that it does not hold yet.
     void SignalNotice(const QString& text, bool merged);
     void SignalEventAdded(const ScreenModelKit::ClientEvent& event);
 
