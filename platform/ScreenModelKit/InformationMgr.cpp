@@ -2,6 +2,8 @@
 
 #include "ModalDialogRAII.h"
 
+#include <Bedrock/FileUtil.h>
+
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 
@@ -26,6 +28,23 @@ bool repeatsARecentEvent(const std::deque<ClientEvent>& events, const ClientEven
 }
 
 } // namespace
+
+CInformationMgr::CInformationMgr()
+{
+    // A damaged store or settings file is replaced by an empty one, and the operator would only see that his
+    // views or settings are gone.
+    Bedrock::FileUtil::ListenForSetAsideFiles([this](const std::string& path, const std::string& newPath) {
+        const QString text =
+            tr("TheDamagedFile%1WasSetAsideAs%2").arg(QString::fromStdString(path), QString::fromStdString(newPath));
+        QMetaObject::invokeMethod(
+            this, [this, text] { ShowInfoAtRightBottomANDAddEvent(text, nullptr); }, Qt::QueuedConnection);
+    });
+}
+
+CInformationMgr::~CInformationMgr()
+{
+    Bedrock::FileUtil::ListenForSetAsideFiles({});
+}
 
 void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent)
 {

@@ -28,6 +28,9 @@ class CInformationMgr : public QObject, public OvixGUIToolkit::CUiSingleton<CInf
 public:
     static constexpr std::size_t kKeptEvents = 1000;
 
+    CInformationMgr();
+    ~CInformationMgr() override;
+
     void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent);
     /// A notice about a subject, such as a camera's name, takes the place of an older one about it.
     void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent, const QString& subject = {});

@@ -1,4 +1,5 @@
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/FileUtil.h>
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <ScreenModelKit/EmailOutbox.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
@@ -25,6 +26,7 @@
 #include <support/Operator.h>
 #include <support/Printers.h>
 #include <support/Site.h>
+#include <support/Wait.h>
 
 using namespace ScreenModelKit;
 using testing::ElementsAre;
@@ -134,6 +136,23 @@ TEST(Notices, SayWhereTheFileIsWhenNoProgramCanShowItsFolder)
     EXPECT_THAT(asked, ElementsAre(folder));
     EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
                 ElementsAre("TheFolderCannotBeShown\nNoProgramShowsFolders" + folder));
+}
+
+// An empty store in place of a damaged one would look to the operator as if his work had been lost.
+TEST(Notices, SayOnceWhereADamagedFileWasSetAside)
+{
+    const test::Notices notices;
+    const std::string path = test::dataFolder().toStdString() + "Views";
+    ASSERT_TRUE(Bedrock::FileUtil::WriteAtomically(path, "not a database"));
+    const std::optional<std::string> setAside = Bedrock::FileUtil::SetAside(path);
+    ASSERT_TRUE(setAside);
+
+    const QString told = QStringLiteral("TheDamagedFile%1WasSetAsideAs%2")
+                             .arg(QString::fromStdString(path), QString::fromStdString(*setAside));
+    ASSERT_TRUE(test::waitUntil([&] { return !notices.shown().isEmpty(); }));
+    test::settle();
+    EXPECT_THAT(notices.shown(), ElementsAre(told));
+    EXPECT_THAT(notices.events(), ElementsAre(told));
 }
 
 TEST(Notices, TheLatestSnapshotStaysOnTheScreen)
