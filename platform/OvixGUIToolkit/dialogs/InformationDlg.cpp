@@ -213,12 +213,12 @@ bool CInformationDlg::foldOldest(const QRect& screenArea, const CInformationDlg*
     if (oldest == notices().end())
         return false;
 
+    CInformationDlg* folded = *oldest;
     CInformationDlg* summary = summaryOn(screenArea);
     if (!summary) {
         summary = new CInformationDlg({Notice::Kind::Information, {}, tr("AndMoreNotices%1").arg(0)}, screenArea, true);
         notices().push_back(summary);
     }
-    CInformationDlg* folded = *oldest;
     outcome.folded.push_back(folded->m_notice);
     const QString key = folded->m_notice.subject.isEmpty() ? folded->m_notice.fullText() : folded->m_notice.subject;
     if (!summary->m_folded.contains(key))
