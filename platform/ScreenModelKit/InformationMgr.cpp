@@ -86,6 +86,12 @@ void CInformationMgr::KeepNoticesClearOf(const QWidget* widget)
     OvixGUIToolkit::CInformationDlg::KeepClearOf(widget);
 }
 
+void CInformationMgr::ShowInformationBox(const QString& title, const QString& text, QWidget* parent)
+{
+    const CModalDialogRAII modal;
+    OvixGUIToolkit::CWarningDlg::ShowInformation(title, text, parent);
+}
+
 void CInformationMgr::ShowEventInformation(const QString& text)
 {
     const ClientEvent event{QDateTime::currentDateTime(), text};

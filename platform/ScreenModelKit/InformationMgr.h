@@ -43,6 +43,8 @@ public:
 
     // Returns when the operator has closed the box.
     void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
+    // Likewise, for facts rather than a warning: a line of the text for each.
+    void ShowInformationBox(const QString& title, const QString& text, QWidget* parent);
 
     /// Notices pile up above the widget while it is visible, such as a page's toolbar.
     void KeepNoticesClearOf(const QWidget* widget);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -313,6 +314,35 @@ TEST(RemoteConfig, ShowsASimulatedDeviceAndSaysPlainlyWhenThereIsNothingToShow)
     EXPECT_TRUE(boxes.saw("Simulated"));
     EXPECT_TRUE(notices.saw("TheCameraOffersNoRemoteConfiguration"));
     EXPECT_TRUE(notices.saw("ErrorNotLoggedIn"));
+}
+
+// A device's facts are information, not a warning, and each one is given a line that can be read apart.
+TEST(RemoteConfig, ShowsTheFactsOfADeviceAsInformationALineEach)
+{
+    host::SiteDescription description{{{"Yard", std::vector<host::CameraDescription>(1)}}, {}};
+    description.groups[0].cameras[0].name = "Simulated";
+    const test::Site site(description);
+    QImage symbol;
+    std::vector<std::string> lines;
+    const test::ModalBoxes boxes([&](QDialog& box) {
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (const QPixmap picture = label->pixmap(Qt::ReturnByValue); !picture.isNull())
+                symbol = picture.toImage();
+            else if (label->text().contains("Device"))
+                lines.push_back(label->text().toStdString());
+        }
+        box.accept();
+    });
+    RemoteConfigInfo info;
+    info.loginHandle = site.camera("Simulated").getUserID(0);
+    CRemoteConfigController::Instance()->ShowRemoteConfig(info, nullptr, CRemoteConfigController::Scope::Ordinary);
+
+    const QSize size = symbol.size();
+    EXPECT_EQ(symbol, QIcon(":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg").pixmap(size).toImage());
+    EXPECT_THAT(lines,
+                ElementsAre(testing::StartsWith("DeviceNameIs"), testing::StartsWith("DeviceChannelsAre"),
+                            testing::StartsWith("DeviceInputVolumeIs"), testing::StartsWith("DeviceOutputVolumeIs"),
+                            testing::StartsWith("DeviceClockOffsetIs")));
 }
 
 class Browser : public QObject {
