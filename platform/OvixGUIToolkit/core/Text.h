@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QTextDocument>
 
 #include <string>
 #include <string_view>
@@ -19,10 +18,11 @@ inline std::string ConvertFromUnicode(const QString& text)
     return text.toStdString();
 }
 
-/// For a place that reads markup, such as a tool tip: the text is shown as it stands, line breaks included.
+/// For a place that reads markup, such as a tool tip: the text is shown as it stands, and breaks only where it has
+/// line breaks of its own.
 inline QString AsPlainRichText(const QString& text)
 {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
 /// A name from a device or an operator may carry characters that turn the direction of what follows around,
