@@ -3,8 +3,6 @@
 #include "StreamPlayStateBar.h"
 #include "ui_LiveViewEventTip.h"
 
-#include <OvixGUIToolkit/core/Text.h>
-
 #include <QEvent>
 #include <QTextLayout>
 
@@ -54,7 +52,7 @@ void CLiveViewEventTip::ShowTip(const QString& text)
     hide();
     m_strText = text;
     m_pForm->m_pLabel_Info->setText(text);
-    m_pForm->m_pLabel_Info->setToolTip(OvixGUIToolkit::AsPlainRichText(text));
+    m_pForm->m_pLabel_Info->setToolTip(text);
     AdjustTip();
 }
 
