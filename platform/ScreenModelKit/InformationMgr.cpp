@@ -31,8 +31,8 @@ bool repeatsARecentEvent(const std::deque<ClientEvent>& events, const ClientEven
 
 CInformationMgr::CInformationMgr()
 {
-    // A damaged store or settings file is replaced by an empty one, and the operator would only see that his
-    // views or settings are gone.
+    // A damaged store or settings file is replaced by an empty one; without a word the operator would only see
+    // that the views or settings are gone.
     Bedrock::FileUtil::ListenForSetAsideFiles([this](const std::string& path, const std::string& newPath) {
         const QString text =
             tr("TheDamagedFile%1WasSetAsideAs%2").arg(QString::fromStdString(path), QString::fromStdString(newPath));
