@@ -14,6 +14,7 @@ KEY_IN_FORM = re.compile(r"<string>([^<]+)</string>")
 RESOURCE = re.compile(r":/[\w/.@-]+\.(?:svg|png|gif|qss)\b")
 COLOUR_LITERAL = re.compile(r"#[0-9a-fA-F]{3,8}\b|\brgba?\(\s*\d[^)]*\)")
 DECLARATIONS = re.compile(r"\{([^}]*)\}")  # what a style sheet's rules set, without the selectors
+FORM_STYLE = re.compile(r'<property name="styleSheet">\s*<string[^>]*>([^<]*)</string>')
 
 
 def sources():
@@ -51,6 +52,14 @@ def colour_problems():
                 line = text.count("\n", 0, rules.start(1) + literal.start()) + 1
                 yield f"{name}:{line}: {literal[0]!r} is written out, not named from the palette"
         used.update(token[1] or token[3] for token in TOKEN.finditer(text))
+    # A form's own style sheet cannot name the palette, so it must leave colours to the skin.
+    for path, source in sources():
+        if path.suffix != ".ui":
+            continue
+        for style in FORM_STYLE.finditer(source):
+            for literal in COLOUR_LITERAL.finditer(html.unescape(style[1])):
+                line = source.count("\n", 0, style.start(1)) + 1
+                yield f"{path.relative_to(HERE.parent)}:{line}: {literal[0]!r} is written out, not left to the skin"
     used.update(shade for _, _, shades, *_ in rows("icons.tsv") for shade in shades.split("+"))
     yield from (f"palette.tsv: {name} is used by nothing" for name, colour in palette().items()
                 if not colour.constant and name not in used)

@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include "ActivityList.h"
+#include "DarkLook.h"
 #include "EmailDraft.h"
 #include "SettingsPanel.h"
 #include "Workplace.h"
@@ -78,8 +79,7 @@ void CClient::furnishMainWindow()
     dock->hide();
 
     QMenu* menu = window.menuBar()->addMenu(tr("Host.Menu"));
-    // The style's own frame is lost against the page's dark panel.
-    menu->setStyleSheet("QMenu { border: 1px solid palette(light); }");
+    dressMenu(*menu);
     QAction* auxiliary =
         menu->addAction(tr("Host.OpenAuxiliaryScreen"), m_pWorkplace.get(), &CWorkplace::openAuxiliaryScreen);
     menu->addAction(tr("Host.SwitchUser"), m_pWorkplace.get(), &CWorkplace::switchUser);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -16,6 +17,7 @@ using OvixGUIToolkit::SkinColor::kBright;
 using OvixGUIToolkit::SkinColor::kCell;
 using OvixGUIToolkit::SkinColor::kDisabled;
 using OvixGUIToolkit::SkinColor::kPopup;
+using OvixGUIToolkit::SkinColor::kPopupBorder;
 using OvixGUIToolkit::SkinColor::kSelection;
 using OvixGUIToolkit::SkinColor::kSunken;
 using OvixGUIToolkit::SkinColor::kText;
@@ -80,6 +82,23 @@ void applyDarkLook()
     QApplication::setStyle(new CPlainButtonStyle);
     QApplication::setPalette(palette);
     QApplication::setWindowIcon(QIcon(":/Host/WatchDeck.svg"));
+}
+
+void dressMenu(QMenu& menu)
+{
+    // The style's own frame is lost against the page's dark panel. A rule for the frame also takes the drawing of an
+    // entry that can be switched on and off, which without a rule of its own becomes a filled square while it is off.
+    menu.setStyleSheet(
+        QStringLiteral("QMenu { border: 1px solid %1; padding: 4px 0; }"
+                       "QMenu::item { padding: 5px 28px 5px 30px; }"
+                       "QMenu::item:selected { background: %2; }"
+                       "QMenu::item:disabled { color: %3; background: transparent; }"
+                       "QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }"
+                       "QMenu::indicator:non-exclusive { width: 12px; height: 12px; left: 9px; background: %4;"
+                       " border: 1px solid %3; border-radius: 3px; }"
+                       "QMenu::indicator:non-exclusive:checked { background: %5; border-color: %5;"
+                       " image: url(:/OvixGUIToolkit/Skin/Check.svg); }")
+            .arg(kPopupBorder.name(), kSelection.name(), kDisabled.name(), kSunken.name(), kAccent.name()));
 }
 
 } // namespace host

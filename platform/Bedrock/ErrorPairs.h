@@ -1,4 +1,7 @@
 // The error pairs that the device, stream and file layers raise, each under one name.
+//
+// The numbers of our own causes are small, so that none of them reads like a status of HTTP or RTSP: a refused
+// connection must not look like a refused password to anyone who knows those protocols.
 #pragma once
 
 #include "Error.h"
@@ -30,14 +33,19 @@ inline constexpr ErrorCode kStreamTimedOut{kDeviceModule, 10};
 inline constexpr ErrorCode kInvalidParameter{kDeviceModule, 17};
 inline constexpr ErrorCode kNotSupported{kDeviceModule, 23};
 inline constexpr ErrorCode kNotLoggedIn{kDeviceModule, 47};
-inline constexpr ErrorCode kConnectionRefused{kDeviceModule, 401};
-inline constexpr ErrorCode kUnknownStreamPath{kDeviceModule, 404};
+inline constexpr ErrorCode kConnectionRefused{kDeviceModule, 41};
+inline constexpr ErrorCode kUnknownStreamPath{kDeviceModule, 42};
+inline constexpr ErrorCode kServerUnavailable{kDeviceModule, 43};
+inline constexpr ErrorCode kBadStreamAddress{kDeviceModule, 44};
 
 inline constexpr ErrorCode kNoPicture{kPlayerModule, 2};
 inline constexpr ErrorCode kNoSound{kPlayerModule, 3};
 inline constexpr ErrorCode kCannotWriteFile{kPlayerModule, 4};
 inline constexpr ErrorCode kDiskFull{kPlayerModule, 5};
 inline constexpr ErrorCode kUnsupportedFormat{kPlayerModule, 6};
+inline constexpr ErrorCode kAlreadyRecording{kPlayerModule, 7};
+inline constexpr ErrorCode kFormatChanged{kPlayerModule, 8};
+inline constexpr ErrorCode kNoSoundCard{kPlayerModule, 9};
 inline constexpr ErrorCode kUnreadableFile{kPlayerModule, 16};
 
 inline constexpr ErrorCode kWrongStreamKey{kStreamKeyModule, 104};

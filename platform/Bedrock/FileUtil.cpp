@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +19,28 @@ namespace fs = std::filesystem;
 
 namespace Bedrock::FileUtil {
 namespace {
+
+struct SetAsideFiles {
+    std::mutex mutex;
+    SetAsideListener listener;
+    std::vector<std::pair<std::string, std::string>> untold;
+};
+
+SetAsideFiles& setAsideFiles()
+{
+    static SetAsideFiles files;
+    return files;
+}
+
+void tellSetAside(const std::string& path, const std::string& newPath)
+{
+    SetAsideFiles& files = setAsideFiles();
+    const std::lock_guard lock(files.mutex);
+    if (files.listener)
+        files.listener(path, newPath);
+    else
+        files.untold.emplace_back(path, newPath);
+}
 
 std::string LastSystemError()
 {
@@ -98,7 +123,19 @@ std::optional<std::string> SetAside(const std::string& path)
         return std::nullopt;
     }
     LOG_ERROR("[%s] is damaged and was set aside as [%s].", path.c_str(), target.c_str());
+    tellSetAside(path, target);
     return target;
+}
+
+void ListenForSetAsideFiles(SetAsideListener listener)
+{
+    SetAsideFiles& files = setAsideFiles();
+    const std::lock_guard lock(files.mutex);
+    files.listener = std::move(listener);
+    if (!files.listener)
+        return;
+    for (const auto& [path, newPath] : std::exchange(files.untold, {}))
+        files.listener(path, newPath);
 }
 
 } // namespace Bedrock::FileUtil

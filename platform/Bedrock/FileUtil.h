@@ -1,6 +1,7 @@
 // File operations that never throw and never leave half a file behind.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +19,11 @@ bool WriteAtomically(const std::string& path, std::string_view contents);
 
 /// Moves a damaged file to a free name beside it, and logs that. Returns the new path.
 std::optional<std::string> SetAside(const std::string& path);
+
+using SetAsideListener = std::function<void(const std::string& path, const std::string& newPath)>;
+/// The listener learns of the files that were set aside before, and then of each one as it is set aside, on the
+/// thread that sets it aside; it must not set files aside itself. An empty listener ends the listening, and the
+/// files set aside after that wait for the next one.
+void ListenForSetAsideFiles(SetAsideListener listener);
 
 } // namespace Bedrock::FileUtil

@@ -1,12 +1,17 @@
 #include "PreviewSound.h"
 
+#include <media/Error.h>
 #include <media/ErrorPair.h>
+#include <media/sound/Loudspeaker.h>
 
 namespace LiveCore {
 
 bool CPreviewSound::open()
 {
     const std::lock_guard lock(m_mutex);
+    // Without a card the sound would seem to be on while nothing can be heard.
+    if (!m_bOpen && !media::Loudspeaker::isCardPresent())
+        return media::succeeded(media::Error::NoSoundCard);
     setOpen(m_bOpen || media::succeeded(m_player.openSound()));
     return m_bOpen;
 }

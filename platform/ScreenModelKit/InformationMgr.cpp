@@ -2,6 +2,8 @@
 
 #include "ModalDialogRAII.h"
 
+#include <Bedrock/FileUtil.h>
+
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 
@@ -27,14 +29,32 @@ bool repeatsARecentEvent(const std::deque<ClientEvent>& events, const ClientEven
 
 } // namespace
 
+CInformationMgr::CInformationMgr()
+{
+    // A damaged store or settings file is replaced by an empty one; without a word the operator would only see
+    // that the views or settings are gone.
+    Bedrock::FileUtil::ListenForSetAsideFiles([this](const std::string& path, const std::string& newPath) {
+        const QString text =
+            tr("TheDamagedFile%1WasSetAsideAs%2").arg(QString::fromStdString(path), QString::fromStdString(newPath));
+        QMetaObject::invokeMethod(
+            this, [this, text] { ShowInfoAtRightBottomANDAddEvent(text, nullptr); }, Qt::QueuedConnection);
+    });
+}
+
+CInformationMgr::~CInformationMgr()
+{
+    Bedrock::FileUtil::ListenForSetAsideFiles({});
+}
+
 void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent)
 {
     show({Notice::Kind::Information, {}, text}, parent);
 }
 
-void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent)
+void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent,
+                                                       const QString& subject)
 {
-    ShowInformationAtScreenRightBottom(text, parent);
+    show({Notice::Kind::Information, {}, text, subject, true}, parent);
     ShowEventInformation(text);
 }
 
@@ -42,7 +62,7 @@ void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString&
                                         const QWidget* parent)
 {
     const QString text = objectName.isEmpty() ? errorText : objectName + QLatin1String(": ") + errorText;
-    show({Notice::Kind::Error, headline, text}, parent);
+    show({Notice::Kind::Error, headline, text, objectName}, parent);
 }
 
 void CInformationMgr::ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent)
@@ -61,6 +81,17 @@ void CInformationMgr::ShowMessageInfo(const QString& title, const QString& text,
     OvixGUIToolkit::CWarningDlg::ShowMessageInfo(title, text, parent);
 }
 
+void CInformationMgr::KeepNoticesClearOf(const QWidget* widget)
+{
+    OvixGUIToolkit::CInformationDlg::KeepClearOf(widget);
+}
+
+void CInformationMgr::ShowInformationBox(const QString& title, const QString& text, QWidget* parent)
+{
+    const CModalDialogRAII modal;
+    OvixGUIToolkit::CWarningDlg::ShowInformation(title, text, parent);
+}
+
 void CInformationMgr::ShowEventInformation(const QString& text)
 {
     const ClientEvent event{QDateTime::currentDateTime(), text};
@@ -74,8 +105,12 @@ void CInformationMgr::ShowEventInformation(const QString& text)
 
 void CInformationMgr::show(const Notice& notice, const QWidget* parent)
 {
-    const bool isNew = OvixGUIToolkit::CInformationDlg::Show(notice, parent);
-    emit SignalNotice(notice.fullText(), !isNew);
+    const OvixGUIToolkit::CInformationDlg::Outcome outcome = OvixGUIToolkit::CInformationDlg::Show(notice, parent);
+    emit SignalNotice(notice.fullText(), !outcome.isNew);
+    for (const Notice& folded : outcome.folded) {
+        if (!folded.listed)
+            ShowEventInformation(folded.fullText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
 }
 
 } // namespace ScreenModelKit

@@ -28,8 +28,13 @@ class CInformationMgr : public QObject, public OvixGUIToolkit::CUiSingleton<CInf
 public:
     static constexpr std::size_t kKeptEvents = 1000;
 
+    CInformationMgr();
+    ~CInformationMgr() override;
+
     void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent);
-    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent);
+    /// A notice about a subject, such as a camera's name, takes the place of an older one about it.
+    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent, const QString& subject = {});
+    /// The object is the notice's subject.
     void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,
                            const QWidget* parent);
     // Both name a file that has just been written and offer to open its folder.
@@ -38,6 +43,11 @@ public:
 
     // Returns when the operator has closed the box.
     void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
+    // Likewise, for facts rather than a warning: a line of the text for each.
+    void ShowInformationBox(const QString& title, const QString& text, QWidget* parent);
+
+    /// Notices pile up above the widget while it is visible, such as a page's toolbar.
+    void KeepNoticesClearOf(const QWidget* widget);
 
     // Only adds to the event list. Equal events that arrive together are listed once.
     void ShowEventInformation(const QString& text);
@@ -45,7 +55,8 @@ public:
     const std::deque<ClientEvent>& events() const { return m_events; }
 
 signals:
-    // A notice is merged when an equal one is still on that screen.
+    // A notice is merged when an equal one is still on that screen. When too many are on show, the oldest are summed
+    // up in one line, and the event list takes those that it does not hold yet.
     void SignalNotice(const QString& text, bool merged);
     void SignalEventAdded(const ScreenModelKit::ClientEvent& event);
 

@@ -57,7 +57,7 @@ void CRemoteConfigController::ShowRemoteConfig(const RemoteConfigInfo& info, QWi
         return showFailure(reasonFor(*refusal), QString::fromStdString(device->spec().name), parent);
 
     const QString title = scope == Scope::Advanced ? tr("AdvancedConfig") : tr("RemoteConfiguration");
-    CInformationMgr::Instance()->ShowMessageInfo(title, settings, parent);
+    CInformationMgr::Instance()->ShowInformationBox(title, settings, parent);
 }
 
 void CRemoteConfigController::ShowWebRemoteConfig(const RemoteConfigInfo& info, QWidget* parent)

@@ -12,7 +12,7 @@ struct ErrorText {
 
 constexpr ErrorText kErrorTexts[] = {
     {Error::ConnectionRefused, "The camera refused the connection."},
-    {Error::Unreachable, "The camera does not answer."},
+    {Error::Unreachable, "The camera is offline or cannot be reached."},
     {Error::Unauthorized, "The user name or password is wrong."},
     {Error::NotFound, "There is no such stream or file."},
     {Error::BadAddress, "The stream address is not valid."},
@@ -28,6 +28,8 @@ constexpr ErrorText kErrorTexts[] = {
     {Error::DiskFull, "The disk is full."},
     {Error::WriteFailed, "The file could not be written."},
     {Error::Cancelled, "The operation was cancelled."},
+    {Error::ServerError, "The camera answered that it cannot send the stream now."},
+    {Error::NoSoundCard, "There is no sound card to play the sound on."},
 };
 
 class ErrorCategory final : public std::error_category {

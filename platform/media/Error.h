@@ -23,6 +23,8 @@ enum class Error {
     DiskFull,
     WriteFailed,
     Cancelled,
+    ServerError, // the server answered, but with an error of its own, such as being busy
+    NoSoundCard,
 };
 
 const std::error_category& errorCategory();

@@ -22,16 +22,18 @@ constexpr PairRow kPairs[] = {
     {Error::Unreachable, kDeviceOffline},
     {Error::Unauthorized, kWrongPassword},
     {Error::NotFound, kUnknownStreamPath},
-    {Error::BadAddress, kInvalidParameter},
+    {Error::ServerError, kServerUnavailable},
+    {Error::BadAddress, kBadStreamAddress},
     {Error::StreamSilent, kStreamTimedOut},
     {Error::Unsupported, kUnsupportedFormat},
-    {Error::FormatChanged, kUnsupportedFormat},
+    {Error::FormatChanged, kFormatChanged},
     {Error::NotPlaying, kNotPreviewing},
     {Error::NoPicture, kNoPicture},
     {Error::NoSound, kNoSound},
     {Error::DiskFull, kDiskFull},
     {Error::WriteFailed, kCannotWriteFile},
-    {Error::AlreadyRecording, kCannotWriteFile},
+    {Error::AlreadyRecording, kAlreadyRecording},
+    {Error::NoSoundCard, kNoSoundCard},
 };
 
 class ModuleCategory : public std::error_category {

@@ -113,5 +113,46 @@ TEST_F(EndToEnd, AKillLosesNeitherTheStoresNorTheRecording)
     EXPECT_EQ(m_program.stop(SIGTERM), 0);
 }
 
+// When a server with many cameras goes away and comes back, the page's own buttons stay within reach, and the
+// notices neither fill the screen nor keep a failure beside the camera's return.
+TEST(Outage, TheNoticesOfManyCamerasLeaveTheToolbarFree)
+{
+    constexpr int kCameras = 16;
+    RtspServer server{{{"yard", colourClip(Qt::darkCyan, {160, 90})}}};
+    Desktop desktop;
+    std::vector<Program::Camera> cameras;
+    for (int number = 1; number <= kCameras; ++number)
+        cameras.push_back({QStringLiteral("Camera %1").arg(number), server.address("yard")});
+    Program program{desktop, cameras, kCameras};
+    Page page{program};
+    program.start();
+    page.awaitFullWall(4);
+
+    const auto notices = [&desktop] {
+        std::vector<QRect> shown;
+        for (const Desktop::Window& window : desktop.windows()) {
+            if (window.kind == Desktop::Window::Passive)
+                shown.push_back(window.area);
+        }
+        return shown;
+    };
+    const auto checkNotices = [&] {
+        const std::vector<QRect> shown = notices();
+        EXPECT_LE(shown.size(), 5U);
+        for (const QRect& notice : shown)
+            EXPECT_FALSE(notice.intersects(Page::kToolbar)) << program.keepScreen();
+    };
+
+    server.kill();
+    program.await("the notices of the outage", [&] { return notices().size() >= 3; });
+    checkNotices();
+    server.start();
+    page.awaitFullWall(4);
+    checkNotices();
+    page.use(Page::Tool::StopAll);
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    EXPECT_EQ(program.complaints(), "");
+}
+
 } // namespace
 } // namespace test

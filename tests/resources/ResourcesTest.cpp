@@ -33,3 +33,13 @@ TEST(Resources, AKeyReadsAsEnglishInAnyClass)
     QCoreApplication::installTranslator(&english);
     EXPECT_EQ(QCoreApplication::translate("AnyClass", "LiveViewFailed"), "Live view failed.");
 }
+
+// Both states mean that the stream is being brought back; two wordings would make the operator look for a difference.
+TEST(Resources, AStreamThatIsBeingBroughtBackIsWordedOneWay)
+{
+    Resources::CEnglishTranslator english;
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(QCoreApplication::translate("AnyClass", "ConnectingToTheDevice"),
+              QCoreApplication::translate("AnyClass", "Reconnecting"));
+    QCoreApplication::removeTranslator(&english);
+}

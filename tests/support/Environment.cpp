@@ -2,6 +2,7 @@
 
 #include <Bedrock/FileUtil.h>
 #include <Bedrock/Logger.h>
+#include <media/sound/Loudspeaker.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ Environment::Environment(int& argc, char** argv, const char* platform)
     Bedrock::Logger::Open(logPath(), Bedrock::Logger::Level::Debug);
     qInstallMessageHandler(failOnWarning);
     m_application = std::make_unique<QApplication>(argc, argv);
+    // Sound plays into nothing on a machine without a card, as far as a test can tell.
+    media::Loudspeaker::replaceCardCheck([] { return true; });
     platformScreen = QGuiApplication::primaryScreen();
 }
 

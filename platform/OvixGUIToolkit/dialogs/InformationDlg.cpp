@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kWidth = 340;
 constexpr int kGap = 8;
-constexpr int kBottomMargin = 48; // leaves the toolbar of a maximised page free
+constexpr int kBottomMargin = kGap;
 constexpr QSize kSymbolSize(20, 20);
 constexpr QSize kPictureSize(192, 108);
 constexpr QChar kZeroWidthSpace(0x200b);
@@ -33,6 +34,18 @@ std::vector<CInformationDlg*>& notices()
 {
     static std::vector<CInformationDlg*> oldestFirst;
     return oldestFirst;
+}
+
+std::vector<QPointer<const QWidget>>& keptClear()
+{
+    static std::vector<QPointer<const QWidget>> widgets;
+    return widgets;
+}
+
+CInformationDlg::FolderOpener& folderOpener()
+{
+    static CInformationDlg::FolderOpener opener = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
+    return opener;
 }
 
 QIcon symbolOf(Notice::Kind kind)
@@ -57,34 +70,56 @@ void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, co
     Show({Notice::Kind::Information, {}, text}, widget);
 }
 
-bool CInformationDlg::Show(const Notice& notice, const QWidget* widget)
+CInformationDlg::Outcome CInformationDlg::Show(const Notice& notice, const QWidget* widget)
+{
+    return showOn(notice, GetScreenArea(widget));
+}
+
+CInformationDlg::Outcome CInformationDlg::showOn(const Notice& notice, const QRect& screenArea)
 {
     // Notices have no parent that would delete them before the application goes.
     [[maybe_unused]] static const bool closedAtExit = (qAddPostRoutine(&CloseAll), true);
 
-    const QRect screenArea = GetScreenArea(widget);
+    std::vector<CInformationDlg*> replaced;
     for (CInformationDlg* shown : notices()) {
-        if (shown->m_text == notice.fullText() && shown->m_screenArea == screenArea) {
+        if (shown->m_screenArea != screenArea || shown->isSummary())
+            continue;
+        if (shown->m_notice.fullText() == notice.fullText()) {
             shown->m_lifetime.start();
-            return false;
+            return {false, {}};
         }
+        if (!notice.subject.isEmpty() && shown->m_notice.subject == notice.subject)
+            replaced.push_back(shown);
     }
-    if (notices().size() == kMaxNotices)
-        notices().front()->close();
-    notices().push_back(new CInformationDlg(notice, screenArea));
+    for (CInformationDlg* older : replaced)
+        older->close();
+    if (CInformationDlg* summary = summaryOn(screenArea); summary && summary->m_folded.removeAll(notice.subject) > 0)
+        summary->updateSummary();
+
+    Outcome outcome;
+    auto* added = new CInformationDlg(notice, screenArea);
+    notices().push_back(added);
+    while (countOn(screenArea) > kMaxNotices && foldOldest(screenArea, added, outcome)) {
+    }
     pileUp(screenArea);
     // Notices with a picture are tall: a few of them fill the screen's height.
-    while (notices().size() > 1 && notices().back()->y() < screenArea.top())
-        notices().front()->close();
-    notices().back()->show();
-    return true;
+    while (added->y() < screenArea.top() && foldOldest(screenArea, added, outcome))
+        pileUp(screenArea);
+    if (CInformationDlg* summary = summaryOn(screenArea))
+        summary->show();
+    added->show();
+    return outcome;
 }
 
 QStringList CInformationDlg::ShownTexts()
 {
     QStringList texts;
-    for (const CInformationDlg* notice : notices())
-        texts.append(notice->m_text);
+    for (const CInformationDlg* notice : notices()) {
+        if (notice->isSummary())
+            texts.prepend(notice->m_text->text());
+        else
+            texts.append(notice->m_notice.fullText());
+    }
     return texts;
 }
 
@@ -93,8 +128,21 @@ void CInformationDlg::CloseAll()
     qDeleteAll(std::exchange(notices(), {}));
 }
 
-CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea)
-    : QFrame(nullptr, Qt::ToolTip), m_text(notice.fullText()), m_screenArea(screenArea)
+void CInformationDlg::KeepClearOf(const QWidget* widget)
+{
+    auto& widgets = keptClear();
+    widgets.erase(std::remove(widgets.begin(), widgets.end(), nullptr), widgets.end());
+    if (widget && std::find(widgets.begin(), widgets.end(), widget) == widgets.end())
+        widgets.emplace_back(widget);
+}
+
+void CInformationDlg::SetFolderOpener(FolderOpener opener)
+{
+    folderOpener() = std::move(opener);
+}
+
+CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea, bool summary)
+    : QFrame(nullptr, Qt::ToolTip), m_notice(notice), m_screenArea(screenArea), m_isSummary(summary)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -136,14 +184,73 @@ QLayout* CInformationDlg::createBody(const Notice& notice)
         picture->setPixmap(LoadThumbnail(notice.text, kPictureSize));
         column->addWidget(picture);
     }
-    column->addWidget(wrappingLabel(notice.text, this));
+    m_text = wrappingLabel(notice.text, this);
+    column->addWidget(m_text);
     if (notice.kind == Notice::Kind::File || notice.kind == Notice::Kind::Picture) {
         auto* openFolder = new QPushButton(tr("OpenFolder"), this);
-        const QUrl folder = QUrl::fromLocalFile(QFileInfo(notice.text).absolutePath());
-        connect(openFolder, &QPushButton::clicked, this, [folder] { QDesktopServices::openUrl(folder); });
+        connect(openFolder, &QPushButton::clicked, this, &CInformationDlg::openFolder);
         column->addWidget(openFolder, 0, Qt::AlignLeft);
     }
     return column;
+}
+
+void CInformationDlg::openFolder()
+{
+    const QString folder = QFileInfo(m_notice.text).absolutePath();
+    if (folderOpener()(QUrl::fromLocalFile(folder)))
+        return;
+    // Without a file manager the button would seem to do nothing at all.
+    const QRect screenArea = m_screenArea;
+    close();
+    showOn({Notice::Kind::Error, tr("TheFolderCannotBeShown"), tr("NoProgramShowsFolders%1").arg(folder)}, screenArea);
+}
+
+bool CInformationDlg::foldOldest(const QRect& screenArea, const CInformationDlg* added, Outcome& outcome)
+{
+    const auto oldest = std::find_if(notices().begin(), notices().end(), [&](const CInformationDlg* shown) {
+        return shown != added && !shown->isSummary() && shown->m_screenArea == screenArea;
+    });
+    if (oldest == notices().end())
+        return false;
+
+    CInformationDlg* folded = *oldest;
+    CInformationDlg* summary = summaryOn(screenArea);
+    if (!summary) {
+        summary = new CInformationDlg({Notice::Kind::Information, {}, tr("AndMoreNotices%1").arg(0)}, screenArea, true);
+        notices().push_back(summary);
+    }
+    outcome.folded.push_back(folded->m_notice);
+    const QString key = folded->m_notice.subject.isEmpty() ? folded->m_notice.fullText() : folded->m_notice.subject;
+    if (!summary->m_folded.contains(key))
+        summary->m_folded.append(key);
+    folded->close();
+    summary->updateSummary();
+    return true;
+}
+
+void CInformationDlg::updateSummary()
+{
+    if (m_folded.isEmpty()) {
+        close();
+        return;
+    }
+    m_text->setText(tr("AndMoreNotices%1").arg(m_folded.size()));
+    m_lifetime.start();
+}
+
+int CInformationDlg::countOn(const QRect& screenArea)
+{
+    return static_cast<int>(std::count_if(notices().begin(), notices().end(), [&](const CInformationDlg* notice) {
+        return notice->m_screenArea == screenArea;
+    }));
+}
+
+CInformationDlg* CInformationDlg::summaryOn(const QRect& screenArea)
+{
+    const auto found = std::find_if(notices().begin(), notices().end(), [&](const CInformationDlg* notice) {
+        return notice->isSummary() && notice->m_screenArea == screenArea;
+    });
+    return found != notices().end() ? *found : nullptr;
 }
 
 void CInformationDlg::closeEvent(QCloseEvent*)
@@ -154,14 +261,47 @@ void CInformationDlg::closeEvent(QCloseEvent*)
 
 void CInformationDlg::pileUp(const QRect& screenArea)
 {
-    int top = screenArea.bottom() - kBottomMargin;
+    std::vector<CInformationDlg*> pile;
+    int height = 0;
     for (CInformationDlg* notice : notices()) {
         if (notice->m_screenArea != screenArea)
             continue;
+        // The line that counts the oldest ones lies at the bottom, where they were.
+        if (notice->isSummary())
+            pile.insert(pile.begin(), notice);
+        else
+            pile.push_back(notice);
+        height += notice->height() + kGap;
+    }
+    int top = bottomClearOf(screenArea, height);
+    for (CInformationDlg* notice : pile) {
         top -= notice->height();
         notice->move(screenArea.right() - kGap - notice->width(), top);
         top -= kGap;
     }
+}
+
+int CInformationDlg::bottomClearOf(const QRect& screenArea, int height)
+{
+    int bottom = screenArea.bottom() - kBottomMargin;
+    const int left = screenArea.right() - kGap - kWidth;
+    // Each widget can push the pile up at most once per round, so that a few rounds settle it.
+    for (std::size_t round = 0; round <= keptClear().size(); ++round) {
+        const QRect pile(left, bottom - height, kWidth, height);
+        bool moved = false;
+        for (const QPointer<const QWidget>& widget : keptClear()) {
+            if (!widget || !widget->isVisible())
+                continue;
+            const QRect area(widget->mapToGlobal(QPoint()), widget->size());
+            if (area.intersects(pile)) {
+                bottom = area.top() - kGap;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return bottom;
 }
 
 } // namespace OvixGUIToolkit

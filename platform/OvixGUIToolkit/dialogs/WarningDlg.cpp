@@ -11,6 +11,8 @@ namespace {
 
 constexpr QSize kPictureSize(32, 32);
 constexpr int kTextWidth = 320;
+constexpr int kFactSpacing = 8;
+constexpr char kInformationPicture[] = ":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg";
 
 QIcon pictureOr(const QPixmap& pixmap, const char* usualPath)
 {
@@ -22,7 +24,14 @@ QIcon pictureOr(const QPixmap& pixmap, const char* usualPath)
 void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap)
 {
     auto* box =
-        new CWarningDlg(title, text, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"), parent);
+        new CWarningDlg(title, {text}, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"), parent);
+    box->SetCancelBtnVisible(false);
+    box->runAndDelete();
+}
+
+void CWarningDlg::ShowInformation(const QString& title, const QString& text, QWidget* parent)
+{
+    auto* box = new CWarningDlg(title, text.split(QLatin1Char('\n')), SharedIcon(kInformationPicture), parent);
     box->SetCancelBtnVisible(false);
     box->runAndDelete();
 }
@@ -30,28 +39,33 @@ void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWi
 int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap)
 {
     auto* box =
-        new CWarningDlg(title, text, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Question.svg"), parent);
+        new CWarningDlg(title, {text}, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Question.svg"), parent);
     box->SetConfirmBtnText(tr("Yes"));
     box->GetCancelBtn()->setText(tr("No"));
     return box->runAndDelete();
 }
 
-CWarningDlg::CWarningDlg(const QString& title, const QString& text, const QIcon& picture, QWidget* parent)
+CWarningDlg::CWarningDlg(const QString& title, const QStringList& paragraphs, const QIcon& picture, QWidget* parent)
     : CBaseDialogWithBottom(parent)
 {
     SetTitle(title);
     auto* symbol = new QLabel(this);
     symbol->setPixmap(picture.pixmap(kPictureSize));
-    auto* message = new CLabel(this);
-    message->setText(text);
-    message->setWordWrap(true);
-    message->setFixedWidth(kTextWidth);
+    auto* message = new QVBoxLayout;
+    message->setSpacing(kFactSpacing);
+    for (const QString& paragraph : paragraphs) {
+        auto* label = new CLabel(this);
+        label->setText(paragraph);
+        label->setWordWrap(true);
+        label->setFixedWidth(kTextWidth);
+        message->addWidget(label);
+    }
 
     auto* row = new QHBoxLayout(GetSetUpUiWidget());
     row->setContentsMargins(24, 24, 24, 16);
     row->setSpacing(16);
     row->addWidget(symbol, 0, Qt::AlignTop);
-    row->addWidget(message);
+    row->addLayout(message);
 }
 
 // The parent may be deleted while the box is open, and takes the box with it.

@@ -15,11 +15,13 @@ public:
     static constexpr int kConfirmed = QDialog::Accepted;
 
     static void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap = {});
+    /// Facts rather than a warning: the information picture, and each line of the text on a line of its own.
+    static void ShowInformation(const QString& title, const QString& text, QWidget* parent);
     /// kConfirmed for yes, else 0.
     static int CheckMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap = {});
 
 private:
-    CWarningDlg(const QString& title, const QString& text, const QIcon& picture, QWidget* parent);
+    CWarningDlg(const QString& title, const QStringList& paragraphs, const QIcon& picture, QWidget* parent);
     int runAndDelete();
 };
 

@@ -4,6 +4,7 @@
 #include "WidgetLayoutMgr.h"
 
 #include <OvixGUIToolkit/core/SharedIcon.h>
+#include <OvixGUIToolkit/core/Text.h>
 #include <OvixGUIToolkit/widgets/DragableToolButton.h>
 
 #include <QGridLayout>
@@ -163,7 +164,7 @@ void CSelectCutNum::describe(SplitType type, const CLayoutElementConfig& config)
     entry.windowCount = config.GetWndCount();
     entry.button->setIcon(GetDivisionIcon(config));
     entry.button->setText(QString::number(entry.windowCount));
-    entry.button->setToolTip(config.name);
+    entry.button->setToolTip(AsPlainRichText(config.name));
 }
 
 void CSelectCutNum::updateButtonStates()

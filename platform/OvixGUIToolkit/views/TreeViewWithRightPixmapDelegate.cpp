@@ -1,5 +1,6 @@
 #include "TreeViewWithRightPixmapDelegate.h"
 
+#include <OvixGUIToolkit/core/Text.h>
 #include <OvixGUIToolkit/widgets/RegExpValidator.h>
 
 #include <QAbstractItemView>
@@ -83,6 +84,7 @@ void CTreeViewWithRightPixmapDelegate::paint(QPainter* painter, const QStyleOpti
 {
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
+    row.text = WithoutDirectionOverrides(row.text);
     row.state &= ~QStyle::State_HasFocus;
     const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
 
@@ -113,6 +115,14 @@ bool CTreeViewWithRightPixmapDelegate::helpEvent(QHelpEvent* event, QAbstractIte
                 return true;
             }
         }
+        // A name in the tip is shown as it was typed, also when it looks like markup.
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPos(), AsPlainRichText(WithoutDirectionOverrides(tip)), view->viewport(),
+                               option.rect);
+        return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

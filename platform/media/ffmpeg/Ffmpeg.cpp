@@ -20,6 +20,7 @@ constexpr KnownError kKnownErrors[] = {
     {AVERROR_HTTP_UNAUTHORIZED, Error::Unauthorized},
     {AVERROR_HTTP_FORBIDDEN, Error::Unauthorized},
     {AVERROR_HTTP_NOT_FOUND, Error::NotFound},
+    {AVERROR_HTTP_SERVER_ERROR, Error::ServerError},
     {AVERROR_PROTOCOL_NOT_FOUND, Error::BadAddress},
     {AVERROR_EXIT, Error::Cancelled},
     {AVERROR(ENOSPC), Error::DiskFull},

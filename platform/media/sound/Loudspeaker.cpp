@@ -40,6 +40,12 @@ QAudioDeviceInfo chooseCard(const QAudioFormat& format)
     return found != cards.end() ? *found : QAudioDeviceInfo();
 }
 
+std::function<bool()>& cardCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
 } // namespace
 
 Loudspeaker::Loudspeaker() = default;
@@ -87,6 +93,16 @@ void Loudspeaker::openCard()
     m_output = std::make_unique<QAudioOutput>(card, format);
     m_output->setBufferSize(format.bytesForDuration(kCardBufferMicroseconds));
     m_output->start(this);
+}
+
+bool Loudspeaker::isCardPresent()
+{
+    return cardCheck() ? cardCheck()() : !chooseCard(outputFormat()).isNull();
+}
+
+void Loudspeaker::replaceCardCheck(std::function<bool()> check)
+{
+    cardCheck() = std::move(check);
 }
 
 } // namespace media

@@ -4,6 +4,7 @@
 #include <QIODevice>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,10 @@ public:
 
     /// Null without an application object.
     static Pointer create();
+    /// Whether there is a card to play on. GUI thread only, as Qt asks the sound server.
+    static bool isCardPresent();
+    /// Tests cannot count on the cards of the machine they run on; an empty check asks the machine again.
+    static void replaceCardCheck(std::function<bool()> check);
 
     /// One channel at `kOutputSampleRate`. When the card does not keep up, the oldest samples are dropped.
     void play(const std::vector<int16_t>& samples);

@@ -16,6 +16,7 @@
 
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/model/SecondarySortFilterModel.h>
+#include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ModalDialogRAII.h>
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
@@ -118,6 +119,7 @@ CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
 {
     ui->setupUi(this);
     m_parts = std::make_unique<Parts>(*this);
+    ScreenModelKit::CInformationMgr::Instance()->KeepNoticesClearOf(ui->m_pToolStackedWidget);
 
     const QString number = isAuxiliary(nMainViewIndex) ? QString("(%1)").arg(nMainViewIndex + 1) : QString();
     m_parts->area.SetName(GetMainViewName());

@@ -7,12 +7,43 @@
 #include <support/Footprint.h>
 #include <video/RtspServer.h>
 
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+
 using namespace Bedrock::Error;
 using namespace LiveCore;
 using namespace ovixzentor::Stream;
 using testing::ElementsAre;
 
 namespace {
+
+// Answers every request with a server error, as a camera does that serves no more streams.
+class BusyServer {
+public:
+    BusyServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* client = m_server.nextPendingConnection()) {
+                QObject::connect(client, &QTcpSocket::readyRead, client, [client] { answer(*client); });
+                QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            }
+        });
+    }
+
+    std::string address() const { return "rtsp://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/main"; }
+
+private:
+    static void answer(QTcpSocket& client)
+    {
+        const QByteArray request = client.readAll();
+        const QRegularExpressionMatch sequence = QRegularExpression("CSeq: *(\\d+)").match(request);
+        client.write("RTSP/1.0 503 Service Unavailable\r\nCSeq: " + sequence.captured(1).toLatin1() + "\r\n\r\n");
+    }
+
+    QTcpServer m_server;
+};
 
 class RealCamera : public PreviewFixture {
 protected:
@@ -39,8 +70,10 @@ TEST_F(RealCamera, EachRefusalHasItsOwnErrorAndText)
         ErrorCode error;
         const char* textKey;
     };
+    const BusyServer busy;
     const Case cases[] = {
         {"rtsp://admin:right-secret@127.0.0.1:1/main", kConnectionRefused, "ErrorConnectionRefused"},
+        {busy.address(), kServerUnavailable, "ErrorServerUnavailable"},
         {server.address("main", {{"admin", "wrong-secret"}}), kWrongPassword, "ErrorWrongPassword"},
         {server.address("unknown"), kUnknownStreamPath, "ErrorUnknownStreamPath"},
     };

@@ -4,9 +4,13 @@
 
 #include <support/Wait.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 
@@ -91,3 +95,24 @@ TEST_F(TreeView, ARenameKeepsTheTypedTextAndIsReportedUnlessCancelled)
 }
 
 } // namespace
+
+// Names come from operators and devices: what they type is what the tree shows, in the order typed.
+TEST_F(TreeView, ShowsNamesAsTypedInRowsAndTips)
+{
+    item->setData("View: <b>Bold</b>\nDouble-click to open", Qt::ToolTipRole);
+    QHelpEvent help(QEvent::ToolTip, body(), view.viewport()->mapToGlobal(body()));
+    QApplication::sendEvent(view.viewport(), &help);
+    QTextDocument tip;
+    tip.setHtml(QToolTip::text());
+    EXPECT_EQ(tip.toPlainText(), "View: <b>Bold</b>\nDouble-click to open");
+    QToolTip::hideText();
+
+    const auto rowAs = [this](const QString& name) {
+        item->setText(name);
+        test::settle();
+        return view.viewport()->grab(view.visualRect(item->index())).toImage();
+    };
+    const QImage typed = rowAs("Gate north");
+    EXPECT_EQ(rowAs(QString("Gate ") + QChar(0x202e) + "north"), typed);
+    EXPECT_EQ(rowAs(QString(QChar(0x2067)) + "Gate north"), typed);
+}

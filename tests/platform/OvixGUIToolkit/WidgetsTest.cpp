@@ -127,11 +127,11 @@ TEST(WaitWatcher, ShadesTheWindowAndCannotBeDismissedUntilTheJobEnds)
     EXPECT_TRUE(window.children().isEmpty());
 }
 
-TEST(NoticePile, ShowsEqualTextsOnceAndDropsTheOldestWithoutOverlap)
+TEST(NoticePile, ShowsEqualTextsOnceAndSumsUpTheOldestWithoutOverlap)
 {
     for (const char* text : {"1", "2", "2", "3", "4", "5", "6"})
         CInformationDlg::ShowInformationAtScreenRightBottom(text);
-    EXPECT_EQ(CInformationDlg::ShownTexts(), QStringList({"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(CInformationDlg::ShownTexts(), QStringList({"AndMoreNotices2", "3", "4", "5", "6"}));
     QRegion covered;
     for (const QWidget* notice : QApplication::topLevelWidgets()) {
         if (notice->isVisible()) {

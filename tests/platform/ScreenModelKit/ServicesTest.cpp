@@ -1,4 +1,5 @@
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/FileUtil.h>
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <ScreenModelKit/EmailOutbox.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
@@ -9,8 +10,14 @@
 #include <ScreenModelKit/SendEmailDlg.h>
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -20,6 +27,7 @@
 #include <support/Operator.h>
 #include <support/Printers.h>
 #include <support/Site.h>
+#include <support/Wait.h>
 
 using namespace ScreenModelKit;
 using testing::ElementsAre;
@@ -39,6 +47,113 @@ TEST(Notices, EqualOnesThatArriveTogetherAreShownAndListedOnce)
                 ElementsAre("Gate is back", "Dock is back", "It failed\nLobby: No answer"));
     EXPECT_EQ(notices.shown(), OvixGUIToolkit::CInformationDlg::ShownTexts());
     EXPECT_THAT(notices.events(), ElementsAre("Gate is back", "Dock is back"));
+}
+
+TEST(Notices, ANewerOneAboutACameraTakesTheOlderOnesPlace)
+{
+    const test::Notices notices;
+    CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", "Gate", "Unavailable", nullptr);
+    CInformationMgr::Instance()->ShowLastErrorInfo("Refused", "Gate", "Unavailable", nullptr);
+    CInformationMgr::Instance()->ShowLastErrorInfo("Refused", "Dock", "Unavailable", nullptr);
+    EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
+                ElementsAre("Unavailable\nGate: Refused", "Unavailable\nDock: Refused"));
+
+    CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("Gate has reconnected", nullptr, "Gate");
+    EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
+                ElementsAre("Unavailable\nDock: Refused", "Gate has reconnected"));
+}
+
+// An outage of many cameras at once must neither bury the screen nor lose a word of what happened.
+TEST(Notices, ManyAtOnceAreSummedUpInOneLineAndListedWhole)
+{
+    const test::Notices notices;
+    QStringList cameras;
+    for (int number = 1; number <= 16; ++number)
+        cameras << QStringLiteral("Camera %1").arg(number);
+    for (const QString& camera : cameras)
+        CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", camera, "Unavailable", nullptr);
+
+    const int individual = OvixGUIToolkit::CInformationDlg::kMaxNotices - 1;
+    QStringList shown = OvixGUIToolkit::CInformationDlg::ShownTexts();
+    ASSERT_THAT(shown, SizeIs(OvixGUIToolkit::CInformationDlg::kMaxNotices));
+    EXPECT_EQ(shown.takeFirst(), QStringLiteral("AndMoreNotices%1").arg(cameras.size() - individual));
+    EXPECT_EQ(shown.last(), "Unavailable\nCamera 16: Interrupted");
+    ASSERT_THAT(notices.events(), SizeIs(cameras.size() - individual));
+    EXPECT_EQ(notices.events().front(), "Unavailable Camera 1: Interrupted");
+
+    // The cameras come back: the line counts each camera once, and those on show are replaced where they are.
+    for (const QString& camera : cameras)
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(camera + " is back", nullptr, camera);
+    shown = OvixGUIToolkit::CInformationDlg::ShownTexts();
+    EXPECT_EQ(shown.takeFirst(), QStringLiteral("AndMoreNotices%1").arg(cameras.size() - individual));
+    EXPECT_THAT(shown, ElementsAre("Camera 13 is back", "Camera 14 is back", "Camera 15 is back", "Camera 16 is back"));
+    EXPECT_EQ(notices.events().filter("is back").size(), cameras.size());
+}
+
+TEST(Notices, StayClearOfTheToolbarThatTheyAreToldOf)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget toolbar(nullptr, Qt::FramelessWindowHint);
+    toolbar.setGeometry(screen.left(), screen.bottom() - 60, screen.width(), 60);
+    toolbar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
+    CInformationMgr::Instance()->KeepNoticesClearOf(&toolbar);
+
+    for (const char* text : {"first", "second", "third"})
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &toolbar);
+    const QRect bar(toolbar.mapToGlobal(QPoint()), toolbar.size());
+    int shown = 0;
+    for (const QWidget* notice : QApplication::topLevelWidgets()) {
+        if (notice->isVisible() && dynamic_cast<const OvixGUIToolkit::CInformationDlg*>(notice)) {
+            ++shown;
+            EXPECT_FALSE(notice->geometry().intersects(bar));
+        }
+    }
+    EXPECT_EQ(shown, 3);
+    OvixGUIToolkit::CInformationDlg::CloseAll();
+}
+
+TEST(Notices, SayWhereTheFileIsWhenNoProgramCanShowItsFolder)
+{
+    const test::Notices notices;
+    const QString path = test::dataFolder() + "Gate.mkv";
+    QStringList asked;
+    OvixGUIToolkit::CInformationDlg::SetFolderOpener([&asked](const QUrl& folder) {
+        asked << folder.toLocalFile();
+        return false;
+    });
+    CInformationMgr::Instance()->ShowFileAtScreenRightBottom(path, nullptr);
+    QPushButton* openFolder = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* button = window->findChild<QPushButton*>(); button && window->isVisible())
+            openFolder = button;
+    }
+    ASSERT_NE(openFolder, nullptr);
+    openFolder->click();
+    OvixGUIToolkit::CInformationDlg::SetFolderOpener(
+        [](const QUrl& folder) { return QDesktopServices::openUrl(folder); });
+
+    const QString folder = QFileInfo(path).absolutePath();
+    EXPECT_THAT(asked, ElementsAre(folder));
+    EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
+                ElementsAre("TheFolderCannotBeShown\nNoProgramShowsFolders" + folder));
+}
+
+// An empty store in place of a damaged one would look to the operator as if his work had been lost.
+TEST(Notices, SayOnceWhereADamagedFileWasSetAside)
+{
+    const test::Notices notices;
+    const std::string path = test::dataFolder().toStdString() + "Views";
+    ASSERT_TRUE(Bedrock::FileUtil::WriteAtomically(path, "not a database"));
+    const std::optional<std::string> setAside = Bedrock::FileUtil::SetAside(path);
+    ASSERT_TRUE(setAside);
+
+    const QString told = QStringLiteral("TheDamagedFile%1WasSetAsideAs%2")
+                             .arg(QString::fromStdString(path), QString::fromStdString(*setAside));
+    ASSERT_TRUE(test::waitUntil([&] { return !notices.shown().isEmpty(); }));
+    test::settle();
+    EXPECT_THAT(notices.shown(), ElementsAre(told));
+    EXPECT_THAT(notices.events(), ElementsAre(told));
 }
 
 TEST(Notices, TheLatestSnapshotStaysOnTheScreen)
@@ -199,6 +314,35 @@ TEST(RemoteConfig, ShowsASimulatedDeviceAndSaysPlainlyWhenThereIsNothingToShow)
     EXPECT_TRUE(boxes.saw("Simulated"));
     EXPECT_TRUE(notices.saw("TheCameraOffersNoRemoteConfiguration"));
     EXPECT_TRUE(notices.saw("ErrorNotLoggedIn"));
+}
+
+// A device's facts are information, not a warning, and each one is given a line that can be read apart.
+TEST(RemoteConfig, ShowsTheFactsOfADeviceAsInformationALineEach)
+{
+    host::SiteDescription description{{{"Yard", std::vector<host::CameraDescription>(1)}}, {}};
+    description.groups[0].cameras[0].name = "Simulated";
+    const test::Site site(description);
+    QImage symbol;
+    std::vector<std::string> lines;
+    const test::ModalBoxes boxes([&](QDialog& box) {
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (const QPixmap picture = label->pixmap(Qt::ReturnByValue); !picture.isNull())
+                symbol = picture.toImage();
+            else if (label->text().contains("Device"))
+                lines.push_back(label->text().toStdString());
+        }
+        box.accept();
+    });
+    RemoteConfigInfo info;
+    info.loginHandle = site.camera("Simulated").getUserID(0);
+    CRemoteConfigController::Instance()->ShowRemoteConfig(info, nullptr, CRemoteConfigController::Scope::Ordinary);
+
+    const QSize size = symbol.size();
+    EXPECT_EQ(symbol, QIcon(":/OvixGUIToolkit/Dialog/Images/Dialog/Information.svg").pixmap(size).toImage());
+    EXPECT_THAT(lines,
+                ElementsAre(testing::StartsWith("DeviceNameIs"), testing::StartsWith("DeviceChannelsAre"),
+                            testing::StartsWith("DeviceInputVolumeIs"), testing::StartsWith("DeviceOutputVolumeIs"),
+                            testing::StartsWith("DeviceClockOffsetIs")));
 }
 
 class Browser : public QObject {

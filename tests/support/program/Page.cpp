@@ -10,7 +10,6 @@ namespace {
 constexpr QPoint kClientMenu{24, 10};
 constexpr QPoint kNeutralPlace{200, 10};
 constexpr QRect kSearchBox{QPoint(12, 80), QPoint(240, 100)};
-constexpr QRect kToolbar{QPoint(292, 864), QPoint(1599, 897)};
 constexpr QPoint kCloseSettings{1580, 42};
 constexpr int kRowButtonsWidth = 80;
 constexpr int kLineHeight = 16;

@@ -16,6 +16,7 @@ public:
     // Down to the last rows on the screen: a search may leave its match there.
     static constexpr QRect kTree{QPoint(10, 115), QPoint(275, 890)};
     static constexpr QRect kGrid{QPoint(292, 24), QPoint(1599, 859)};
+    static constexpr QRect kToolbar{QPoint(292, 864), QPoint(1599, 897)};
 
     /// Counted from the toolbar's left end, or, when negative, from its right end.
     enum class Tool { SaveView = 1, Division = -4, StopAll = -3, FullScreen = -2, Settings = -1 };

@@ -215,8 +215,9 @@ void CLiveViewController::onStreamFailed(ICamera* camera, Bedrock::Error::ErrorC
 void CLiveViewController::announceReconnection(const std::string& cameraId)
 {
     if (const ICamera* camera = findCamera(cameraId)) {
-        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
-            QString::fromStdString(camera->getName()) + tr("Reconnected"), m_preview.window());
+        const QString name = QString::fromStdString(camera->getName());
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(name + tr("Reconnected"), m_preview.window(),
+                                                                      name);
     }
 }
 

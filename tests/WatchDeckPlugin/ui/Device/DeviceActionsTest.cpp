@@ -4,6 +4,7 @@
 #include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <OvixGUIToolkit/widgets/VolumeButton.h>
 #include <devices/DeviceRegistry.h>
+#include <media/sound/Loudspeaker.h>
 #include <support/Environment.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
@@ -147,6 +148,28 @@ TEST_F(DeviceActions, ConfigurationOpensOrSaysWhyNot)
     EXPECT_TRUE(notices.saw("RemoteConfigOperationFailedDeviceNotSupportOrNetworkBroken"));
     EXPECT_EQ(boxes.seen().size(), 2);
     EXPECT_FALSE(test::logText().contains("hunter2"));
+}
+
+TEST_F(DeviceActions, WithoutASoundCardTheSpeakerStaysOffAndSaysWhy)
+{
+    devices::DeviceSpec spec = site.device("Gate").spec();
+    spec.channels.front().hasSound = true;
+    devices::CDeviceRegistry::Instance()->add(spec);
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    play("Gate", 0);
+    ASSERT_TRUE(test::waitUntil([&] { return window(0)->IsPreviewing(); }));
+
+    media::Loudspeaker::replaceCardCheck([] { return false; });
+    auto& sound = child<CVolumeButton>("m_pVolumeBtn");
+    sound.click();
+    media::Loudspeaker::replaceCardCheck([] { return true; });
+
+    EXPECT_FALSE(sound.IsSoundOpen());
+    EXPECT_FALSE(window(0)->IsOpenSound());
+    EXPECT_EQ(sound.toolTip(), "CancelTheMute");
+    const QStringList told = notices.shown().filter("OpeningSoundFailed");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains("ErrorNoSoundCard"));
 }
 
 TEST_F(DeviceActions, TheSoundButtonFollowsTheSelectedWindow)
