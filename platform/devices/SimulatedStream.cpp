@@ -2,7 +2,7 @@
 
 #include <Bedrock/ErrorPairs.h>
 #include <media/ErrorPair.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/StreamKinds.h>
 
 #include <QtMath>
 

@@ -4,6 +4,7 @@
 #include "PluseAlarmWarnStatDealer.h"
 
 #include <Bedrock/Singleton.h>
+#include <ovixzentor/Guid.h>
 
 #include <QVariant>
 
