@@ -10,6 +10,7 @@
 #include <LiveCore/CaptureFormat.h>
 #include <ScreenModelKit/EmailOutbox.h>
 #include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <QCoreApplication>
 #include <QDockWidget>

@@ -1,7 +1,7 @@
 // The groups of a site or the cameras of a group, in order and by GUID.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 #include <algorithm>
 #include <memory>

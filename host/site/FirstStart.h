@@ -1,7 +1,7 @@
 // Gives a new installation saved work to restore, so that its first screen is not empty.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 #include <vector>
 

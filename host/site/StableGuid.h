@@ -1,7 +1,7 @@
 // GUIDs that are the same in every run, because they are made from the names in the site's description.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 namespace host {
 

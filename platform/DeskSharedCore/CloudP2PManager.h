@@ -2,7 +2,7 @@
 #pragma once
 
 #include <Bedrock/Singleton.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/UserID.h>
 
 #include <atomic>
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <Bedrock/Singleton.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
+#include <ovixzentor/UserID.h>
 
 namespace desksharedcore {
 

@@ -10,7 +10,7 @@
 #include <devices/DeviceRegistry.h>
 #include <devices/StreamAddress.h>
 #include <media/ErrorPair.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/StreamKinds.h>
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "StreamProtocol.h"
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/StreamKinds.h>
 
 namespace LiveCore {
 

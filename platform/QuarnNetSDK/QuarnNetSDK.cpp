@@ -9,8 +9,8 @@
 
 using namespace Bedrock::Error;
 using devices::CDeviceRegistry;
-using devices::DeviceState;
 using devices::Refusal;
+using devices::Volumes;
 
 namespace {
 
@@ -19,12 +19,12 @@ constexpr int kNoLink = -1;
 struct VolumeRow {
     uint32_t getCommand;
     uint32_t setCommand;
-    uint16_t DeviceState::*volume;
+    uint16_t Volumes::*volume;
 };
 
 constexpr VolumeRow kVolumes[] = {
-    {QDEV_GET_AUDIO_IN_VOLUME, QDEV_SET_AUDIO_IN_VOLUME, &DeviceState::inputVolume},
-    {QDEV_GET_AUDIO_OUT_VOLUME, QDEV_SET_AUDIO_OUT_VOLUME, &DeviceState::outputVolume},
+    {QDEV_GET_AUDIO_IN_VOLUME, QDEV_SET_AUDIO_IN_VOLUME, &Volumes::input},
+    {QDEV_GET_AUDIO_OUT_VOLUME, QDEV_SET_AUDIO_OUT_VOLUME, &Volumes::output},
 };
 
 class CLinks {
@@ -72,7 +72,7 @@ Refusal accessVolume(int login, uint32_t VolumeRow::*column, uint32_t command, c
         return kNotSupported;
     if (!record || size != sizeof(QDEV_AUDIO_VOLUME))
         return kInvalidParameter;
-    return device->control([&](DeviceState& state) { return access(state.*row->volume); });
+    return device->volumes().change([&](Volumes& volumes) { return access(volumes.*row->volume); });
 }
 
 Refusal checkThermometry(devices::CDevice* device, uint32_t command, const void* condition, uint32_t size)
@@ -86,7 +86,9 @@ Refusal checkThermometry(devices::CDevice* device, uint32_t command, const void*
     const auto* channel = device->channel(static_cast<const QDEV_THERMOMETRY_COND*>(condition)->channel);
     if (!channel)
         return kUnknownChannel;
-    return device->control([channel](DeviceState&) { return channel->isThermal ? Refusal() : kNotSupported; });
+    if (const Refusal refusal = device->controlFault())
+        return refusal;
+    return channel->isThermal ? Refusal() : kNotSupported;
 }
 
 } // namespace
@@ -118,7 +120,7 @@ bool QDEV_SetDVRConfig(int login, uint32_t command, int /*channel*/, const void*
 {
     const auto write = [&](uint16_t& volume) -> Refusal {
         const uint16_t wanted = static_cast<const QDEV_AUDIO_VOLUME*>(record)->volume;
-        if (wanted > DeviceState::kMaxVolume)
+        if (wanted > Volumes::kMaxVolume)
             return kInvalidParameter;
         volume = wanted;
         return {};

@@ -41,7 +41,7 @@ void CThermometryLink::run(std::future<void> stopped)
 void CThermometryLink::uploadBatch()
 {
     using Clock = std::chrono::system_clock;
-    const time_t now = Clock::to_time_t(Clock::now() + m_pDevice->state().clockOffset);
+    const time_t now = Clock::to_time_t(Clock::now() + m_pDevice->clock().state().offset);
     const auto drift = static_cast<float>(std::sin(static_cast<double>(now) / kDriftSeconds));
 
     QDEV_THERMOMETRY_UPLOAD point{};

@@ -15,15 +15,15 @@ namespace {
 
 using Controller = CRemoteConfigController;
 
-QString describe(const devices::DeviceSpec& spec, const devices::DeviceState& state)
+QString describe(const devices::DeviceSpec& spec, const devices::Volumes& volumes, const devices::Clock& clock)
 {
-    constexpr int kMaxVolume = devices::DeviceState::kMaxVolume;
+    constexpr int kMaxVolume = devices::Volumes::kMaxVolume;
     const QStringList lines{
         Controller::tr("DeviceNameIs%1").arg(QString::fromStdString(spec.name)),
         Controller::tr("DeviceChannelsAre%1").arg(spec.channels.size()),
-        Controller::tr("DeviceInputVolumeIs%1Of%2").arg(state.inputVolume).arg(kMaxVolume),
-        Controller::tr("DeviceOutputVolumeIs%1Of%2").arg(state.outputVolume).arg(kMaxVolume),
-        Controller::tr("DeviceClockOffsetIs%1").arg(state.clockOffset.count()),
+        Controller::tr("DeviceInputVolumeIs%1Of%2").arg(volumes.input).arg(kMaxVolume),
+        Controller::tr("DeviceOutputVolumeIs%1Of%2").arg(volumes.output).arg(kMaxVolume),
+        Controller::tr("DeviceClockOffsetIs%1").arg(clock.offset.count()),
     };
     return lines.join(QLatin1Char('\n'));
 }
@@ -48,16 +48,16 @@ void CRemoteConfigController::ShowRemoteConfig(const RemoteConfigInfo& info, QWi
     if (!device)
         return showFailure(reasonFor(Bedrock::Error::kNotLoggedIn), {}, parent);
 
-    QString settings;
-    const devices::Refusal refusal = device->control([&](const devices::DeviceState& state) {
-        settings = describe(device->spec(), state);
-        return devices::Refusal();
-    });
+    devices::Volumes volumes;
+    devices::Clock clock;
+    devices::Refusal refusal = device->volumes().fetch(volumes);
+    if (!refusal)
+        refusal = device->clock().fetch(clock);
     if (refusal)
         return showFailure(reasonFor(*refusal), QString::fromStdString(device->spec().name), parent);
 
     const QString title = scope == Scope::Advanced ? tr("AdvancedConfig") : tr("RemoteConfiguration");
-    CInformationMgr::Instance()->ShowInformationBox(title, settings, parent);
+    CInformationMgr::Instance()->ShowInformationBox(title, describe(device->spec(), volumes, clock), parent);
 }
 
 void CRemoteConfigController::ShowWebRemoteConfig(const RemoteConfigInfo& info, QWidget* parent)

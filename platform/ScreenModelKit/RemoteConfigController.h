@@ -2,7 +2,9 @@
 #pragma once
 
 #include <OvixGUIToolkit/core/ObjectSingleton.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/DeviceKinds.h>
+#include <ovixzentor/Guid.h>
+#include <ovixzentor/UserID.h>
 
 #include <QObject>
 

@@ -6,7 +6,42 @@
 
 namespace devices {
 
-CDevice::CDevice(DeviceSpec spec) : m_spec(std::move(spec)) {}
+bool CConnection::isOnline() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_online;
+}
+
+void CConnection::setOnline(bool online)
+{
+    const std::lock_guard lock(m_mutex);
+    m_online = online;
+}
+
+void CConnection::failWith(Refusal error)
+{
+    const std::lock_guard lock(m_mutex);
+    m_injectedError = error;
+}
+
+Refusal CConnection::fault() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_online ? m_injectedError : Bedrock::Error::kDeviceOffline;
+}
+
+Refusal CConnection::controlFault() const
+{
+    return m_controllable ? fault() : Bedrock::Error::kNotSupported;
+}
+
+CDevice::CDevice(DeviceSpec spec)
+    : m_spec(std::move(spec)),
+      m_connection(std::all_of(m_spec.channels.begin(), m_spec.channels.end(), std::mem_fn(&ChannelSpec::isSimulated)))
+{
+    for (const ChannelSpec& channel : m_spec.channels)
+        m_channels.try_emplace(channel.number, m_connection);
+}
 
 const ChannelSpec* CDevice::channel(int number) const
 {
@@ -15,65 +50,30 @@ const ChannelSpec* CDevice::channel(int number) const
     return found == m_spec.channels.end() ? nullptr : &*found;
 }
 
-DeviceState CDevice::state() const
+ChannelFeatures* CDevice::features(int channel)
 {
-    const std::lock_guard lock(m_mutex);
-    return m_state;
+    const auto found = m_channels.find(channel);
+    return found == m_channels.end() ? nullptr : &found->second;
 }
 
-Refusal CDevice::control(const std::function<Refusal(DeviceState&)>& request)
+const ChannelFeatures* CDevice::features(int channel) const
 {
-    if (!std::all_of(m_spec.channels.begin(), m_spec.channels.end(), std::mem_fn(&ChannelSpec::isSimulated)))
-        return Bedrock::Error::kNotSupported;
-    if (const Refusal refusal = fault())
-        return refusal;
-
-    const std::lock_guard lock(m_mutex);
-    return request(m_state);
+    const auto found = m_channels.find(channel);
+    return found == m_channels.end() ? nullptr : &found->second;
 }
 
 Refusal CDevice::synchroniseClock()
 {
-    return control([](DeviceState& state) {
-        state.clockOffset = {};
+    return m_clock.change([](Clock& clock) {
+        clock.offset = {};
         return Refusal();
     });
 }
 
-bool CDevice::isOnline() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_online;
-}
-
-void CDevice::setOnline(bool online)
-{
-    const std::lock_guard lock(m_mutex);
-    m_online = online;
-}
-
-void CDevice::failWith(Refusal error)
-{
-    const std::lock_guard lock(m_mutex);
-    m_injectedError = error;
-}
-
 void CDevice::dropStreams()
 {
-    const std::lock_guard lock(m_mutex);
-    ++m_streamEpoch;
-}
-
-Refusal CDevice::fault() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_online ? m_injectedError : Bedrock::Error::kDeviceOffline;
-}
-
-unsigned CDevice::streamEpoch() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_streamEpoch;
+    for (auto& [number, channel] : m_channels)
+        channel.dropStreams();
 }
 
 } // namespace devices

@@ -1,28 +1,46 @@
-// One device of the site: its settings, and the faults that it can be made to show.
+// One device of the site: its settings, the state of each of its features, and the faults that it can be made to
+// show.
 #pragma once
 
 #include "DeviceSpec.h"
-
-#include <Bedrock/Error.h>
+#include "Feature.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <mutex>
-#include <optional>
+#include <map>
 
 namespace devices {
 
-/// Why a request was turned down; empty when it was carried out.
-using Refusal = std::optional<Bedrock::Error::ErrorCode>;
-
-struct DeviceState {
+/// The microphone's and the speaker's volume, which belong to the device as a whole.
+struct Volumes {
     static constexpr uint16_t kMaxVolume = 10;
 
-    uint16_t inputVolume = kMaxVolume / 2;
-    uint16_t outputVolume = kMaxVolume / 2;
+    uint16_t input = kMaxVolume / 2;
+    uint16_t output = kMaxVolume / 2;
+};
+
+struct Clock {
     /// How far the clock in the device's pictures is ahead of this machine's.
-    std::chrono::seconds clockOffset{0};
+    std::chrono::seconds offset{0};
+};
+
+struct Streams {
+    /// Changes with every drop, by which an open stream knows that it has ended.
+    unsigned epoch = 0;
+};
+
+/// What each channel has for itself.
+struct ChannelFeatures {
+    explicit ChannelFeatures(const CConnection& connection) : streams(connection) {}
+
+    /// Ends the channel's streams that are open now; new ones are served.
+    void dropStreams()
+    {
+        streams.adjust([](Streams& state) { ++state.epoch; });
+    }
+
+    /// A fault makes the channel refuse new streams and end those that are open.
+    CFeature<Streams> streams;
 };
 
 /// Every operation may be called from any thread.
@@ -31,35 +49,40 @@ public:
     explicit CDevice(DeviceSpec spec);
 
     const DeviceSpec& spec() const { return m_spec; }
-    /// Null when the device has no such channel.
+    /// Null when the device has no such channel, for this and for features().
     const ChannelSpec* channel(int number) const;
+    ChannelFeatures* features(int channel);
+    const ChannelFeatures* features(int channel) const;
 
-    DeviceState state() const;
-    /// Carries out a control request. A camera that is only a stream address supports none.
-    Refusal control(const std::function<Refusal(DeviceState&)>& request);
+    CFeature<Volumes>& volumes() { return m_volumes; }
+    const CFeature<Volumes>& volumes() const { return m_volumes; }
+    CFeature<Clock>& clock() { return m_clock; }
+    const CFeature<Clock>& clock() const { return m_clock; }
+
     Refusal synchroniseClock();
 
-    bool isOnline() const;
+    bool isOnline() const { return m_connection.isOnline(); }
     /// An offline device ends its streams and refuses logins, streams and requests.
-    void setOnline(bool online);
+    void setOnline(bool online) { m_connection.setOnline(online); }
     /// Ends the streams and answers everything with this error, until called without one.
-    void failWith(Refusal error);
-    /// Ends the streams that are open now; new ones are served.
+    void failWith(Refusal error) { m_connection.failWith(error); }
+    /// Ends the streams of every channel that are open now; new ones are served.
     void dropStreams();
 
-    /// What the device answers to anything at present.
-    Refusal fault() const;
-    /// Changes with every `dropStreams`, by which an open stream knows that it has ended.
-    unsigned streamEpoch() const;
+    /// What the device answers to a login or a stream at present.
+    Refusal fault() const { return m_connection.fault(); }
+    /// What it answers to a control request before any feature is asked; a camera that is only a stream address
+    /// supports none.
+    Refusal controlFault() const { return m_connection.controlFault(); }
 
 private:
     const DeviceSpec m_spec;
 
-    mutable std::mutex m_mutex;
-    DeviceState m_state;
-    bool m_online = true;
-    Refusal m_injectedError;
-    unsigned m_streamEpoch = 0;
+    CConnection m_connection;
+    CFeature<Volumes> m_volumes{m_connection};
+    CFeature<Clock> m_clock{m_connection};
+    /// By channel number; the map is filled once, so its features stay where they are.
+    std::map<int, ChannelFeatures> m_channels;
 };
 
 } // namespace devices

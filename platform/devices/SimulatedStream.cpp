@@ -2,7 +2,7 @@
 
 #include <Bedrock/ErrorPairs.h>
 #include <media/ErrorPair.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/StreamKinds.h>
 
 #include <QtMath>
 
@@ -40,7 +40,7 @@ std::vector<int16_t> chime(int64_t frame)
 
 CSimulatedStream::CSimulatedStream(std::shared_ptr<const CDevice> device, int channel, int streamType)
     : m_pDevice(std::move(device)), m_pChannel(m_pDevice ? m_pDevice->channel(channel) : nullptr),
-      m_streamType(streamType)
+      m_pFeatures(m_pDevice ? m_pDevice->features(channel) : nullptr), m_streamType(streamType)
 {
 }
 
@@ -50,11 +50,11 @@ Refusal CSimulatedStream::refusal() const
         return kDeviceOffline;
     if (const Refusal fault = m_pDevice->fault())
         return fault;
-    if (!m_pChannel)
+    if (!m_pChannel || !m_pFeatures)
         return kUnknownChannel;
     if (m_streamType != MainStream && m_streamType != SubStream)
         return kNotSupported;
-    return {};
+    return m_pFeatures->streams.fault();
 }
 
 std::error_code CSimulatedStream::open(media::SourceFormat& format, const media::Interrupt&)
@@ -64,7 +64,7 @@ std::error_code CSimulatedStream::open(media::SourceFormat& format, const media:
 
     format = {media::VideoCodec::H264, m_pChannel->hasSound};
     const QSize size = m_streamType == MainStream ? kMainSize : kSubSize;
-    m_epoch = m_pDevice->streamEpoch();
+    m_epoch = m_pFeatures->streams.state().epoch;
     m_scene.emplace(*m_pChannel, size);
     m_encoder.emplace(media::VideoFormat{format.codec, size, kFrameRate},
                       media::VideoEncoder::Options{kKeyFrameInterval});
@@ -91,10 +91,10 @@ std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media
 
     if (const Refusal error = refusal())
         return media::fromErrorPair(*error);
-    if (m_pDevice->streamEpoch() != m_epoch)
+    if (m_pFeatures->streams.state().epoch != m_epoch)
         return media::Error::StreamLost;
 
-    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(m_pDevice->state().clockOffset.count());
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(m_pDevice->clock().state().offset.count());
     std::optional<media::Packet> picture = m_encoder->encode(m_scene->film(now), time);
     if (!picture)
         return media::Error::Unsupported;

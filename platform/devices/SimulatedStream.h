@@ -23,6 +23,7 @@ private:
 
     const std::shared_ptr<const CDevice> m_pDevice;
     const ChannelSpec* const m_pChannel;
+    const ChannelFeatures* const m_pFeatures;
     const int m_streamType;
 
     unsigned m_epoch = 0;

@@ -3,7 +3,7 @@
 #include "DeviceRegistry.h"
 #include "SimulatedStream.h"
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/StreamKinds.h>
 
 #include <QStringList>
 

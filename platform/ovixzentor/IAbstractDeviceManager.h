@@ -1,7 +1,7 @@
 // The host's list of devices.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 #include <memory>
 

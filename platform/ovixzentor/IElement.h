@@ -1,7 +1,9 @@
 // A resource of the host's tree: a camera, an analysis task or an audio input.
 #pragma once
 
+#include <ovixzentor/Guid.h>
 #include <ovixzentor/Records.h>
+#include <ovixzentor/UserID.h>
 
 namespace ovixzentor {
 

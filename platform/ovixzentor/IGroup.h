@@ -1,7 +1,7 @@
 // A named group of elements in the host's tree.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 namespace ovixzentor {
 

@@ -1,7 +1,7 @@
 // The host's index of the snapshots and recordings on this machine.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,11 @@
 // The records in which the host describes a camera and its device. Texts are UTF-8.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/ChannelKind.h>
+#include <ovixzentor/DeviceKinds.h>
+#include <ovixzentor/Guid.h>
+#include <ovixzentor/SmartRule.h>
+#include <ovixzentor/StreamKinds.h>
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The resource record of an analysis task. Texts are UTF-8.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 #include <string>
 

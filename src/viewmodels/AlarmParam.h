@@ -1,7 +1,7 @@
 // One active alarm of a camera, as the camera tree lists it.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <QMetaType>
 #include <QString>

@@ -15,10 +15,7 @@ TEST(RequestRouter, SynchronisesClocksAndAnswersForEachDevice)
 {
     const test::Site site;
     const host::CRequestRouter router;
-    site.device("Gate").control([](devices::DeviceState& state) {
-        state.clockOffset = 1h;
-        return devices::Refusal();
-    });
+    site.device("Gate").clock().adjust([](devices::Clock& clock) { clock.offset = 1h; });
     site.device("Dock").failWith(Bedrock::Error::kWrongPassword);
 
     protocol::DeviceList request;
@@ -28,7 +25,7 @@ TEST(RequestRouter, SynchronisesClocksAndAnswersForEachDevice)
 
     const auto code = [](const char* text) { return Field(&protocol::DeviceResult::code, text); };
     EXPECT_THAT(response.deviceResultList, ElementsAre(code("17-0"), code("50-1"), code("50-7")));
-    EXPECT_EQ(site.device("Gate").state().clockOffset, 0s);
+    EXPECT_EQ(site.device("Gate").clock().state().offset, 0s);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <ScreenModelKit/ItemRoles.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
+#include <ovixzentor/Guid.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/Playback/PlaybackMenuParam.h>

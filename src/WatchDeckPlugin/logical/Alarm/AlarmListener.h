@@ -5,6 +5,7 @@
 #include "PluseAlarmWarnStatDealer.h"
 
 #include <Bedrock/Singleton.h>
+#include <ovixzentor/Guid.h>
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 // The names under which the play windows and the camera tree show alarms.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <QString>
 

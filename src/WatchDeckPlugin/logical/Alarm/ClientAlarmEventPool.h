@@ -4,7 +4,7 @@
 #include "ClientAlarmEventMemPoolBase.h"
 
 #include <WatchDeckPlugin/ClientAlarmEventData.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <QObject>
 

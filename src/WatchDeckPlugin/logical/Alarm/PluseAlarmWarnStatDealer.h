@@ -1,7 +1,7 @@
 // The thread that ends pulse alarms, which report a start but never an end.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <QThread>
 

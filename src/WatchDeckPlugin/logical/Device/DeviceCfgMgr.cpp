@@ -3,6 +3,7 @@
 #include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/ICamera.h>
+#include <ovixzentor/IGroupManager.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
 namespace WatchDeckPlugin {
@@ -23,10 +24,12 @@ private:
     const int m_requester;
 };
 
+// Logging in may wait for the network, so it stays on the pool; the job shares the tree's copy of the camera, which
+// the GUI cannot delete under it.
 class CGetUserIDTask : public utility_kit::CInnerTask {
 public:
-    CGetUserIDTask(std::string cameraId, ovixzentor::ICamera* camera, int requester)
-        : m_cameraId(std::move(cameraId)), m_pCamera(camera), m_requester(requester)
+    CGetUserIDTask(std::string cameraId, std::shared_ptr<const ovixzentor::IElement> camera, int requester)
+        : m_cameraId(std::move(cameraId)), m_pCamera(std::move(camera)), m_requester(requester)
     {
     }
 
@@ -34,9 +37,18 @@ public:
 
 private:
     const std::string m_cameraId;
-    ovixzentor::ICamera* const m_pCamera;
+    const std::shared_ptr<const ovixzentor::IElement> m_pCamera;
     const int m_requester;
 };
+
+/// Null without a camera, or when the tree no longer holds it.
+std::shared_ptr<const ovixzentor::IElement> treeCopyOf(const ovixzentor::ICamera* camera)
+{
+    const auto groups = CPluginContext::Instance()->GetGroupManager();
+    if (!camera || !groups)
+        return nullptr;
+    return groups->CreateElementCopy(camera->getGroupGUID(), camera->getGUID());
+}
 
 template <class Task, class... Arguments> bool submit(const Arguments&... arguments)
 {
@@ -62,7 +74,7 @@ bool CDeviceCfgMgr::CheckTime(const std::string& cameraId, const std::string& de
 
 bool CDeviceCfgMgr::GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester)
 {
-    return submit<CGetUserIDTask>(cameraId, camera, requester);
+    return submit<CGetUserIDTask>(cameraId, treeCopyOf(camera), requester);
 }
 
 void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid, int requester)
@@ -76,7 +88,8 @@ void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::strin
         emit signalCheckTimeFinished(cameraId, response.deviceResultList.front().code, requester);
 }
 
-void CDeviceCfgMgr::FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester)
+void CDeviceCfgMgr::FetchUserID(const std::shared_ptr<const ovixzentor::IElement>& camera, const std::string& cameraId,
+                                int requester)
 {
     if (camera)
         emit signalGetUserIDFinished(cameraId, camera->getUserID(0), requester);

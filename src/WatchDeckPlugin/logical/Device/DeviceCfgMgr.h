@@ -5,11 +5,13 @@
 
 #include <QObject>
 
+#include <memory>
 #include <string>
 
 namespace ovixzentor {
 class ICamera;
-}
+class IElement;
+} // namespace ovixzentor
 
 namespace WatchDeckPlugin {
 
@@ -22,12 +24,14 @@ public:
     /// Both queue a job on the pool; false only for want of memory. Jobs of one kind run in order.
     /// Every page hears every answer, so `requester` comes back with it.
     bool CheckTime(const std::string& cameraId, const std::string& deviceGuid, int requester);
-    /// The camera must outlive the job, as the host's cameras outlive the pool.
+    /// The camera is only read here: the job logs in through the tree's own copy of it, so the caller may delete the
+    /// camera at once. A camera that is not in the tree is never answered.
     bool GetUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester);
 
     /// The work of those jobs.
     void SyncDeviceTime(const std::string& cameraId, const std::string& deviceGuid, int requester);
-    void FetchUserID(ovixzentor::ICamera* camera, const std::string& cameraId, int requester);
+    void FetchUserID(const std::shared_ptr<const ovixzentor::IElement>& camera, const std::string& cameraId,
+                     int requester);
 
 signals:
     /// Emitted on a pool thread. The code is an error pair as text.

@@ -3,7 +3,7 @@
 
 #include <ScreenModelKit/ItemRoles.h>
 #include <WatchDeckPlugin/ui/PageContext.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 #include <QObject>
 

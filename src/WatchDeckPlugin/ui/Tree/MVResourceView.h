@@ -3,7 +3,7 @@
 
 #include <ScreenModelKit/ExpandTreeView.h>
 #include <ScreenModelKit/ItemRoles.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 class CMVResourceModel;
 class QMenu;

@@ -1,7 +1,7 @@
 // The alarm types that play windows show, grouped into kinds: an end of any type of a kind ends the whole kind.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <optional>
 

@@ -5,6 +5,7 @@
 #include "AlarmKinds.h"
 
 #include <Bedrock/Singleton.h>
+#include <ovixzentor/Guid.h>
 
 #include <QObject>
 #include <QVariant>

@@ -1,7 +1,7 @@
 // The stream types as every menu, title and dialog lists and names them.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/StreamKinds.h>
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 
 #include "CameraStateBaseBar.h"
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <optional>
 

@@ -1,7 +1,8 @@
 // Shows the alarms of a play window's camera in a strip that floats at the window's top right.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
+#include <ovixzentor/Guid.h>
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The strip of state icons at the top right of a play window.
 #pragma once
 
-#include <ovixzentor/Types.h>
+#include <ovixzentor/AlarmType.h>
 
 #include <QWidget>
 

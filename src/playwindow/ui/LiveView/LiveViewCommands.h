@@ -4,7 +4,7 @@
 #include "LiveViewMenuMgr.h"
 
 #include <ScreenModelKit/ItemRoles.h>
-#include <ovixzentor/Types.h>
+#include <ovixzentor/Guid.h>
 
 class CLiveViewController;
 class CPictureMarks;

@@ -3,6 +3,7 @@
 #include <JSONStruct/Devices/TimeSyncMessages.h>
 #include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
+#include <site/Camera.h>
 #include <support/Wait.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
@@ -59,6 +60,25 @@ TEST_F(DeviceRequests, FetchesACamerasLoginAlsoAfterARestart)
     manager->GetUserID(&site.camera("Dock"), "dock", 2);
     EXPECT_TRUE(test::waitUntil([&] { return !heard.empty(); }));
     EXPECT_THAT(heard, ElementsAre("dock " + std::to_string(site.camera("Dock").getUserID(0)) + " for 2"));
+}
+
+TEST_F(DeviceRequests, ALoginJobNeedsNoCameraOnceItIsQueued)
+{
+    using Pool = utility_kit::CThreadPoolStealModel;
+    // A second object for the tree's camera, as a host may hand out; the caller deletes it before the job runs.
+    const host::CCamera& dock = site.camera("Dock");
+    devices::ChannelSpec channel;
+    channel.name = "Dock";
+    auto caller = std::make_unique<host::CCamera>(dock.getGroupGUID(), channel, nullptr);
+    ASSERT_EQ(caller->getGUID(), dock.getGUID());
+
+    Pool::Instance()->Uninit();
+    EXPECT_TRUE(manager->GetUserID(caller.get(), "dock", 4));
+    caller.reset();
+    Pool::Instance()->Init(1);
+
+    EXPECT_TRUE(test::waitUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("dock " + std::to_string(dock.getUserID(0)) + " for 4"));
 }
 
 TEST_F(DeviceRequests, ShutDownWaitsForARunningJobBeforeItLetsGoOfTheHost)

@@ -238,11 +238,11 @@ TEST_F(DeviceActions, DeviceVolumesAreSetOrTheFailureIsShown)
 
     emit microphone.SignalVolumeValueChanged(2);
     emit speaker.SignalVolumeValueChanged(9);
-    emit microphone.SignalVolumeValueChanged(devices::DeviceState::kMaxVolume + 1);
+    emit microphone.SignalVolumeValueChanged(devices::Volumes::kMaxVolume + 1);
     EXPECT_TRUE(notices.saw("FailedToSetInputVolumeErrorCode17"));
     EXPECT_TRUE(test::logText().contains("QDEV_SetDVRConfig failed, [50]-[17]."));
-    EXPECT_EQ(device.state().inputVolume, 2);
-    EXPECT_EQ(device.state().outputVolume, 9);
+    EXPECT_EQ(device.volumes().state().input, 2);
+    EXPECT_EQ(device.volumes().state().output, 9);
     EXPECT_EQ(page->GetVolumnIn(), 2);
     EXPECT_EQ(page->GetVolumnOut(), 9);
 

@@ -1,0 +1,17 @@
+// What kind of device a camera belongs to, and how the host reaches it.
+// Devices report values that have no name here, so the enumerations are open and the records store plain integers.
+#pragma once
+
+namespace ovixzentor::Device {
+
+enum DeviceCategory : int { EncodingDevice = 0, TranscodeOnlyDevice = 7, RestrictedDevice = 100 };
+
+enum DeviceType : int { OrdinaryDevice = 0, PanoramicDevice = 47 };
+
+enum RegisterProtocol : int { DirectProtocol = 0, PlatformProtocol = 6 };
+
+enum LinkKind : int { DirectLink = 0, CloudLink = 1, PlatformLink = 3 };
+
+enum PlaybackKind : int { FullPlayback = 1, ForwardOnlyPlayback = 2 };
+
+} // namespace ovixzentor::Device
