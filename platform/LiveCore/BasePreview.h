@@ -59,8 +59,9 @@ public:
     bool GetPictureSize(unsigned& width, unsigned& height) const;
 
     /// Paints over the picture, above the layers of lower orders, in the same pass; a null function takes the layer of
-    /// this order away. When this returns, the function that it replaced is never called again, and is not running
-    /// unless it is the caller. Layers last from one start to the next.
+    /// this order away. For any thread, also for a layer while it paints. When this returns, the function that it
+    /// replaced is never called again, and is not running unless it is the caller. Layers last from one start to the
+    /// next.
     void RegisterDrawFun(int order, DrawFun fun);
 
     // What the camera marks in its picture, in the layer `PictureMarksLayer`. Each start switches it all off.

@@ -14,7 +14,11 @@ protected:
         other->show();
     }
 
-    ~MediaViews() override { session->stop(); }
+    ~MediaViews() override
+    {
+        session->stop();
+        waitForStoppedPlayers(); // the stream's thread counts into this fixture
+    }
 
     /// Counts the connections too: each one reads its source from the first picture on.
     void serveCounted(const test::Clip& clip, const Script& script = {})
