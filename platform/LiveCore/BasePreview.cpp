@@ -1,6 +1,7 @@
 #include "BasePreview.h"
 
 #include "CaptureFormat.h"
+#include "DrawLayers.h"
 #include "FileNames.h"
 #include "MarkOverlay.h"
 #include "PreviewRecorder.h"
@@ -43,11 +44,18 @@ std::vector<devices::PictureMark> marksOf(const std::string& deviceGuid, int cha
 /// All that the player's thread touches.
 struct CBasePreview::Parts {
     media::Player player;
+    const std::shared_ptr<CDrawLayers> layers = std::make_shared<CDrawLayers>();
     CPreviewReporter reporter;
     CPreviewRecorder recorder{player, reporter};
     CPreviewSound sound{player, reporter};
-    CMarkOverlay overlay{player};
+    CMarkOverlay overlay{*layers, player};
     QObject ownerThread; // calls queued to it end with the preview
+
+    // The player's one draw hook paints all layers. A canvas keeps a copy of it, so it holds the layers, not the parts.
+    Parts()
+    {
+        player.setDrawHook([layers = layers](QPainter& painter, const QSize& size) { layers->draw(painter, size); });
+    }
 
     void onPlayerEvent(const media::PlayerEvent& event)
     {
@@ -90,6 +98,12 @@ void CBasePreview::RegisterObserver(CPreviewObserver* observer)
 void CBasePreview::AsyncUnregisterObserver(CPreviewObserver* observer)
 {
     m_pParts->reporter.observers().Remove(observer);
+}
+
+void CBasePreview::RegisterDrawFun(int order, DrawFun fun)
+{
+    m_pParts->layers->set(order, std::move(fun));
+    m_pParts->player.refresh();
 }
 
 void CBasePreview::start(WId window, const Source& source, const Stream& stream)

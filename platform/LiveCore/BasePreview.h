@@ -1,6 +1,7 @@
 // Plays a live stream into a window, and takes snapshots, recordings and sound from it.
 #pragma once
 
+#include "DrawContext.h"
 #include "PreviewObserver.h"
 #include "RealStreamWrapper.h"
 
@@ -57,7 +58,13 @@ public:
     void ClearAllBuffer() { RefreshPlay(); }
     bool GetPictureSize(unsigned& width, unsigned& height) const;
 
-    // What the camera marks in its picture. Each start switches it all off.
+    /// Paints over the picture, above the layers of lower orders, in the same pass; a null function takes the layer of
+    /// this order away. For any thread, also for a layer while it paints. When this returns, the function that it
+    /// replaced is never called again, and is not running unless it is the caller. Layers last from one start to the
+    /// next.
+    void RegisterDrawFun(int order, DrawFun fun);
+
+    // What the camera marks in its picture, in the layer `PictureMarksLayer`. Each start switches it all off.
 
     void OpenShowRegion();
     void CloseShowRegion();

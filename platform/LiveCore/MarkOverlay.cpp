@@ -22,13 +22,14 @@ QColor colourOf(MarkKind kind)
     return colours.at(kind);
 }
 
-void draw(QPainter& painter, const QSize& size, const PictureMark& mark)
+void draw(CDrawContext& context, const PictureMark& mark)
 {
+    QPainter& painter = context.painter();
     QColor colour = colourOf(mark.kind);
     painter.setPen(QPen(colour, kLineWidth));
     colour.setAlpha(kFillOpacity);
     painter.setBrush(colour);
-    painter.drawRect(QTransform::fromScale(size.width(), size.height()).mapRect(mark.area));
+    painter.drawRect(context.toWindow(mark.area));
 }
 
 } // namespace
@@ -37,25 +38,30 @@ void CMarkOverlay::reset(std::vector<PictureMark> marks)
 {
     m_marks = std::move(marks);
     m_shownKinds.clear();
-    installDrawHook();
+    updateLayer();
 }
 
 void CMarkOverlay::show(MarkKind kind, bool shown)
 {
     if (shown ? m_shownKinds.insert(kind).second : m_shownKinds.erase(kind) > 0)
-        installDrawHook();
+        updateLayer();
 }
 
-void CMarkOverlay::installDrawHook()
+// The layer keeps a copy of the marks that it shows, so that a switch never changes a pass that is under way.
+void CMarkOverlay::updateLayer()
 {
     std::vector<PictureMark> shown;
     std::copy_if(m_marks.begin(), m_marks.end(), std::back_inserter(shown),
                  [this](const PictureMark& mark) { return m_shownKinds.count(mark.kind) > 0; });
 
-    m_player.setDrawHook([shown](QPainter& painter, const QSize& size) {
-        for (const PictureMark& mark : shown)
-            draw(painter, size, mark);
-    });
+    DrawFun drawShown;
+    if (!shown.empty()) {
+        drawShown = [shown](CDrawContext& context) {
+            for (const PictureMark& mark : shown)
+                draw(context, mark);
+        };
+    }
+    m_layers.set(PictureMarksLayer, std::move(drawShown));
     m_player.refresh();
 }
 

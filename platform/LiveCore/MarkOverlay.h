@@ -1,5 +1,7 @@
-// Draws over the picture those of a camera's marks that are switched on.
+// Draws over the picture those of a camera's marks that are switched on, as one of its layers.
 #pragma once
+
+#include "DrawLayers.h"
 
 #include <devices/PictureMarks.h>
 #include <media/Player.h>
@@ -10,15 +12,16 @@ namespace LiveCore {
 
 class CMarkOverlay {
 public:
-    explicit CMarkOverlay(media::Player& player) : m_player(player) {}
+    CMarkOverlay(CDrawLayers& layers, media::Player& player) : m_layers(layers), m_player(player) {}
 
     /// Takes another camera's marks, all switched off.
     void reset(std::vector<devices::PictureMark> marks);
     void show(devices::MarkKind kind, bool shown);
 
 private:
-    void installDrawHook();
+    void updateLayer();
 
+    CDrawLayers& m_layers;
     media::Player& m_player;
     std::vector<devices::PictureMark> m_marks;
     std::set<devices::MarkKind> m_shownKinds;

@@ -20,13 +20,13 @@ Player::~Player()
 void Player::start(const std::string& address, WId window, Listener listener, const PlayOptions& options)
 {
     const auto next = std::make_shared<Session>(address, options, std::move(listener));
-    replaceSession(next);
-    next->start(window);
+    replaceSession(next, next->addView(window));
+    next->start();
 }
 
 void Player::stop()
 {
-    replaceSession(nullptr);
+    replaceSession(nullptr, nullptr);
 }
 
 bool Player::isStarted() const
@@ -67,21 +67,21 @@ double Player::volume() const
 
 void Player::refresh()
 {
-    if (const auto current = session())
-        current->canvas().refresh();
+    if (const auto current = view())
+        current->refresh();
 }
 
 QSize Player::pictureSize() const
 {
     const auto current = session();
-    const auto frame = current ? current->canvas().newestFrame() : nullptr;
+    const auto frame = current ? current->newestFrame() : nullptr;
     return frame ? QSize(frame->width, frame->height) : QSize();
 }
 
 QImage Player::picture() const
 {
     const auto current = session();
-    const auto frame = current ? current->canvas().newestFrame() : nullptr;
+    const auto frame = current ? current->newestFrame() : nullptr;
     return frame ? toImage(*frame) : QImage();
 }
 
@@ -138,10 +138,17 @@ std::shared_ptr<Session> Player::session() const
     return m_session;
 }
 
-void Player::replaceSession(std::shared_ptr<Session> session)
+std::shared_ptr<Canvas> Player::view() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_view;
+}
+
+void Player::replaceSession(std::shared_ptr<Session> session, std::shared_ptr<Canvas> view)
 {
     std::unique_lock lock(m_mutex);
     m_session.swap(session);
+    m_view = std::move(view);
     applySettings();
     lock.unlock();
 
@@ -160,7 +167,7 @@ void Player::applySettings()
 {
     if (!m_session)
         return;
-    m_session->canvas().configure(m_settings.region, m_settings.displayEnabled, m_settings.drawHook);
+    m_view->configure(m_settings.region, m_settings.displayEnabled, m_settings.drawHook);
     m_session->sound().configure(m_settings.volume, m_settings.soundHook);
 }
 

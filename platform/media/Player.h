@@ -13,6 +13,7 @@
 
 namespace media {
 
+class Canvas;
 class Session;
 
 /// May be called from any thread; no call waits for the network. An idle player owns no thread or timer.
@@ -74,13 +75,15 @@ private:
     };
 
     std::shared_ptr<Session> session() const;
-    void replaceSession(std::shared_ptr<Session> session);
+    std::shared_ptr<Canvas> view() const;
+    void replaceSession(std::shared_ptr<Session> session, std::shared_ptr<Canvas> view);
     template <class Value> void changeSetting(Value Settings::*setting, Value value);
     void applySettings();
 
     mutable std::mutex m_mutex;
     Settings m_settings;
     std::shared_ptr<Session> m_session;
+    std::shared_ptr<Canvas> m_view; // the session's view in the player's window, which the settings are for
 };
 
 /// Waits until the threads of all stopped players have ended. It also happens when the application object goes.

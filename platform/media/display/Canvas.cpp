@@ -44,27 +44,19 @@ void Canvas::refresh()
     wakeSurface(std::unique_lock(m_mutex));
 }
 
-std::shared_ptr<const AVFrame> Canvas::newestFrame() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_frame;
-}
-
 FrameCounts Canvas::counts() const
 {
     const std::lock_guard lock(m_mutex);
     return m_counts;
 }
 
-void Canvas::present(const AVFrame& frame)
+void Canvas::present(std::shared_ptr<const AVFrame> frame)
 {
-    std::shared_ptr<const AVFrame> newest = FramePtr(av_frame_clone(&frame));
     std::unique_lock lock(m_mutex);
     if (m_closed)
         return;
 
-    m_frame.swap(newest);
-    ++m_counts.decoded;
+    m_frame.swap(frame);
     if (!m_visible)
         m_image = {};
     const bool isShown = m_visible && m_enabled;

@@ -1,4 +1,5 @@
-// Where a stream's thread leaves its newest picture and the GUI thread picks it up.
+// One view of a stream: where the stream's thread leaves the newest picture, scaled for one window and one part of
+// it, and the GUI thread picks it up.
 #pragma once
 
 #include "../PlayerTypes.h"
@@ -19,11 +20,11 @@ public:
     void close();
     void configure(const QRectF& region, bool enabled, DrawHook hook);
     void refresh();
-    std::shared_ptr<const AVFrame> newestFrame() const;
+    /// What this view has scaled and drawn.
     FrameCounts counts() const;
 
-    // For the stream's thread.
-    void present(const AVFrame& frame);
+    // For the stream's thread. The frame is shared with the other views of the stream.
+    void present(std::shared_ptr<const AVFrame> frame);
     void clear();
 
     // For the surface, on the GUI thread.

@@ -101,12 +101,12 @@ void Connection::handle(const InputPacket& packet)
 
 void Connection::decodeVideo(const AVPacket* packet)
 {
-    m_decoder.decode(packet, [this](const AVFrame& frame) { m_session.canvas().present(frame); });
+    m_decoder.decode(packet, [this](const AVFrame& frame) { m_session.present(frame); });
 }
 
 void Connection::announcePicture()
 {
-    if (m_hasPlayed || !m_session.canvas().newestFrame())
+    if (m_hasPlayed || !m_session.newestFrame())
         return;
     m_hasPlayed = true;
     m_session.notify({PlayerEvent::Kind::Playing});

@@ -6,6 +6,8 @@
 
 #include <Bedrock/Logger.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace media {
@@ -16,9 +18,44 @@ Session::Session(std::string address, const PlayOptions& options, Listener liste
 {
 }
 
-void Session::start(WId window)
+Session::~Session() = default;
+
+std::shared_ptr<Canvas> Session::addView(WId window)
 {
-    m_canvas->attachTo(window);
+    auto view = std::make_shared<Canvas>();
+    std::unique_lock lock(m_viewsMutex);
+    if (m_stopped) {
+        lock.unlock();
+        view->close();
+        return view;
+    }
+
+    // Given the picture before the stream's thread can see it, the view never takes an older one after a newer.
+    if (m_frame)
+        view->present(m_frame);
+    auto more = std::make_shared<Views>(*m_views);
+    more->push_back(view);
+    m_views = std::move(more);
+    lock.unlock();
+
+    view->attachTo(window);
+    return view;
+}
+
+void Session::removeView(const std::shared_ptr<Canvas>& view)
+{
+    {
+        const std::lock_guard lock(m_viewsMutex);
+        auto fewer = std::make_shared<Views>();
+        std::copy_if(m_views->begin(), m_views->end(), std::back_inserter(*fewer),
+                     [&view](const std::shared_ptr<Canvas>& other) { return other != view; });
+        m_views = std::move(fewer);
+    }
+    view->close();
+}
+
+void Session::start()
+{
     StreamThreads::instance().launch(m_interrupt, [self = shared_from_this()] { self->run(); });
 }
 
@@ -31,7 +68,14 @@ void Session::stop()
     }
     m_recorder.stop();
     m_sound.close();
-    m_canvas->close();
+
+    std::unique_lock lock(m_viewsMutex);
+    m_stopped = true;
+    m_frame = nullptr;
+    const auto closing = m_views;
+    lock.unlock();
+    for (const auto& view : *closing)
+        view->close();
 }
 
 void Session::notify(const PlayerEvent& event)
@@ -41,11 +85,55 @@ void Session::notify(const PlayerEvent& event)
         listener(event);
 }
 
+void Session::present(const AVFrame& frame)
+{
+    const std::shared_ptr<const AVFrame> newest = FramePtr(av_frame_clone(&frame));
+    std::shared_ptr<const AVFrame> previous; // let go of outside the lock
+    std::unique_lock lock(m_viewsMutex);
+    if (m_stopped)
+        return;
+    previous = std::exchange(m_frame, newest);
+    ++m_framesDecoded;
+    const auto shown = m_views;
+    lock.unlock();
+
+    for (const auto& view : *shown)
+        view->present(newest);
+}
+
+std::shared_ptr<const AVFrame> Session::newestFrame() const
+{
+    const std::lock_guard lock(m_viewsMutex);
+    return m_frame;
+}
+
 FrameCounts Session::frameCounts() const
 {
-    FrameCounts counts = m_canvas->counts();
+    FrameCounts counts;
     counts.received = m_framesReceived;
+    counts.decoded = m_framesDecoded;
+    for (const auto& view : *views()) {
+        const FrameCounts shown = view->counts();
+        counts.scaled += shown.scaled;
+        counts.drawn += shown.drawn;
+    }
     return counts;
+}
+
+std::shared_ptr<const Session::Views> Session::views() const
+{
+    const std::lock_guard lock(m_viewsMutex);
+    return m_views;
+}
+
+void Session::clearViews()
+{
+    std::unique_lock lock(m_viewsMutex);
+    m_frame = nullptr;
+    const auto cleared = m_views;
+    lock.unlock();
+    for (const auto& view : *cleared)
+        view->clear();
 }
 
 void Session::run()
@@ -64,7 +152,7 @@ void Session::run()
         if (std::exchange(m_loggedError, error) != error)
             LOG_WARN("Cannot play [%s]: %s", withoutSecrets(m_address).c_str(), error.message().c_str());
 
-        m_canvas->clear();
+        clearViews();
         notify({PlayerEvent::Kind::Failed, error});
         m_interrupt->clearDeadline();
         pause = error == Error::Unauthorized ? m_options.refusedLoginDelay : m_options.retryDelay;

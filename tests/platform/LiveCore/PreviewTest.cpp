@@ -3,6 +3,8 @@
 #include <LiveCore/Digest.h>
 #include <media/Player.h>
 
+#include <QPainter>
+
 using namespace Bedrock::Error;
 using namespace LiveCore;
 using namespace ovixzentor::Stream;
@@ -125,6 +127,31 @@ TEST_F(Preview, DrawsASmartRuleOnlyWhileItIsSwitchedOn)
     EXPECT_TRUE(test::waitUntil(showsRule));
     EXPECT_TRUE(preview.OpenSmartRule(false));
     EXPECT_FALSE(showsRule());
+}
+
+TEST_F(Preview, DrawsItsLayersAndTheMarksInOnePassInTheirOrder)
+{
+    const auto colourAt = [this](int x, int y) { return QColor(window.grab().toImage().pixel(x, y)); };
+    const auto fill = [](QColor colour) {
+        return [colour](CDrawContext& context) { context.painter().fillRect(QRect({}, context.size()), colour); };
+    };
+    const QColor rule(0x4c, 0xd9, 0x64);
+    play();
+    preview.OpenSmartRule(true);
+    ASSERT_TRUE(test::waitUntil([&] { return colourAt(160, 108) == rule; }));
+
+    preview.RegisterDrawFun(PictureMarksLayer - 1, fill(Qt::magenta));
+    EXPECT_TRUE(test::waitUntil([&] { return colourAt(5, 5) == Qt::magenta; }));
+    EXPECT_EQ(colourAt(160, 108), rule);
+
+    preview.RegisterDrawFun(PictureMarksLayer + 1, fill(Qt::cyan));
+    EXPECT_TRUE(test::waitUntil([&] { return colourAt(160, 108) == Qt::cyan; }));
+    EXPECT_EQ(colourAt(5, 5), Qt::cyan);
+
+    // They stay through a new start, which switches the marks off.
+    preview.RegisterDrawFun(PictureMarksLayer + 1, nullptr);
+    play();
+    EXPECT_TRUE(test::waitUntil([&] { return colourAt(160, 108) == Qt::magenta; }));
 }
 
 TEST_F(Preview, CallsNoObserverThatHasUnregistered)

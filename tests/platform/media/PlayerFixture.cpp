@@ -118,11 +118,11 @@ bool PlayerFixture::waitForColour(const QColor& colour, const QPointF& place) co
     return test::waitUntil([&] { return test::hasColour(screen(), colour, place); });
 }
 
-QImage PlayerFixture::screen() const
+QImage PlayerFixture::screenOf(const QWidget& widget)
 {
-    const auto* pixels = static_cast<const QImage*>(window->backingStore()->paintDevice());
-    const qreal scale = window->devicePixelRatioF();
-    return pixels->copy(QRect(window->mapTo(window->window(), QPoint()) * scale, window->size() * scale));
+    const auto* pixels = static_cast<const QImage*>(widget.backingStore()->paintDevice());
+    const qreal scale = widget.devicePixelRatioF();
+    return pixels->copy(QRect(widget.mapTo(widget.window(), QPoint()) * scale, widget.size() * scale));
 }
 
 } // namespace media

@@ -42,7 +42,8 @@ protected:
     [[nodiscard]] bool waitForColour(const QColor& colour, const QPointF& place = {0.5, 0.5}) const;
 
     /// What is on the screen: unlike QWidget::grab, this does not make the window paint.
-    QImage screen() const;
+    QImage screen() const { return screenOf(*window); }
+    static QImage screenOf(const QWidget& widget);
 
     static std::string pathOf(const char* name) { return test::dataFolder().toStdString() + name; }
     static test::Probe probe(const std::string& path) { return test::probe(QString::fromStdString(path)); }
