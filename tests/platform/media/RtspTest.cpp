@@ -142,6 +142,10 @@ TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
     EXPECT_TRUE(test::logText().contains("FFmpeg: "));
     EXPECT_EQ(test::logText().count(refusal), refusalsBefore + 1);
     EXPECT_FALSE(test::logText().contains("s3cr3t"));
+    for (const std::string& place : {"main]", "other?password=***]"}) {
+        const std::string line = "Cannot play [" + server.address(place, std::nullopt);
+        EXPECT_TRUE(test::logText().contains(QString::fromStdString(line))) << line;
+    }
 }
 
 // A site names cameras and files; nothing that it names, nor anything that a file names in turn, may make the engine
@@ -181,15 +185,19 @@ TEST_F(MediaRtsp, DoesNotHammerACameraWithAWrongPassword)
     EXPECT_EQ(events(Kind::Failed).size(), 1U);
 }
 
+// The path and the query tell the cameras of one server apart; only the login and the passwords go.
 TEST(MediaAddress, KeepsNothingThatCouldBeASecret)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"rtsp://user:word@host:554/1", "rtsp://host:554"},
-        {"rtsp://user:wo@r d@host/1", "rtsp://host"},
+        {"rtsp://user:word@host:554/1", "rtsp://host:554/1"},
+        {"rtsp://host:554/Streaming/Channels/102?transportmode=unicast",
+         "rtsp://host:554/Streaming/Channels/102?transportmode=unicast"},
+        {"rtsp://user:wo@r d@host/1", "rtsp://host/1"},
         {"rtsp://user:wo/rd@host/1", "rtsp://"},
-        {"rtsp://host/user=admin&password=word", "rtsp://host"},
+        {"rtsp://host/user=admin&password=word&channel=1", "rtsp://host/user=admin&password=***&channel=1"},
+        {"rtsp://host/live?User=admin&PWD=word;Passwd=word", "rtsp://host/live?User=admin&PWD=***;Passwd=***"},
         {"rtsp://host?password=wo@rd", "rtsp://"},
-        {"Redirecting to rtsp://user:word@host/1 now", "Redirecting to rtsp://host"},
+        {"Redirecting to rtsp://user:word@host/1 now", "Redirecting to rtsp://host/1 now"},
         {"/videos/a@b.mkv", "/videos/a@b.mkv"},
     };
     for (const auto& [text, expected] : cases)
