@@ -68,3 +68,28 @@ TEST(Logger, AFullDiskCostsLinesButNeverTheCaller)
     EXPECT_FALSE(test::logText().contains("lost"));
     EXPECT_TRUE(test::logText().contains("after"));
 }
+
+// A name with a line break could forge a line of its own, and an escape sequence would reach the reader's terminal.
+TEST(Logger, WritesEachCallAsOneLineAndShowsItsControlCharacters)
+{
+    const std::string path = test::dataFolder().toStdString() + "logs/escaped.log";
+    ASSERT_TRUE(Logger::Open(path));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gate\n2026-01-01 00:00:00.000 WARN  forged", "Gate\\n2026-01-01 00:00:00.000 WARN  forged"},
+        {"a\r\nb\tc", "a\\r\\nb\\tc"},
+        {"\x1b[31mred\x1b[0m\x07\x7f", "\\x1b[31mred\\x1b[0m\\x07\\x7f"},
+        {"\xc2\x9b"
+         "31m\xc2\x85",
+         "\\u009b31m\\u0085"},
+        {"Süd \xc2\xa0 \xe2\x80\x8f \\n", "Süd \xc2\xa0 \xe2\x80\x8f \\n"},
+    };
+    for (const auto& [name, shown] : cases)
+        LOG_WARN("camera [%s]", name);
+
+    const QStringList lines = QString::fromStdString(FileUtil::ReadAll(path).value()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + std::size(cases)) << lines.join('\n').toStdString();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(
+            lines[int(i) + 1].endsWith(QString::fromUtf8("camera [") + QString::fromUtf8(cases[i].second) + ']'))
+            << lines[int(i) + 1].toStdString();
+}
