@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <thread>
@@ -22,6 +23,41 @@ TEST(FileUtil, AFailedReplacementLeavesNothingBehind)
     EXPECT_FALSE(FileUtil::WriteAtomically(folder + "occupied", "text"));
     EXPECT_FALSE(FileUtil::ReadAll(folder + "occupied"));
     EXPECT_TRUE(QDir(folder.c_str()).entryList(QDir::Files).isEmpty());
+}
+
+// A kill between the temporary file's creation and its renaming leaves it beside the file for good.
+TEST(FileUtil, RemovesWhatAnInterruptedWriteLeftBehindAndNothingElse)
+{
+    const QString folder = test::dataFolder() + "interrupted/";
+    ASSERT_TRUE(QDir().mkpath(folder + "Setup.xml.Folder"));
+    const QStringList left = {"Setup.xml.k1LLed", "Setup.xml.000000", "Setup.xml.ZZZZZZ"};
+    const QStringList others = {"Setup.xml",
+                                "Setup.xml.damaged",
+                                "Setup.xml.damaged2",
+                                "Setup.xml.k1LLe",
+                                "Setup.xml.k1LLedX",
+                                "Setup.xml.k1-Led",
+                                "Setup.xml.k1L\xc3\xa9"
+                                "d",
+                                "Setup.xmlk1LLed",
+                                "Other.xml.k1LLed",
+                                "Setup.xml.k1LLed.k1LLed",
+                                "Views",
+                                "Views-journal"};
+    for (const QString& name : left + others)
+        ASSERT_TRUE(FileUtil::WriteAtomically((folder + name).toStdString(), "text")) << name.toStdString();
+    ASSERT_TRUE(QFile::link(folder + "Setup.xml", folder + "Setup.xml.Linked"));
+
+    FileUtil::RemoveInterruptedWrites((folder + "Setup.xml").toStdString());
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAreArray(others + QStringList{"Setup.xml.Folder", "Setup.xml.Linked"}));
+    EXPECT_TRUE(test::logText().contains("Removed [" + folder + "Setup.xml.k1LLed], which an interrupted write left"));
+
+    FileUtil::RemoveInterruptedWrites(folder.toStdString(),
+                                      [](const std::string& name) { return name == "Other.xml"; });
+    EXPECT_FALSE(QFile::exists(folder + "Other.xml.k1LLed"));
+    EXPECT_TRUE(QFile::exists(folder + "Setup.xml.k1LLed.k1LLed"));
+    FileUtil::RemoveInterruptedWrites((folder + "absent/Setup.xml").toStdString());
 }
 
 TEST(FileUtil, SettingAsideKeepsEveryDamagedVersion)
