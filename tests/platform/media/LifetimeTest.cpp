@@ -171,34 +171,36 @@ TEST_F(MediaLifetime, SoundReachesTheSoundCard)
 }
 
 // A stream's thread makes, feeds and releases a loudspeaker, which lives on the GUI thread. The thread goes on running,
-// and tells how far it has come by a relaxed flag, which orders nothing: so the thread sanitizer sees only the order
-// that the loudspeaker itself gives.
+// and tells how far it has come by a relaxed flag, which orders nothing. And the GUI thread is busy, as under load,
+// while the loudspeaker's opening is posted, so that it takes that in the same pass, without waking: the thread
+// sanitizer then sees only the order that the loudspeaker itself gives.
 TEST(MediaLoudspeaker, IsMadeFedAndReleasedOnAStreamsThread)
 {
     enum Step { Starting, Made, Fed, Released, Ended };
     std::atomic<Step> step{Starting};
     const auto reach = [&step](Step next) { step.store(next, std::memory_order_relaxed); };
-    const auto await = [&step](Step wanted) {
-        return test::waitUntil([&] { return step.load(std::memory_order_relaxed) == wanted; });
+    const auto spinUntil = [&step](Step wanted) {
+        while (step.load(std::memory_order_relaxed) != wanted)
+            std::this_thread::yield();
     };
 
+    QObject busy;
+    QMetaObject::invokeMethod(
+        &busy, [&] { spinUntil(Made); }, Qt::QueuedConnection);
     std::thread stream([&] {
         Loudspeaker::Pointer loudspeaker = Loudspeaker::create();
         loudspeaker->play(std::vector<int16_t>(kOutputSampleRate / 10, 1000));
         reach(Made);
-        while (step.load(std::memory_order_relaxed) != Fed)
-            std::this_thread::yield();
+        spinUntil(Fed);
         loudspeaker->play(std::vector<int16_t>(kOutputSampleRate / 10, 2000));
         loudspeaker.reset();
         reach(Released);
-        while (step.load(std::memory_order_relaxed) != Ended)
-            std::this_thread::yield();
+        spinUntil(Ended);
     });
 
-    EXPECT_TRUE(await(Made));
-    test::settle();
+    QCoreApplication::sendPostedEvents();
     reach(Fed);
-    EXPECT_TRUE(await(Released));
+    spinUntil(Released);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     reach(Ended);
     stream.join();
