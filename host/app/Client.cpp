@@ -41,6 +41,7 @@ CClient::CClient(const CSite& site, const QString& pluginPath) : m_site(site), m
     connect(CEmailOutbox::Instance(), &CEmailOutbox::SignalEmailSubmitted, this,
             [this](const EmailMessage& message, bool& taken) { taken = takeEmail(message); });
 
+    removeInterruptedDrafts();
     applyCaptureFormat();
     startPlugin();
     m_pWorkplace = std::make_unique<CWorkplace>(m_plugin);

@@ -9,8 +9,19 @@
 #include <QMimeDatabase>
 #include <QUrl>
 
+#include <cstring>
+
 namespace host {
 namespace {
+
+constexpr char kFolder[] = "drafts/";
+constexpr char kNameFormat[] = "yyyyMMdd-hhmmss-zzz";
+constexpr char kExtension[] = ".eml";
+
+std::string draftFolder()
+{
+    return utilkitlib::CUserDataPath::Instance()->rootPath() + kFolder;
+}
 
 // Every part is in Base64, which has no "-" or "_", so the boundary cannot occur inside one.
 constexpr char kBoundary[] = "watchdeck_part";
@@ -46,11 +57,20 @@ std::optional<QString> saveEmailDraft(const ScreenModelKit::EmailMessage& messag
     }
     draft += QByteArray("--") + kBoundary + "--\r\n";
 
-    const std::string path = utilkitlib::CUserDataPath::Instance()->rootPath() + "drafts/"
-                             + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz").toStdString() + ".eml";
+    const std::string path =
+        draftFolder() + QDateTime::currentDateTime().toString(kNameFormat).toStdString() + kExtension;
     if (!Bedrock::FileUtil::CreateParentFolder(path) || !Bedrock::FileUtil::WriteAtomically(path, draft.toStdString()))
         return std::nullopt;
     return QString::fromStdString(path);
+}
+
+void removeInterruptedDrafts()
+{
+    Bedrock::FileUtil::RemoveInterruptedWrites(draftFolder(), [](const std::string& name) {
+        const QString text = QString::fromStdString(name);
+        return text.endsWith(kExtension)
+               && QDateTime::fromString(text.chopped(int(std::strlen(kExtension))), kNameFormat).isValid();
+    });
 }
 
 } // namespace host

@@ -14,4 +14,7 @@ namespace host {
 /// Writes the draft into the data folder and returns its path; nothing when a file cannot be read or written.
 std::optional<QString> saveEmailDraft(const ScreenModelKit::EmailMessage& message);
 
+/// Removes what a draft's writing left behind when the program was killed in the middle of it.
+void removeInterruptedDrafts();
+
 } // namespace host

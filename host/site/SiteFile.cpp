@@ -5,13 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -37,6 +47,21 @@ public:
         if (member == m_value.MemberEnd())
             return std::nullopt;
         return Node(member->value, m_file, m_place.empty() ? key : m_place + '.' + key);
+    }
+
+    /// Refuses a key that is not among `known`, and a key given twice: either would be ignored unseen.
+    void allowOnly(std::initializer_list<std::string_view> known) const
+    {
+        if (!m_value.IsObject())
+            fail("expected an object");
+        std::set<std::string_view> seen;
+        for (const auto& member : m_value.GetObject()) {
+            const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                fail(unknownKey(key));
+            if (!seen.insert(key).second)
+                at(key).fail("given twice");
+        }
     }
 
     Node required(const char* key) const
@@ -72,6 +97,22 @@ public:
     }
 
 private:
+    Node at(std::string_view key) const
+    {
+        const std::string name(key);
+        return Node(m_value, m_file, m_place.empty() ? name : m_place + '.' + name);
+    }
+
+    // A key that was meant as a value might hold a password, so only one that looks like a name is quoted.
+    static std::string unknownKey(std::string_view key)
+    {
+        constexpr size_t kLongestQuotedKey = 40;
+        const auto isNameCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        const bool isName =
+            !key.empty() && key.size() <= kLongestQuotedKey && std::all_of(key.begin(), key.end(), isNameCharacter);
+        return isName ? "unknown key \"" + std::string(key) + '"' : "an unknown key";
+    }
+
     const rapidjson::Value& m_value;
     const std::string& m_file;
     std::string m_place;
@@ -84,13 +125,31 @@ std::string lineAndColumn(const QByteArray& text, int offset)
     return "line " + std::to_string(before.count('\n') + 1) + ", column " + std::to_string(column);
 }
 
+// Opened without blocking and looked at before it is read: a pipe or a device could keep the program waiting for ever.
+QByteArray readRegularFile(const std::string& path)
+{
+    const auto failure = [&path](const std::string& problem) {
+        return SiteFileError(path + ": cannot be read: " + problem);
+    };
+    const int descriptor = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw failure(std::generic_category().message(path.empty() ? ENOENT : errno));
+
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        throw failure("not a regular file");
+
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw failure(file.errorString().toStdString());
+    return text;
+}
+
 rapidjson::Document parse(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly))
-        throw SiteFileError(path + ": cannot be read: " + file.errorString().toStdString());
-
-    const QByteArray text = file.readAll();
+    const QByteArray text = readRegularFile(path);
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) {
@@ -110,14 +169,40 @@ std::string uniqueName(const Node& owner, std::set<std::string>& siblings)
     return name;
 }
 
+// Only what the engine is meant to play: a camera's RTSP stream or a video file. Anything else would reach protocols
+// and devices that have no business in a site.
 std::string resolved(const std::string& address, const Node& node, const QDir& folder)
 {
-    if (address.empty() || address.find("://") != std::string::npos)
+    if (address.empty())
         return address;
-    // Taken for a file, a mistyped address would be logged whole, with its password.
-    if (address.find('@', address.find(':')) != std::string::npos)
+
+    static const QRegularExpression kScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
+    const QString text = QString::fromStdString(address);
+    const QString scheme = kScheme.match(text).captured(1).toLower();
+    if (scheme == QLatin1String("rtsp") || scheme == QLatin1String("rtsps"))
+        return address;
+
+    QString path = text;
+    if (scheme == QLatin1String("file")) {
+        QUrl url(text);
+        if (url.host() == QLatin1String("localhost"))
+            url.setHost(QString());
+        if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty())
+            node.fail("a file:// address must name a file of this computer");
+        path = url.toLocalFile();
+    } else if (!scheme.isEmpty()) {
+        node.fail("only rtsp://, rtsps:// and video files can be played");
+    } else if (address.find('@', address.find(':')) != std::string::npos) {
+        // Taken for a file, a mistyped address would be shown whole, with its password.
         node.fail("an address with a login must begin like rtsp://");
-    return folder.absoluteFilePath(QString::fromStdString(address)).toStdString();
+    }
+
+    const QFileInfo file(folder.absoluteFilePath(path));
+    if (!file.exists())
+        node.fail("there is no such file");
+    if (!file.isFile())
+        node.fail("not a regular file");
+    return file.absoluteFilePath().toStdString();
 }
 
 std::vector<CameraDescription> readCameras(const Node& list, const QDir& folder)
@@ -125,6 +210,7 @@ std::vector<CameraDescription> readCameras(const Node& list, const QDir& folder)
     std::vector<CameraDescription> cameras;
     std::set<std::string> names;
     for (const Node& node : list.items()) {
+        node.allowOnly({"name", "main", "sub"});
         CameraDescription& camera = cameras.emplace_back();
         camera.name = uniqueName(node, names);
         const Node main = node.required("main");
@@ -139,8 +225,10 @@ std::vector<GroupDescription> readGroups(const Node& list, const QDir& folder)
 {
     std::vector<GroupDescription> groups;
     std::set<std::string> names;
-    for (const Node& node : list.items())
+    for (const Node& node : list.items()) {
+        node.allowOnly({"name", "cameras"});
         groups.push_back({uniqueName(node, names), readCameras(node.required("cameras"), folder)});
+    }
     return groups;
 }
 
@@ -171,6 +259,7 @@ SiteDescription readSiteFile(const std::string& path)
 {
     const rapidjson::Document document = parse(path);
     const Node root(document, path);
+    root.allowOnly({"groups", "firstStart"});
 
     SiteDescription site;
     site.groups = readGroups(root.required("groups"), QFileInfo(QString::fromStdString(path)).absoluteDir());

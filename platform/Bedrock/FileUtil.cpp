@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,24 @@ void tellSetAside(const std::string& path, const std::string& newPath)
         files.listener(path, newPath);
     else
         files.untold.emplace_back(path, newPath);
+}
+
+// What mkostemp fills with letters and digits.
+constexpr std::string_view kUniqueCharacters = "XXXXXX";
+
+bool IsUniqueCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The name of the file that a temporary file of WriteAtomically was to replace, if it is one.
+std::optional<std::string> TargetOfTemporary(const std::string& name)
+{
+    const size_t unique = kUniqueCharacters.size();
+    if (name.size() < unique + 2 || name[name.size() - unique - 1] != '.'
+        || !std::all_of(name.end() - unique, name.end(), IsUniqueCharacter))
+        return std::nullopt;
+    return name.substr(0, name.size() - unique - 1);
 }
 
 std::string LastSystemError()
@@ -97,7 +116,7 @@ std::optional<std::string> ReadAll(const std::string& path)
 
 bool WriteAtomically(const std::string& path, std::string_view contents)
 {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + '.' + std::string(kUniqueCharacters);
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     const bool replaced =
         descriptor >= 0 && WriteAndSync(descriptor, contents) && std::rename(temporary.c_str(), path.c_str()) == 0;
@@ -110,6 +129,26 @@ bool WriteAtomically(const std::string& path, std::string_view contents)
     if (!replaced)
         std::remove(temporary.c_str());
     return replaced;
+}
+
+void RemoveInterruptedWrites(const std::string& path)
+{
+    const fs::path file(path);
+    RemoveInterruptedWrites(file.parent_path(),
+                            [name = file.filename().string()](const std::string& target) { return target == name; });
+}
+
+void RemoveInterruptedWrites(const std::string& folder, const std::function<bool(const std::string& name)>& isTarget)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<std::string> target = TargetOfTemporary(entry->path().filename());
+        std::error_code ignored;
+        if (!target || !isTarget(*target) || !fs::is_regular_file(entry->symlink_status(ignored)))
+            continue;
+        if (fs::remove(entry->path(), ignored))
+            LOG_INFO("Removed [%s], which an interrupted write left behind.", entry->path().c_str());
+    }
 }
 
 std::optional<std::string> SetAside(const std::string& path)

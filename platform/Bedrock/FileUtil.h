@@ -17,6 +17,12 @@ std::optional<std::string> ReadAll(const std::string& path);
 /// Replaces the file in one step: after a crash it holds the old contents or the new.
 bool WriteAtomically(const std::string& path, std::string_view contents);
 
+/// Removes what WriteAtomically leaves beside a file when the process is killed during the replacement: the file's
+/// name with a dot and six letters or digits after it. Call it before anything writes the file.
+void RemoveInterruptedWrites(const std::string& path);
+/// The same for every file of `folder` whose name `isTarget` accepts.
+void RemoveInterruptedWrites(const std::string& folder, const std::function<bool(const std::string& name)>& isTarget);
+
 /// Moves a damaged file to a free name beside it, and logs that. Returns the new path.
 std::optional<std::string> SetAside(const std::string& path);
 

@@ -8,10 +8,12 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdarg>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -73,6 +75,39 @@ log4cxx::AppenderPtr MakeAppender(const std::string& path)
     return appender;
 }
 
+// Names and addresses come from users and devices. Written raw, a line break would let them forge a line of their
+// own, and an escape sequence would reach the terminal of whoever reads the log; so each call stays one plain line.
+std::string Escaped(const std::string& message)
+{
+    constexpr std::pair<char, char> kNamed[] = {{'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+    constexpr char kDigits[] = "0123456789abcdef";
+    constexpr unsigned char kDelete = 0x7f;
+    // U+0080 to U+009F, which terminals take for controls as well, are 0xC2 and 0x80 to 0x9F in UTF-8.
+    constexpr unsigned char kLeadOfC1 = 0xc2;
+    constexpr unsigned char kFirstC1 = 0x80;
+    constexpr unsigned char kLastC1 = 0x9f;
+
+    std::string escaped;
+    escaped.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i) {
+        const auto c = static_cast<unsigned char>(message[i]);
+        const auto next = i + 1 < message.size() ? static_cast<unsigned char>(message[i + 1]) : 0;
+        const auto* named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                         [c](const auto& pair) { return pair.first == static_cast<char>(c); });
+        if (named != std::end(kNamed)) {
+            escaped += {'\\', named->second};
+        } else if (c < ' ' || c == kDelete) {
+            escaped += {'\\', 'x', kDigits[c >> 4], kDigits[c & 0xf]};
+        } else if (c == kLeadOfC1 && next >= kFirstC1 && next <= kLastC1) {
+            escaped += {'\\', 'u', '0', '0', kDigits[next >> 4], kDigits[next & 0xf]};
+            ++i;
+        } else {
+            escaped += static_cast<char>(c);
+        }
+    }
+    return escaped;
+}
+
 // log4cxx throws when it cannot write, as on a full disk. The line is lost; the caller, often a thread of its
 // own, must not be.
 void Append(const log4cxx::LoggerPtr& logger, Level level, const std::string& message,
@@ -124,7 +159,7 @@ void Write(Level level, const Location& location, const char* format, ...)
 
     va_list arguments;
     va_start(arguments, format);
-    const std::string message = StringUtil::FormatStringV(format, arguments);
+    const std::string message = Escaped(StringUtil::FormatStringV(format, arguments));
     va_end(arguments);
 
     using log4cxx::spi::LocationInfo;

@@ -3,6 +3,17 @@
 #include <QRegularExpression>
 
 namespace media {
+namespace {
+
+// Some cameras take their login in the path or the query, as in /live?user=admin&password=word.
+std::string withoutPasswordValues(const std::string& text)
+{
+    static const QRegularExpression kPassword(QStringLiteral("((?:pass|pwd|secret|token)[A-Za-z0-9_]*=)[^&;/\\s]*"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return QString::fromStdString(text).replace(kPassword, QStringLiteral("\\1***")).toStdString();
+}
+
+} // namespace
 
 std::string schemeOf(const std::string& address)
 {
@@ -17,7 +28,7 @@ std::string withoutSecrets(const std::string& text)
     if (separator == std::string::npos)
         return text;
 
-    // A password may hold any character, and some cameras take theirs in the path or the query.
+    // A password may hold any character, so the login ends only at the last "@".
     const auto authority = separator + kSeparator.size();
     const auto lastAt = text.rfind('@');
     const bool hasLogin = lastAt != std::string::npos && lastAt >= authority;
@@ -25,7 +36,7 @@ std::string withoutSecrets(const std::string& text)
         return text.substr(0, authority); // no telling where the secret ends and the host begins
 
     const auto host = hasLogin ? lastAt + 1 : authority;
-    return text.substr(0, authority) + text.substr(host, text.find_first_of("/? ", host) - host);
+    return text.substr(0, authority) + withoutPasswordValues(text.substr(host));
 }
 
 } // namespace media

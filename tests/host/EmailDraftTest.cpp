@@ -2,7 +2,10 @@
 
 #include <Bedrock/FileUtil.h>
 #include <ScreenModelKit/EmailOutbox.h>
+#include <UtilityKit/UserDataPath.h>
 #include <support/Environment.h>
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +25,22 @@ TEST(EmailDraft, HoldsTextAndAttachmentAndLetsNoNameAddAHeader)
     EXPECT_THAT(
         Bedrock::FileUtil::ReadAll(path->toStdString()),
         Optional(AllOf(HasSubstr("\r\n\r\nTG9vaw==\r\n"), HasSubstr("\r\n\r\ncGl4ZWxz\r\n"), Not(HasSubstr("Bcc:")))));
+}
+
+TEST(EmailDraft, AStartRemovesOnlyWhatAKilledWriteLeftBehind)
+{
+    const QString folder = QString::fromStdString(utilkitlib::CUserDataPath::Instance()->rootPath()) + "drafts/";
+    const QString left = folder + "20261229-053000-123.eml.k1LLed";
+    const QStringList kept = {folder + "20261229-053000-123.eml", folder + "notes.eml.k1LLed",
+                              folder + "20261229-053000-123.txt.k1LLed"};
+    for (const QString& file : kept + QStringList{left})
+        ASSERT_TRUE(Bedrock::FileUtil::CreateParentFolder(file.toStdString())
+                    && Bedrock::FileUtil::WriteAtomically(file.toStdString(), "draft"));
+
+    host::removeInterruptedDrafts();
+    EXPECT_FALSE(QFile::exists(left));
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
 }
 
 } // namespace

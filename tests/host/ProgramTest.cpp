@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace testing;
@@ -78,6 +80,12 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
     removeDisplay();
     check({{"--site", m_siteFile}, 2, m_siteFile.toStdString() + ": groups[0]: expected an object"});
     check({{"--site", m_siteFile + ".absent"}, 2, "site.json.absent: cannot be read"});
+    const QString pipe = test::dataFolder() + "site.fifo";
+    ASSERT_EQ(::mkfifo(qPrintable(pipe), 0600), 0);
+    check({{"--site", pipe}, 2, "site.fifo: cannot be read: not a regular file"});
+    Bedrock::FileUtil::WriteAtomically(m_siteFile.toStdString(), R"({"groups": [{"name": "Yard", "cameras": [
+        {"name": "Gate", "main": "http://127.0.0.1:9/1"}]}]})");
+    check({{"--site", m_siteFile}, 2, "groups[0].cameras[0].main: only rtsp://, rtsps:// and video files"});
     check({{"--sight"}, 2, "Unknown option 'sight'"});
     check({{}, 1, "no display"});
     m_environment.insert("DISPLAY", ":4711");

@@ -3,7 +3,11 @@
 #include <Bedrock/FileUtil.h>
 #include <support/Environment.h>
 
+#include <QDir>
+
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,12 +30,19 @@ std::string errorOf(const std::string& path)
     return "no error";
 }
 
+std::string site(const std::string& main)
+{
+    return R"({"groups": [{"name": "Yard", "cameras": [{"name": "Gate", "main": ")" + main + R"("}]}]})";
+}
+
 TEST(SiteFile, GivesGroupsCamerasAndTheFirstStart)
 {
+    ASSERT_TRUE(QDir(test::dataFolder()).mkpath("clips"));
+    ASSERT_TRUE(Bedrock::FileUtil::WriteAtomically(test::dataFolder().toStdString() + "clips/a@12:00.mp4", "video"));
     const auto site = host::readSiteFile(writeSite("\xEF\xBB\xBF"
                                                    R"({"groups": [
         {"name": "Hof", "cameras": [{"name": "Tür", "main": "rtsp://u:p@h/1", "sub": "rtsp://u:p@h/2"},
-                                    {"name": "Film", "main": "clips/a@12:00.mp4", "note": "not ours"}]},
+                                    {"name": "Film", "main": "clips/a@12:00.mp4"}]},
         {"name": "Empty", "cameras": []}],
         "firstStart": ["Film", "Tür"]})"));
 
@@ -66,17 +77,78 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
         {withCameras(gate + R"(, "rtsp://user:secret@host")"), "groups[0].cameras[1]: expected an object"},
         {withCameras(R"({"name": "Gate"})"), "groups[0].cameras[0]: \"main\" is missing"},
         {withCameras(R"({"name": "Gate", "main": ""})"), "groups[0].cameras[0].main: must not be empty"},
-        {withCameras(R"({"name": "Gate", "main": "a", "sub": 2})"), "groups[0].cameras[0].sub: expected a string"},
+        {withCameras(R"({"name": "Gate", "main": "rtsp://h/1", "sub": 2})"),
+         "groups[0].cameras[0].sub: expected a string"},
         {withCameras(R"({"name": "Gate", "main": "rtsp:/u:secret@h"})"), "groups[0].cameras[0].main: an address with"},
         {withCameras(gate + ',' + gate), "groups[0].cameras[1].name: an earlier entry"},
         {withCameras(gate, R"(, "firstStart": ["Gate", "secret"])"), "firstStart[1]: no camera has this name"},
         {withCameras(gate, tooMany + ']'), "firstStart[64]: a screen has only 64 windows"},
+        {withCameras(gate, R"(, "colour": "red")"), "top level: unknown key \"colour\""},
+        {R"({"groups": [{"name": "Yard", "colour": "red", "cameras": []}]})", "groups[0]: unknown key \"colour\""},
+        {withCameras(R"({"name": "Gate", "main": "rtsp://h/1", "sbu": "rtsp://h/2"})"),
+         "groups[0].cameras[0]: unknown key \"sbu\""},
+        {withCameras(R"({"name": "Gate", "main": "rtsp://h/1", "rtsp://user:secret@h/2": ""})"),
+         "groups[0].cameras[0]: an unknown key"},
+        {withCameras(R"({"name": "Gate", "main": "rtsp://h/1", "main": "rtsp://user:secret@h/2"})"),
+         "groups[0].cameras[0].main: given twice"},
     };
     for (const auto& [text, place] : cases) {
         const std::string path = writeSite(text);
         EXPECT_THAT(errorOf(path), AllOf(StartsWith(path + ": " + place), Not(HasSubstr("secret"))));
     }
     EXPECT_THAT(errorOf("/no/such.json"), StartsWith("/no/such.json: cannot be read"));
+}
+
+// Anything else would be handed to the engine, which would then speak other protocols or read devices.
+TEST(SiteFile, PlaysOnlyRtspAndExistingFiles)
+{
+    const std::string folder = test::dataFolder().toStdString();
+    ASSERT_TRUE(Bedrock::FileUtil::WriteAtomically(folder + "clip one.mkv", "video"));
+    ASSERT_TRUE(QDir(test::dataFolder()).mkpath("a folder.mkv"));
+
+    const std::pair<std::string, std::string> accepted[] = {
+        {"rtsp://user:secret@h:554/1?channel=2", "rtsp://user:secret@h:554/1?channel=2"},
+        {"RTSPS://h/1", "RTSPS://h/1"},
+        {"clip one.mkv", folder + "clip one.mkv"},
+        {folder + "clip one.mkv", folder + "clip one.mkv"},
+        {"file://" + folder + "clip%20one.mkv", folder + "clip one.mkv"},
+        {"file://localhost" + folder + "clip%20one.mkv", folder + "clip one.mkv"},
+        {"/etc/passwd", "/etc/passwd"}, // a file, though not a video; the engine will say so
+    };
+    for (const auto& [address, played] : accepted)
+        EXPECT_EQ(host::readSiteFile(writeSite(site(address))).groups[0].cameras[0].mainAddress, played) << address;
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"http://user:secret@h/1", "only rtsp://, rtsps:// and video files"},
+        {"ftp://h/clip.mkv", "only rtsp://"},
+        {"gopher://h/", "only rtsp://"},
+        {"udp://127.0.0.1:1234", "only rtsp://"},
+        {"xyz+a.b://h", "only rtsp://"},
+        {"rtmp://h/live", "only rtsp://"},
+        {"not a url", "there is no such file"},
+        {"file:///no/such.mkv", "there is no such file"},
+        {"file://elsewhere/etc/passwd", "a file:// address must name a file of this computer"},
+        {"/dev/zero", "not a regular file"},
+        {"a folder.mkv", "not a regular file"},
+    };
+    for (const auto& [address, problem] : refused) {
+        const std::string path = writeSite(site(address));
+        EXPECT_THAT(errorOf(path),
+                    AllOf(StartsWith(path + ": groups[0].cameras[0].main: " + problem), Not(HasSubstr("secret"))))
+            << address;
+    }
+    const std::string withSub = writeSite(
+        R"({"groups": [{"name": "Yard", "cameras": [{"name": "Gate", "main": "rtsp://h/1", "sub": "udp://h:9"}]}]})");
+    EXPECT_THAT(errorOf(withSub), StartsWith(withSub + ": groups[0].cameras[0].sub: only rtsp://"));
+}
+
+// A pipe or a device would keep the program waiting in the open, or reading, for ever.
+TEST(SiteFile, IsReadOnlyFromARegularFile)
+{
+    const std::string pipe = test::dataFolder().toStdString() + "site.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/null"), test::dataFolder().toStdString(), pipe})
+        EXPECT_EQ(errorOf(path), path + ": cannot be read: not a regular file");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "WidgetLayoutMgr.h"
 
+#include <Bedrock/FileUtil.h>
+
 #include <QEvent>
 
 namespace OvixGUIToolkit {
@@ -18,6 +20,7 @@ bool CWidgetLayoutMgr::Init(const QStringList& files, QWidget* container, const 
     if (!container)
         return false;
     for (const QString& file : files) {
+        Bedrock::FileUtil::RemoveInterruptedWrites(file.toStdString());
         for (const auto& [fileType, config] : ReadDivisions(file)) {
             // Stored views rely on the window count of a built-in division.
             if (IsCustomSplitType(fileType) || config.GetWndCount() == GetWndCountByType(fileType))

@@ -28,6 +28,8 @@ public:
     std::error_code finish();
 
     bool hasHeader() const { return m_hasHeader; }
+    /// Null while there is no sound track.
+    const AVCodecParameters* soundParameters() const { return m_sound ? m_sound->codecpar : nullptr; }
 
 private:
     AVStream* addStream(const AVCodecParameters& parameters);

@@ -1,5 +1,7 @@
 #include "DemuxInput.h"
 
+#include "../Address.h"
+
 #include <QDateTime>
 
 namespace media {
@@ -7,6 +9,17 @@ namespace {
 
 // Long enough to say goodbye, so that the camera frees the session at once.
 constexpr std::chrono::milliseconds kClosingGrace{200};
+
+// What FFmpeg may open, beneath the input too, so that no address and no file that names other addresses reaches any
+// other protocol. RTSP talks over TCP, or TLS for rtsps; its packets come over that connection or as RTP over UDP, and
+// as SRTP where an rtsps camera encrypts them. A file is only read.
+constexpr char kStreamProtocols[] = "rtp,srtp,tcp,tls,udp";
+constexpr char kFileProtocols[] = "file";
+
+bool isStreamScheme(const std::string& scheme)
+{
+    return scheme == "rtsp" || scheme == "rtsps";
+}
 
 } // namespace
 
@@ -78,8 +91,11 @@ NetworkInput::NetworkInput(std::string address, Transport transport, const Inter
 
 std::error_code NetworkInput::open()
 {
+    if (!isStreamScheme(schemeOf(m_address)))
+        return Error::BadAddress;
     const int result = openUrl(m_address, {{"rtsp_transport", m_transport == Transport::Tcp ? "tcp" : "udp"},
-                                           {"allowed_media_types", "video+audio"}});
+                                           {"allowed_media_types", "video+audio"},
+                                           {"protocol_whitelist", kStreamProtocols}});
     if (result < 0)
         return toError(result, Error::Unreachable);
 
@@ -98,7 +114,7 @@ FileInput::FileInput(std::string path, const Interrupt& interrupt)
 
 std::error_code FileInput::open()
 {
-    const int result = openUrl(fileUrl(m_path), {});
+    const int result = openUrl(fileUrl(m_path), {{"protocol_whitelist", kFileProtocols}});
     if (result < 0)
         return toError(result, result == AVERROR(ENOENT) ? Error::NotFound : Error::Unsupported);
 

@@ -1,5 +1,7 @@
 #include "AviConversion.h"
 
+#include "Silence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,8 +12,15 @@ namespace {
 constexpr size_t kFramesToMeasure = 250;
 constexpr long kHighestFrameRate = 120;
 
-// Sound in an AVI file cannot pause, so a longer gap in the recording is closed to keep both tracks in step.
-constexpr int kLongestGapSeconds = 2;
+// Steps longer than this are gaps in the recording, not the frame rate.
+constexpr int kLongestStepSeconds = 2;
+
+// AVI repeats the last picture for each frame that has no data, but FFmpeg writes no more than 60000 of them at once.
+// A longer outage is shortened to this, and where the sound cannot be filled with silence, every gap is closed.
+constexpr int64_t kMostRepeatedFrames = 50'000;
+
+// Sound whose times lie this far beyond what has been written comes after a gap, which silence fills.
+constexpr std::chrono::microseconds kLongestSoundDrift{250'000};
 
 const char* startCodeFilter(AVCodecID codec)
 {
@@ -26,6 +35,8 @@ AviConversion::AviConversion(std::string source, const Interrupt& interrupt)
     : m_source(std::move(source)), m_interrupt(interrupt)
 {
 }
+
+AviConversion::~AviConversion() = default;
 
 std::error_code AviConversion::writeTo(const std::string& path)
 {
@@ -69,7 +80,7 @@ std::error_code AviConversion::measureFrameRate()
     int steps = 0;
     for (size_t i = 1; i < times.size(); ++i) {
         const double step = (double(times[i]) - double(times[i - 1])) / AV_TIME_BASE;
-        if (step <= kLongestGapSeconds) {
+        if (step <= kLongestStepSeconds) {
             seconds += step;
             ++steps;
         }
@@ -91,6 +102,9 @@ std::error_code AviConversion::writeHeader(const FileInput& input)
                      codec == AV_CODEC_ID_HEVC ? MKTAG('H', 'E', 'V', 'C') : 0);
     if (input.sound())
         m_muxer.addSound(*input.sound());
+    if (m_muxer.soundParameters())
+        m_silence = Silence::of(*m_muxer.soundParameters());
+    m_keepsGaps = !m_muxer.soundParameters() || m_silence;
     return m_muxer.writeHeader(input.beginTime().value_or(std::time(nullptr)), {});
 }
 
@@ -102,8 +116,9 @@ std::error_code AviConversion::writeVideo(PacketPtr packet)
     int64_t frame = m_lastFrame + 1;
     if (packet->dts != AV_NOPTS_VALUE) {
         const int64_t given = av_rescale_q(packet->dts, kMicroseconds, m_frameDuration);
-        if (!m_frameOffset || given + *m_frameOffset - frame > kLongestGapSeconds * m_frameDuration.den)
-            m_frameOffset = frame - given;
+        const int64_t longestGap = m_keepsGaps ? kMostRepeatedFrames : kLongestStepSeconds * m_frameDuration.den;
+        if (!m_frameOffset || given + *m_frameOffset - frame > longestGap)
+            m_frameOffset = frame - given + (m_frameOffset && m_keepsGaps ? longestGap : 0);
         frame = std::max(frame, given + *m_frameOffset);
     }
     m_lastFrame = frame;
@@ -115,9 +130,41 @@ std::error_code AviConversion::writeVideo(PacketPtr packet)
 
 std::error_code AviConversion::writeSound(PacketPtr packet)
 {
-    // Without times the muxer puts each packet straight after the one before.
+    // Sound in an AVI file has no times: each packet follows the one before. Where the recording has a gap, silence
+    // keeps what follows in step with the pictures.
+    if (m_silence && m_frameOffset && packet->pts != AV_NOPTS_VALUE) {
+        const std::chrono::microseconds due(packet->pts + av_rescale_q(*m_frameOffset, m_frameDuration, kMicroseconds));
+        if (due - m_soundWritten > kLongestSoundDrift) {
+            if (const auto error = writeSilenceUntil(due))
+                return error;
+        }
+    }
+    m_soundWritten += soundDuration(*packet);
     packet->pts = packet->dts = AV_NOPTS_VALUE;
     return m_muxer.write(Track::Sound, std::move(packet));
+}
+
+std::error_code AviConversion::writeSilenceUntil(std::chrono::microseconds due)
+{
+    while (m_soundWritten < due) {
+        PacketPtr silence = m_silence->next();
+        if (!silence)
+            return {}; // the sound falls out of step, but the pictures keep their times
+        m_soundWritten += std::chrono::microseconds(silence->duration);
+        silence->pts = silence->dts = AV_NOPTS_VALUE;
+        if (const auto error = m_muxer.write(Track::Sound, std::move(silence)))
+            return error;
+    }
+    return {};
+}
+
+std::chrono::microseconds AviConversion::soundDuration(const AVPacket& packet) const
+{
+    if (packet.duration > 0)
+        return std::chrono::microseconds(packet.duration);
+    const AVCodecParameters& sound = *m_muxer.soundParameters();
+    const int samples = av_get_audio_frame_duration2(const_cast<AVCodecParameters*>(&sound), packet.size);
+    return std::chrono::microseconds(sound.sample_rate > 0 ? av_rescale(samples, AV_TIME_BASE, sound.sample_rate) : 0);
 }
 
 } // namespace media

@@ -46,19 +46,43 @@ std::function<bool()>& cardCheck()
     return check;
 }
 
+// A stream's thread makes a loudspeaker and posts its opening, which Qt's event queue carries to the GUI thread under
+// a lock that the thread sanitizer cannot see. So the hand-over also goes under this one: it is held from the making
+// until the opening is posted, and taken again before the GUI thread touches the loudspeaker.
+std::mutex& handOver()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
 Loudspeaker::Loudspeaker() = default;
-Loudspeaker::~Loudspeaker() = default;
+
+// Samples come under the lock from a stream's thread until the end; taking it orders what that thread wrote before the
+// members go.
+Loudspeaker::~Loudspeaker()
+{
+    const std::lock_guard lock(m_mutex);
+}
 
 Loudspeaker::Pointer Loudspeaker::create()
 {
     if (!qApp)
         return nullptr;
 
+    const std::lock_guard lock(handOver());
     Pointer loudspeaker(new Loudspeaker);
     loudspeaker->moveToThread(qApp->thread());
-    QMetaObject::invokeMethod(loudspeaker.get(), &Loudspeaker::openCard, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        loudspeaker.get(),
+        [made = loudspeaker.get()] {
+            {
+                const std::lock_guard taken(handOver());
+            }
+            made->openCard();
+        },
+        Qt::QueuedConnection);
     return loudspeaker;
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <thread>
@@ -22,6 +23,41 @@ TEST(FileUtil, AFailedReplacementLeavesNothingBehind)
     EXPECT_FALSE(FileUtil::WriteAtomically(folder + "occupied", "text"));
     EXPECT_FALSE(FileUtil::ReadAll(folder + "occupied"));
     EXPECT_TRUE(QDir(folder.c_str()).entryList(QDir::Files).isEmpty());
+}
+
+// A kill between the temporary file's creation and its renaming leaves it beside the file for good.
+TEST(FileUtil, RemovesWhatAnInterruptedWriteLeftBehindAndNothingElse)
+{
+    const QString folder = test::dataFolder() + "interrupted/";
+    ASSERT_TRUE(QDir().mkpath(folder + "Setup.xml.Folder"));
+    const QStringList left = {"Setup.xml.k1LLed", "Setup.xml.000000", "Setup.xml.ZZZZZZ"};
+    const QStringList others = {"Setup.xml",
+                                "Setup.xml.damaged",
+                                "Setup.xml.damaged2",
+                                "Setup.xml.k1LLe",
+                                "Setup.xml.k1LLedX",
+                                "Setup.xml.k1-Led",
+                                "Setup.xml.k1L\xc3\xa9"
+                                "d",
+                                "Setup.xmlk1LLed",
+                                "Other.xml.k1LLed",
+                                "Setup.xml.k1LLed.k1LLed",
+                                "Views",
+                                "Views-journal"};
+    for (const QString& name : left + others)
+        ASSERT_TRUE(FileUtil::WriteAtomically((folder + name).toStdString(), "text")) << name.toStdString();
+    ASSERT_TRUE(QFile::link(folder + "Setup.xml", folder + "Setup.xml.Linked"));
+
+    FileUtil::RemoveInterruptedWrites((folder + "Setup.xml").toStdString());
+    EXPECT_THAT(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAreArray(others + QStringList{"Setup.xml.Folder", "Setup.xml.Linked"}));
+    EXPECT_TRUE(test::logText().contains("Removed [" + folder + "Setup.xml.k1LLed], which an interrupted write left"));
+
+    FileUtil::RemoveInterruptedWrites(folder.toStdString(),
+                                      [](const std::string& name) { return name == "Other.xml"; });
+    EXPECT_FALSE(QFile::exists(folder + "Other.xml.k1LLed"));
+    EXPECT_TRUE(QFile::exists(folder + "Setup.xml.k1LLed.k1LLed"));
+    FileUtil::RemoveInterruptedWrites((folder + "absent/Setup.xml").toStdString());
 }
 
 TEST(FileUtil, SettingAsideKeepsEveryDamagedVersion)
@@ -67,4 +103,29 @@ TEST(Logger, AFullDiskCostsLinesButNeverTheCaller)
     EXPECT_TRUE(test::logText().contains("before"));
     EXPECT_FALSE(test::logText().contains("lost"));
     EXPECT_TRUE(test::logText().contains("after"));
+}
+
+// A name with a line break could forge a line of its own, and an escape sequence would reach the reader's terminal.
+TEST(Logger, WritesEachCallAsOneLineAndShowsItsControlCharacters)
+{
+    const std::string path = test::dataFolder().toStdString() + "logs/escaped.log";
+    ASSERT_TRUE(Logger::Open(path));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gate\n2026-01-01 00:00:00.000 WARN  forged", "Gate\\n2026-01-01 00:00:00.000 WARN  forged"},
+        {"a\r\nb\tc", "a\\r\\nb\\tc"},
+        {"\x1b[31mred\x1b[0m\x07\x7f", "\\x1b[31mred\\x1b[0m\\x07\\x7f"},
+        {"\xc2\x9b"
+         "31m\xc2\x85",
+         "\\u009b31m\\u0085"},
+        {"Süd \xc2\xa0 \xe2\x80\x8f \\n", "Süd \xc2\xa0 \xe2\x80\x8f \\n"},
+    };
+    for (const auto& [name, shown] : cases)
+        LOG_WARN("camera [%s]", name);
+
+    const QStringList lines = QString::fromStdString(FileUtil::ReadAll(path).value()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + std::size(cases)) << lines.join('\n').toStdString();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(
+            lines[int(i) + 1].endsWith(QString::fromUtf8("camera [") + QString::fromUtf8(cases[i].second) + ']'))
+            << lines[int(i) + 1].toStdString();
 }

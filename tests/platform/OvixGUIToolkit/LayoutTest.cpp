@@ -163,6 +163,15 @@ TEST_F(WindowDivisions, ADamagedFileIsSetAsideAndAnUnsoundEntrySkipped)
     EXPECT_THAT(customTypes(), ElementsAre(202));
 }
 
+TEST_F(WindowDivisions, AStartRemovesWhatAKilledReplacementLeftBeside)
+{
+    StoreDivision(file, Split::FirstCustom, CLayoutElementConfig::Grid(1, 3));
+    ASSERT_TRUE(Bedrock::FileUtil::WriteAtomically((file + ".k1LLed").toStdString(), "<WidgetLayouts>"));
+    CWidgetLayoutMgr restarted;
+    EXPECT_TRUE(restarted.Init({file}, &area, windows, Split::FirstCustom));
+    EXPECT_THAT(QDir(test::dataFolder()).entryList({"CustomWidgetLayout*"}), ElementsAre("CustomWidgetLayout.xml"));
+}
+
 TEST_F(WindowDivisions, ThePickerOffersWhatFitsAndMarksWhatThePageShows)
 {
     CSelectCutNum picker(&manager, &area);

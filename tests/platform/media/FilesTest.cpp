@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,44 @@ public:
 private:
     rlimit m_original{};
 };
+
+struct TrackTimes {
+    std::vector<double> begins; // of the packets that hold data, in seconds
+    double end = 0;
+};
+
+TrackTimes trackTimes(const std::string& path, const char* track)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe",
+                  {"-v", "error", "-select_streams", track, "-show_entries",
+                   "packet=pts_time,dts_time,duration_time,size", "-of", "csv=p=0", QString::fromStdString(path)});
+    ffprobe.waitForFinished();
+    TrackTimes times;
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
+        enum { Presentation, Decoding, Duration, Size, FieldCount };
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() != FieldCount || fields[Size].toInt() == 0)
+            continue;
+        bool known = false;
+        const double presentation = fields[Presentation].toDouble(&known);
+        times.begins.push_back(known ? presentation : fields[Decoding].toDouble());
+        times.end = std::max(times.end, times.begins.back() + fields[Duration].toDouble());
+    }
+    std::sort(times.begins.begin(), times.begins.end());
+    return times;
+}
+
+/// The longest step between two packets: where it lies and how long it is.
+std::pair<double, double> longestGap(const std::vector<double>& times)
+{
+    std::pair<double, double> gap{0, 0};
+    for (size_t i = 1; i < times.size(); ++i) {
+        if (times[i] - times[i - 1] > gap.second)
+            gap = {times[i - 1], times[i] - times[i - 1]};
+    }
+    return gap;
+}
 
 class MediaFiles : public PlayerFixture {
 protected:
@@ -106,6 +146,59 @@ TEST_F(MediaFiles, ARecordingHasItsTimesAndCoverAndConvertsToAvi)
         EXPECT_EQ(converted.soundCodec, recorded.soundCodec);
         EXPECT_EQ(converted.pictureCount, recorded.pictureCount);
         EXPECT_NEAR(converted.seconds, recorded.pictureCount / 50.0, 0.1);
+    }
+}
+
+// A recording across an outage has a gap in its times. AVI knows no times, so the gap must become a still picture and
+// silence, or all that follows would show too early and the file would be shorter than the recording.
+TEST_F(MediaFiles, AnAviConversionLastsAsLongAsTheRecordingAcrossAnOutage)
+{
+    constexpr double kSeconds = 12;
+    constexpr double kOutageBegin = 4;
+    constexpr double kOutage = 5;
+    const QString outage = QString("not(between(t,%1,%2))").arg(kOutageBegin).arg(kOutageBegin + kOutage);
+    const QString source = QString::fromStdString(pathOf("outage.mkv"));
+
+    for (const char* sound : {"pcm_mulaw", "pcm_alaw", "pcm_s16le", "aac", ""}) {
+        SCOPED_TRACE(sound);
+        QStringList arguments = {"-v",
+                                 "error",
+                                 "-y",
+                                 "-f",
+                                 "lavfi",
+                                 "-i",
+                                 QString("testsrc=size=320x180:rate=25:duration=%1").arg(kSeconds)};
+        if (*sound) {
+            arguments << "-f"
+                      << "lavfi"
+                      << "-i" << QString("sine=sample_rate=8000:duration=%1").arg(kSeconds) << "-af"
+                      << "aselect='" + outage + "'"
+                      << "-c:a" << sound;
+        }
+        arguments << "-vf"
+                  << "select='" + outage + "'"
+                  << "-fps_mode"
+                  << "passthrough"
+                  << "-c:v"
+                  << "libx264"
+                  << "-g"
+                  << "25" << source;
+        ASSERT_EQ(QProcess::execute("ffmpeg", arguments), 0);
+
+        ASSERT_FALSE(convertToAvi(source.toStdString(), avi));
+        const TrackTimes pictures = trackTimes(avi, "v");
+        const auto [gapBegin, gap] = longestGap(pictures.begins);
+        EXPECT_NEAR(gapBegin, kOutageBegin, 0.1);
+        EXPECT_NEAR(gap, kOutage, 0.1);
+        EXPECT_NEAR(pictures.end, kSeconds, 0.1);
+        const test::Probe recorded = probe(source.toStdString());
+        const test::Probe converted = probe(avi);
+        EXPECT_EQ(converted.pictureCount, recorded.pictureCount);
+        EXPECT_NEAR(converted.seconds, recorded.seconds, 0.1);
+        if (*sound) {
+            EXPECT_EQ(converted.soundCodec, sound);
+            EXPECT_NEAR(trackTimes(avi, "a").end, trackTimes(source.toStdString(), "a").end, 0.1);
+        }
     }
 }
 

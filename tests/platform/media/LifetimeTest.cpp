@@ -1,10 +1,12 @@
 #include "PlayerFixture.h"
 
+#include <media/sound/Loudspeaker.h>
 #include <support/Footprint.h>
 #include <video/RtspServer.h>
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -166,6 +168,42 @@ TEST_F(MediaLifetime, SoundReachesTheSoundCard)
     };
     // ALSA opens its library hundreds of times, which takes the thread sanitizer long.
     EXPECT_TRUE(test::waitUntil(isHeard, 4 * test::kPatience));
+}
+
+// A stream's thread makes, feeds and releases a loudspeaker, which lives on the GUI thread. The thread goes on running,
+// and tells how far it has come by a relaxed flag, which orders nothing. And the GUI thread is busy, as under load,
+// while the loudspeaker's opening is posted, so that it takes that in the same pass, without waking: the thread
+// sanitizer then sees only the order that the loudspeaker itself gives.
+TEST(MediaLoudspeaker, IsMadeFedAndReleasedOnAStreamsThread)
+{
+    enum Step { Starting, Made, Fed, Released, Ended };
+    std::atomic<Step> step{Starting};
+    const auto reach = [&step](Step next) { step.store(next, std::memory_order_relaxed); };
+    const auto spinUntil = [&step](Step wanted) {
+        while (step.load(std::memory_order_relaxed) != wanted)
+            std::this_thread::yield();
+    };
+
+    QObject busy;
+    QMetaObject::invokeMethod(
+        &busy, [&] { spinUntil(Made); }, Qt::QueuedConnection);
+    std::thread stream([&] {
+        Loudspeaker::Pointer loudspeaker = Loudspeaker::create();
+        loudspeaker->play(std::vector<int16_t>(kOutputSampleRate / 10, 1000));
+        reach(Made);
+        spinUntil(Fed);
+        loudspeaker->play(std::vector<int16_t>(kOutputSampleRate / 10, 2000));
+        loudspeaker.reset();
+        reach(Released);
+        spinUntil(Ended);
+    });
+
+    QCoreApplication::sendPostedEvents();
+    reach(Fed);
+    spinUntil(Released);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reach(Ended);
+    stream.join();
 }
 
 } // namespace

@@ -3,12 +3,52 @@
 #include <support/Printers.h>
 #include <video/RtspServer.h>
 
+#include <fstream>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace media {
 namespace {
 
 const test::RtspServer::Login kLogin{"operator", "s3cr3t@/word"};
+
+/// A TCP port on loopback that tells whether anyone has tried to connect.
+class Listener {
+public:
+    Listener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        const auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(::bind(m_socket, generic, length), 0);
+        EXPECT_EQ(::listen(m_socket, 16), 0);
+        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        m_port = ntohs(address.sin_port);
+    }
+    ~Listener() { ::close(m_socket); }
+
+    std::string address(const char* scheme) const
+    {
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_port) + "/clip";
+    }
+
+    bool wasContacted() const
+    {
+        pollfd waiting{m_socket, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) > 0;
+    }
+
+private:
+    const int m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int m_port = 0;
+};
 
 using MediaRtsp = PlayerFixture;
 
@@ -102,6 +142,33 @@ TEST_F(MediaRtsp, TellsTheFailuresApartAndLogsNoPassword)
     EXPECT_TRUE(test::logText().contains("FFmpeg: "));
     EXPECT_EQ(test::logText().count(refusal), refusalsBefore + 1);
     EXPECT_FALSE(test::logText().contains("s3cr3t"));
+    for (const std::string& place : {"main]", "other?password=***]"}) {
+        const std::string line = "Cannot play [" + server.address(place, std::nullopt);
+        EXPECT_TRUE(test::logText().contains(QString::fromStdString(line))) << line;
+    }
+}
+
+// A site names cameras and files; nothing that it names, nor anything that a file names in turn, may make the engine
+// speak another protocol.
+TEST_F(MediaRtsp, SpeaksNoOtherProtocol)
+{
+    const Listener listener;
+    for (const char* scheme : {"http", "https", "tcp", "tls", "ftp", "gopher", "rtmp", "mmsh", "xyz+a.b"}) {
+        play(listener.address(scheme));
+        ASSERT_TRUE(waitFor(Kind::Failed)) << scheme;
+        EXPECT_EQ(events(Kind::Failed).front().error, Error::BadAddress) << scheme;
+    }
+
+    const std::string playlist = pathOf("list.m3u8");
+    std::ofstream(playlist) << "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" << listener.address("http") << "\n";
+    const std::string concatenation = pathOf("list.ffconcat");
+    std::ofstream(concatenation) << "ffconcat version 1.0\nfile '" << listener.address("http") << "'\n";
+    for (const std::string& file : {playlist, concatenation}) {
+        play(file);
+        ASSERT_TRUE(waitFor(Kind::Failed)) << file;
+        EXPECT_TRUE(events(Kind::Connected).empty()) << file;
+    }
+    EXPECT_FALSE(listener.wasContacted());
 }
 
 TEST_F(MediaRtsp, DoesNotHammerACameraWithAWrongPassword)
@@ -118,15 +185,19 @@ TEST_F(MediaRtsp, DoesNotHammerACameraWithAWrongPassword)
     EXPECT_EQ(events(Kind::Failed).size(), 1U);
 }
 
+// The path and the query tell the cameras of one server apart; only the login and the passwords go.
 TEST(MediaAddress, KeepsNothingThatCouldBeASecret)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"rtsp://user:word@host:554/1", "rtsp://host:554"},
-        {"rtsp://user:wo@r d@host/1", "rtsp://host"},
+        {"rtsp://user:word@host:554/1", "rtsp://host:554/1"},
+        {"rtsp://host:554/Streaming/Channels/102?transportmode=unicast",
+         "rtsp://host:554/Streaming/Channels/102?transportmode=unicast"},
+        {"rtsp://user:wo@r d@host/1", "rtsp://host/1"},
         {"rtsp://user:wo/rd@host/1", "rtsp://"},
-        {"rtsp://host/user=admin&password=word", "rtsp://host"},
+        {"rtsp://host/user=admin&password=word&channel=1", "rtsp://host/user=admin&password=***&channel=1"},
+        {"rtsp://host/live?User=admin&PWD=word;Passwd=word", "rtsp://host/live?User=admin&PWD=***;Passwd=***"},
         {"rtsp://host?password=wo@rd", "rtsp://"},
-        {"Redirecting to rtsp://user:word@host/1 now", "Redirecting to rtsp://host"},
+        {"Redirecting to rtsp://user:word@host/1 now", "Redirecting to rtsp://host/1 now"},
         {"/videos/a@b.mkv", "/videos/a@b.mkv"},
     };
     for (const auto& [text, expected] : cases)

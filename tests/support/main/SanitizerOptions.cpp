@@ -38,6 +38,5 @@ extern "C" const char* __tsan_default_suppressions()
            "race:QCoreApplication::removePostedEvents\n"
            "race_top:QEvent::type\n"
            // Its list of threads, which a pool thread grows and the application frees, under the pool's own lock.
-           "race:QThreadPoolPrivate::reset\n"
-           "race:media::Loudspeaker::create\n";
+           "race:QThreadPoolPrivate::reset\n";
 }

@@ -42,6 +42,7 @@ QString CMainViewConfigMgr::PrepareSettingsFile()
 {
     const std::string path = utilkitlib::CUserDataPath::Instance()->componentPath() + kFileName;
     const QString settingsPath = QString::fromStdString(path);
+    FileUtil::RemoveInterruptedWrites(path);
     if (FileUtil::ReadAll(path) && !CGenericDS().LoadXML(settingsPath))
         FileUtil::SetAside(path);
     if (!FileUtil::Exists(path))

@@ -15,8 +15,6 @@
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
-#include <QCoreApplication>
-
 #include <filesystem>
 
 namespace OvixPlayWindow {
@@ -47,14 +45,20 @@ bool isAviWanted()
 
 } // namespace
 
-CLiveViewRecorder::CLiveViewRecorder(CWindowPreview& preview) : m_preview(preview) {}
+// The values go over a lock of our own, and the signal that wakes the GUI thread carries none: so the thread sanitizer
+// sees the hand-over, which it cannot see inside Qt's event queue.
+CLiveViewRecorder::CLiveViewRecorder(CWindowPreview& preview) : m_preview(preview)
+{
+    connect(this, &CLiveViewRecorder::conversionEnded, this, &CLiveViewRecorder::takeEndedConversions,
+            Qt::QueuedConnection);
+}
 
 CLiveViewRecorder::~CLiveViewRecorder()
 {
     if (!m_pAVIConverter)
         return;
     m_pAVIConverter.reset();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    takeEndedConversions();
     for (const auto& [source, file] : m_conversions)
         RegisterRecording(file);
 }
@@ -138,8 +142,22 @@ bool CLiveViewRecorder::startConversion(const RecordFile& file, const std::strin
 
 void CLiveViewRecorder::Update(const Param& param)
 {
-    QMetaObject::invokeMethod(
-        this, [this, param] { onFinishConvert(param); }, Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_endedMutex);
+        m_endedConversions.push_back(param);
+    }
+    emit conversionEnded(QPrivateSignal());
+}
+
+void CLiveViewRecorder::takeEndedConversions()
+{
+    std::vector<Param> ended;
+    {
+        const std::lock_guard lock(m_endedMutex);
+        ended.swap(m_endedConversions);
+    }
+    for (const Param& param : ended)
+        onFinishConvert(param);
 }
 
 void CLiveViewRecorder::onFinishConvert(const Param& param)

@@ -9,6 +9,8 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace AvBridge {
 class CAVIConverter;
@@ -33,11 +35,14 @@ public:
 
 signals:
     void SignalRecordFinishFileState();
+    /// From the converter's thread; the values wait in `m_endedConversions`.
+    void conversionEnded(QPrivateSignal);
 
 private:
     std::optional<RecordFile> nameAndCover(const ovixzentor::ICamera& camera, const std::string& temporaryPath) const;
     bool startConversion(const RecordFile& file, const std::string& streamKey);
     void Update(const Param& param) override;
+    void takeEndedConversions();
     void onFinishConvert(const Param& param);
     void announce(const RecordFile& file);
     void showFailure(Bedrock::Error::ErrorCode error, const std::string& cameraName) const;
@@ -49,6 +54,8 @@ private:
     std::unique_ptr<AvBridge::CAVIConverter> m_pAVIConverter;
     /// By source path.
     std::map<std::string, RecordFile> m_conversions;
+    std::mutex m_endedMutex;
+    std::vector<Param> m_endedConversions;
 };
 
 } // namespace OvixPlayWindow

@@ -2,6 +2,8 @@
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <support/Environment.h>
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -28,6 +30,18 @@ TEST(MainViewSettings, WhatIsWrittenShowsAtTheNextStart)
     ASSERT_TRUE(next.Load(CMainViewConfigMgr::PrepareSettingsFile()));
     EXPECT_THAT(fullScreenFlags(next), ElementsAre(false, true, false, true));
     EXPECT_EQ(next.GetMaxViewNumberForAllMainStream(), 9);
+}
+
+TEST(MainViewSettings, AStartRemovesWhatAKilledReplacementLeftBeside)
+{
+    const QString path = CMainViewConfigMgr::PrepareSettingsFile();
+    for (const QString& file : {path + ".k1LLed", path + ".damaged"})
+        ASSERT_TRUE(Bedrock::FileUtil::WriteAtomically(file.toStdString(), "<WatchDeckPluginSetup>"));
+
+    CMainViewConfigMgr settings;
+    ASSERT_TRUE(settings.Load(CMainViewConfigMgr::PrepareSettingsFile()));
+    EXPECT_FALSE(QFile::exists(path + ".k1LLed"));
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
 }
 
 TEST(MainViewSettings, CopesWithAMissingOrHandEditedFile)
