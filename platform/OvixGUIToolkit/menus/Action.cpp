@@ -1,6 +1,18 @@
 #include "Action.h"
 
 namespace OvixGUIToolkit {
+namespace {
+
+constexpr char kParkedProperty[] = "OvixGUIToolkit.linkButtonParked";
+constexpr char kActionProperty[] = "OvixGUIToolkit.linkAction";
+
+} // namespace
+
+QVariant CMultiPairData::GetData(int key) const
+{
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? QVariant() : found->second;
+}
 
 void CAction::SetLinkButton(QToolButton* button)
 {
@@ -9,6 +21,7 @@ void CAction::SetLinkButton(QToolButton* button)
     m_linkButton = button;
     if (!button)
         return;
+    button->setProperty(kActionProperty, QVariant::fromValue<QObject*>(this));
     connect(button, &QToolButton::clicked, this, &QAction::trigger);
     connect(this, &QAction::changed, this, &CAction::updateLinkButton, Qt::UniqueConnection);
     updateLinkButton();
@@ -27,7 +40,29 @@ void CAction::updateLinkButton()
     m_linkButton->setIcon(m_linkButtonIcon.isNull() ? icon() : m_linkButtonIcon);
     m_linkButton->setToolTip(text());
     m_linkButton->setEnabled(isEnabled());
-    m_linkButton->setVisible(isVisible());
+    m_linkButton->setVisible(isVisible() && !IsLinkButtonParked(m_linkButton));
+}
+
+void CAction::SetLinkButtonParked(QWidget* button, bool parked)
+{
+    if (!button)
+        return;
+    button->setProperty(kParkedProperty, parked);
+    if (parked)
+        button->hide();
+    else if (CAction* action = LinkedAction(button))
+        action->updateLinkButton();
+}
+
+CAction* CAction::LinkedAction(const QWidget* button)
+{
+    auto* action = button ? qobject_cast<CAction*>(button->property(kActionProperty).value<QObject*>()) : nullptr;
+    return action && action->m_linkButton == button ? action : nullptr;
+}
+
+bool CAction::IsLinkButtonParked(const QWidget* button)
+{
+    return button && button->property(kParkedProperty).toBool();
 }
 
 CActionwithRightIcon::CActionwithRightIcon(QObject* parent) : CActionwithRightIcon({}, {}, parent) {}
