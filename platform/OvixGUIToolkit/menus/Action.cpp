@@ -4,7 +4,13 @@ namespace OvixGUIToolkit {
 namespace {
 
 constexpr char kParkedProperty[] = "OvixGUIToolkit.linkButtonParked";
-constexpr char kActionProperty[] = "OvixGUIToolkit.linkAction";
+
+// Rides on a linked button and names its action, which may go before the button does.
+class LinkTag : public QObject {
+public:
+    LinkTag(QToolButton* button, CAction* action) : QObject(button), action(action) {}
+    QPointer<CAction> action;
+};
 
 } // namespace
 
@@ -21,7 +27,10 @@ void CAction::SetLinkButton(QToolButton* button)
     m_linkButton = button;
     if (!button)
         return;
-    button->setProperty(kActionProperty, QVariant::fromValue<QObject*>(this));
+    if (auto* tag = button->findChild<LinkTag*>(QString(), Qt::FindDirectChildrenOnly))
+        tag->action = this;
+    else
+        new LinkTag(button, this);
     connect(button, &QToolButton::clicked, this, &QAction::trigger);
     connect(this, &QAction::changed, this, &CAction::updateLinkButton, Qt::UniqueConnection);
     updateLinkButton();
@@ -56,7 +65,8 @@ void CAction::SetLinkButtonParked(QWidget* button, bool parked)
 
 CAction* CAction::LinkedAction(const QWidget* button)
 {
-    auto* action = button ? qobject_cast<CAction*>(button->property(kActionProperty).value<QObject*>()) : nullptr;
+    const auto* tag = button ? button->findChild<LinkTag*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    CAction* action = tag ? tag->action.data() : nullptr;
     return action && action->m_linkButton == button ? action : nullptr;
 }
 
