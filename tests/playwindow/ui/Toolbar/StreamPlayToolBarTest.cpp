@@ -5,8 +5,10 @@
 #include <support/Printers.h>
 #include <support/Wait.h>
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -88,6 +90,27 @@ protected:
         for (const auto& [position, shown] : positions)
             config.buttonShow[position] = shown;
         return config;
+    }
+
+    struct Popup {
+        QStringList entries;
+        bool popupFlagWhileOpen = false;
+    };
+
+    // Clicks the button and reads the menu that it opens, which is closed again at once.
+    Popup popupOf(QToolButton* button)
+    {
+        Popup popup;
+        QTimer::singleShot(0, toolbar.get(), [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    popup.entries << action->text();
+                popup.popupFlagWhileOpen = toolbar->IsPopupShown();
+                menu->close();
+            }
+        });
+        button->click();
+        return popup;
     }
 
     QWidget window;
@@ -238,5 +261,42 @@ TEST_F(ToolBar, ShowsTheCancelAlarmButtonAsTheWindowSays)
     toolbar->SetCancelAlarmVisible(true);
     EXPECT_TRUE(toolbar->Button(Bar::CancelAlarmButton)->isVisible());
 }
+
+TEST_F(ToolBar, OpensTheStreamsUnderItsButtonAndHidesItselfWhenTheyClose)
+{
+    toolbar->SetPlayType(Bar::LiveView, false, false);
+    QSignalSpy hide(toolbar.get(), &Bar::signalHideToolBarAndTopWidget);
+    const Popup popup = popupOf(toolbar->Button(Bar::StreamButton));
+    EXPECT_EQ(popup.entries.value(0), "Ovix-Zentor_Client.3f0fe9311dfe46ff9ea7f16dab6eef2a.name");
+    EXPECT_EQ(popup.entries.value(1), "Sub-stream");
+    EXPECT_TRUE(popup.popupFlagWhileOpen);
+    EXPECT_FALSE(toolbar->IsPopupShown());
+    EXPECT_EQ(hide.count(), 1);
+}
+
+struct LockCase {
+    std::vector<int> flags;
+    QStringList entries;
+};
+
+class LockToolBar : public ToolBar, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockToolBar, OffersTheLockCommandsOfTheDoor)
+{
+    ToolbarCameraInfo camera = cameraWith({ToolbarCameraInfo::LockOperations});
+    for (const int flag : GetParam().flags)
+        camera.set(flag);
+    toolbar->SetCameraDeviceData(camera);
+    QToolButton* lock = toolbar->Button(Bar::LockButton);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_THAT(right().mid(0, 2), ElementsAre("24", kSeparator));
+    EXPECT_EQ(popupOf(lock).entries, GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolBar, LockToolBar,
+                         testing::Values(LockCase{{ToolbarCameraInfo::TwoLocks}, {"Lock1", "Lock2"}},
+                                         LockCase{{ToolbarCameraInfo::DoorResume},
+                                                  {"OpenLock", "CloseLock", "AlwaysOpen", "Recovery"}},
+                                         LockCase{{}, {"Lock1"}}));
 
 } // namespace
