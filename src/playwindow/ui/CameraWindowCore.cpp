@@ -144,8 +144,10 @@ CPicturePresenter* CCameraWindowCore::presenterOf(PictureMode mode) const
 void CCameraWindowCore::connectParts()
 {
     const CLiveViewPresenter* liveView = &m_pParts->liveView;
-    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
-            [this](const CLiveViewEvent& event) { m_pParts->marks.OnLiveViewState(event.GetState()); });
+    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this, [this](const CLiveViewEvent& event) {
+        m_pParts->marks.OnLiveViewState(event.GetState());
+        m_pParts->toolBarDock.Refresh();
+    });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
             [this] { m_pParts->marks.OnLiveViewStopped(); });
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);

@@ -108,6 +108,12 @@ void CPlayWindowToolBarDock::Arrange()
         OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
 }
 
+void CPlayWindowToolBarDock::Refresh()
+{
+    if (m_pBar && m_surface.IsPointerInside())
+        OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
+}
+
 // Made when it is first of use, for most windows of a large division never show a picture.
 void CPlayWindowToolBarDock::createBar()
 {

@@ -49,6 +49,8 @@ public:
     void OnPointerEntered();
     void OnPointerLeft();
     void Arrange();
+    /// The tip or the play button may have come or gone, and the bar is to give way to them or come back.
+    void Refresh();
 
 signals:
     /// The operator pressed a button of the toolbar, which selects the window as a press on it does.

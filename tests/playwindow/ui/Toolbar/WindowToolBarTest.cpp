@@ -1,5 +1,6 @@
 // The bottom bar as the operator meets it: on the windows that play, under the pointer, with the host's buttons.
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
@@ -143,6 +144,27 @@ TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
     EXPECT_TRUE(test::waitUntil([&] { return !window.IsPreviewing(); }));
     send(window, QEvent::Enter);
     EXPECT_FALSE(barOf(window)->isVisible());
+}
+
+TEST_F(WindowToolBar, GivesWayToTheTipOfALostStream)
+{
+    CStreamPlayWindow& window = *windows[0];
+    play(window, "Gate");
+    send(window, QEvent::Enter);
+    ASSERT_TRUE(barOf(window)->isVisible());
+
+    const auto report = [&](LiveCore::NotifyCode code, Bedrock::Error::ErrorCode error) {
+        LiveCore::CPreviewObserver::Param param;
+        param.code = code;
+        param.cameraId = site.camera("Gate").getGUID();
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        window.GetLiveViewController()->Update(param);
+    };
+    report(LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    EXPECT_TRUE(test::waitUntil([&] { return !barOf(window)->isVisible(); }));
+    report(LiveCore::StreamConnected, Bedrock::Error::kNoError);
+    EXPECT_TRUE(test::waitUntil([&] { return barOf(window)->isVisible(); }));
 }
 
 TEST_F(WindowToolBar, TheHostsChoiceOfButtonsReachesEveryWindow)
