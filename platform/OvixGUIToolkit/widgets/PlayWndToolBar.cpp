@@ -164,7 +164,11 @@ void CPlayWndToolBar::showExtension()
 {
     if (!m_pExtension) {
         m_pExtension = new CMenu(this);
-        connect(m_pExtension, &QMenu::aboutToHide, this, [this] { m_bPopupShown = 0; });
+        // As with the toolbar's other menus, the bar goes with it; the pointer brings it back.
+        connect(m_pExtension, &QMenu::aboutToHide, this, [this] {
+            m_bPopupShown = 0;
+            emit signalHideToolBarAndTopWidget();
+        });
     }
     m_pExtension->clear();
     for (const QWidget* widget : m_overflow) {

@@ -4,6 +4,7 @@
 #include <support/Printers.h>
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -86,7 +87,10 @@ TEST_F(PlayWndToolBarTest, OffersWhatHasNoRoomInItsExtensionAndTakesItBackWhenTh
     EXPECT_TRUE(toolbar.ExtensionButton()->isVisible());
     // The right group gives way from its front; the left one only when that is not enough.
     EXPECT_THAT(shown(), ElementsAre("0", "5", "6"));
+    QSignalSpy hide(&toolbar, &CPlayWndToolBar::signalHideToolBarAndTopWidget);
     EXPECT_THAT(extension(), ElementsAre("Action 1", "Action 2", "Action 3", "Action 4"));
+    EXPECT_EQ(hide.count(), 1);
+    EXPECT_FALSE(toolbar.IsPopupShown());
 
     // A parked button stays out of sight whatever its action shows.
     actions[2]->setVisible(false);
