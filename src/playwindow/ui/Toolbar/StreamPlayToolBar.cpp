@@ -610,7 +610,7 @@ void CStreamPlayToolBar::OnShowPlaybackRelayMenu()
     const QRect screen = QApplication::desktop()->screenGeometry(m_pGotoPlaybackBtn);
     point.setX(std::clamp(point.x(), screen.left(), screen.left() + screen.width() - 1));
     point.setY(std::clamp(point.y(), screen.top(), screen.top() + screen.height() - 1));
-    m_pInstantPlaybackMenu->exec(point);
+    static_cast<QMenu*>(m_pInstantPlaybackMenu.data())->exec(point);
 }
 
 void CStreamPlayToolBar::onShowStreamTypeMenu()
@@ -625,7 +625,7 @@ void CStreamPlayToolBar::onShowStreamTypeMenu()
     // The mark is to stand at the stream that plays now, which may have changed since the menu last opened.
     if (m_pLiveViewMenu)
         m_pLiveViewMenu->UpdateStreamChecked();
-    m_pStreamTypeMenu->exec(point);
+    static_cast<QMenu*>(m_pStreamTypeMenu.data())->exec(point);
 }
 
 void CStreamPlayToolBar::onMenuAboutToHide()

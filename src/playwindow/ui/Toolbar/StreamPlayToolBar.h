@@ -167,8 +167,9 @@ private:
     QToolButton* m_pExpandingModeBtn = nullptr;
     /// By playback action: the controls and the buttons of codes 8 to 11.
     std::array<Linked, 29> m_playbackButtons{};
-    QPointer<QMenu> m_pInstantPlaybackMenu;
-    QPointer<QMenu> m_pStreamTypeMenu;
+    // Guarded as objects: the menus are the live-view menu's and may go first, and the filter sees them going.
+    QPointer<QObject> m_pInstantPlaybackMenu;
+    QPointer<QObject> m_pStreamTypeMenu;
 
     QList<QWidget*> m_listLeftWidgets;
     QList<QWidget*> m_listRightWidgets;
