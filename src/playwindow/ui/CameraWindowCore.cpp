@@ -6,6 +6,7 @@
 #include "LiveView/LiveViewPresenter.h"
 #include "LiveView/PictureMarks.h"
 #include "Snapshot/SnapshotDialogs.h"
+#include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
 #include "Window/PlayWindowSurface.h"
 #include "Window/PointerTools.h"
@@ -26,7 +27,8 @@ struct CCameraWindowCore::Parts {
         : surface(window), drag(window), cameraStates(window, surface), menu(&window),
           controller(&window, surface.VideoWidget(), elementSource), actionStates(menu, controller),
           snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
-          marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag)
+          marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
+          toolBarDock(window, surface, menu, controller)
     {
     }
 
@@ -41,6 +43,7 @@ struct CCameraWindowCore::Parts {
     CPictureMarks marks;
     CLiveViewCommands commands;
     CPointerRouter pointer;
+    CPlayWindowToolBarDock toolBarDock;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -96,6 +99,11 @@ CPointerRouter& CCameraWindowCore::Pointer() const
     return m_pParts->pointer;
 }
 
+CPlayWindowToolBarDock& CCameraWindowCore::ToolBarDock() const
+{
+    return m_pParts->toolBarDock;
+}
+
 PictureMode CCameraWindowCore::Mode() const
 {
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
@@ -136,8 +144,10 @@ CPicturePresenter* CCameraWindowCore::presenterOf(PictureMode mode) const
 void CCameraWindowCore::connectParts()
 {
     const CLiveViewPresenter* liveView = &m_pParts->liveView;
-    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
-            [this](const CLiveViewEvent& event) { m_pParts->marks.OnLiveViewState(event.GetState()); });
+    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this, [this](const CLiveViewEvent& event) {
+        m_pParts->marks.OnLiveViewState(event.GetState());
+        m_pParts->toolBarDock.Refresh();
+    });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
             [this] { m_pParts->marks.OnLiveViewStopped(); });
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);
@@ -154,6 +164,7 @@ void CCameraWindowCore::connectParts()
     const auto select = [this] { SetSelected(true); };
     connect(&m_pParts->drag, &CPlayWindowDrag::SignalResourceDropped, this, select);
     connect(&m_pParts->cameraStates, &CCameraStateDisplay::SignalPressed, this, select);
+    connect(&m_pParts->toolBarDock, &CPlayWindowToolBarDock::SignalToolButtonPressed, this, select);
 }
 
 void CCameraWindowCore::closeByButton()
@@ -169,9 +180,11 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::Enter:
         m_pParts->surface.OnPointerEntered(Mode() != PictureMode::Idle);
+        m_pParts->toolBarDock.OnPointerEntered();
         break;
     case QEvent::Leave:
         m_pParts->surface.OnPointerLeft();
+        m_pParts->toolBarDock.OnPointerLeft();
         break;
     case QEvent::Show:
     case QEvent::Hide:
@@ -180,6 +193,7 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         break;
     case QEvent::Resize:
         m_pParts->surface.Arrange();
+        m_pParts->toolBarDock.Arrange();
         m_pParts->cameraStates.Place();
         break;
     case QEvent::MouseButtonPress:

@@ -22,6 +22,7 @@ class CLiveViewPresenter;
 class CPictureMarks;
 class CPlayWindowDrag;
 class CPlayWindowSurface;
+class CPlayWindowToolBarDock;
 class CPointerRouter;
 class QEvent;
 class QMouseEvent;
@@ -44,6 +45,7 @@ public:
     CLiveViewPresenter& LiveView() const;
     CLiveViewCommands& Commands() const;
     CPointerRouter& Pointer() const;
+    CPlayWindowToolBarDock& ToolBarDock() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;

@@ -4,6 +4,7 @@
 #include "CameraWindowCore.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
+#include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
 #include "Window/PlayWindowSurface.h"
 
@@ -24,6 +25,7 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAcceptDrops(true);
+    m_pCore->ToolBarDock().SetPlaybackActions(m_listPlaybackActions);
     connectCore();
 }
 
@@ -96,6 +98,7 @@ void CStreamPlayWindow::SetDragSourceList(const QList<QObject*>& sources)
 void CStreamPlayWindow::SetExtraAction(QAction* action)
 {
     m_pCore->Menu().SetExtraAction(action);
+    m_pCore->ToolBarDock().SetExtraAction(action);
 }
 
 void CStreamPlayWindow::SetScaleType(int scaleType)

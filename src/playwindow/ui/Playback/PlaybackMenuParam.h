@@ -1,5 +1,9 @@
-// The numbers by which the playback menu, the toolbar and the play windows name the playback actions.
+// What the playback menu reports of a pick, and the numbers by which the menu, the toolbar and the play windows name
+// the playback actions.
 #pragma once
+
+#include <QDateTime>
+#include <QMetaType>
 
 namespace OvixPlayWindow {
 
@@ -41,6 +45,16 @@ struct PlaybackMenuParam {
         ActionVcaConfig = 33,
         ActionPrivacy = 34,
     };
+
+    PlaybackActionType eActionType = ActionNone;
+    /// Only for precise positioning.
+    QDateTime dtTime;
+    /// Only for transcoded playback.
+    int iResolution = 0;
+    int iBitRate = 0;
+    int iFrameRate = 0;
 };
 
 } // namespace OvixPlayWindow
+
+Q_DECLARE_METATYPE(OvixPlayWindow::PlaybackMenuParam)

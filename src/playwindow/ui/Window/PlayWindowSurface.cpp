@@ -153,6 +153,18 @@ void CPlayWindowSurface::HidePlayButton()
         m_pPlayButton->hide();
 }
 
+bool CPlayWindowSurface::CoversPicture() const
+{
+    return isPlayButtonShown() || !m_pLiveViewEventTip->GetText().isEmpty();
+}
+
+void CPlayWindowSurface::HideTopRow()
+{
+    m_pTitleWidget->hide();
+    SetCloseButtonVisible(false);
+    emit SignalTopRowChanged();
+}
+
 void CPlayWindowSurface::OnPointerEntered(bool playing)
 {
     m_bMouseInside = true;

@@ -35,6 +35,12 @@ public:
     void ShowPlayButton();
     void HidePlayButton();
 
+    /// The event tip or the play button stands over the picture, which keeps the toolbar away.
+    bool CoversPicture() const;
+    bool IsPointerInside() const { return m_bMouseInside; }
+    /// The title and the close button go, as when the pointer leaves, though it may still be inside.
+    void HideTopRow();
+
     void OnPointerEntered(bool playing);
     void OnPointerLeft();
     void OnPlayStarted();

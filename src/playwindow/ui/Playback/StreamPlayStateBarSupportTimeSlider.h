@@ -1,0 +1,89 @@
+// The bottom bar of a play window: the time slider of the records above the toolbar. What the window shows decides
+// whether the slider is there and how tall the bar is; everything else the bar passes on to the toolbar.
+#pragma once
+
+#include <playwindow/ui/Toolbar/StreamPlayToolBar.h>
+
+#include <QFrame>
+
+#include <ctime>
+
+class QVBoxLayout;
+
+namespace OvixGUIToolkit {
+class CMultiTimeSlider;
+}
+
+namespace OvixPlayWindow {
+
+class CPlaybackMenuManager;
+
+/// What the window knows of its camera for the toolbar. Flags are numbered from 1 as the window counts them; the
+/// toolbar counts the last two the other way round.
+struct PlayToolBarDeviceState {
+    static constexpr int kFlagCount = 22;
+    std::string deviceId;
+    std::array<bool, kFlagCount> flags{};
+
+    void set(int flag, bool on = true) { flags[flag - 1] = on; }
+    bool has(int flag) const { return flags[flag - 1]; }
+};
+
+class CStreamPlayStateBarSupportTimeSlider : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kToolBarHeight = 24;
+
+    CStreamPlayStateBarSupportTimeSlider(CLiveViewMenuMgr* pLiveViewMenu, CPlaybackMenuManager* pPlaybackMenu,
+                                         QWidget* parent);
+
+    /// The flags go to the toolbar; for camera playback they are the reverse playback and the disabled speeds.
+    void SetPlayType(const int& iPlayType, bool bFlag1, bool bFlag2);
+    int GetPlayType() const { return m_iPlayType; }
+    int GetToolBarHeight() const;
+    /// For good: the play type no longer changes.
+    void LockPlayType() { m_bPlayTypeLocked = true; }
+    void SetTimeRange(const QDate& from, const QDate& to);
+    bool IsMouseEnterExtend() const;
+
+    void SetManualThermometryVisible(bool visible);
+    void SetCancelAlarmVisible(bool visible);
+    void SetElectricLockVisible(bool visible);
+    void SetCustomToolBar(const ovixzentor::ToolbarStruct& toolbar);
+    void SetMenuManagers(CLiveViewMenuMgr* pLiveViewMenu, CPlaybackMenuManager* pPlaybackMenu);
+    void UpdateToolBarForCamera(const PlayToolBarDeviceState& state);
+
+    CStreamPlayToolBar* ToolBar() const { return m_pToolBar; }
+    OvixGUIToolkit::CMultiTimeSlider* TimeSlider() const { return m_pTimeSlider; }
+
+signals:
+    void SignalChangedToolBarHeight(int iChangedHeight);
+    void SignalToolButtonPressed();
+    void signalFisheyeModeBtnClicked();
+    void signalTaskPlaybackSetTime(time_t tmClicked);
+    void SignalHideToolBarAndTopWidget();
+    void signalOpenAudio(bool bOpen);
+    void signalOpenLight(bool bOpen);
+    void signalHideAudio();
+    void signalHideLight();
+
+public slots:
+    void OnUpdateTimeSlider(time_t tmPlay);
+    void OnStopPlayBack();
+    void OnTimeSliderClicked(time_t tmClicked);
+    void OnHideToolBarAndTopWidget();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QVBoxLayout* m_pLayout = nullptr;
+    OvixGUIToolkit::CMultiTimeSlider* m_pTimeSlider = nullptr;
+    CStreamPlayToolBar* m_pToolBar = nullptr;
+    int m_iPlayType = CStreamPlayToolBar::LiveView;
+    bool m_bFirstPlayTime = true;
+    bool m_bPlayTypeLocked = false;
+};
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,205 @@
+#include "PlayWindowToolBarDock.h"
+
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/IToolbarConfig.h>
+#include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/logical/PlayWindowContext.h>
+#include <playwindow/logical/PublicSignalManager.h>
+#include <playwindow/ui/Playback/PlaybackMenuManager.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
+#include <playwindow/ui/Window/PlayWindowSurface.h>
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
+using OvixPlayWindow::PlayToolBarDeviceState;
+
+// The bar leaves this much of the window above it.
+constexpr int kRoomAbove = 20;
+constexpr int kBorder = 1;
+
+constexpr int kAccessAndIntercomCategories[] = {14, 15, 16, 19, 102, 109};
+constexpr int kIntercomDeviceTypes[] = {603, 605};
+
+// The window's numbering of the flags.
+enum WindowFlag : int {
+    FisheyeFlag = 1,
+    PanoramicFlag = 3,
+    ShieldedAreaFlag = 6,
+    ExhaustGasFlag = 7,
+    FireSourceFlag = 8,
+    IntercomFlag = 11,
+    AlarmOutputFlag = 20,
+};
+
+template <class Values> bool contains(const Values& values, int value)
+{
+    return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
+} // namespace
+
+CPlayWindowToolBarDock::CPlayWindowToolBarDock(QWidget& window, CPlayWindowSurface& surface, CLiveViewMenuMgr& menu,
+                                               CLiveViewController& controller)
+    : m_window(window), m_surface(surface), m_menu(menu), m_controller(controller)
+{
+    connect(&controller, &CLiveViewController::SignalStateHandled, this, &CPlayWindowToolBarDock::OnStateHandled);
+    connect(&controller, &CLiveViewController::SignalCustomPlayWindowToolBarChanged, this,
+            &CPlayWindowToolBarDock::OnChangedCustomPlayWindowToolBar);
+    connect(OvixPlayWindow::CPublicSignalManager::Instance(),
+            &OvixPlayWindow::CPublicSignalManager::SignalEnablePlayWindowToolBarChanged, this, [this] {
+                if (m_pBar)
+                    OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
+            });
+}
+
+CPlayWindowToolBarDock::~CPlayWindowToolBarDock() = default;
+
+void CPlayWindowToolBarDock::SetPlaybackActions(
+    const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& actions)
+{
+    m_listPlaybackActions = actions;
+}
+
+void CPlayWindowToolBarDock::SetExtraAction(QAction* action)
+{
+    m_pExtraAction = action;
+    if (m_pPlaybackMenu)
+        m_pPlaybackMenu->SetExtraAction(action);
+}
+
+PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::ICamera& camera)
+{
+    const ovixzentor::CameraDeviceData device = camera.getCameraDeviceData();
+    PlayToolBarDeviceState state;
+    state.deviceId = camera.getDeviceGUID();
+    // A door or intercom device has none of the picture's functions.
+    const bool hasPictureFunctions = !contains(kAccessAndIntercomCategories, device.deviceCategory);
+    for (const int flag : {FisheyeFlag, ShieldedAreaFlag, ExhaustGasFlag, FireSourceFlag})
+        state.set(flag, hasPictureFunctions);
+    state.set(PanoramicFlag, device.deviceType == ovixzentor::Device::PanoramicDevice);
+    state.set(IntercomFlag, contains(kIntercomDeviceTypes, device.deviceType));
+    state.set(AlarmOutputFlag, device.deviceCategory == ovixzentor::Device::EncodingDevice);
+    return state;
+}
+
+void CPlayWindowToolBarDock::OnPointerEntered()
+{
+    if (!m_pBar)
+        return;
+    OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
+}
+
+void CPlayWindowToolBarDock::OnPointerLeft()
+{
+    // A menu of the toolbar takes the pointer away from the window while it is open.
+    if (m_pBar && !m_pBar->IsMouseEnterExtend() && !m_pBar->ToolBar()->IsPopupShown())
+        m_pBar->hide();
+}
+
+void CPlayWindowToolBarDock::Arrange()
+{
+    if (m_pBar)
+        OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
+}
+
+void CPlayWindowToolBarDock::Refresh()
+{
+    if (m_pBar && m_surface.IsPointerInside())
+        OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
+}
+
+// Made when it is first of use, for most windows of a large division never show a picture.
+void CPlayWindowToolBarDock::createBar()
+{
+    m_pPlaybackMenu = new OvixPlayWindow::CPlaybackMenuManager(&m_window);
+    m_pPlaybackMenu->InitMenu(m_listPlaybackActions);
+    m_pPlaybackMenu->SetExtraAction(m_pExtraAction);
+
+    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, m_pPlaybackMenu, &m_window);
+    m_pBar->setObjectName("m_pToolBar");
+    m_pBar->hide();
+    connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,
+            &CPlayWindowToolBarDock::OnChangedToolBarHeight);
+    connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalToolButtonPressed, this,
+            &CPlayWindowToolBarDock::SignalToolButtonPressed);
+    connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalHideToolBarAndTopWidget, this,
+            &CPlayWindowToolBarDock::onHideTopWidgetAndToolBar);
+    if (const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig())
+        m_pBar->SetCustomToolBar(config->getToolbarStruct());
+    m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
+}
+
+void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera* /*camera*/)
+{
+    if (state == LiveCore::PlaySucceeded) {
+        if (!m_pBar)
+            createBar();
+        UpdateToolBarDeviceState();
+    } else if (state == LiveCore::PreviewStopped && m_pBar) {
+        m_pBar->hide();
+    }
+}
+
+void CPlayWindowToolBarDock::OnChangedCustomPlayWindowToolBar(const ovixzentor::ToolbarStruct& toolbar)
+{
+    if (!m_pBar)
+        return;
+    m_pBar->SetCustomToolBar(toolbar);
+    m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
+    UpdateToolBarDeviceState();
+}
+
+void CPlayWindowToolBarDock::UpdateToolBarDeviceState()
+{
+    const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    if (!m_pBar || !camera || camera->getGUID().empty())
+        return;
+    m_pBar->UpdateToolBarForCamera(DeviceStateOf(*camera));
+    showIfWanted();
+}
+
+void CPlayWindowToolBarDock::OnChangedToolBarHeight(int height)
+{
+    height = std::min(height, m_window.height() - kRoomAbove);
+    if (height <= 0) {
+        m_pBar->hide();
+        return;
+    }
+    m_pBar->setGeometry(kBorder, m_window.height() - height, m_window.width() - 2 * kBorder, height);
+    showIfWanted();
+}
+
+void CPlayWindowToolBarDock::onHideTopWidgetAndToolBar()
+{
+    m_pBar->hide();
+    m_surface.HideTopRow();
+}
+
+bool CPlayWindowToolBarDock::toolBarEnabled() const
+{
+    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
+    return config && config->isEnablePlayWindowToolBar();
+}
+
+bool CPlayWindowToolBarDock::mayShow() const
+{
+    return !m_surface.CoversPicture();
+}
+
+void CPlayWindowToolBarDock::showIfWanted()
+{
+    if (!m_controller.IsPreviewing() || !m_surface.IsPointerInside())
+        return;
+    if (toolBarEnabled() && mayShow() && m_pBar->GetToolBarHeight() > 0) {
+        m_pBar->show();
+        m_pBar->raise();
+    } else {
+        m_pBar->hide();
+    }
+}

@@ -1,0 +1,78 @@
+// Brings the bottom bar to a play window: it makes the bar and the playback menu when the window first shows a
+// picture, keeps the bar at the bottom edge, shows it under the pointer, follows the host's toolbar settings and
+// tells the toolbar what the camera offers.
+#pragma once
+
+#include <playwindow/ui/Playback/PlaybackMenuParam.h>
+
+#include <ovixzentor/IToolbarConfig.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class CLiveViewController;
+class CLiveViewMenuMgr;
+class CPlayWindowSurface;
+class QAction;
+class QWidget;
+
+namespace ovixzentor {
+class ICamera;
+}
+namespace OvixPlayWindow {
+class CPlaybackMenuManager;
+class CStreamPlayStateBarSupportTimeSlider;
+struct PlayToolBarDeviceState;
+} // namespace OvixPlayWindow
+
+class CPlayWindowToolBarDock : public QObject {
+    Q_OBJECT
+
+public:
+    CPlayWindowToolBarDock(QWidget& window, CPlayWindowSurface& surface, CLiveViewMenuMgr& menu,
+                           CLiveViewController& controller);
+    ~CPlayWindowToolBarDock() override;
+
+    /// The playback actions that the window offers, for the menu that is made when the bar first is.
+    void SetPlaybackActions(const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& actions);
+    /// Ends the playback menu with the page's action; null takes it away.
+    void SetExtraAction(QAction* action);
+
+    /// Null until the window has first shown a picture.
+    OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* Bar() const { return m_pBar; }
+    OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu() const { return m_pPlaybackMenu; }
+
+    /// What the window knows of the camera for its toolbar.
+    static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);
+
+    void OnPointerEntered();
+    void OnPointerLeft();
+    void Arrange();
+    /// The tip or the play button may have come or gone, and the bar is to give way to them or come back.
+    void Refresh();
+
+signals:
+    /// The operator pressed a button of the toolbar, which selects the window as a press on it does.
+    void SignalToolButtonPressed();
+
+private:
+    void createBar();
+    void OnStateHandled(int state, const ovixzentor::ICamera* camera);
+    void OnChangedCustomPlayWindowToolBar(const ovixzentor::ToolbarStruct& toolbar);
+    void OnChangedToolBarHeight(int height);
+    void onHideTopWidgetAndToolBar();
+    void UpdateToolBarDeviceState();
+    bool toolBarEnabled() const;
+    bool mayShow() const;
+    void showIfWanted();
+
+    QWidget& m_window;
+    CPlayWindowSurface& m_surface;
+    CLiveViewMenuMgr& m_menu;
+    CLiveViewController& m_controller;
+    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
+    QPointer<QAction> m_pExtraAction;
+    OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
+    OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
+};

@@ -1,0 +1,220 @@
+// The bottom bar as the operator meets it: on the windows that play, under the pointer, with the host's buttons.
+#include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
+#include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
+#include <support/Notices.h>
+#include <support/Printers.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <QApplication>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Menu = CLiveViewMenuMgr;
+using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
+using testing::ElementsAre;
+
+class WindowToolBar : public testing::Test, private CLiveViewControllerPlugin {
+protected:
+    WindowToolBar()
+    {
+        // The relay of the host's settings is to observe this site's.
+        UninitPlayWindowLogical();
+        InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+        for (int index = 0; index < 2; ++index) {
+            CLiveViewControllerPlugin* source = this;
+            windows.push_back(std::make_unique<CStreamPlayWindow>(liveViewActions, noPlaybackActions, source, nullptr,
+                                                                  &page, true, 0));
+            windows.back()->setGeometry(index * 402, 0, 402, 300);
+        }
+        page.resize(804, 300);
+        page.show();
+        test::settle();
+    }
+
+    ~WindowToolBar() override
+    {
+        windows.clear();
+        UninitPlayWindowLogical();
+    }
+
+    void play(CStreamPlayWindow& window, const std::string& camera)
+    {
+        bool played = false;
+        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
+                                                 });
+        ASSERT_TRUE(window.StartLiveView(site.camera(camera).getGUID(), ovixzentor::Stream::SubStream, false));
+        EXPECT_TRUE(test::waitUntil([&] { return played; }));
+        QObject::disconnect(connection);
+    }
+
+    static CStreamPlayStateBarSupportTimeSlider* barOf(const CStreamPlayWindow& window)
+    {
+        return window.findChild<CStreamPlayStateBarSupportTimeSlider*>();
+    }
+    static CStreamPlayToolBar* toolbarOf(const CStreamPlayWindow& window)
+    {
+        return window.findChild<CStreamPlayToolBar*>();
+    }
+
+    static void send(CStreamPlayWindow& window, QEvent::Type type)
+    {
+        QEvent event(type);
+        QApplication::sendEvent(&window, &event);
+    }
+
+    // The right group as the operator sees it, by configuration code, "|" for the separator.
+    static QStringList right(const CStreamPlayWindow& window)
+    {
+        QStringList codes;
+        const CStreamPlayToolBar* toolbar = toolbarOf(window);
+        for (QWidget* widget : toolbar->Widgets(CStreamPlayToolBar::Right)) {
+            if (widget->isHidden())
+                continue;
+            if (widget == toolbar->Separator())
+                codes << "|";
+            for (int code = 0; code < CStreamPlayToolBar::kCodeCount; ++code) {
+                if (toolbar->Button(code) == widget)
+                    codes << QString::number(code);
+            }
+        }
+        return codes;
+    }
+
+    void setToolbar(const ovixzentor::ToolbarStruct& toolbar)
+    {
+        site.localDataManager()->getToolbarConfig()->setToolbarStruct(toolbar);
+    }
+
+    test::Site site;
+    test::Notices notices;
+    QWidget page;
+    QList<Menu::LiveViewActionType> liveViewActions{
+        Menu::ActionStopLiveView,     Menu::ActionCapture,      Menu::ActionRecord,
+        Menu::ActionPtzControl,       Menu::ActionStreamType,   Menu::ActionSound,
+        Menu::ActionFireSource,       Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
+        Menu::ActionFisheyeExpansion, Menu::ActionTwoWayAudio,  Menu::ActionDigitalZoom,
+        Menu::ActionInstantPlayback,  Menu::ActionAlarmOutput,  Menu::ActionAccessControlPoint};
+    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> noPlaybackActions;
+    std::vector<std::unique_ptr<CStreamPlayWindow>> windows;
+
+private:
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
+    {
+        for (const auto& group : site.groupManager()->getGroups()) {
+            if (const auto element = site.groupManager()->CreateElementCopy(group->getGUID(), id))
+                return element.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
+{
+    CStreamPlayWindow& window = *windows[0];
+    send(window, QEvent::Enter);
+    EXPECT_TRUE(!barOf(window) || barOf(window)->isHidden());
+    send(window, QEvent::Leave);
+
+    play(window, "Gate");
+    EXPECT_FALSE(barOf(window)->isVisible());
+    send(window, QEvent::Enter);
+    ASSERT_TRUE(barOf(window)->isVisible());
+    EXPECT_EQ(barOf(window)->geometry(), QRect(1, 300 - 24, 400, 24));
+    EXPECT_FALSE(barOf(window)->TimeSlider()->isVisible());
+    // Exhaust gas, shielded area and fire, then the basic buttons. What has no command yet has no button.
+    EXPECT_THAT(right(window), ElementsAre("23", "22", "17", "|", "1", "2", "15"));
+
+    window.resize(402, 200);
+    EXPECT_EQ(barOf(window)->geometry(), QRect(1, 200 - 24, 400, 24));
+    send(window, QEvent::Leave);
+    EXPECT_FALSE(barOf(window)->isVisible());
+
+    window.StopLiveView();
+    EXPECT_TRUE(test::waitUntil([&] { return !window.IsPreviewing(); }));
+    send(window, QEvent::Enter);
+    EXPECT_FALSE(barOf(window)->isVisible());
+}
+
+TEST_F(WindowToolBar, GivesWayToTheTipOfALostStream)
+{
+    CStreamPlayWindow& window = *windows[0];
+    play(window, "Gate");
+    send(window, QEvent::Enter);
+    ASSERT_TRUE(barOf(window)->isVisible());
+
+    const auto report = [&](LiveCore::NotifyCode code, Bedrock::Error::ErrorCode error) {
+        LiveCore::CPreviewObserver::Param param;
+        param.code = code;
+        param.cameraId = site.camera("Gate").getGUID();
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        window.GetLiveViewController()->Update(param);
+    };
+    report(LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    EXPECT_TRUE(test::waitUntil([&] { return !barOf(window)->isVisible(); }));
+    report(LiveCore::StreamConnected, Bedrock::Error::kNoError);
+    EXPECT_TRUE(test::waitUntil([&] { return barOf(window)->isVisible(); }));
+}
+
+TEST_F(WindowToolBar, TheHostsChoiceOfButtonsReachesEveryWindow)
+{
+    play(*windows[0], "Gate");
+    play(*windows[1], "Dock");
+    const auto screenshotButtons = [this] {
+        int count = 0;
+        for (const auto& window : windows)
+            count += toolbarOf(*window)->Button(CStreamPlayToolBar::ScreenshotButton) != nullptr;
+        return count;
+    };
+    ASSERT_EQ(screenshotButtons(), 2);
+
+    ovixzentor::ToolbarStruct toolbar;
+    toolbar.buttonShow[CStreamPlayToolBar::ScreenshotButton] = false;
+    setToolbar(toolbar);
+    EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 0; }));
+    send(*windows[1], QEvent::Enter);
+    EXPECT_THAT(right(*windows[1]), ElementsAre("23", "22", "17", "|", "2", "15"));
+
+    setToolbar({});
+    EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 2; }));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("23", "22", "17", "|", "1", "2", "15"));
+
+    // The button is the menu's command, and the press selects its window first.
+    const std::size_t before = site.fileRecords().size();
+    QToolButton* screenshot = toolbarOf(*windows[1])->Button(CStreamPlayToolBar::ScreenshotButton);
+    ASSERT_TRUE(screenshot->isEnabled());
+    windows[0]->SetPlayWindowSelected(true);
+    QMouseEvent press(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(screenshot, &press);
+    EXPECT_TRUE(windows[1]->IsSelected());
+    screenshot->click();
+    EXPECT_TRUE(test::waitUntil([&] { return site.fileRecords().size() == before + 1; }));
+}
+
+TEST_F(WindowToolBar, TellsTheToolbarWhatTheCameraOffers)
+{
+    using State = OvixPlayWindow::PlayToolBarDeviceState;
+    host::CCamera& camera = site.camera("Gate");
+    State state = CPlayWindowToolBarDock::DeviceStateOf(camera);
+    EXPECT_EQ(state.deviceId, camera.getDeviceGUID());
+    std::vector<int> set;
+    for (int flag = 1; flag <= State::kFlagCount; ++flag) {
+        if (state.has(flag))
+            set.push_back(flag);
+    }
+    // A camera of an encoding device: fisheye, shielded area, exhaust gas, fire, alarm output.
+    EXPECT_THAT(set, ElementsAre(1, 6, 7, 8, 20));
+}
+
+} // namespace
