@@ -1,5 +1,6 @@
 #include "ActivityList.h"
 
+#include <OvixGUIToolkit/core/Text.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
 
@@ -40,7 +41,9 @@ void CActivityList::addOperation(const OperationLogEntry& entry)
 
 void CActivityList::addRow(const QDateTime& time, const QString& kind, const QString& description)
 {
-    insertTopLevelItem(0, new QTreeWidgetItem({time.toString("yyyy-MM-dd hh:mm:ss"), kind, description.simplified()}));
+    // A camera's name in the description must not turn the direction of the words after it.
+    const QString text = OvixGUIToolkit::WithoutDirectionOverrides(description.simplified());
+    insertTopLevelItem(0, new QTreeWidgetItem({time.toString("yyyy-MM-dd hh:mm:ss"), kind, text}));
     delete topLevelItem(kKeptRows);
 }
 

@@ -46,9 +46,10 @@ CInformationMgr::~CInformationMgr()
     Bedrock::FileUtil::ListenForSetAsideFiles({});
 }
 
-void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent)
+void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent,
+                                                         const QString& subject)
 {
-    show({Notice::Kind::Information, {}, text}, parent);
+    show({Notice::Kind::Information, {}, text, subject}, parent);
 }
 
 void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent,

@@ -31,8 +31,8 @@ public:
     CInformationMgr();
     ~CInformationMgr() override;
 
-    void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent);
     /// A notice about a subject, such as a camera's name, takes the place of an older one about it.
+    void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent, const QString& subject = {});
     void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent, const QString& subject = {});
     /// The object is the notice's subject.
     void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,

@@ -1,6 +1,7 @@
 #include "InformationDlg.h"
 
 #include <OvixGUIToolkit/core/SharedIcon.h>
+#include <OvixGUIToolkit/core/Text.h>
 #include <OvixGUIToolkit/core/Thumbnail.h>
 #include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/style/StyleSheet.h>
@@ -57,8 +58,10 @@ QIcon symbolOf(Notice::Kind kind)
 QLabel* wrappingLabel(QString text, QWidget* parent)
 {
     auto* label = new CLabel(parent);
-    // A file name is one long word, which would be cut off unless it may break after its underscores.
-    label->setText(text.replace(QLatin1Char('_'), QLatin1Char('_') + QString(kZeroWidthSpace)));
+    // A file name is one long word, which would be cut off unless it may break after its underscores. A camera's
+    // name in the text must not turn the direction of the words after it.
+    label->setText(
+        WithoutDirectionOverrides(text).replace(QLatin1Char('_'), QLatin1Char('_') + QString(kZeroWidthSpace)));
     label->setWordWrap(true);
     return label;
 }

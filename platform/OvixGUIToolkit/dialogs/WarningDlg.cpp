@@ -1,6 +1,7 @@
 #include "WarningDlg.h"
 
 #include <OvixGUIToolkit/core/SharedIcon.h>
+#include <OvixGUIToolkit/core/Text.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
 #include <QHBoxLayout>
@@ -55,7 +56,8 @@ CWarningDlg::CWarningDlg(const QString& title, const QStringList& paragraphs, co
     message->setSpacing(kFactSpacing);
     for (const QString& paragraph : paragraphs) {
         auto* label = new CLabel(this);
-        label->setText(paragraph);
+        // A device's facts hold its name, which must not turn the direction of the lines after it.
+        label->setText(WithoutDirectionOverrides(paragraph));
         label->setWordWrap(true);
         label->setFixedWidth(kTextWidth);
         message->addWidget(label);

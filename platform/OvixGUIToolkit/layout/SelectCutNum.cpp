@@ -164,7 +164,7 @@ void CSelectCutNum::describe(SplitType type, const CLayoutElementConfig& config)
     entry.windowCount = config.GetWndCount();
     entry.button->setIcon(GetDivisionIcon(config));
     entry.button->setText(QString::number(entry.windowCount));
-    entry.button->setToolTip(AsPlainRichText(config.name));
+    entry.button->setToolTip(AsPlainRichText(WithoutDirectionOverrides(config.name)));
 }
 
 void CSelectCutNum::updateButtonStates()

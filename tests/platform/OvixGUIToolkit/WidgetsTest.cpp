@@ -141,6 +141,22 @@ TEST(NoticePile, ShowsEqualTextsOnceAndSumsUpTheOldestWithoutOverlap)
     }
 }
 
+TEST(NoticePile, ShowsANameInItsTextAsTyped)
+{
+    CInformationDlg::CloseAll();
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("<b>Gate</b>\u202e: The stream was lost."));
+    QStringList texts;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && dynamic_cast<const CInformationDlg*>(window)) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty() && label->textFormat() == Qt::PlainText)
+                    texts.append(label->text());
+            }
+        }
+    }
+    EXPECT_EQ(texts, QStringList("<b>Gate</b>: The stream was lost."));
+}
+
 // A notice that drew its symbol afresh would leave one more copy in Qt's pixmap cache each time.
 TEST(NoticePile, SharesOneDrawingOfItsSymbol)
 {

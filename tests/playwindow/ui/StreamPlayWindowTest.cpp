@@ -1,5 +1,6 @@
 #include "PlayWindowFixture.h"
 
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <devices/DeviceRegistry.h>
 #include <resources/EnglishTranslator.h>
@@ -161,6 +162,24 @@ TEST_F(PlayWindow, PutsTheOtherTroublesOfTheDeviceInANotice)
     report(LiveCore::StreamKeyRejected, kDeviceOffline);
     EXPECT_TRUE(notices.shown().isEmpty());
     EXPECT_TRUE(window.IsPreviewing());
+}
+
+TEST_F(PlayWindow, ANoticeAboutItsCameraTakesThePlaceOfTheStreamFailure)
+{
+    Resources::CEnglishTranslator english;
+    QApplication::installTranslator(&english);
+    site.camera("Gate").amendRecords([](host::CameraRecords& records) { records.device.verifyText.clear(); });
+    for (const LiveCore::NotifyCode later : {LiveCore::StreamKeyRejected, LiveCore::LiveViewTimedOut}) {
+        SCOPED_TRACE(later);
+        play();
+        OvixGUIToolkit::CInformationDlg::CloseAll();
+        report(LiveCore::StreamException, kDeviceOffline);
+        ASSERT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(), testing::SizeIs(1));
+        report(later, kDeviceOffline);
+        const QStringList shown = OvixGUIToolkit::CInformationDlg::ShownTexts();
+        ASSERT_THAT(shown, testing::SizeIs(1));
+        EXPECT_TRUE(shown.front().startsWith("Gate ")) << shown.front().toStdString();
+    }
 }
 
 TEST_F(PlayWindow, TheErrorOfAnUnknownCameraStaysUntilItIsClosed)

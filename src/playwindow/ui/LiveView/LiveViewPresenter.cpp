@@ -164,7 +164,7 @@ void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
         return updatePictureSize();
     case LiveCore::StreamKeyRejected:
         if (camera.getCameraDeviceData().verifyText.empty())
-            notify(nameOf(camera) + ' ' + tr("VerificationCodeError"));
+            notify(nameOf(camera) + ' ' + tr("VerificationCodeError"), nameOf(camera));
         return;
     case LiveCore::StreamInfoChanged:
         return showStreamInfo(camera, event.GetStreamInfo());
@@ -258,7 +258,8 @@ void CLiveViewPresenter::showTimedOut(const ICamera& camera)
     m_strReplayCameraGuid = camera.getGUID();
     m_surface.ShowPlayButton();
     m_surface.Title()->SetTitleText(nameOf(camera));
-    notify(nameOf(camera) + ' ' + tr("Ovix-Zentor_Client.35af2e5612ca495d85e468991fe1f653.msg").arg(kTimeLimitMinutes));
+    notify(nameOf(camera) + ' ' + tr("Ovix-Zentor_Client.35af2e5612ca495d85e468991fe1f653.msg").arg(kTimeLimitMinutes),
+           nameOf(camera));
 }
 
 void CLiveViewPresenter::SetRecordState()
@@ -292,7 +293,7 @@ void CLiveViewPresenter::replay()
     StartLiveView(std::exchange(m_strReplayCameraGuid, {}), ovixzentor::Stream::StoredStream, false);
 }
 
-void CLiveViewPresenter::notify(const QString& text) const
+void CLiveViewPresenter::notify(const QString& text, const QString& subject) const
 {
-    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_window);
+    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_window, subject);
 }

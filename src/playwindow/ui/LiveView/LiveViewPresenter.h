@@ -62,7 +62,7 @@ private:
     void updateTitle();
     void updatePictureSize();
     void replay();
-    void notify(const QString& text) const;
+    void notify(const QString& text, const QString& subject = {}) const;
 
     QWidget& m_window;
     CPlayWindowSurface& m_surface;

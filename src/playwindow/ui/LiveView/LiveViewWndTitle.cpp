@@ -2,6 +2,7 @@
 
 #include <DeskSharedCore/ConfigMgr.h>
 #include <LiveCore/PreviewObserver.h>
+#include <OvixGUIToolkit/core/Text.h>
 #include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 #include <playwindow/logical/LiveView/StreamTypes.h>
@@ -60,7 +61,7 @@ CLiveViewWndTitle::CLiveViewWndTitle(QWidget* parent)
 
 void CLiveViewWndTitle::SetTitleText(const QString& name)
 {
-    m_pWndLabel->setText(name);
+    m_pWndLabel->setText(OvixGUIToolkit::WithoutDirectionOverrides(name));
 }
 
 void CLiveViewWndTitle::ClearTitle()
