@@ -1,10 +1,10 @@
 #include "Drag.h"
 
-#include <QCoreApplication>
 #include <QDrag>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -31,13 +31,6 @@ void deleteWaiting()
     }
 }
 
-// The application may quit in the middle of a drag, and then no event loop is left to delete them.
-void deleteWaitingAtExit()
-{
-    for (const QPointer<QWidget>& window : std::exchange(waitingForTheDrag(), {}))
-        delete window.data();
-}
-
 } // namespace
 
 Qt::DropAction RunDrag(QDrag& drag, Qt::DropActions actions, Qt::DropAction defaultAction)
@@ -54,20 +47,16 @@ Qt::DropAction RunDrag(QDrag& drag, Qt::DropActions actions, Qt::DropAction defa
     return drag.exec(actions, defaultAction);
 }
 
-bool IsDragRunning()
-{
-    return runningDrags() > 0;
-}
-
 void DeleteOutsideDrags(QWidget* window)
 {
     window->hide();
-    if (!IsDragRunning()) {
+    if (runningDrags() == 0) {
         window->deleteLater();
         return;
     }
-    [[maybe_unused]] static const bool deletedAtExit = (qAddPostRoutine(&deleteWaitingAtExit), true);
-    waitingForTheDrag().emplace_back(window);
+    std::vector<QPointer<QWidget>>& waiting = waitingForTheDrag();
+    if (std::find(waiting.begin(), waiting.end(), window) == waiting.end())
+        waiting.emplace_back(window);
 }
 
 } // namespace OvixGUIToolkit

@@ -13,10 +13,10 @@ class QWidget;
 
 namespace OvixGUIToolkit {
 
+// For the GUI thread only.
+
 /// Runs the drag as QDrag::exec does. Every drag of the program starts here, so that it is known to run.
 Qt::DropAction RunDrag(QDrag& drag, Qt::DropActions actions, Qt::DropAction defaultAction = Qt::IgnoreAction);
-
-bool IsDragRunning();
 
 /// Takes a window off the screen at once and deletes it when control returns to the event loop, or, while a drag
 /// runs, once the drag has ended.
