@@ -1,5 +1,6 @@
 #include "GroupTreeView.h"
 
+#include <OvixGUIToolkit/core/Drag.h>
 #include <OvixGUIToolkit/views/TreeViewWithRightPixmapDelegate.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicIcon.h>
@@ -114,7 +115,7 @@ void CGroupTreeView::mouseMoveEvent(QMouseEvent* event)
     auto* drag = new QDrag(this);
     drag->setMimeData(mimeData);
     drag->setPixmap(CLogicIcon::GetPixmap(icon));
-    drag->exec(Qt::MoveAction);
+    OvixGUIToolkit::RunDrag(*drag, Qt::MoveAction);
 }
 
 // Shift with a navigation key would extend the selection beyond the siblings.

@@ -113,6 +113,37 @@ TEST_F(EndToEnd, AKillLosesNeitherTheStoresNorTheRecording)
     EXPECT_EQ(m_program.stop(SIGTERM), 0);
 }
 
+// A notice goes by itself, and may go while a drag lies over it. The drag still reaches its target, and the X server
+// has nothing to complain of, which the fixture checks.
+TEST_F(EndToEnd, ANoticeMayGoWhileADragPassesOverIt)
+{
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+    const QPoint row = m_page.findRow("Roof");
+    m_page.choose(Page::WindowEntry::Snapshot, Page::cell(2, 1));
+    Desktop::Window notice;
+    m_program.await("the snapshot's notice", [&] {
+        for (const Desktop::Window& window : m_desktop.windows()) {
+            if (window.kind == Desktop::Window::Passive)
+                notice = window;
+        }
+        return notice.id != 0;
+    });
+
+    std::optional<bool> shownWhenReached;
+    const auto hasGone = [&] {
+        const std::vector<Desktop::Window> windows = m_desktop.windows();
+        const bool shown = std::any_of(windows.begin(), windows.end(),
+                                       [&](const Desktop::Window& window) { return window.id == notice.id; });
+        shownWhenReached = shownWhenReached.value_or(shown);
+        return !shown;
+    };
+    m_page.drag(row, notice.area.center(), hasGone, Page::cell(2, 2).center());
+    EXPECT_EQ(shownWhenReached, true) << "the notice went before the drag came";
+    m_page.awaitWall(2, {kGate, kDock, kRoof});
+    EXPECT_EQ(m_program.stop(SIGTERM), 0);
+}
+
 // When a server with many cameras goes away and comes back, the page's own buttons stay within reach, and the
 // notices neither fill the screen nor keep a failure beside the camera's return.
 TEST(Outage, TheNoticesOfManyCamerasLeaveTheToolbarFree)

@@ -1,5 +1,6 @@
 #include "InformationDlg.h"
 
+#include <OvixGUIToolkit/core/Drag.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/core/Text.h>
 #include <OvixGUIToolkit/core/Thumbnail.h>
@@ -147,7 +148,6 @@ void CInformationDlg::SetFolderOpener(FolderOpener opener)
 CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea, bool summary)
     : QFrame(nullptr, Qt::ToolTip), m_notice(notice), m_screenArea(screenArea), m_isSummary(summary)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     ApplySkin(this);
 
@@ -260,6 +260,8 @@ void CInformationDlg::closeEvent(QCloseEvent*)
 {
     notices().erase(std::remove(notices().begin(), notices().end(), this), notices().end());
     pileUp(m_screenArea);
+    // A drag may have it under the pointer.
+    DeleteOutsideDrags(this);
 }
 
 void CInformationDlg::pileUp(const QRect& screenArea)

@@ -1,5 +1,7 @@
 #include "DragableToolButton.h"
 
+#include <OvixGUIToolkit/core/Drag.h>
+
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -36,7 +38,7 @@ void CDragableToolButton::drag()
 
     const QPointer self(this);
     emit signalDragging(true);
-    dragged->exec(Qt::MoveAction);
+    RunDrag(*dragged, Qt::MoveAction);
     if (!self)
         return;
     emit signalDragging(false);

@@ -114,16 +114,32 @@ void Page::doubleClick(const QPoint& place)
 
 void Page::drag(const QPoint& from, const QPoint& to)
 {
-    // Qt merges moves that it has not read yet, but a drag needs one to begin and another to find its target.
-    constexpr int kSteps = 4;
     m_desktop.move(from);
     m_desktop.setButtonDown(true);
+    dragAlong(from, to);
+    m_desktop.setButtonDown(false);
+    m_program.settle();
+}
+
+void Page::drag(const QPoint& from, const QPoint& by, const std::function<bool()>& holdUntil, const QPoint& to)
+{
+    m_desktop.move(from);
+    m_desktop.setButtonDown(true);
+    dragAlong(from, by);
+    m_program.await("the drag to go on", holdUntil);
+    dragAlong(by, to);
+    m_desktop.setButtonDown(false);
+    m_program.settle();
+}
+
+void Page::dragAlong(const QPoint& from, const QPoint& to)
+{
+    // Qt merges moves that it has not read yet, but a drag needs one to begin and another to find its target.
+    constexpr int kSteps = 4;
     for (int step = 1; step <= kSteps; ++step) {
         m_desktop.move(from + (to - from) * step * step / (kSteps * kSteps));
         m_program.settle();
     }
-    m_desktop.setButtonDown(false);
-    m_program.settle();
 }
 
 void Page::press(const QString& key)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <optional>
 
 namespace test {
@@ -39,6 +40,8 @@ public:
     void click(const QPoint& place, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(const QPoint& place);
     void drag(const QPoint& from, const QPoint& to);
+    /// A drag by way of a place, where it holds still until the condition is met.
+    void drag(const QPoint& from, const QPoint& by, const std::function<bool()>& holdUntil, const QPoint& to);
     void press(const QString& key);
 
     /// Selects the first row of the tree that has the text, by way of the search box.
@@ -63,6 +66,7 @@ public:
     std::vector<QPoint> items(const QRect& line, Ink ink = Ink::Usable) const;
 
 private:
+    void dragAlong(const QPoint& from, const QPoint& to);
     QRect awaitPopup();
     void chooseLine(size_t line);
 

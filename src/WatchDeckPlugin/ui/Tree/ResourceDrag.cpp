@@ -2,6 +2,7 @@
 
 #include "MVResourceView.h"
 
+#include <OvixGUIToolkit/core/Drag.h>
 #include <ScreenModelKit/LogicIcon.h>
 #include <ovixzentor/IElement.h>
 #include <playwindow/logical/DragProperties.h>
@@ -78,7 +79,7 @@ void ResourceDrag::Run(QWidget& source) const
     auto* drag = new QDrag(&source);
     drag->setMimeData(data);
     drag->setPixmap(CLogicIcon::GetPixmap(picture));
-    drag->exec(Qt::MoveAction);
+    OvixGUIToolkit::RunDrag(*drag, Qt::MoveAction);
 }
 
 } // namespace WatchDeckPlugin

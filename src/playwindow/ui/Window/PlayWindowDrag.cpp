@@ -1,5 +1,6 @@
 #include "PlayWindowDrag.h"
 
+#include <OvixGUIToolkit/core/Drag.h>
 #include <playwindow/logical/DragProperties.h>
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void CPlayWindowDrag::OnMove(const QMouseEvent& event)
     auto* drag = new QDrag(&m_window);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap(":/OvixZentor/Tree/Images/Public/Control/Tree/Camera.png"));
-    drag->exec(Qt::MoveAction);
+    OvixGUIToolkit::RunDrag(*drag, Qt::MoveAction);
 }
 
 void CPlayWindowDrag::OnDragEnter(QDropEvent& event, const QObject* source) const
