@@ -45,9 +45,9 @@ public:
     /// for the packets of a group of pictures read for reverse play.
     using PacketHook = std::function<void(const InputPacket&, const RecordInput&, bool resumes, bool forward)>;
 
-    /// Reverse play decodes a group of pictures forward and hands them out backwards. A camera sends a key frame
-    /// at least every two seconds, 50 pictures at 25 a second; at 3 MB for a 1080p picture that keeps a reverse
-    /// window under 150 MB. A longer group is decoded again for its earlier part.
+    /// Reverse play decodes a group of pictures forward and hands them out backwards. Cameras mostly send a key
+    /// frame every two seconds, 50 pictures at 25 a second; at 3 MB for a 1080p picture that keeps a reverse window
+    /// under 150 MB. A longer group is decoded again for its earlier part, which costs time but no memory.
     static constexpr size_t kReverseCachePictures = 50;
 
     RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {});
@@ -59,10 +59,11 @@ public:
         std::string path; // of the file that failed
     };
 
-    /// The next `next` gives the first picture at or after `time`, or the first of the next file after a gap.
+    /// Reading goes on from the key frame at or before `time`, in the last file that begins by then; the caller
+    /// passes over the pictures before the time.
     void startForward(RecordTime time);
     Result next(bool keyFramesOnly);
-    /// The path of the file that the last `next` moved into at a boundary, once.
+    /// The path of the file that reading moved into at a boundary, forward or back; once.
     std::optional<std::string> takeFileChange();
 
     /// The picture before `time`, going back into earlier files.

@@ -274,7 +274,7 @@ TEST_F(Playbacks, PauseAndStepAPictureAtATimeBothWays)
     EXPECT_EQ(times.back(), recorded(8s - kPictureInterval));
 }
 
-TEST_F(Playbacks, PauseHoldsThePictureUntilResumed)
+TEST_F(Playbacks, PauseHoldsThePictureThroughAChangeOfSpeedUntilResumed)
 {
     pace->setPaused(true);
     start(endToEnd(), recorded(2s));
@@ -282,10 +282,15 @@ TEST_F(Playbacks, PauseHoldsThePictureUntilResumed)
     EXPECT_THAT(codes(), testing::ElementsAre(Code::Opening, Code::Started, Code::Paused));
     EXPECT_EQ(shown().size(), 1U);
 
+    ASSERT_TRUE(playback.setSpeed(2));
+    ASSERT_TRUE(waitFor(Code::SpeedChanged));
+    EXPECT_EQ(events(Code::SpeedChanged).back().speed, 2);
+    EXPECT_EQ(shown().size(), 1U);
+
     playback.pause(false);
     ASSERT_TRUE(waitFor(Code::EndOfRecords));
-    EXPECT_THAT(codes(), testing::ElementsAre(Code::Opening, Code::Started, Code::Paused, Code::Resumed,
-                                              Code::FileChanged, Code::EndOfRecords));
+    EXPECT_THAT(codes(), testing::ElementsAre(Code::Opening, Code::Started, Code::Paused, Code::SpeedChanged,
+                                              Code::Resumed, Code::FileChanged, Code::EndOfRecords));
     EXPECT_EQ(shown().size(), 150U);
 }
 
