@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kPictures = 300; // 12 s at 25 a second
 constexpr int kKeyFrameInterval = 50;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr double kMostRatio = 1.2;
 constexpr std::time_t kBegin = 1'700'000'000;
 
@@ -188,8 +188,16 @@ int main(int argc, char** argv)
     bool allShown = true;
     for (int round = 0; round < kRounds; ++round) {
         for (const auto target : targets) {
-            const double alone = plain.seek(target.count());
-            const double ours = engine.seek(target);
+            // Each goes first in every other round, so that neither always finds the other's reading in the caches.
+            double alone = 0;
+            double ours = 0;
+            if (round % 2 == 0) {
+                alone = plain.seek(target.count());
+                ours = engine.seek(target);
+            } else {
+                ours = engine.seek(target);
+                alone = plain.seek(target.count());
+            }
             allShown = allShown && alone > 0 && ours > 0;
             // The first round warms the caches.
             if (round == 0)
