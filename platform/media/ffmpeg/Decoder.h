@@ -20,6 +20,9 @@ public:
             handle(static_cast<const AVFrame&>(*m_frame));
     }
 
+    /// Forgets the pictures held back and the end of a null packet, so that decoding can begin at a key frame anew.
+    void restart() { avcodec_flush_buffers(m_codec.get()); }
+
 private:
     CodecPtr m_codec;
     FramePtr m_frame{av_frame_alloc()};

@@ -1,0 +1,108 @@
+// Reads the pictures of a time line of record files, forward from any moment or backwards from it.
+#pragma once
+
+#include "../ffmpeg/Decoder.h"
+#include "../input/DemuxInput.h"
+#include "PlaybackTypes.h"
+
+#include <deque>
+#include <optional>
+
+namespace media {
+
+/// A decoded picture and the wall time at which it was recorded.
+struct Picture {
+    RecordTime time{0};
+    std::shared_ptr<const AVFrame> frame;
+    RecordTime duration{0}; // until the next picture; 0 when unknown
+};
+
+/// One record file, which can be sought in.
+class RecordInput final : public DemuxInput {
+public:
+    RecordInput(std::string path, const Interrupt& interrupt);
+
+    std::error_code open() override;
+    /// To the last key frame at or before `time`, counted from the file's first packet.
+    std::error_code seekBefore(std::chrono::microseconds time);
+    /// The packet time of the file's beginning.
+    std::chrono::microseconds startTime() const;
+    /// From the frame rate that the file gives; 0 without one.
+    std::chrono::microseconds pictureInterval() const;
+
+private:
+    const std::string m_path;
+    int m_videoIndex = -1;
+};
+
+/// Works on the thread of one playback. Files are looked up by their begin times alone, and each ends where its
+/// pictures end, so a file that is shorter or longer than the list says does no harm. A file whose end is cut off
+/// plays to the cut, an empty one is passed over, and one that cannot be opened or read fails with an error.
+class RecordReader {
+public:
+    /// Sees every packet read, video and sound, before its picture is decoded. `resumes` is set for the first
+    /// packet after a change of file or a seek, whose time need not follow the packet before; `forward` is clear
+    /// for the packets of a group of pictures read for reverse play.
+    using PacketHook = std::function<void(const InputPacket&, const RecordInput&, bool resumes, bool forward)>;
+
+    /// Reverse play decodes a group of pictures forward and hands them out backwards. Cameras mostly send a key
+    /// frame every two seconds, 50 pictures at 25 a second; at 3 MB for a 1080p picture that keeps a reverse window
+    /// under 150 MB. A longer group is decoded again for its earlier part, which costs time but no memory.
+    static constexpr size_t kReverseCachePictures = 50;
+
+    RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {});
+    ~RecordReader();
+
+    struct Result {
+        std::optional<Picture> picture; // none at the end of the records, or after an error
+        std::error_code error;
+        std::string path; // of the file that failed
+    };
+
+    /// Reading goes on from the key frame at or before `time`, in the last file that begins by then; the caller
+    /// passes over the pictures before the time.
+    void startForward(RecordTime time);
+    Result next(bool keyFramesOnly);
+    /// The path of the file that reading moved into at a boundary, forward or back; once.
+    std::optional<std::string> takeFileChange();
+
+    /// The picture before `time`, going back into earlier files.
+    Result previous(RecordTime time, bool keyFramesOnly);
+    size_t cachedPictures() const { return m_cache.size(); }
+    /// Forgets the pictures decoded for reverse play, which a seek makes useless.
+    void forgetCache() { m_cache.clear(); }
+
+private:
+    std::error_code openFile(size_t index);
+    void closeFile();
+    /// The last file that begins at or before `time`; the first when all begin after it.
+    size_t fileAt(RecordTime time) const;
+    /// Reads one packet and decodes it into `m_decoded`; sets `m_atEndOfFile` at the end.
+    std::error_code readPacket(bool keyFramesOnly, bool forward);
+    void decode(const AVPacket* packet);
+    RecordTime timeOf(const AVFrame& frame) const;
+    std::error_code fillCache(RecordTime before, bool keyFramesOnly, std::string& path);
+    void restartDecoding();
+
+    const std::vector<RecordFile> m_files;
+    const Interrupt& m_interrupt;
+    const PacketHook m_hook;
+
+    std::optional<size_t> m_index; // of the open file
+    std::unique_ptr<RecordInput> m_input;
+    std::optional<Decoder> m_decoder;
+    RecordTime m_fileBegin{0};
+    RecordTime m_pictureInterval{0};
+    std::chrono::microseconds m_fileStart{0};
+    bool m_needsKeyFrame = true;
+    bool m_atEndOfFile = false;
+    bool m_fileHasPicture = false;
+    bool m_resumes = true;
+    bool m_keyFramesOnly = false;  // the last `next` read key frames only
+    std::deque<Picture> m_decoded; // forward, not yet handed out
+    std::optional<std::string> m_fileChange;
+    std::optional<Result> m_startFailure;
+    std::deque<Picture> m_cache; // reverse, in the order of time
+};
+
+} // namespace media
