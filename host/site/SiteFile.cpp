@@ -63,6 +63,20 @@ public:
         return m_value.GetString();
     }
 
+    bool flag() const
+    {
+        if (!m_value.IsBool())
+            fail("expected true or false");
+        return m_value.GetBool();
+    }
+
+    double positiveNumber() const
+    {
+        if (!m_value.IsNumber() || !(m_value.GetDouble() > 0))
+            fail("expected a number above 0");
+        return m_value.GetDouble();
+    }
+
     std::string nonEmptyText() const
     {
         std::string value = text();
@@ -131,6 +145,8 @@ std::vector<CameraDescription> readCameras(const Node& list, const QDir& folder)
         camera.mainAddress = resolved(main.nonEmptyText(), main, folder);
         if (const auto sub = node.optional("sub"))
             camera.subAddress = resolved(sub->text(), *sub, folder);
+        if (const auto record = node.optional("record"))
+            camera.record = record->flag();
     }
     return cameras;
 }
@@ -176,6 +192,14 @@ SiteDescription readSiteFile(const std::string& path)
     site.groups = readGroups(root.required("groups"), QFileInfo(QString::fromStdString(path)).absoluteDir());
     if (const auto firstStart = root.optional("firstStart"))
         site.firstStart = readFirstStart(*firstStart, site.groups);
+    if (const auto retainHours = root.optional("retainHours")) {
+        // Years of hours would overflow the seconds; a recorder keeps nothing that long anyway.
+        constexpr double kMostHours = 24.0 * 366 * 100;
+        const double hours = retainHours->positiveNumber();
+        if (hours > kMostHours)
+            retainHours->fail("expected at most " + std::to_string(static_cast<int>(kMostHours)) + " hours");
+        site.retention = std::chrono::seconds(static_cast<int64_t>(hours * 3600));
+    }
     return site;
 }
 

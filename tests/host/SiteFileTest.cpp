@@ -45,6 +45,24 @@ TEST(SiteFile, GivesGroupsCamerasAndTheFirstStart)
     EXPECT_THAT(site.firstStart, ElementsAre("Film", "Tür"));
 }
 
+TEST(SiteFile, SaysWhichCamerasRecordAndForHowLong)
+{
+    const auto site = host::readSiteFile(writeSite(R"({"groups": [{"name": "Yard", "cameras": [
+        {"name": "Gate", "main": "rtsp://h/1", "record": true},
+        {"name": "Dock", "main": "rtsp://h/2", "record": false},
+        {"name": "Shed", "main": "rtsp://h/3"}]}],
+        "retainHours": 1.5})"));
+    const auto& cameras = site.groups[0].cameras;
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_TRUE(cameras[0].record);
+    EXPECT_FALSE(cameras[1].record);
+    EXPECT_FALSE(cameras[2].record);
+    EXPECT_EQ(site.retention, std::chrono::minutes(90));
+
+    const auto plain = host::readSiteFile(writeSite(R"({"groups": []})"));
+    EXPECT_EQ(plain.retention, std::chrono::hours(24));
+}
+
 TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
 {
     const auto withCameras = [](const std::string& cameras, const std::string& rest = {}) {
@@ -71,6 +89,12 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
         {withCameras(gate + ',' + gate), "groups[0].cameras[1].name: an earlier entry"},
         {withCameras(gate, R"(, "firstStart": ["Gate", "secret"])"), "firstStart[1]: no camera has this name"},
         {withCameras(gate, tooMany + ']'), "firstStart[64]: a screen has only 64 windows"},
+        {withCameras(R"({"name": "Gate", "main": "a", "record": "yes"})"),
+         "groups[0].cameras[0].record: expected true or false"},
+        {withCameras(gate, R"(, "retainHours": 0)"), "retainHours: expected a number above 0"},
+        {withCameras(gate, R"(, "retainHours": -24)"), "retainHours: expected a number above 0"},
+        {withCameras(gate, R"(, "retainHours": "24")"), "retainHours: expected a number above 0"},
+        {withCameras(gate, R"(, "retainHours": 1e300)"), "retainHours: expected at most"},
     };
     for (const auto& [text, place] : cases) {
         const std::string path = writeSite(text);
