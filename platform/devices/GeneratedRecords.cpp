@@ -213,12 +213,14 @@ Record CGeneratedRecords::recordAt(std::time_t begin) const
 
 std::error_code CGeneratedRecords::prepare(const Record& record) const
 {
-    if (record.end <= record.begin || record.path != m_folder + '/' + fileNameFor(record.begin))
+    // Only a record that this recorder holds is filmed, whatever the caller made of its fields.
+    const std::vector<Record> held = records(record.begin, record.begin);
+    const auto own = std::find_if(held.begin(), held.end(), [&](const Record& r) { return r.begin == record.begin; });
+    if (own == held.end() || own->path != record.path)
         return media::Error::NotFound;
-    return m_cache->provide(record.path, [&](const std::string& path) {
-        return media::writeRecording(
-            std::make_unique<CRecordedScene>(m_channel, record.begin, record.end - record.begin), kRecordSize,
-            std::chrono::system_clock::from_time_t(record.begin), path);
+    return m_cache->provide(own->path, [&](const std::string& path) {
+        return media::writeRecording(std::make_unique<CRecordedScene>(m_channel, own->begin, own->end - own->begin),
+                                     kRecordSize, std::chrono::system_clock::from_time_t(own->begin), path);
     });
 }
 

@@ -198,8 +198,16 @@ TEST_F(RecordStoreTest, MakesARecordsFileOnRequestBeginningAtItsBegin)
 
     Record foreign = record;
     foreign.path = m_folder + "/../elsewhere.mkv";
-    EXPECT_NE(store().fetchMedia(foreign), Refusal()) << "only a record's own path is written";
-    EXPECT_FALSE(fs::exists(foreign.path));
+    Record future = search({kNow - kMinute, kNow}).back();
+    future.begin += 10 * kMinute;
+    future.end += 10 * kMinute;
+    for (const Record& unheld : {foreign, future}) {
+        EXPECT_NE(store().fetchMedia(unheld), Refusal()) << "only what the recorder holds is made: " << unheld.path;
+        EXPECT_FALSE(fs::exists(unheld.path)) << unheld.path;
+    }
+    Record shifted = record;
+    shifted.begin += 1;
+    EXPECT_NE(store().fetchMedia(shifted), Refusal()) << "a record begins on its minute";
 }
 
 TEST_F(RecordStoreTest, CallersOfOneRecordShareOneMaking)
