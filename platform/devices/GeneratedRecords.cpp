@@ -1,5 +1,6 @@
 #include "GeneratedRecords.h"
 
+#include "Chime.h"
 #include "SafeName.h"
 #include "Scene.h"
 
@@ -22,45 +23,56 @@ constexpr QSize kRecordSize{640, 360};
 constexpr int kRecordFrameRate = 8;
 constexpr int kKeyFrameInterval = 2 * kRecordFrameRate;
 
-/// Films the scene of a channel for one record, as fast as the machine allows.
+/// Films the scene of a channel for one record, and its sound, as fast as the machine allows.
 class CRecordedScene : public media::PacketSource {
 public:
     CRecordedScene(const ChannelSpec& channel, std::time_t begin, std::time_t seconds)
-        : m_scene(channel, kRecordSize), m_begin(QDateTime::fromSecsSinceEpoch(begin, Qt::UTC)),
-          m_frames(seconds * kRecordFrameRate)
+        : m_scene(channel, kRecordSize), m_hasSound(channel.hasSound),
+          m_begin(QDateTime::fromSecsSinceEpoch(begin, Qt::UTC)), m_frames(seconds * kRecordFrameRate)
     {
     }
 
     std::error_code open(media::SourceFormat& format, const media::Interrupt&) override
     {
-        format = {media::VideoCodec::H264, false};
+        format = {media::VideoCodec::H264, m_hasSound};
         return {};
     }
 
     std::error_code read(media::Packet& packet, const media::Interrupt& interrupt) override
     {
+        if (m_dueSound) {
+            packet = *std::exchange(m_dueSound, {});
+            return {};
+        }
         if (m_next == m_frames)
             return media::Error::EndOfFile;
         if (interrupt.isRaised())
             return media::Error::Cancelled;
 
+        const int64_t frame = m_next++;
         const std::chrono::microseconds time =
-            m_next++ * std::chrono::microseconds(std::chrono::seconds(1)) / kRecordFrameRate;
+            frame * std::chrono::microseconds(std::chrono::seconds(1)) / kRecordFrameRate;
         const QDateTime moment = m_begin.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
         std::optional<media::Packet> picture = m_encoder.encode(m_scene.film(moment), time);
         if (!picture)
             return media::Error::Unsupported;
         packet = std::move(*picture);
+        if (m_hasSound)
+            m_dueSound = media::encodeSound(chime(frame * kSamplesPerFrame, kSamplesPerFrame), time);
         return {};
     }
 
 private:
+    static constexpr int kSamplesPerFrame = media::kSourceSampleRate / kRecordFrameRate;
+
     CScene m_scene;
     media::VideoEncoder m_encoder{media::VideoFormat{media::VideoCodec::H264, kRecordSize, kRecordFrameRate},
                                   media::VideoEncoder::Options{kKeyFrameInterval}};
+    const bool m_hasSound;
     const QDateTime m_begin;
     const int64_t m_frames;
     int64_t m_next = 0;
+    std::optional<media::Packet> m_dueSound;
 };
 
 // The pattern must not change from one run to the next, which std::hash does not promise.

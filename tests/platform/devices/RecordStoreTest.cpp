@@ -191,6 +191,7 @@ TEST_F(RecordStoreTest, MakesARecordsFileOnRequestBeginningAtItsBegin)
     EXPECT_EQ(info.beginTime, record.begin);
     EXPECT_NEAR(std::chrono::duration<double>(info.duration).count(), kMinute, 1.0);
     EXPECT_FALSE(info.cover.isNull());
+    EXPECT_FALSE(info.hasSound);
 
     const auto made = fs::last_write_time(record.path);
     ASSERT_EQ(store().fetchMedia(record), Refusal());
@@ -208,6 +209,20 @@ TEST_F(RecordStoreTest, MakesARecordsFileOnRequestBeginningAtItsBegin)
     Record shifted = record;
     shifted.begin += 1;
     EXPECT_NE(store().fetchMedia(shifted), Refusal()) << "a record begins on its minute";
+}
+
+TEST_F(RecordStoreTest, RecordsTheSoundOfACameraThatHasSound)
+{
+    ChannelSpec withSound = camera("Bell");
+    withSound.hasSound = true;
+    const CGeneratedRecords records(withSound, m_cache, [] { return kNow; });
+    const Record record = records.records(kNow - kMinute, kNow - kMinute).back();
+    ASSERT_FALSE(records.prepare(record));
+
+    media::FileInfo info;
+    ASSERT_FALSE(media::readFileInfo(record.path, info));
+    EXPECT_TRUE(info.hasSound);
+    EXPECT_EQ(info.beginTime, record.begin);
 }
 
 TEST_F(RecordStoreTest, CallersOfOneRecordShareOneMaking)

@@ -31,7 +31,8 @@ protected:
         ChannelSpec channel;
         channel.name = "Gate";
         m_device = CDeviceRegistry::Instance()->add({"gate", "Gate", 0, {channel}});
-        m_settings.folder = (test::dataFolder() + "recorder/Gate").toStdString();
+        m_settings.folder = (test::dataFolder() + "recorder/").toStdString()
+                            + testing::UnitTest::GetInstance()->current_test_info()->name();
     }
 
     std::unique_ptr<CSegmentRecorder> recorder() const
