@@ -88,7 +88,15 @@ void CSegmentRecorder::start()
 
 void CSegmentRecorder::stop()
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    // Through endSegment, so that a file without a picture does not stay behind as a record.
+    endSegment();
     m_player->stop();
+    const std::lock_guard lock(m_mutex);
+    m_stopping = false;
 }
 
 bool CSegmentRecorder::isHealthy() const
@@ -116,6 +124,9 @@ void CSegmentRecorder::onEvent(const media::PlayerEvent& event)
         }
         break;
     case Kind::RecordingAborted: {
+        // A camera that comes back with another picture size goes on in a new file, once it plays.
+        if (event.error == media::Error::FormatChanged)
+            break;
         const std::lock_guard lock(m_mutex);
         if (!std::exchange(m_failed, true))
             LOG_ERROR("Recording %s stopped: %s. What was written is kept.", event.path.c_str(),
@@ -136,7 +147,7 @@ bool CSegmentRecorder::isSegmentDue() const
 void CSegmentRecorder::beginSegment()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_failed || m_player->isRecording())
+    if (m_failed || m_stopping || m_player->isRecording())
         return;
     // Names have whole seconds, and no file may take the place of another.
     m_lastBegin = std::max(std::time(nullptr), m_lastBegin + 1);

@@ -68,6 +68,7 @@ private:
 
     mutable std::mutex m_mutex;
     bool m_failed = false;
+    bool m_stopping = false;
     std::chrono::steady_clock::time_point m_segmentBegin;
     std::time_t m_lastBegin = 0;
 
