@@ -112,11 +112,6 @@ constexpr unsigned kPerMille = 1000;
 constexpr const char* kTagNames[] = {"Delivery", "Visitor", "Patrol", "Checked"};
 constexpr unsigned kOneTagIn = 20; // minutes
 
-std::string fileNameFor(std::time_t begin)
-{
-    return QDateTime::fromSecsSinceEpoch(begin, Qt::UTC).toString("yyyyMMdd'T'hhmmss'Z'.mkv").toStdString();
-}
-
 } // namespace
 
 CRecordCache::CRecordCache(std::string folder, uint64_t maxBytes) : m_folder(std::move(folder)), m_maxBytes(maxBytes) {}
@@ -202,7 +197,8 @@ std::vector<Record> CGeneratedRecords::records(std::time_t begin, std::time_t en
 Record CGeneratedRecords::recordAt(std::time_t begin) const
 {
     const uint64_t dice = mix(m_seed ^ static_cast<uint64_t>(begin / kRecordSeconds));
-    Record record{begin, begin + kRecordSeconds, RecordType::Timed, {}, NoTarget, m_folder + '/' + fileNameFor(begin)};
+    Record record{
+        begin, begin + kRecordSeconds, RecordType::Timed, {}, NoTarget, m_folder + '/' + recordFileName(begin)};
 
     unsigned share = dice % kPerMille;
     for (const TypeShare& row : kTypeShares) {

@@ -1,8 +1,18 @@
 #include "SafeName.h"
 
+#include <media/PlayerTypes.h>
+
+#include <QDateTime>
+
 #include <cctype>
+#include <cstring>
 
 namespace devices {
+namespace {
+
+constexpr char kTimeFormat[] = "yyyyMMdd'T'hhmmss'Z'";
+
+} // namespace
 
 std::string safeFileName(const std::string& name)
 {
@@ -19,6 +29,24 @@ std::string safeFileName(const std::string& name)
         }
     }
     return safe;
+}
+
+std::string recordFileName(std::time_t begin)
+{
+    return QDateTime::fromSecsSinceEpoch(begin, Qt::UTC).toString(kTimeFormat).toStdString()
+           + media::kRecordingExtension;
+}
+
+std::time_t recordFileBegin(const std::string& fileName)
+{
+    const QString name = QString::fromStdString(fileName);
+    if (!name.endsWith(media::kRecordingExtension))
+        return -1;
+    QDateTime begin = QDateTime::fromString(name.chopped(int(std::strlen(media::kRecordingExtension))), kTimeFormat);
+    if (!begin.isValid())
+        return -1;
+    begin.setTimeSpec(Qt::UTC);
+    return begin.toSecsSinceEpoch();
 }
 
 } // namespace devices

@@ -1,6 +1,8 @@
-// File names made from names that come from outside, such as a camera's name in a site file.
+// The names of the files that recorders keep: folders named after what comes from outside, such as a camera's name
+// in a site file, and record files named after the moment they begin.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace devices {
@@ -9,5 +11,10 @@ namespace devices {
 /// every other byte becomes '%' and two hex digits, so that two names never share a file. Never empty, never
 /// "." or "..", never hidden.
 std::string safeFileName(const std::string& name);
+
+/// Such as "20260314T120000Z.mkv", in UTC, so that the names sort by time.
+std::string recordFileName(std::time_t begin);
+/// -1 for a name that recordFileName does not make.
+std::time_t recordFileBegin(const std::string& fileName);
 
 } // namespace devices

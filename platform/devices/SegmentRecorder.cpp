@@ -1,9 +1,9 @@
 #include "SegmentRecorder.h"
 
+#include "SafeName.h"
+
 #include <Bedrock/Logger.h>
 #include <media/Player.h>
-
-#include <QDateTime>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,27 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kNameFormat[] = "yyyyMMdd'T'hhmmss'Z'";
-
 } // namespace
-
-std::string CSegmentRecords::segmentName(std::time_t begin)
-{
-    return QDateTime::fromSecsSinceEpoch(begin, Qt::UTC).toString(kNameFormat).toStdString()
-           + media::kRecordingExtension;
-}
-
-std::time_t CSegmentRecords::beginOf(const std::string& fileName)
-{
-    const fs::path name(fileName);
-    if (name.extension() != media::kRecordingExtension)
-        return -1;
-    QDateTime begin = QDateTime::fromString(QString::fromStdString(name.stem().string()), kNameFormat);
-    if (!begin.isValid())
-        return -1;
-    begin.setTimeSpec(Qt::UTC);
-    return begin.toSecsSinceEpoch();
-}
 
 std::vector<Record> CSegmentRecords::records(std::time_t begin, std::time_t end) const
 {
@@ -41,7 +21,7 @@ std::vector<Record> CSegmentRecords::records(std::time_t begin, std::time_t end)
     std::error_code error;
     for (auto entry = fs::directory_iterator(m_folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        const std::time_t first = beginOf(entry->path().filename().string());
+        const std::time_t first = recordFileBegin(entry->path().filename().string());
         if (first < 0 || !entry->is_regular_file(error))
             continue;
         // Matroska is written as it goes, so the last change is the last picture.
@@ -61,7 +41,7 @@ std::error_code CSegmentRecords::prepare(const Record& record) const
 {
     const fs::path path(record.path);
     std::error_code error;
-    if (path.parent_path() != fs::path(m_folder) || beginOf(path.filename().string()) < 0
+    if (path.parent_path() != fs::path(m_folder) || recordFileBegin(path.filename().string()) < 0
         || !fs::is_regular_file(path, error))
         return media::Error::NotFound;
     return {};
@@ -151,7 +131,7 @@ void CSegmentRecorder::beginSegment()
         return;
     // Names have whole seconds, and no file may take the place of another.
     m_lastBegin = std::max(std::time(nullptr), m_lastBegin + 1);
-    const std::string path = m_settings.folder + '/' + CSegmentRecords::segmentName(m_lastBegin);
+    const std::string path = m_settings.folder + '/' + recordFileName(m_lastBegin);
     if (const std::error_code error = m_player->startRecording(path)) {
         m_failed = true;
         LOG_ERROR("Recording %s could not begin: %s.", path.c_str(), error.message().c_str());

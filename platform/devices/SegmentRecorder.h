@@ -21,7 +21,8 @@ struct SegmentSettings {
     std::chrono::seconds retention = std::chrono::hours(24);
 };
 
-/// The recorded files of one folder, as timed records. Each is named after the moment its recording began.
+/// The recorded files of one folder, as timed records. Each is named after the moment its recording began, by
+/// `recordFileName`.
 class CSegmentRecords : public CRecordSource {
 public:
     explicit CSegmentRecords(std::string folder) : m_folder(std::move(folder)) {}
@@ -29,10 +30,6 @@ public:
     std::vector<Record> records(std::time_t begin, std::time_t end) const override;
     /// The file was written while the camera was recorded; nothing is made here.
     std::error_code prepare(const Record& record) const override;
-
-    /// Parses the names that `segmentName` makes; -1 for any other.
-    static std::time_t beginOf(const std::string& fileName);
-    static std::string segmentName(std::time_t begin);
 
 private:
     const std::string m_folder;

@@ -1,6 +1,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <devices/Device.h>
 #include <devices/GeneratedRecords.h>
+#include <devices/SafeName.h>
 #include <media/MediaFile.h>
 #include <support/Environment.h>
 #include <support/Printers.h>
@@ -184,6 +185,7 @@ TEST_F(RecordStoreTest, MakesARecordsFileOnRequestBeginningAtItsBegin)
     const Record record = search({kNow - 90 * kMinute, kNow - 90 * kMinute}).back();
     EXPECT_FALSE(fs::exists(record.path));
     EXPECT_EQ(fs::path(record.path).parent_path().parent_path(), fs::path(m_folder));
+    EXPECT_EQ(fs::path(record.path).filename(), recordFileName(record.begin)) << "a name that the cache knows";
 
     ASSERT_EQ(store().fetchMedia(record), Refusal());
     media::FileInfo info;

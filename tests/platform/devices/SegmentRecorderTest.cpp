@@ -106,7 +106,7 @@ TEST_F(SegmentRecorderTest, DeletesWhatIsOlderThanTheRetentionAndNothingElse)
     fs::create_directories(m_settings.folder);
     const auto segment = [&](std::chrono::seconds age, const std::string& name = {}) {
         const std::time_t begin = std::time(nullptr) - age.count();
-        const std::string path = m_settings.folder + '/' + (name.empty() ? CSegmentRecords::segmentName(begin) : name);
+        const std::string path = m_settings.folder + '/' + (name.empty() ? recordFileName(begin) : name);
         std::ofstream(path) << "old";
         fs::last_write_time(path, fs::file_time_type::clock::now() - age + 10min);
         return path;
@@ -168,6 +168,15 @@ TEST(SafeFileName, KeepsEveryNameInsideItsFolder)
         EXPECT_EQ(safeFileName(name), safe) << name;
     EXPECT_NE(safeFileName("a/b"), safeFileName("a_b"));
     EXPECT_NE(safeFileName("a%2Fb"), safeFileName("a/b"));
+}
+
+TEST(RecordFileName, NamesARecordAfterItsBeginAndReadsThatBack)
+{
+    constexpr std::time_t kBegin = 1773489659; // 2026-03-14 12:00:59 UTC
+    EXPECT_EQ(recordFileName(kBegin), "20260314T120059Z.mkv");
+    EXPECT_EQ(recordFileBegin(recordFileName(kBegin)), kBegin);
+    for (const char* other : {"20260314T120059Z.avi", "20260314T120059Z", "notes.mkv", "20261314T120059Z.mkv", ""})
+        EXPECT_EQ(recordFileBegin(other), -1) << other;
 }
 
 } // namespace
