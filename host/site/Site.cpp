@@ -1,8 +1,17 @@
 #include "Site.h"
 
+#include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
+#include <devices/GeneratedRecords.h>
+#include <devices/SafeName.h>
 
 namespace host {
+namespace {
+
+// Enough for a few hours of generated records of every simulated camera.
+constexpr uint64_t kMostGeneratedBytes = uint64_t(512) << 20;
+
+} // namespace
 
 CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CDeviceManager>())
 {
@@ -12,12 +21,34 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
     m_localData = std::make_shared<CLocalDataManager>(database, settings);
 
     std::unordered_map<std::string, ovixzentor::StrGUID> guidsByName;
+    const std::string recorderFolder = utilkitlib::CUserDataPath::Instance()->rootPath() + "recorder/";
+    const auto generated = std::make_shared<devices::CRecordCache>(recorderFolder + "generated", kMostGeneratedBytes);
     for (const GroupDescription& group : description.groups) {
         m_groups->addGroup(group.name);
         const ovixzentor::StrGUID groupGuid = groupGuidFor(group.name);
         for (const CameraDescription& camera : group.cameras) {
-            if (const CCamera* added = m_groups->addCamera(groupGuid, camera))
-                guidsByName.try_emplace(camera.name, added->getGUID());
+            const CCamera* added = m_groups->addCamera(groupGuid, camera);
+            if (!added)
+                continue;
+            guidsByName.try_emplace(camera.name, added->getGUID());
+
+            const auto device = devices::CDeviceRegistry::Instance()->find(added->getDeviceGUID());
+            if (!device)
+                continue;
+            const devices::ChannelSpec& channel = device->spec().channels.front();
+            devices::CRecordStore& records = device->features(channel.number)->records;
+            if (channel.isSimulated()) {
+                records.keep(std::make_shared<devices::CGeneratedRecords>(channel, generated));
+            } else if (channel.record) {
+                // The group's name is part of the folder's, for a camera is known by both.
+                devices::SegmentSettings settings;
+                settings.folder = recorderFolder + devices::safeFileName(group.name + '/' + camera.name);
+                settings.retention = description.retention;
+                auto& recorder = m_recorders.emplace_back(
+                    std::make_unique<devices::CSegmentRecorder>(channel.mainAddress, std::move(settings)));
+                records.keep(recorder->records());
+                recorder->start();
+            }
         }
     }
     for (const std::string& name : description.firstStart)
@@ -26,6 +57,7 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
 
 CSite::~CSite()
 {
+    m_recorders.clear();
     for (const CCamera* camera : m_groups->cameras())
         devices::CDeviceRegistry::Instance()->remove(camera->getDeviceGUID());
 }

@@ -7,13 +7,16 @@
 #include "SiteDescription.h"
 
 #include <Bedrock/Noncopyable.h>
+#include <devices/SegmentRecorder.h>
 
 namespace host {
 
 class CSite : Bedrock::CNoncopyable {
 public:
-    /// Applies what the operator changed in earlier runs, as kept in the data folder.
+    /// Applies what the operator changed in earlier runs, as kept in the data folder, and starts the recorders:
+    /// simulated cameras have records of their own, and cameras that are to be recorded record into the folder.
     explicit CSite(const SiteDescription& description);
+    /// Stops the recorders; their last files stay readable.
     ~CSite();
 
     std::shared_ptr<CGroupManager> groupManager() const { return m_groups; }
@@ -32,6 +35,7 @@ private:
     std::shared_ptr<CDeviceManager> m_devices;
     std::shared_ptr<CLocalDataManager> m_localData;
     std::vector<ovixzentor::StrGUID> m_firstStartCameras;
+    std::vector<std::unique_ptr<devices::CSegmentRecorder>> m_recorders;
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 
 #include <devices/DeviceSpec.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct SiteDescription {
     std::vector<GroupDescription> groups;
     /// The names of the cameras that play while no work has been saved.
     std::vector<std::string> firstStart;
+    /// How long the recordings of cameras that record are kept.
+    std::chrono::seconds retention = std::chrono::hours(24);
 };
 
 /// The built-in site of simulated cameras.

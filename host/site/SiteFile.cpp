@@ -88,6 +88,20 @@ public:
         return m_value.GetString();
     }
 
+    bool flag() const
+    {
+        if (!m_value.IsBool())
+            fail("expected true or false");
+        return m_value.GetBool();
+    }
+
+    double positiveNumber() const
+    {
+        if (!m_value.IsNumber() || !(m_value.GetDouble() > 0))
+            fail("expected a number above 0");
+        return m_value.GetDouble();
+    }
+
     std::string nonEmptyText() const
     {
         std::string value = text();
@@ -210,13 +224,15 @@ std::vector<CameraDescription> readCameras(const Node& list, const QDir& folder)
     std::vector<CameraDescription> cameras;
     std::set<std::string> names;
     for (const Node& node : list.items()) {
-        node.allowOnly({"name", "main", "sub"});
+        node.allowOnly({"name", "main", "sub", "record"});
         CameraDescription& camera = cameras.emplace_back();
         camera.name = uniqueName(node, names);
         const Node main = node.required("main");
         camera.mainAddress = resolved(main.nonEmptyText(), main, folder);
         if (const auto sub = node.optional("sub"))
             camera.subAddress = resolved(sub->text(), *sub, folder);
+        if (const auto record = node.optional("record"))
+            camera.record = record->flag();
     }
     return cameras;
 }
@@ -259,12 +275,20 @@ SiteDescription readSiteFile(const std::string& path)
 {
     const rapidjson::Document document = parse(path);
     const Node root(document, path);
-    root.allowOnly({"groups", "firstStart"});
+    root.allowOnly({"groups", "firstStart", "retainHours"});
 
     SiteDescription site;
     site.groups = readGroups(root.required("groups"), QFileInfo(QString::fromStdString(path)).absoluteDir());
     if (const auto firstStart = root.optional("firstStart"))
         site.firstStart = readFirstStart(*firstStart, site.groups);
+    if (const auto retainHours = root.optional("retainHours")) {
+        // Years of hours would overflow the seconds; a recorder keeps nothing that long anyway.
+        constexpr double kMostHours = 24.0 * 366 * 100;
+        const double hours = retainHours->positiveNumber();
+        if (hours > kMostHours)
+            retainHours->fail("expected at most " + std::to_string(static_cast<int>(kMostHours)) + " hours");
+        site.retention = std::chrono::seconds(static_cast<int64_t>(hours * 3600));
+    }
     return site;
 }
 

@@ -4,6 +4,7 @@
 
 #include "DeviceSpec.h"
 #include "Feature.h"
+#include "RecordStore.h"
 
 #include <chrono>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct Streams {
 
 /// What each channel has for itself.
 struct ChannelFeatures {
-    explicit ChannelFeatures(const CConnection& connection) : streams(connection) {}
+    explicit ChannelFeatures(const CConnection& connection) : streams(connection), records(connection) {}
 
     /// Ends the channel's streams that are open now; new ones are served.
     void dropStreams()
@@ -41,6 +42,8 @@ struct ChannelFeatures {
 
     /// A fault makes the channel refuse new streams and end those that are open.
     CFeature<Streams> streams;
+    /// Keeps nothing until the site gives it a source of records.
+    CRecordStore records;
 };
 
 /// Every operation may be called from any thread.

@@ -23,6 +23,9 @@ struct ChannelSpec {
     Scenery scenery = Scenery::Street;
     bool hasSound = false;
     bool isThermal = false;
+    /// Whether the site keeps the main stream of a camera that is a stream address; a simulated one always has
+    /// records.
+    bool record = false;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };

@@ -1,10 +1,10 @@
 #include "SimulatedStream.h"
 
+#include "Chime.h"
+
 #include <Bedrock/ErrorPairs.h>
 #include <media/ErrorPair.h>
 #include <ovixzentor/StreamKinds.h>
-
-#include <QtMath>
 
 namespace devices {
 namespace {
@@ -17,24 +17,7 @@ constexpr std::chrono::microseconds kFramePeriod = std::chrono::microseconds(std
 constexpr QSize kMainSize{1280, 720};
 constexpr QSize kSubSize{640, 360};
 constexpr int kKeyFrameInterval = 2 * kFrameRate;
-
-/// One frame's worth of a soft bell that strikes every other second.
-std::vector<int16_t> chime(int64_t frame)
-{
-    constexpr int kSamplesPerFrame = media::kSourceSampleRate / kFrameRate;
-    constexpr int kFramesPerStrike = 2 * kFrameRate;
-    constexpr double kPitch = 440;
-    constexpr double kLoudness = 4000;
-    constexpr double kFading = 3;
-
-    std::vector<int16_t> samples(kSamplesPerFrame);
-    auto sinceStrike = static_cast<double>(frame % kFramesPerStrike * kSamplesPerFrame);
-    for (int16_t& sample : samples) {
-        const double seconds = sinceStrike++ / media::kSourceSampleRate;
-        sample = static_cast<int16_t>(kLoudness * std::exp(-kFading * seconds) * std::sin(2 * M_PI * kPitch * seconds));
-    }
-    return samples;
-}
+constexpr int kSamplesPerFrame = media::kSourceSampleRate / kFrameRate;
 
 } // namespace
 
@@ -101,7 +84,7 @@ std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media
 
     packet = std::move(*picture);
     if (m_pChannel->hasSound)
-        m_dueSound = media::encodeSound(chime(frame), time);
+        m_dueSound = media::encodeSound(chime(frame * kSamplesPerFrame, kSamplesPerFrame), time);
     return {};
 }
 

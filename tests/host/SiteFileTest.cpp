@@ -56,6 +56,24 @@ TEST(SiteFile, GivesGroupsCamerasAndTheFirstStart)
     EXPECT_THAT(site.firstStart, ElementsAre("Film", "Tür"));
 }
 
+TEST(SiteFile, SaysWhichCamerasRecordAndForHowLong)
+{
+    const auto site = host::readSiteFile(writeSite(R"({"groups": [{"name": "Yard", "cameras": [
+        {"name": "Gate", "main": "rtsp://h/1", "record": true},
+        {"name": "Dock", "main": "rtsp://h/2", "record": false},
+        {"name": "Shed", "main": "rtsp://h/3"}]}],
+        "retainHours": 1.5})"));
+    const auto& cameras = site.groups[0].cameras;
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_TRUE(cameras[0].record);
+    EXPECT_FALSE(cameras[1].record);
+    EXPECT_FALSE(cameras[2].record);
+    EXPECT_EQ(site.retention, std::chrono::minutes(90));
+
+    const auto plain = host::readSiteFile(writeSite(R"({"groups": []})"));
+    EXPECT_EQ(plain.retention, std::chrono::hours(24));
+}
+
 TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
 {
     const auto withCameras = [](const std::string& cameras, const std::string& rest = {}) {
@@ -91,6 +109,12 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
          "groups[0].cameras[0]: an unknown key"},
         {withCameras(R"({"name": "Gate", "main": "rtsp://h/1", "main": "rtsp://user:secret@h/2"})"),
          "groups[0].cameras[0].main: given twice"},
+        {withCameras(R"({"name": "Gate", "main": "rtsp://h/1", "record": "yes"})"),
+         "groups[0].cameras[0].record: expected true or false"},
+        {withCameras(gate, R"(, "retainHours": 0)"), "retainHours: expected a number above 0"},
+        {withCameras(gate, R"(, "retainHours": -24)"), "retainHours: expected a number above 0"},
+        {withCameras(gate, R"(, "retainHours": "24")"), "retainHours: expected a number above 0"},
+        {withCameras(gate, R"(, "retainHours": 1e300)"), "retainHours: expected at most"},
     };
     for (const auto& [text, place] : cases) {
         const std::string path = writeSite(text);

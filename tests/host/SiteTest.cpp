@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace ovixzentor;
@@ -125,6 +127,41 @@ TEST(Site, KeepsACloudCamerasQualityInStepWithItsStream)
     EXPECT_EQ(gate.getStreamParam().videoLevel, Stream::Fluent);
     gate.setVideoLevel(Stream::Balanced);
     EXPECT_EQ(gate.getStreamParam().streamType, Stream::ThirdStream);
+}
+
+TEST(Site, GivesEveryCameraItsRecordsAndKeepsRecordingsInsideTheirFolder)
+{
+    host::CameraDescription escaping;
+    escaping.name = "../../escape";
+    escaping.mainAddress = "rtsp://127.0.0.1:9/none";
+    escaping.record = true;
+    host::CameraDescription plain = escaping;
+    plain.name = "Plain";
+    plain.record = false;
+    host::SiteDescription description;
+    description.groups = {{"../up", {escaping, plain}}};
+
+    const std::string root = utilkitlib::CUserDataPath::Instance()->rootPath();
+    const auto entries = [](const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const std::vector<std::string> before = entries(root + "..");
+    {
+        const test::Site site(description);
+        EXPECT_THAT(entries(root + "recorder"), ElementsAre("%2E%2E%2Fup%2F%2E%2E%2F%2E%2E%2Fescape"));
+        EXPECT_NE(site.device("../../escape").features(1)->records.state().source, nullptr);
+        EXPECT_EQ(site.device("Plain").features(1)->records.state().source, nullptr);
+    }
+    EXPECT_EQ(entries(root + ".."), before);
+
+    const test::Site simulated;
+    std::vector<devices::Record> records;
+    const std::time_t now = std::time(nullptr);
+    EXPECT_EQ(simulated.device("Gate").features(1)->records.search({now - 3600, now}, records), devices::Refusal());
+    EXPECT_GE(records.size(), 59U);
 }
 
 TEST(FirstStart, SeedsTheSmallestSquareUnlessWorkWasSaved)
