@@ -11,13 +11,12 @@
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
-CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
-                                     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
-                                     CLiveViewControllerPlugin* pElementSource,
-                                     CLiveViewPlaybackPlugin* pPlaybackPlugin, QWidget* pParent, bool bInstantPlayback,
-                                     int iClientType)
-    : QFrame(pParent), m_listPlaybackActions(listPlaybackActions), m_pPlaybackPlugin(pPlaybackPlugin),
-      m_bInstantPlayback(bInstantPlayback)
+CStreamPlayWindow::CStreamPlayWindow(
+    QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
+    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
+    CLiveViewControllerPlugin* pElementSource, CLiveViewPlaybackPlugin* /*pPlaybackPlugin*/, QWidget* pParent,
+    bool /*bInstantPlayback*/, int iClientType)
+    : QFrame(pParent)
 {
     // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
     m_pCore = std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType);
@@ -25,7 +24,7 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAcceptDrops(true);
-    m_pCore->ToolBarDock().SetPlaybackActions(m_listPlaybackActions);
+    m_pCore->ToolBarDock().SetPlaybackActions(listPlaybackActions);
     connectCore();
 }
 

@@ -27,8 +27,9 @@ class CStreamPlayWindow : public QFrame {
     Q_OBJECT
 
 public:
-    // The menu offers those of the listed live-view actions that the window can carry out. The playback actions,
-    // the playback plug-in, which may be null, and the instant-playback flag are kept for the instant playback.
+    // The menu offers those of the listed live-view actions that the window can carry out, and the playback menu
+    // those of the playback actions. The playback plug-in, which may be null, and the instant-playback flag belong to
+    // the instant playback, which the window does not offer yet, so it does not keep them.
     CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
                       QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
                       CLiveViewControllerPlugin* pElementSource, CLiveViewPlaybackPlugin* pPlaybackPlugin,
@@ -113,7 +114,4 @@ private:
     void connectCore();
 
     std::unique_ptr<CCameraWindowCore> m_pCore;
-    const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
-    [[maybe_unused]] CLiveViewPlaybackPlugin* const m_pPlaybackPlugin;
-    [[maybe_unused]] const bool m_bInstantPlayback;
 };
