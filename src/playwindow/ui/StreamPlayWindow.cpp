@@ -105,6 +105,11 @@ void CStreamPlayWindow::SetScaleType(int scaleType)
     m_pCore->Surface().SetScaleType(scaleType);
 }
 
+void CStreamPlayWindow::SetWndNum(int iCount)
+{
+    m_pCore->ToolBarDock().SetWndNum(iCount);
+}
+
 QRect CStreamPlayWindow::GetPlayRect() const
 {
     return m_pCore->Surface().VideoWidget()->geometry();

@@ -50,6 +50,8 @@ public:
     // One of ovixzentor::IVideoSystemConfig::ViewScale.
     void SetScaleType(int scaleType);
     QRect GetPlayRect() const;
+    // How many windows the page's division shows; more than nine leave no room for the bottom toolbar.
+    void SetWndNum(int iCount);
     void SetLiveViewUpdatesEnabled(bool enabled);
 
     // The alarm strip floats above every window of the screen, so it has to hear what happens to the page.

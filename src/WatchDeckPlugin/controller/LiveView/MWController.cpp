@@ -240,6 +240,7 @@ bool CMWController::SetSplitType(SplitType type, bool force)
         return true;
     }
 
+    tellWindowCount(GetWndCountByType(type));
     const bool laidOut = m_pLayoutMgr->ReDisplay(type);
     if (laidOut) {
         emit SignalReDisplay(type);
@@ -259,6 +260,7 @@ bool CMWController::SetCustomSplit(const CustomSplitStruct& split)
         config.items.append({cell.startRow, cell.startColumn, cell.rowSpan, cell.columnSpan});
 
     restoreMaximized();
+    tellWindowCount(split.gridCount);
     const bool laidOut = config.GetWndCount() == split.gridCount && m_pLayoutMgr->ReDisplay(config);
     if (laidOut) {
         constexpr SplitType type = SplitTypeData::ViewCustom;
@@ -342,8 +344,19 @@ void CMWController::restoreMaximized()
     emit SignalUpdatePlayWindowStreamType(m_pSelected->GetWindowIndex(), false);
 }
 
+// Before the windows take their new size, which shows or hides the bar under the pointer.
+void CMWController::tellWindowCount(int count)
+{
+    for (CStreamPlayWindow* window : GetPlayWindows()) {
+        if (window->IsPreviewing())
+            window->SetWndNum(count);
+    }
+}
+
 void CMWController::finishDivisionChange()
 {
+    // A division that could not be shown leaves the windows in the one that they are in.
+    tellWindowCount(GetWndCountByType(GetSplitType()));
     keepSelectionOnShow();
     announceHiddenWindows(m_pSelected);
 }

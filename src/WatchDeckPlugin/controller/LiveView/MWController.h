@@ -100,6 +100,8 @@ private:
     void showChangedDivision();
     void restoreMaximized();
     void finishDivisionChange();
+    // Every window whose live view runs hears how many windows the division shows.
+    void tellWindowCount(int count);
     void keepSelectionOnShow();
     void announceHiddenWindows(const CStreamPlayWindow* window);
     bool isSmall(const CStreamPlayWindow* window) const;

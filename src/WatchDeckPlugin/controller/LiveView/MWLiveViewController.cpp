@@ -71,7 +71,9 @@ bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWind
     const int streamType = m_pArea->GetStreamType(window, camera);
     if (recover)
         LOG_INFO("Recover live view with stream type [%d].", streamType);
-    return window->StartLiveView(camera->getGUID(), streamType, false);
+    const bool started = window->StartLiveView(camera->getGUID(), streamType, false);
+    window->SetWndNum(m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
+    return started;
 }
 
 bool CMWLiveViewController::StartCamerasLiveView(const CameraList& cameras)
@@ -82,8 +84,10 @@ bool CMWLiveViewController::StartCamerasLiveView(const CameraList& cameras)
     bool started = !windows.isEmpty();
     for (int i = 0; i < count; ++i) {
         const ICamera* camera = cameras[i];
-        if (hasGuid(camera))
-            started &= windows[i]->StartLiveView(camera->getGUID(), m_pArea->GetStreamType(windows[i], camera), false);
+        if (!hasGuid(camera))
+            continue;
+        started &= windows[i]->StartLiveView(camera->getGUID(), m_pArea->GetStreamType(windows[i], camera), false);
+        windows[i]->SetWndNum(windows.size());
     }
     return started;
 }

@@ -22,6 +22,8 @@ using OvixPlayWindow::PlayToolBarDeviceState;
 // The bar leaves this much of the window above it.
 constexpr int kRoomAbove = 20;
 constexpr int kBorder = 1;
+// The cells of a larger division are too small for a toolbar.
+constexpr int kMostWindowsWithToolBar = 9;
 
 constexpr int kAccessAndIntercomCategories[] = {14, 15, 16, 19, 102, 109};
 constexpr int kIntercomDeviceTypes[] = {603, 605};
@@ -88,17 +90,35 @@ PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::I
     return state;
 }
 
+void CPlayWindowToolBarDock::SetWndNum(int count)
+{
+    m_bToolBarAllowed = count <= kMostWindowsWithToolBar;
+    if (!m_pBar)
+        return;
+    UpdateToolBarLayout();
+    if (!m_bToolBarAllowed)
+        m_pBar->hide();
+    else if (isDocked())
+        showIfWanted();
+}
+
 void CPlayWindowToolBarDock::OnPointerEntered()
 {
     if (!m_pBar)
         return;
+    UpdateToolBarLayout();
     OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
 }
 
 void CPlayWindowToolBarDock::OnPointerLeft()
 {
     // A menu of the toolbar takes the pointer away from the window while it is open.
-    if (m_pBar && !m_pBar->IsMouseEnterExtend() && !m_pBar->ToolBar()->IsPopupShown())
+    if (!m_pBar || m_pBar->IsMouseEnterExtend() || m_pBar->ToolBar()->IsPopupShown())
+        return;
+    // A docked toolbar stays under the picture.
+    if (isDocked() && m_controller.IsPreviewing())
+        showIfWanted();
+    else
         m_pBar->hide();
 }
 
@@ -140,9 +160,11 @@ void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera
     if (state == LiveCore::PlaySucceeded) {
         if (!m_pBar)
             createBar();
+        UpdateToolBarLayout();
         UpdateToolBarDeviceState();
     } else if (state == LiveCore::PreviewStopped && m_pBar) {
         m_pBar->hide();
+        UpdateToolBarLayout();
     }
 }
 
@@ -167,6 +189,7 @@ void CPlayWindowToolBarDock::UpdateToolBarDeviceState()
 void CPlayWindowToolBarDock::OnChangedToolBarHeight(int height)
 {
     height = std::min(height, m_window.height() - kRoomAbove);
+    UpdateToolBarLayout();
     if (height <= 0) {
         m_pBar->hide();
         return;
@@ -177,8 +200,24 @@ void CPlayWindowToolBarDock::OnChangedToolBarHeight(int height)
 
 void CPlayWindowToolBarDock::onHideTopWidgetAndToolBar()
 {
-    m_pBar->hide();
     m_surface.HideTopRow();
+    if (isDocked() && m_controller.IsPreviewing() && mayShow())
+        showIfWanted();
+    else
+        m_pBar->hide();
+}
+
+void CPlayWindowToolBarDock::UpdateToolBarLayout()
+{
+    const bool docked = isDocked() && m_controller.getPreviewFlag();
+    const int height = std::min(m_pBar->GetToolBarHeight(), m_window.height() - kRoomAbove);
+    m_surface.SetReservedBottom(docked ? std::max(0, height) : 0);
+}
+
+bool CPlayWindowToolBarDock::isDocked() const
+{
+    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
+    return m_bToolBarAllowed && config && config->isClockedPlayWindowToolBar();
 }
 
 bool CPlayWindowToolBarDock::toolBarEnabled() const
@@ -194,9 +233,10 @@ bool CPlayWindowToolBarDock::mayShow() const
 
 void CPlayWindowToolBarDock::showIfWanted()
 {
-    if (!m_controller.IsPreviewing() || !m_surface.IsPointerInside())
+    const bool docked = isDocked();
+    if (!m_controller.IsPreviewing() || !(docked || m_surface.IsPointerInside()))
         return;
-    if (toolBarEnabled() && mayShow() && m_pBar->GetToolBarHeight() > 0) {
+    if (m_bToolBarAllowed && (docked || toolBarEnabled()) && mayShow() && m_pBar->GetToolBarHeight() > 0) {
         m_pBar->show();
         m_pBar->raise();
     } else {

@@ -46,6 +46,11 @@ public:
     /// What the window knows of the camera for its toolbar.
     static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);
 
+    /// How many windows the page's division shows. A division of more than nine windows has no toolbar, and a
+    /// window that has not been told one has none either.
+    void SetWndNum(int count);
+    bool IsToolBarAllowed() const { return m_bToolBarAllowed; }
+
     void OnPointerEntered();
     void OnPointerLeft();
     void Arrange();
@@ -62,6 +67,10 @@ private:
     void OnChangedCustomPlayWindowToolBar(const ovixzentor::ToolbarStruct& toolbar);
     void OnChangedToolBarHeight(int height);
     void onHideTopWidgetAndToolBar();
+    /// While the host docks the toolbar, the picture gives it room at the bottom and it stays there; otherwise
+    /// the picture has the whole window and the bar lies over it.
+    void UpdateToolBarLayout();
+    bool isDocked() const;
     void UpdateToolBarDeviceState();
     bool toolBarEnabled() const;
     bool mayShow() const;
@@ -75,4 +84,5 @@ private:
     QPointer<QAction> m_pExtraAction;
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
+    bool m_bToolBarAllowed = false;
 };

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using ovixzentor::IVideoSystemConfig;
@@ -121,6 +123,14 @@ void CPlayWindowSurface::Arrange()
     centrePlayButton();
 }
 
+void CPlayWindowSurface::SetReservedBottom(int height)
+{
+    if (height == m_iReservedBottom)
+        return;
+    m_iReservedBottom = height;
+    AdjustVideoLayout();
+}
+
 void CPlayWindowSurface::ShowTip(const QString& text)
 {
     m_pLiveViewEventTip->ShowTip(text);
@@ -209,7 +219,7 @@ void CPlayWindowSurface::SetCloseButtonVisible(bool visible)
 
 void CPlayWindowSurface::AdjustVideoLayout()
 {
-    const QSize area(m_window.width() - 2 * kBorder, m_window.height());
+    const QSize area(m_window.width() - 2 * kBorder, std::max(0, m_window.height() - m_iReservedBottom));
     const QSize size = fit(aspectOf(m_iScaleType, m_pictureSize), area);
     const QPoint corner((area.width() - size.width()) / 2 + kBorder, (area.height() - size.height()) / 2);
     m_pLiveViewWindow->setGeometry({corner, size});

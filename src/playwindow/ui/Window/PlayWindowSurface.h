@@ -29,6 +29,8 @@ public:
     // Empty while it is not known.
     void SetPictureSize(const QSize& size);
     void Arrange();
+    /// The picture keeps above this much of the window's bottom edge, where a docked toolbar lies.
+    void SetReservedBottom(int height);
 
     void ShowTip(const QString& text);
     void ClearTip();
@@ -69,5 +71,6 @@ private:
 
     int m_iScaleType = 0;
     QSize m_pictureSize;
+    int m_iReservedBottom = 0;
     bool m_bMouseInside = false;
 };

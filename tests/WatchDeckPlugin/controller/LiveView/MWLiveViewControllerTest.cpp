@@ -48,6 +48,49 @@ TEST_F(LiveViewPerWindow, AListGoesOnAfterAStartThatFails)
     EXPECT_EQ(grid->playing(), Names({"Dock", "Lobby", "", ""}));
 }
 
+TEST_F(LiveViewPerWindow, TheToolbarFollowsTheDivisionThatAWindowPlaysIn)
+{
+    grid.emplace(16);
+    liveView.emplace(&grid->area, &grid->page);
+    const auto barShowsOnHover = [this](int position) {
+        CStreamPlayWindow* window = grid->windows[position];
+        EXPECT_TRUE(test::waitUntil([&] { return window->findChild<QWidget*>("m_pToolBar"); }));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(window, &enter);
+        const bool shows = window->findChild<QWidget*>("m_pToolBar")->isVisible();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+        return shows;
+    };
+
+    ASSERT_TRUE(grid->start(gate, 2));
+    EXPECT_TRUE(barShowsOnHover(2));
+    // Told four while it played, the window hears of the new division when it starts again.
+    grid->windows[2]->StopLiveView();
+    ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split16));
+    ASSERT_TRUE(grid->start(gate, 2));
+    ASSERT_TRUE(liveView->StartElementsLiveView({nullptr, &dock, &lobby}));
+    ASSERT_EQ(grid->playing()[1], "Lobby");
+    for (const int position : {0, 1, 2})
+        EXPECT_FALSE(barShowsOnHover(position)) << position;
+
+    ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split4));
+    for (const int position : {0, 1, 2})
+        EXPECT_TRUE(barShowsOnHover(position)) << position;
+
+    // The bar of the window under the pointer goes with a larger division and comes back with a smaller one.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(grid->windows[0], &enter);
+    const QWidget* bar = grid->windows[0]->findChild<QWidget*>("m_pToolBar");
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split16));
+    test::settle();
+    EXPECT_FALSE(bar->isVisible());
+    ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split4));
+    test::settle();
+    EXPECT_TRUE(bar->isVisible());
+}
+
 TEST_F(LiveViewPerWindow, AnExchangeMovesCamerasWithTheirRecordings)
 {
     ASSERT_TRUE(grid->start(gate, 0));

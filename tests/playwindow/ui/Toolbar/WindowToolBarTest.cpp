@@ -46,7 +46,14 @@ protected:
         UninitPlayWindowLogical();
     }
 
+    // As the page starts a camera in a division of four windows.
     void play(CStreamPlayWindow& window, const std::string& camera)
+    {
+        start(window, camera);
+        window.SetWndNum(4);
+    }
+
+    void start(CStreamPlayWindow& window, const std::string& camera)
     {
         bool played = false;
         const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
@@ -144,6 +151,60 @@ TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
     EXPECT_TRUE(test::waitUntil([&] { return !window.IsPreviewing(); }));
     send(window, QEvent::Enter);
     EXPECT_FALSE(barOf(window)->isVisible());
+}
+
+TEST_F(WindowToolBar, ShowsOnlyInDivisionsOfUpToNineWindows)
+{
+    CStreamPlayWindow& window = *windows[0];
+    start(window, "Gate");
+    send(window, QEvent::Enter);
+    EXPECT_FALSE(barOf(window)->isVisible()) << "a window that has not been told its division";
+    send(window, QEvent::Leave);
+
+    const struct {
+        int windowCount;
+        bool shows;
+    } divisions[] = {{1, true}, {4, true}, {9, true}, {16, false}, {64, false}, {4, true}};
+    for (const auto& [windowCount, shows] : divisions) {
+        SCOPED_TRACE(windowCount);
+        window.SetWndNum(windowCount);
+        send(window, QEvent::Enter);
+        EXPECT_EQ(barOf(window)->isVisible(), shows);
+        window.SetWndNum(16);
+        EXPECT_FALSE(barOf(window)->isVisible()) << "under the pointer";
+        send(window, QEvent::Leave);
+    }
+}
+
+TEST_F(WindowToolBar, ADockedToolbarStaysUnderThePictureWhileTheDivisionHasRoomForIt)
+{
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, true);
+    CStreamPlayWindow& window = *windows[0];
+    start(window, "Gate");
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 300));
+
+    window.SetWndNum(4);
+    ASSERT_TRUE(barOf(window)->isVisible());
+    EXPECT_EQ(barOf(window)->geometry(), QRect(1, 300 - 24, 400, 24));
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 300 - 24));
+    send(window, QEvent::Enter);
+    send(window, QEvent::Leave);
+    EXPECT_TRUE(barOf(window)->isVisible());
+    window.resize(402, 200);
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200 - 24));
+
+    window.SetWndNum(16);
+    EXPECT_FALSE(barOf(window)->isVisible());
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200));
+    send(window, QEvent::Enter);
+    EXPECT_FALSE(barOf(window)->isVisible());
+    send(window, QEvent::Leave);
+
+    window.SetWndNum(9);
+    EXPECT_TRUE(barOf(window)->isVisible());
+    window.StopLiveView();
+    EXPECT_TRUE(test::waitUntil([&] { return barOf(window)->isHidden(); }));
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200));
 }
 
 TEST_F(WindowToolBar, GivesWayToTheTipOfALostStream)
