@@ -36,7 +36,8 @@ TEST_F(MediaLifetime, AThousandStartsAndStopsLeaveNothingBehind)
         test::settle();
     };
 
-    startAndStop(100);
+    // Under load the heap takes several hundred starts to reach its steady size; what a leak adds grows with each.
+    startAndStop(1000);
     const test::Footprint before;
     startAndStop(1000);
     before.expectNoGrowth();
