@@ -6,6 +6,7 @@
 
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <ovixzentor/ICamera.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +30,11 @@ bool repeatsARecentEvent(const std::deque<ClientEvent>& events, const ClientEven
 
 } // namespace
 
+NoticeSubject NoticeSubject::ofCamera(const ovixzentor::ICamera& camera)
+{
+    return {QString::fromStdString(camera.getName()), QString::fromStdString(camera.getGUID())};
+}
+
 CInformationMgr::CInformationMgr()
 {
     // A damaged store or settings file is replaced by an empty one; without a word the operator would only see
@@ -47,23 +53,23 @@ CInformationMgr::~CInformationMgr()
 }
 
 void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent,
-                                                         const QString& subject)
+                                                         const NoticeSubject& subject)
 {
-    show({Notice::Kind::Information, {}, text, subject}, parent);
+    show({Notice::Kind::Information, {}, text, subject.id}, parent);
 }
 
 void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent,
-                                                       const QString& subject)
+                                                       const NoticeSubject& subject)
 {
-    show({Notice::Kind::Information, {}, text, subject, true}, parent);
+    show({Notice::Kind::Information, {}, text, subject.id, true}, parent);
     ShowEventInformation(text);
 }
 
-void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,
+void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const NoticeSubject& object, const QString& headline,
                                         const QWidget* parent)
 {
-    const QString text = objectName.isEmpty() ? errorText : objectName + QLatin1String(": ") + errorText;
-    show({Notice::Kind::Error, headline, text, objectName}, parent);
+    const QString text = object.name.isEmpty() ? errorText : object.name + QLatin1String(": ") + errorText;
+    show({Notice::Kind::Error, headline, text, object.id}, parent);
 }
 
 void CInformationMgr::ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent)

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <deque>
+#include <utility>
 
 class QWidget;
 
@@ -14,11 +15,29 @@ namespace OvixGUIToolkit {
 struct Notice;
 }
 
+namespace ovixzentor {
+class ICamera;
+}
+
 namespace ScreenModelKit {
 
 struct ClientEvent {
     QDateTime time;
     QString text;
+};
+
+/// Whom a notice is about. The name is what the operator reads; the identity, such as a camera's GUID, decides which
+/// older notice a newer one takes the place of, since cameras on different devices often share a name. A subject
+/// without an identity replaces nothing.
+struct NoticeSubject {
+    NoticeSubject() = default;
+    // Implicit, so that a caller that only knows a name may still pass it.
+    NoticeSubject(QString name, QString id = {}) : name(std::move(name)), id(std::move(id)) {}
+    NoticeSubject(const char* name) : name(QString::fromUtf8(name)) {}
+    static NoticeSubject ofCamera(const ovixzentor::ICamera& camera);
+
+    QString name;
+    QString id;
 };
 
 // For the GUI thread only. A notice appears on its parent's screen; the parent may be null and may go first.
@@ -31,11 +50,13 @@ public:
     CInformationMgr();
     ~CInformationMgr() override;
 
-    /// A notice about a subject, such as a camera's name, takes the place of an older one about it.
-    void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent, const QString& subject = {});
-    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent, const QString& subject = {});
-    /// The object is the notice's subject.
-    void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& headline,
+    /// A notice about a subject takes the place of an older one with the same identity.
+    void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* parent,
+                                            const NoticeSubject& subject = {});
+    void ShowInfoAtRightBottomANDAddEvent(const QString& text, const QWidget* parent,
+                                          const NoticeSubject& subject = {});
+    /// The object is the notice's subject, and its name leads the text.
+    void ShowLastErrorInfo(const QString& errorText, const NoticeSubject& object, const QString& headline,
                            const QWidget* parent);
     // Both name a file that has just been written and offer to open its folder.
     void ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent);

@@ -26,7 +26,7 @@ struct Notice {
     Kind kind;
     QString headline;
     QString text;
-    /// What the notice is about, such as a camera's name. A newer notice about it takes the older one's place.
+    /// What the notice is about, such as a camera's GUID. A newer notice about it takes the older one's place.
     QString subject;
     /// Whether the client's list of events holds it as well.
     bool listed;

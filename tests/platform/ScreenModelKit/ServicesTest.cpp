@@ -52,15 +52,43 @@ TEST(Notices, EqualOnesThatArriveTogetherAreShownAndListedOnce)
 TEST(Notices, ANewerOneAboutACameraTakesTheOlderOnesPlace)
 {
     const test::Notices notices;
-    CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", "Gate", "Unavailable", nullptr);
-    CInformationMgr::Instance()->ShowLastErrorInfo("Refused", "Gate", "Unavailable", nullptr);
-    CInformationMgr::Instance()->ShowLastErrorInfo("Refused", "Dock", "Unavailable", nullptr);
+    const NoticeSubject gate{"Gate", "gate-guid"};
+    CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", gate, "Unavailable", nullptr);
+    CInformationMgr::Instance()->ShowLastErrorInfo("Refused", gate, "Unavailable", nullptr);
+    CInformationMgr::Instance()->ShowLastErrorInfo("Refused", {"Dock", "dock-guid"}, "Unavailable", nullptr);
     EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
                 ElementsAre("Unavailable\nGate: Refused", "Unavailable\nDock: Refused"));
 
-    CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("Gate has reconnected", nullptr, "Gate");
+    CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent("Gate has reconnected", nullptr, gate);
     EXPECT_THAT(OvixGUIToolkit::CInformationDlg::ShownTexts(),
                 ElementsAre("Unavailable\nDock: Refused", "Gate has reconnected"));
+}
+
+// Recorders often number their cameras alike: a camera that comes back must not take away the failure of another
+// camera of the same name.
+TEST(Notices, OnlyTheSameCameraTakesTheFailuresPlace)
+{
+    const QString failure = "Unavailable\nCamera 1: Interrupted";
+    const QString back = "Camera 1 is back";
+    const struct {
+        const char* about;
+        NoticeSubject failed;
+        NoticeSubject reconnected;
+        QStringList shown;
+    } cases[] = {
+        {"the same camera", {"Camera 1", "guid-a"}, {"Camera 1", "guid-a"}, {back}},
+        {"a camera of the same name", {"Camera 1", "guid-a"}, {"Camera 1", "guid-b"}, {failure, back}},
+        {"a camera without an identity", {"Camera 1"}, {"Camera 1"}, {failure, back}},
+        {"the same camera, told without its identity", {"Camera 1", "guid-a"}, {"Camera 1"}, {failure, back}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.about);
+        const test::Notices notices;
+        CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", c.failed, "Unavailable", nullptr);
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(back, nullptr, c.reconnected);
+        EXPECT_EQ(OvixGUIToolkit::CInformationDlg::ShownTexts(), c.shown);
+        OvixGUIToolkit::CInformationDlg::CloseAll();
+    }
 }
 
 // An outage of many cameras at once must neither bury the screen nor lose a word of what happened.
@@ -71,7 +99,8 @@ TEST(Notices, ManyAtOnceAreSummedUpInOneLineAndListedWhole)
     for (int number = 1; number <= 16; ++number)
         cameras << QStringLiteral("Camera %1").arg(number);
     for (const QString& camera : cameras)
-        CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", camera, "Unavailable", nullptr);
+        CInformationMgr::Instance()->ShowLastErrorInfo("Interrupted", {camera, camera + " guid"}, "Unavailable",
+                                                       nullptr);
 
     const int individual = OvixGUIToolkit::CInformationDlg::kMaxNotices - 1;
     QStringList shown = OvixGUIToolkit::CInformationDlg::ShownTexts();
@@ -83,7 +112,8 @@ TEST(Notices, ManyAtOnceAreSummedUpInOneLineAndListedWhole)
 
     // The cameras come back: the line counts each camera once, and those on show are replaced where they are.
     for (const QString& camera : cameras)
-        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(camera + " is back", nullptr, camera);
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(camera + " is back", nullptr,
+                                                                      {camera, camera + " guid"});
     shown = OvixGUIToolkit::CInformationDlg::ShownTexts();
     EXPECT_EQ(shown.takeFirst(), QStringLiteral("AndMoreNotices%1").arg(cameras.size() - individual));
     EXPECT_THAT(shown, ElementsAre("Camera 13 is back", "Camera 14 is back", "Camera 15 is back", "Camera 16 is back"));

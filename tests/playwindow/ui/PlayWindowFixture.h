@@ -18,6 +18,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 class PlayWindowFixture : public testing::Test, private CLiveViewControllerPlugin {
 protected:
     using Menu = CLiveViewMenuMgr;
@@ -41,23 +43,42 @@ protected:
         states.clear();
     }
 
-    void play(const std::string& name = "Gate")
+    void play(const std::string& name = "Gate") { playOn(window, guid(name)); }
+    void playOn(CStreamPlayWindow& on, const std::string& cameraGuid)
     {
         states.clear();
-        ASSERT_TRUE(window.StartLiveView(guid(name), ovixzentor::Stream::SubStream, false));
+        ASSERT_TRUE(on.StartLiveView(cameraGuid, ovixzentor::Stream::SubStream, false));
         await(LiveCore::PlaySucceeded);
     }
 
     // For what the simulated cameras never report by themselves.
     void report(LiveCore::NotifyCode code, Bedrock::Error::ErrorCode error = Bedrock::Error::kNoError)
     {
+        reportOn(window, guid(), code, error);
+    }
+    void reportOn(CStreamPlayWindow& on, const std::string& cameraGuid, LiveCore::NotifyCode code,
+                  Bedrock::Error::ErrorCode error = Bedrock::Error::kNoError)
+    {
         LiveCore::CPreviewObserver::Param param;
         param.code = code;
-        param.cameraId = guid();
+        param.cameraId = cameraGuid;
         param.errorModule = error.module;
         param.errorCode = error.code;
-        window.GetLiveViewController()->Update(param);
+        on.GetLiveViewController()->Update(param);
         test::settle();
+    }
+
+    /// Another window on the same page, whose cameras are found as the fixture's own window finds them.
+    std::unique_ptr<CStreamPlayWindow> neighbour()
+    {
+        CLiveViewControllerPlugin* cameras = this;
+        auto other =
+            std::make_unique<CStreamPlayWindow>(liveViewActions, noPlaybackActions, cameras, nullptr, &page, true, 1);
+        QObject::connect(other.get(), &CStreamPlayWindow::SignalUpdateLiveViewState,
+                         [this](const OvixPlayWindow::CLiveViewEvent& event) { states << event.GetState(); });
+        other->setGeometry(100, 400, 200, 150);
+        other->show();
+        return other;
     }
 
     void send(QEvent&& event) { QApplication::sendEvent(&window, &event); }

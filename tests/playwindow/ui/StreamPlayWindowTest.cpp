@@ -182,6 +182,42 @@ TEST_F(PlayWindow, ANoticeAboutItsCameraTakesThePlaceOfTheStreamFailure)
     }
 }
 
+// Recorders often number their cameras alike. Whether a notice replaces another depends on the camera, not on its name.
+TEST_F(PlayWindow, ACameraThatComesBackLeavesTheFailureOfAnotherOfTheSameName)
+{
+    const std::string elsewhere = site.addCamera("Hall", "Gate").getGUID();
+    const auto other = neighbour();
+    const struct {
+        const char* reconnecting;
+        std::string camera;
+        int shown;
+    } cases[] = {
+        {"the failed camera", guid(), 1},
+        {"another camera named alike", elsewhere, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reconnecting);
+        CStreamPlayWindow& on = c.camera == guid() ? window : *other;
+        if (&on != &window)
+            playOn(on, c.camera);
+        play();
+        OvixGUIToolkit::CInformationDlg::CloseAll();
+        notices.clear();
+
+        report(LiveCore::StreamException, kDeviceOffline);
+        if (&on != &window)
+            reportOn(on, c.camera, LiveCore::StreamException, kDeviceOffline);
+        reportOn(on, c.camera, LiveCore::StreamConnected);
+        ASSERT_TRUE(notices.saw("GateReconnected"));
+
+        const QStringList shown = OvixGUIToolkit::CInformationDlg::ShownTexts();
+        EXPECT_EQ(shown.size(), c.shown) << shown.join(" | ").toStdString();
+        EXPECT_EQ(shown.last(), "GateReconnected");
+        if (c.shown > 1)
+            EXPECT_TRUE(shown.front().startsWith("FailedToGetStreamStartReconnection\nGate: "));
+    }
+}
+
 TEST_F(PlayWindow, TheErrorOfAnUnknownCameraStaysUntilItIsClosed)
 {
     play();

@@ -193,8 +193,8 @@ void CDeviceActions::onCheckTimeFinished(const std::string& strCameraID, const s
     if (result != kTimeSynchronized) {
         Bedrock::Error::SetLastError(result);
         CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(result),
-                                                       QString::fromStdString(camera->getName()),
-                                                       tr("AdjustingTimeFailed"), &m_context.page);
+                                                       NoticeSubject::ofCamera(*camera), tr("AdjustingTimeFailed"),
+                                                       &m_context.page);
         return;
     }
     const CameraDeviceData device = camera->getCameraDeviceData();

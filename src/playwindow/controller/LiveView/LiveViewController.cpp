@@ -14,6 +14,7 @@
 using namespace OvixPlayWindow;
 using namespace ovixzentor;
 using ScreenModelKit::CInformationMgr;
+using ScreenModelKit::NoticeSubject;
 using ScreenModelKit::OperationLog;
 
 namespace {
@@ -205,7 +206,7 @@ void CLiveViewController::onStreamFailed(ICamera* camera, Bedrock::Error::ErrorC
     GetPreview().CloseShowRegion();
     emit SignalCloseShow();
     if (camera) {
-        m_preview.showError(error, camera->getName(), tr("FailedToGetStreamStartReconnection"));
+        m_preview.showError(error, NoticeSubject::ofCamera(*camera), tr("FailedToGetStreamStartReconnection"));
         if (error == Bedrock::Error::kNotSupported || error == Bedrock::Error::kModelNotSupported)
             fallBackToAnotherStream(*camera);
     }
@@ -215,9 +216,9 @@ void CLiveViewController::onStreamFailed(ICamera* camera, Bedrock::Error::ErrorC
 void CLiveViewController::announceReconnection(const std::string& cameraId)
 {
     if (const ICamera* camera = findCamera(cameraId)) {
-        const QString name = QString::fromStdString(camera->getName());
-        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(name + tr("Reconnected"), m_preview.window(),
-                                                                      name);
+        const NoticeSubject subject = NoticeSubject::ofCamera(*camera);
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(subject.name + tr("Reconnected"),
+                                                                      m_preview.window(), subject);
     }
 }
 

@@ -97,7 +97,7 @@ std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const ovixzentor::ICam
         const ErrorCode error = GetLastError();
         LOG_ERROR("The record file could not be opened [%s]", temporaryPath.c_str());
         Kvx_DeleteFile(temporaryPath);
-        showFailure(error == kUnreadableFile ? kRecordTooShort : error, camera.getName());
+        showFailure(error == kUnreadableFile ? kRecordTooShort : error, camera);
         return std::nullopt;
     }
 
@@ -118,7 +118,7 @@ std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const ovixzentor::ICam
     if (Kvx_RenameFile(temporaryPath, file.path) == KVX_ERROR) {
         LOG_ERROR("The record file keeps its temporary name [%s]", temporaryPath.c_str());
         Kvx_DeleteFile(file.picturePath);
-        showFailure(kCannotWriteFile, camera.getName());
+        showFailure(kCannotWriteFile, camera);
         return std::nullopt;
     }
     return file;
@@ -170,7 +170,10 @@ void CLiveViewRecorder::onFinishConvert(const Param& param)
         Kvx_DeleteFile(file.path);
         file.path = param.destinationPath;
     } else {
-        m_preview.showError({param.errorModule, param.errorCode}, file.origin.subject.name, tr("AviConversionFailed"));
+        const ScreenModelKit::OperationSubject& camera = file.origin.subject;
+        m_preview.showError({param.errorModule, param.errorCode},
+                            {QString::fromStdString(camera.name), QString::fromStdString(camera.guid)},
+                            tr("AviConversionFailed"));
     }
     announce(file);
 }
@@ -185,9 +188,9 @@ void CLiveViewRecorder::announce(const RecordFile& file)
     }
 }
 
-void CLiveViewRecorder::showFailure(ErrorCode error, const std::string& cameraName) const
+void CLiveViewRecorder::showFailure(ErrorCode error, const ovixzentor::ICamera& camera) const
 {
-    m_preview.showError(error, cameraName, tr("RecordingFailed"));
+    m_preview.showError(error, ScreenModelKit::NoticeSubject::ofCamera(camera), tr("RecordingFailed"));
 }
 
 } // namespace OvixPlayWindow

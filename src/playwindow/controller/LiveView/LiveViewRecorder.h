@@ -45,7 +45,7 @@ private:
     void takeEndedConversions();
     void onFinishConvert(const Param& param);
     void announce(const RecordFile& file);
-    void showFailure(Bedrock::Error::ErrorCode error, const std::string& cameraName) const;
+    void showFailure(Bedrock::Error::ErrorCode error, const ovixzentor::ICamera& camera) const;
 
     CWindowPreview& m_preview;
     /// By GUID. A file may be finished after its camera has left the window, or the site.

@@ -15,19 +15,18 @@ bool CWindowPreview::permits(ResourceRight right) const
                                                                   Refusal::Shown);
 }
 
-void CWindowPreview::showError(Bedrock::Error::ErrorCode error, const std::string& cameraName,
+void CWindowPreview::showError(Bedrock::Error::ErrorCode error, const NoticeSubject& camera,
                                const QString& headline) const
 {
-    if (m_pWindow) {
-        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(error),
-                                                       QString::fromStdString(cameraName), headline, m_pWindow);
-    }
+    if (m_pWindow)
+        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(error), camera,
+                                                       headline, m_pWindow);
 }
 
 bool CWindowPreview::fail(const QString& headline) const
 {
     const Bedrock::Error::ErrorCode error = Bedrock::Error::GetLastError();
-    showError(error, m_library.GetPreviewCamera()->getName(), headline);
+    showError(error, NoticeSubject::ofCamera(*m_library.GetPreviewCamera()), headline);
     return false;
 }
 

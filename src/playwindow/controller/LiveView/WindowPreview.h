@@ -3,6 +3,7 @@
 
 #include <Bedrock/Error.h>
 #include <LiveCore/PreviewICamera.h>
+#include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 
 namespace OvixPlayWindow {
@@ -22,7 +23,8 @@ public:
 
     /// Whether a camera plays and the operator has this right over it. A refusal is shown.
     bool permits(ScreenModelKit::ResourceRight right) const;
-    void showError(Bedrock::Error::ErrorCode error, const std::string& cameraName, const QString& headline) const;
+    void showError(Bedrock::Error::ErrorCode error, const ScreenModelKit::NoticeSubject& camera,
+                   const QString& headline) const;
     /// Shows why the last command on the bound camera failed, and answers false.
     bool fail(const QString& headline) const;
 

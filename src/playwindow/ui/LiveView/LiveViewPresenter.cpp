@@ -17,6 +17,7 @@ using Bedrock::Error::ErrorCode;
 using OvixPlayWindow::CLiveViewEvent;
 using ovixzentor::ICamera;
 using ScreenModelKit::CInformationMgr;
+using ScreenModelKit::NoticeSubject;
 
 namespace {
 
@@ -164,7 +165,7 @@ void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
         return updatePictureSize();
     case LiveCore::StreamKeyRejected:
         if (camera.getCameraDeviceData().verifyText.empty())
-            notify(nameOf(camera) + ' ' + tr("VerificationCodeError"), nameOf(camera));
+            notify(nameOf(camera) + ' ' + tr("VerificationCodeError"), NoticeSubject::ofCamera(camera));
         return;
     case LiveCore::StreamInfoChanged:
         return showStreamInfo(camera, event.GetStreamInfo());
@@ -259,7 +260,7 @@ void CLiveViewPresenter::showTimedOut(const ICamera& camera)
     m_surface.ShowPlayButton();
     m_surface.Title()->SetTitleText(nameOf(camera));
     notify(nameOf(camera) + ' ' + tr("Ovix-Zentor_Client.35af2e5612ca495d85e468991fe1f653.msg").arg(kTimeLimitMinutes),
-           nameOf(camera));
+           NoticeSubject::ofCamera(camera));
 }
 
 void CLiveViewPresenter::SetRecordState()
@@ -293,7 +294,7 @@ void CLiveViewPresenter::replay()
     StartLiveView(std::exchange(m_strReplayCameraGuid, {}), ovixzentor::Stream::StoredStream, false);
 }
 
-void CLiveViewPresenter::notify(const QString& text, const QString& subject) const
+void CLiveViewPresenter::notify(const QString& text, const NoticeSubject& subject) const
 {
     CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_window, subject);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <Bedrock/Error.h>
+#include <ScreenModelKit/InformationMgr.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/Window/PictureMode.h>
 
@@ -62,7 +63,7 @@ private:
     void updateTitle();
     void updatePictureSize();
     void replay();
-    void notify(const QString& text, const QString& subject = {}) const;
+    void notify(const QString& text, const ScreenModelKit::NoticeSubject& subject = {}) const;
 
     QWidget& m_window;
     CPlayWindowSurface& m_surface;
