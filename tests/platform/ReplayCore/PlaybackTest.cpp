@@ -2,6 +2,9 @@
 
 #include <Bedrock/ErrorPairs.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace Bedrock::Error;
 using namespace ReplayCore;
 
@@ -93,6 +96,23 @@ TEST_F(PlaybackTest, ChangesSpeedWithinItsRangeOnly)
     EXPECT_TRUE(test::waitUntil([&] { return playback->GetPlaybackSpeed() == 0; }));
     ASSERT_TRUE(playback->Slow());
     EXPECT_EQ(playback->GetPlaybackSpeed(), -1);
+}
+
+TEST_F(PlaybackTest, SavesThePictureShownAndTellsWhere)
+{
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("shot.jpg").toStdString();
+    EXPECT_FALSE(playback->Snapshot(path)) << "no picture yet";
+
+    ASSERT_TRUE(playback->StartSequencePlayback({now() - 6 * 60}));
+    heard.next(PlaybackStarted);
+    ASSERT_TRUE(test::waitUntil([&] { return playback->GetOSDTime() != CBasePlayback::kNoTime; }));
+    ASSERT_TRUE(playback->Snapshot(path));
+    const auto saved = heard.next(PictureSaved);
+    EXPECT_EQ(saved.file.picturePath, path);
+    EXPECT_EQ(playback->GetLastSnapshotPath(), path);
+    EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), 0);
 }
 
 TEST_F(PlaybackTest, AFaultOfTheRecorderFailsTheStartWithItsError)
