@@ -55,7 +55,7 @@ struct CBaseSearchFile::State {
         report(job.subject, SearchSucceeded);
     }
 
-    /// What a search finds joins the files held, in the order of time, so that a span can be searched piece by piece.
+    /// What a search finds joins the files held, in the order of time, so that a span can be searched in several goes.
     void keep(const std::vector<devices::Record>& found)
     {
         for (const devices::Record& record : found) {
