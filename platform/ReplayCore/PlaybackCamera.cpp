@@ -1,0 +1,676 @@
+#include "PlaybackCamera.h"
+
+#include "Notifier.h"
+#include "Recorder.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <media/ErrorPair.h>
+#include <media/playback/Playback.h>
+#include <ovixzentor/IElement.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace ReplayCore {
+namespace {
+
+using namespace Bedrock::Error;
+using media::PlaybackEvent;
+
+/// The records of the files to come that are made ready while one plays, so that a fast playback finds them there.
+constexpr size_t kFetchedAhead = 2;
+constexpr double kFullVolume = std::numeric_limits<uint16_t>::max();
+
+std::shared_ptr<media::PlaybackPace> sharedPace()
+{
+    static const auto pace = std::make_shared<media::PlaybackPace>();
+    return pace;
+}
+
+bool endsWithBmp(const std::string& path)
+{
+    static const std::string bmp = ".bmp";
+    return path.size() >= bmp.size()
+           && std::equal(bmp.rbegin(), bmp.rend(), path.rbegin(), [](char a, char b) { return a == std::tolower(b); });
+}
+
+} // namespace
+
+struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
+    struct Span {
+        int index;
+        std::time_t begin;
+        std::time_t end;
+    };
+    struct Entry {
+        devices::Record record;
+        int fileIndex;
+    };
+
+    explicit Core(std::shared_ptr<media::PlaybackPace> pace) : playback(std::move(pace)) {}
+
+    void report(int code, ErrorCode error = kNoError, bool prompt = false) const
+    {
+        CPlaybackObserver::Param param;
+        {
+            const std::lock_guard lock(mutex);
+            param.element = element;
+            param.reverse = reverse;
+        }
+        param.code = code;
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        param.prompt = prompt;
+        notifier.post(std::move(param));
+    }
+
+    void report(CPlaybackObserver::Param param) const { notifier.post(std::move(param)); }
+
+    /// On a worker: finds the records of the files, fetches those at the start and plays.
+    void prepare(unsigned myGeneration, std::time_t from)
+    {
+        ErrorCode error = kNoError;
+        std::vector<Span> wanted;
+        std::string guid;
+        int channelNumber = 0;
+        {
+            const std::lock_guard lock(mutex);
+            wanted = spans;
+            guid = deviceGuid;
+            channelNumber = channel;
+        }
+        std::optional<CRecorder> found = CRecorder::find(guid, channelNumber, error);
+        std::vector<Entry> list;
+        if (found)
+            error = recordsOf(*found, wanted, list);
+        if (error == kNoError && list.empty())
+            error = kUnreadableFile;
+
+        size_t first = 0;
+        if (error == kNoError) {
+            const auto playsFrom =
+                std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.record.end >= from; });
+            first = std::min<size_t>(playsFrom - list.begin(), list.size() - 1);
+            for (const size_t i : ahead(first, list.size(), isReverse(), true)) {
+                if (!current(myGeneration))
+                    return;
+                if (const devices::Refusal refusal = found->store().fetchMedia(list[i].record)) {
+                    error = *refusal;
+                    break;
+                }
+            }
+        }
+
+        std::vector<media::RecordFile> files;
+        for (const Entry& entry : list)
+            files.push_back({entry.record.path, entry.record.begin, entry.record.end});
+        const std::lock_guard starting(startMutex);
+        {
+            const std::lock_guard lock(mutex);
+            if (myGeneration != generation)
+                return;
+            preparing = false;
+            if (error != kNoError) {
+                notifyLocked(PlaybackFailed, error);
+                return;
+            }
+            recorder = std::move(found);
+            entries = std::move(list);
+            playingEntry = static_cast<int>(first);
+            playing = true;
+        }
+        playback.start(std::move(files), media::recordTimeOf(from), reverse, window,
+                       [this](const PlaybackEvent& event) { onEvent(event); });
+    }
+
+    static ErrorCode recordsOf(const CRecorder& recorder, const std::vector<Span>& wanted, std::vector<Entry>& list)
+    {
+        for (const Span& span : wanted) {
+            std::vector<devices::Record> records;
+            if (const devices::Refusal refusal = recorder.store().search({span.begin, span.end}, records))
+                return *refusal;
+            for (devices::Record& record : records) {
+                // A search also finds the records that only touch the span at one end.
+                const bool inside = record.end > span.begin && record.begin < span.end;
+                const bool same = record.begin == span.begin && record.end == span.end;
+                const bool known = std::any_of(list.begin(), list.end(),
+                                               [&](const Entry& entry) { return entry.record.begin == record.begin; });
+                if ((inside || same) && !known)
+                    list.push_back({std::move(record), span.index});
+            }
+        }
+        std::sort(list.begin(), list.end(),
+                  [](const Entry& a, const Entry& b) { return a.record.begin < b.record.begin; });
+        return kNoError;
+    }
+
+    /// The entry at `from` (when asked) and those that follow it in the direction of play.
+    static std::vector<size_t> ahead(size_t from, size_t count, bool backwards, bool withFrom)
+    {
+        std::vector<size_t> indexes;
+        if (withFrom)
+            indexes.push_back(from);
+        for (size_t step = 1; step <= kFetchedAhead; ++step) {
+            if (backwards ? from >= step : from + step < count)
+                indexes.push_back(backwards ? from - step : from + step);
+        }
+        return indexes;
+    }
+
+    bool current(unsigned myGeneration) const
+    {
+        const std::lock_guard lock(mutex);
+        return myGeneration == generation;
+    }
+
+    bool isReverse() const
+    {
+        const std::lock_guard lock(mutex);
+        return reverse;
+    }
+
+    void notifyLocked(int code, ErrorCode error = kNoError, bool prompt = false) const
+    {
+        CPlaybackObserver::Param param;
+        param.element = element;
+        param.reverse = reverse;
+        param.code = code;
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        param.prompt = prompt;
+        notifier.post(std::move(param));
+    }
+
+    /// On the playback's thread.
+    void onEvent(const PlaybackEvent& event)
+    {
+        const std::lock_guard lock(mutex);
+        reverse = event.reverse;
+        switch (event.code) {
+        case PlaybackEvent::Code::Opening: // told when the start was asked for, before the records were fetched
+            break;
+        case PlaybackEvent::Code::Started:
+            notifyLocked(PlaybackStarted);
+            break;
+        case PlaybackEvent::Code::FileChanged:
+            notifyLocked(NextFileOpening);
+            fileChanged(event.path);
+            notifyLocked(NextFileStarted);
+            break;
+        case PlaybackEvent::Code::Stopped:
+            playing = false;
+            notifyLocked(PlaybackStopped, event.errorPair());
+            break;
+        case PlaybackEvent::Code::EndOfRecords:
+            playing = false;
+            notifyLocked(PlaybackCompleted, kNoError, true);
+            break;
+        case PlaybackEvent::Code::Failed:
+            playing = false;
+            notifyLocked(PlaybackFailed, event.errorPair());
+            break;
+        case PlaybackEvent::Code::Paused:
+            notifyLocked(PlaybackPaused);
+            break;
+        case PlaybackEvent::Code::Resumed:
+            notifyLocked(PlaybackResumed);
+            break;
+        case PlaybackEvent::Code::SpeedChanged:
+            notifyLocked(SpeedChanged);
+            break;
+        case PlaybackEvent::Code::SingleFrame:
+            notifyLocked(SingleFrameShown);
+            break;
+        case PlaybackEvent::Code::Sought:
+            sought(event.pictureTime);
+            notifyLocked(NormalPlayResumed);
+            break;
+        case PlaybackEvent::Code::ClipFailed: {
+            CPlaybackObserver::Param param;
+            param.element = element;
+            param.reverse = reverse;
+            param.code = ClipWriteFailed;
+            param.file.filePath = event.path;
+            const ErrorCode error = event.errorPair();
+            param.errorModule = error.module;
+            param.errorCode = error.code;
+            notifier.post(std::move(param));
+            break;
+        }
+        }
+    }
+
+    /// A seek moves into another file without a change of file being reported.
+    void sought(media::RecordTime time)
+    {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& candidate) {
+            return candidate.record.begin <= seconds && seconds < candidate.record.end;
+        });
+        if (entry != entries.end())
+            playingEntry = static_cast<int>(entry - entries.begin());
+    }
+
+    void fileChanged(const std::string& path)
+    {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const Entry& candidate) { return candidate.record.path == path; });
+        if (entry == entries.end())
+            return;
+        playingEntry = static_cast<int>(entry - entries.begin());
+        std::vector<devices::Record> next;
+        for (const size_t i : ahead(playingEntry, entries.size(), reverse, false))
+            next.push_back(entries[i].record);
+        runOnWorker([weakCore = weak_from_this(), recorder = recorder, next = std::move(next)] {
+            for (const devices::Record& record : next) {
+                if (weakCore.expired() || !recorder)
+                    return;
+                // A record that cannot be had is reported by the playback when it gets there.
+                recorder->store().fetchMedia(record);
+            }
+        });
+    }
+
+    CNotifier<CPlaybackObserver> notifier;
+    /// Held from the decision to start or stop the playback until that is done; the listener never takes it.
+    std::mutex startMutex;
+    mutable std::mutex mutex;
+    WId window = 0;
+    std::string deviceGuid;
+    int channel = 0;
+    ovixzentor::ElementParam element;
+    std::vector<Span> spans;
+    /// Moves on with each start and stop, so that a worker can tell whether its playback is still wanted.
+    unsigned generation = 0;
+    bool preparing = false;
+    bool playing = false;
+    bool reverse = false;
+    std::optional<CRecorder> recorder;
+    std::vector<Entry> entries;
+    int playingEntry = -1;
+    std::string lastSnapshotPath;
+    std::map<int, std::shared_ptr<media::Canvas>> views;
+    // Last, so that it stops first and its listener never sees the members above gone.
+    media::Playback playback;
+};
+
+CBasePlayback::CBasePlayback() : CBasePlayback(nullptr) {}
+
+CBasePlayback::CBasePlayback(std::shared_ptr<media::PlaybackPace> pace)
+    : m_core(std::make_shared<Core>(std::move(pace)))
+{
+}
+
+CBasePlayback::~CBasePlayback()
+{
+    const std::lock_guard starting(m_core->startMutex);
+    {
+        const std::lock_guard lock(m_core->mutex);
+        ++m_core->generation;
+    }
+    m_core->playback.stop();
+}
+
+void CBasePlayback::RegisterObserver(CPlaybackObserver* observer)
+{
+    m_core->notifier.add(observer);
+}
+
+void CBasePlayback::AsyncUnregisterObserver(CPlaybackObserver* observer)
+{
+    m_core->notifier.remove(observer);
+}
+
+bool CBasePlayback::SetParams(WId window, const ovixzentor::IElement* element, const std::vector<CPlaybackFile*>& files)
+{
+    if (!element)
+        return Fail(kNoCamera);
+    if (files.empty() || std::find(files.begin(), files.end(), nullptr) != files.end())
+        return Fail(kInvalidParameter);
+    StopPlayback();
+    const std::lock_guard lock(m_core->mutex);
+    m_core->window = window;
+    m_core->deviceGuid = element->getDeviceGUID();
+    m_core->channel = element->getChannelNo();
+    m_core->element = element->getElementParam();
+    m_core->spans.clear();
+    for (size_t i = 0; i < files.size(); ++i)
+        m_core->spans.push_back({static_cast<int>(i), files[i]->GetFileBegTime(), files[i]->GetFileEndTime()});
+    return true;
+}
+
+void CBasePlayback::DisableParams()
+{
+    StopPlayback();
+    const std::lock_guard lock(m_core->mutex);
+    m_core->window = 0;
+    m_core->deviceGuid.clear();
+    m_core->element = {};
+    m_core->spans.clear();
+}
+
+bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool convert)
+{
+    if (convert)
+        return Fail(kNotSupported);
+    return start(param, false);
+}
+
+bool CBasePlayback::StartReversePlayback(const PlaybackParam& param)
+{
+    return start(param, true);
+}
+
+bool CBasePlayback::start(const PlaybackParam& param, bool reverse)
+{
+    StopPlayback();
+    unsigned generation = 0;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        if (m_core->spans.empty())
+            return Fail(kInvalidParameter);
+        m_core->preparing = true;
+        m_core->reverse = reverse;
+        generation = ++m_core->generation;
+        m_core->notifyLocked(PlaybackOpening);
+    }
+    runOnWorker([core = m_core, generation, from = static_cast<std::time_t>(param.startTime)] {
+        core->prepare(generation, from);
+    });
+    return true;
+}
+
+bool CBasePlayback::StopPlayback(bool prompt, int errorModule, int errorCode, bool keepWindow)
+{
+    static_cast<void>(keepWindow);
+    bool wasPlaying = false;
+    {
+        const std::lock_guard starting(m_core->startMutex);
+        {
+            const std::lock_guard lock(m_core->mutex);
+            wasPlaying = m_core->preparing || m_core->playing;
+            ++m_core->generation;
+            m_core->preparing = false;
+        }
+        m_core->playback.stop();
+    }
+    {
+        const std::lock_guard lock(m_core->mutex);
+        m_core->playing = false;
+        m_core->playingEntry = -1;
+        m_core->entries.clear();
+        m_core->recorder.reset();
+    }
+    if (wasPlaying)
+        m_core->report(PlaybackStopped, {errorModule, errorCode}, prompt);
+    return true;
+}
+
+bool CBasePlayback::Pause(bool pause)
+{
+    if (!IsPlaybacking())
+        return Fail(kNotPreviewing);
+    m_core->playback.pause(pause);
+    return true;
+}
+
+bool CBasePlayback::Frame()
+{
+    if (!m_core->playback.isStarted())
+        return Fail(kNotPreviewing);
+    m_core->playback.stepForward();
+    return true;
+}
+
+bool CBasePlayback::Normal()
+{
+    if (!m_core->playback.isStarted())
+        return Fail(kNotPreviewing);
+    if (m_core->playback.isStepping())
+        m_core->playback.normal();
+    else
+        m_core->playback.setSpeed(media::kNormalSpeed);
+    return true;
+}
+
+bool CBasePlayback::Fast()
+{
+    return SetSpeedTo(GetPlaybackSpeed() + 1);
+}
+
+bool CBasePlayback::Slow()
+{
+    return SetSpeedTo(GetPlaybackSpeed() - 1);
+}
+
+bool CBasePlayback::SetSpeedTo(int speed, bool notify)
+{
+    static_cast<void>(notify);
+    if (!IsPlaybacking())
+        return Fail(kNotPreviewing);
+    return m_core->playback.setSpeed(speed) || Fail(kInvalidParameter);
+}
+
+bool CBasePlayback::SetPlaybackTime(std::time_t time, bool reverse, bool exact)
+{
+    static_cast<void>(exact);
+    if (!m_core->playback.isStarted())
+        return Fail(kNotPreviewing);
+    m_core->playback.seek(media::recordTimeOf(time), reverse || m_core->playback.isReverse());
+    return true;
+}
+
+bool CBasePlayback::IsPlaybacking() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return m_core->preparing || m_core->playing;
+}
+
+bool CBasePlayback::IsPause() const
+{
+    return IsPlaybacking() && m_core->playback.isPaused();
+}
+
+bool CBasePlayback::IsFrame() const
+{
+    return IsPlaybacking() && m_core->playback.isStepping();
+}
+
+bool CBasePlayback::IsReversePlaybacking() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return (m_core->preparing || m_core->playing) && m_core->reverse;
+}
+
+bool CBasePlayback::IsSequencePlaybacking() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return (m_core->preparing || m_core->playing) && !m_core->reverse;
+}
+
+bool CBasePlayback::IsEnable() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return !m_core->spans.empty();
+}
+
+bool CBasePlayback::IsClips() const
+{
+    return m_core->playback.isClipping();
+}
+
+bool CBasePlayback::IsOpenSound() const
+{
+    return m_core->playback.isSoundOpen();
+}
+
+bool CBasePlayback::IsAbortToPlayback() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return m_core->preparing;
+}
+
+int CBasePlayback::GetPlaybackSpeed() const
+{
+    return m_core->playback.speed();
+}
+
+std::time_t CBasePlayback::GetOSDTime() const
+{
+    const std::optional<media::RecordTime> time = m_core->playback.pictureTime();
+    if (!time)
+        return kNoTime;
+    return static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
+}
+
+bool CBasePlayback::GetPictureSize(unsigned& width, unsigned& height) const
+{
+    const QImage picture = m_core->playback.picture();
+    if (picture.isNull())
+        return Fail(kNoPicture);
+    width = static_cast<unsigned>(picture.width());
+    height = static_cast<unsigned>(picture.height());
+    return true;
+}
+
+uint16_t CBasePlayback::GetVolume() const
+{
+    return static_cast<uint16_t>(m_core->playback.volume() * kFullVolume + 0.5);
+}
+
+int CBasePlayback::GetCurPlayFile() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    const int entry = m_core->playingEntry;
+    if (!m_core->playing || entry < 0 || entry >= static_cast<int>(m_core->entries.size()))
+        return -1;
+    return m_core->entries[entry].fileIndex;
+}
+
+bool CBasePlayback::Snapshot(const std::string& path)
+{
+    if (path.empty())
+        return Fail(kInvalidParameter);
+    const auto format = endsWithBmp(path) ? media::PictureFormat::Bmp : media::PictureFormat::Jpeg;
+    if (const std::error_code error = m_core->playback.snapshot(path, format))
+        return Fail(media::toErrorPair(error));
+    SetLastSnapshotPath(path);
+    CPlaybackObserver::Param param;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        param.element = m_core->element;
+        param.reverse = m_core->reverse;
+    }
+    param.code = PictureSaved;
+    param.file.picturePath = path;
+    param.file.beginTime = param.file.endTime = GetOSDTime();
+    m_core->report(std::move(param));
+    return true;
+}
+
+std::string CBasePlayback::GetLastSnapshotPath() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return m_core->lastSnapshotPath;
+}
+
+void CBasePlayback::SetLastSnapshotPath(const std::string& path)
+{
+    const std::lock_guard lock(m_core->mutex);
+    m_core->lastSnapshotPath = path;
+}
+
+bool CBasePlayback::StartClips(const std::string& path)
+{
+    if (path.empty())
+        return Fail(kInvalidParameter);
+    if (const std::error_code error = m_core->playback.startClip(path)) {
+        m_core->report(ClipStartFailed, media::toErrorPair(error));
+        return Fail(media::toErrorPair(error));
+    }
+    m_core->report(ClipStarted);
+    return true;
+}
+
+bool CBasePlayback::StopClips()
+{
+    if (!m_core->playback.isClipping())
+        return Fail(kInvalidParameter);
+    const media::Recording recording = m_core->playback.stopClip();
+    CPlaybackObserver::Param param;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        param.element = m_core->element;
+        param.reverse = m_core->reverse;
+    }
+    param.file.filePath = recording.path;
+    param.file.endTime = GetOSDTime();
+    if (recording.error) {
+        const ErrorCode error = media::toErrorPair(recording.error);
+        param.code = ClipWriteFailed;
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        m_core->report(std::move(param));
+        return Fail(error);
+    }
+    param.code = ClipStopped;
+    m_core->report(param);
+    param.code = ClipSaved;
+    m_core->report(std::move(param));
+    return true;
+}
+
+bool CBasePlayback::OpenSound()
+{
+    if (const std::error_code error = m_core->playback.openSound()) {
+        m_core->report(SoundFailed, media::toErrorPair(error));
+        return Fail(media::toErrorPair(error));
+    }
+    m_core->report(SoundOpened);
+    return true;
+}
+
+bool CBasePlayback::CloseSound()
+{
+    m_core->playback.closeSound();
+    m_core->report(SoundClosed);
+    return true;
+}
+
+bool CBasePlayback::SetVolume(uint16_t volume)
+{
+    m_core->playback.setVolume(volume / kFullVolume);
+    m_core->report(VolumeChanged);
+    return true;
+}
+
+bool CBasePlayback::DisplayOnAnotherWindow(int index, WId window, bool show)
+{
+    std::shared_ptr<media::Canvas> gone;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        const auto view = m_core->views.find(index);
+        if (view != m_core->views.end()) {
+            gone = view->second;
+            m_core->views.erase(view);
+        }
+    }
+    if (gone)
+        m_core->playback.removeView(gone);
+    if (!show)
+        return true;
+    if (!window)
+        return Fail(kInvalidParameter);
+    std::shared_ptr<media::Canvas> added = m_core->playback.addView(window);
+    const std::lock_guard lock(m_core->mutex);
+    m_core->views[index] = std::move(added);
+    return true;
+}
+
+CPlaybackCamera::CPlaybackCamera(bool synchronous)
+    : CBasePlayback(synchronous ? sharedPace() : nullptr), m_synchronous(synchronous)
+{
+}
+
+} // namespace ReplayCore

@@ -1,0 +1,112 @@
+// Plays the record files of a camera into a window.
+#pragma once
+
+#include "PlaybackFile.h"
+#include "PlaybackObserver.h"
+#include "PlaybackParams.h"
+
+#include <qwindowdefs.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace media {
+class PlaybackPace;
+}
+
+namespace ReplayCore {
+
+/// Calls come from one thread and return at once; a failed call answers false and leaves the reason as the last
+/// error. The playback reports through the observers, on the notification thread.
+class CBasePlayback {
+public:
+    CBasePlayback();
+    virtual ~CBasePlayback();
+    CBasePlayback(const CBasePlayback&) = delete;
+    CBasePlayback& operator=(const CBasePlayback&) = delete;
+
+    void RegisterObserver(CPlaybackObserver* observer);
+    /// When it returns, the observer is not being called and is never called again.
+    void AsyncUnregisterObserver(CPlaybackObserver* observer);
+
+    /// The files are copied; the caller keeps its objects.
+    bool SetParams(WId window, const ovixzentor::IElement* element, const std::vector<CPlaybackFile*>& files);
+    /// Stops and forgets the window, the element and the files.
+    void DisableParams();
+
+    /// Fetches the records of the files from the recorder on a worker, then plays them from the start time.
+    bool StartSequencePlayback(const PlaybackParam& param, bool convert = false);
+    bool StartReversePlayback(const PlaybackParam& param);
+    bool StopPlayback(bool prompt = false, int errorModule = Bedrock::Error::kClientModule, int errorCode = 0,
+                      bool keepWindow = false);
+
+    bool Pause(bool pause);
+    /// One picture forward; the playback stands on it until Normal() or Pause(false).
+    bool Frame();
+    bool Normal();
+    virtual bool Fast();
+    virtual bool Slow();
+    /// A speed code from -4 (a sixteenth) to 4 (sixteen times); 0 is real time.
+    bool SetSpeedTo(int speed, bool notify = true);
+    /// Seconds of wall time.
+    bool SetPlaybackTime(std::time_t time, bool reverse = false, bool exact = false);
+
+    bool IsPlaybacking() const;
+    bool IsPause() const;
+    bool IsFrame() const;
+    bool IsReversePlaybacking() const;
+    bool IsSequencePlaybacking() const;
+    bool IsConvertPlaybacking() const { return false; }
+    /// Whether files have been set.
+    bool IsEnable() const;
+    bool IsClips() const;
+    bool IsOpenSound() const;
+    /// While the records are being fetched: a call that stops or starts the playback has to wait for it.
+    bool IsAbortToPlayback() const;
+    int GetPlaybackSpeed() const;
+    /// The recorded time of the picture shown, in seconds; kNoTime before the first picture.
+    std::time_t GetOSDTime() const;
+    static constexpr std::time_t kNoTime = -1;
+    bool GetPictureSize(unsigned& width, unsigned& height) const;
+    /// From 0 to 0xFFFF.
+    uint16_t GetVolume() const;
+    /// The index of the file that plays, in the list given to SetParams; -1 when none plays.
+    int GetCurPlayFile() const;
+
+    /// A JPEG picture, or a BMP one when the path ends in ".bmp".
+    bool Snapshot(const std::string& path);
+    std::string GetLastSnapshotPath() const;
+    void SetLastSnapshotPath(const std::string& path);
+    bool StartClips(const std::string& path);
+    bool StopClips();
+    bool OpenSound();
+    bool CloseSound();
+    bool SetVolume(uint16_t volume);
+
+    /// Shows the pictures in a further window as well, under `index`; `show` false takes that window away.
+    bool DisplayOnAnotherWindow(int index, WId window, bool show);
+
+protected:
+    /// Playbacks made with the same pace play in step.
+    explicit CBasePlayback(std::shared_ptr<media::PlaybackPace> pace);
+
+private:
+    struct Core;
+    bool start(const PlaybackParam& param, bool reverse);
+
+    const std::shared_ptr<Core> m_core;
+};
+
+class CPlaybackCamera : public CBasePlayback {
+public:
+    explicit CPlaybackCamera(bool synchronous = false);
+
+    bool IsSynchronous() const { return m_synchronous; }
+
+private:
+    const bool m_synchronous;
+};
+
+} // namespace ReplayCore

@@ -1,0 +1,56 @@
+// The record files that a search finds and a playback plays.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace ReplayCore {
+
+/// Where a record file comes from; the numbers are those that the classification of files knows them by.
+enum FileKind : int {
+    DVRContinuousKind = 1,
+    DVRLabelKind = 3,
+    NASContinuousKind = 4,
+    NVRContinuousKind = 5,
+    LumoKind = 8,
+};
+
+/// A span of recorded time, in wall-clock seconds, both ends included.
+class CPlaybackFile {
+public:
+    CPlaybackFile(int index, std::string name, int kind, std::time_t begin, std::time_t end);
+    virtual ~CPlaybackFile() = default;
+    CPlaybackFile(const CPlaybackFile&) = default;
+    CPlaybackFile& operator=(const CPlaybackFile&) = default;
+
+    /// The file's place in the list that a search found.
+    int GetIndex() const { return m_index; }
+    const std::string& GetFileName() const { return m_name; }
+    int GetFileKind() const { return m_kind; }
+    std::time_t GetFileBegTime() const { return m_begin; }
+    std::time_t GetFileEndTime() const { return m_end; }
+
+private:
+    int m_index;
+    std::string m_name;
+    int m_kind;
+    std::time_t m_begin;
+    std::time_t m_end;
+};
+
+/// A record of a recorder, with the reason why it was recorded.
+class CDVRContinuousFile : public CPlaybackFile {
+public:
+    CDVRContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
+                       bool atm = false);
+
+    /// A number of `devices::RecordType`, or of the record types of an ATM device when IsATM().
+    int GetRecordType() const { return m_recordType; }
+    bool IsATM() const { return m_atm; }
+
+private:
+    int m_recordType;
+    bool m_atm;
+};
+
+} // namespace ReplayCore

@@ -1,0 +1,68 @@
+// Searches for the record files of a camera or an audio input over a span of time.
+#pragma once
+
+#include "PlaybackFile.h"
+#include "PlaybackParams.h"
+#include "SearchObserver.h"
+
+#include <memory>
+#include <vector>
+
+namespace ReplayCore {
+
+/// Calls come from one thread; a search runs on a worker and reports through the observers: SearchStarted, then
+/// SearchSucceeded, SearchFailed (with the error pair) or SearchInterrupted.
+class CBaseSearchFile {
+public:
+    CBaseSearchFile();
+    virtual ~CBaseSearchFile();
+    CBaseSearchFile(const CBaseSearchFile&) = delete;
+    CBaseSearchFile& operator=(const CBaseSearchFile&) = delete;
+
+    void RegisterObserver(CSearchObserver* observer);
+    /// When it returns, the observer is not being called and is never called again.
+    void AsyncUnregisterObserver(CSearchObserver* observer);
+
+    /// A running search reports SearchInterrupted and keeps nothing of what it found.
+    void InterruptSearch();
+    bool IsSearching() const;
+    /// The files that the searches since the last clear found, in the order of time, owned by the searcher until
+    /// they are cleared; false while a search runs. A search that fails leaves them as they were.
+    bool GetFiles(std::vector<CPlaybackFile*>& files) const;
+    void ClearFiles();
+    void SetClearFilesAll() { ClearFiles(); }
+    /// Drops the files that overlap [begin, end].
+    void ClearFilesByTime(std::time_t begin, std::time_t end);
+
+protected:
+    struct State;
+    struct Job {
+        std::string deviceGuid;
+        int channel = 0;
+        std::time_t begin = 0;
+        std::time_t end = 0;
+        std::vector<int> types; // empty for all
+        CSearchObserver::Param subject;
+    };
+
+    /// Starts the job on a worker; false, with the last error, when a search already runs.
+    bool start(Job job);
+
+private:
+    const std::shared_ptr<State> m_state;
+};
+
+class CSearchFileCamera : public CBaseSearchFile {
+public:
+    /// False, with the last error, for a null camera, an empty range, a search already running, or a search by
+    /// lock, card or trade, which the recorders do not keep.
+    bool SearchRecordFiles(const SearchCameraRecordFilesParam& param);
+};
+
+/// The recorders keep no records of audio inputs of their own, so every search is refused as not supported.
+class CSearchAduioRecord : public CBaseSearchFile {
+public:
+    bool SearchRecordFiles(const SearchAudioRecordFilesParam& param);
+};
+
+} // namespace ReplayCore

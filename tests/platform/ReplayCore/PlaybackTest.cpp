@@ -1,0 +1,169 @@
+#include "ReplayFixture.h"
+
+#include <Bedrock/ErrorPairs.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace Bedrock::Error;
+using namespace ReplayCore;
+
+namespace {
+
+class PlaybackTest : public ReplayFixture {
+protected:
+    PlaybackTest() { playback->RegisterObserver(&heard); }
+    ~PlaybackTest() override
+    {
+        if (playback)
+            playback->AsyncUnregisterObserver(&heard);
+    }
+
+    /// Two records that follow each other, a few minutes back.
+    std::vector<CPlaybackFile*> twoRecords()
+    {
+        const std::time_t end = now() - 5 * 60;
+        std::vector<CPlaybackFile*> files = search(end - 90, end);
+        EXPECT_GE(files.size(), 2U);
+        files.resize(2);
+        EXPECT_EQ(files[0]->GetFileEndTime(), files[1]->GetFileBegTime());
+        return files;
+    }
+
+    [[nodiscard]] bool showsTime(std::time_t time)
+    {
+        return test::waitUntil([&] { return playback->GetOSDTime() == time; });
+    }
+
+    std::unique_ptr<CPlaybackCamera> playback = std::make_unique<CPlaybackCamera>(false);
+    Heard<CPlaybackObserver> heard;
+};
+
+TEST_F(PlaybackTest, PlaysIntoTheNextFilePausesAndSeeks)
+{
+    const std::vector<CPlaybackFile*> files = twoRecords();
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
+    const std::time_t start = files[0]->GetFileEndTime() - 2;
+    ASSERT_TRUE(playback->StartSequencePlayback({start}));
+    EXPECT_TRUE(playback->IsPlaybacking());
+    EXPECT_TRUE(playback->IsSequencePlaybacking());
+    EXPECT_FALSE(playback->IsReversePlaybacking());
+
+    heard.next(PlaybackOpening);
+    const auto started = heard.next(PlaybackStarted);
+    EXPECT_EQ(started.element.strGUID, camera().getGUID());
+    EXPECT_FALSE(started.reverse);
+    EXPECT_EQ(playback->GetCurPlayFile(), 0);
+    EXPECT_TRUE(test::waitUntil([&] { return playback->GetOSDTime() >= start; }));
+
+    heard.next(NextFileOpening);
+    heard.next(NextFileStarted);
+    EXPECT_EQ(playback->GetCurPlayFile(), 1);
+    EXPECT_TRUE(test::waitUntil([&] { return playback->GetOSDTime() > files[1]->GetFileBegTime(); }))
+        << "the time moves on into the second file";
+
+    ASSERT_TRUE(playback->Pause(true));
+    heard.next(PlaybackPaused);
+    EXPECT_TRUE(playback->IsPause());
+
+    const std::time_t target = files[0]->GetFileBegTime() + 20;
+    ASSERT_TRUE(playback->SetPlaybackTime(target));
+    EXPECT_TRUE(showsTime(target)) << "shows " << playback->GetOSDTime() - target << " s off";
+    EXPECT_EQ(playback->GetCurPlayFile(), 0);
+
+    ASSERT_TRUE(playback->StopPlayback());
+    const auto stopped = heard.next(PlaybackStopped);
+    EXPECT_EQ((ErrorCode{stopped.errorModule, stopped.errorCode}), kNoError);
+    EXPECT_FALSE(playback->IsPlaybacking());
+    EXPECT_EQ(playback->GetCurPlayFile(), -1);
+}
+
+TEST_F(PlaybackTest, ChangesSpeedWithinItsRangeOnly)
+{
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
+    EXPECT_FALSE(playback->Fast()) << "nothing plays yet";
+    EXPECT_EQ(GetLastError(), kNotPreviewing);
+
+    ASSERT_TRUE(playback->StartSequencePlayback({now() - 6 * 60}));
+    heard.next(PlaybackStarted);
+    ASSERT_TRUE(playback->SetSpeedTo(3));
+    ASSERT_TRUE(playback->Fast());
+    heard.next(SpeedChanged);
+    EXPECT_EQ(playback->GetPlaybackSpeed(), 4);
+    EXPECT_FALSE(playback->Fast());
+    EXPECT_EQ(GetLastError(), kInvalidParameter);
+    ASSERT_TRUE(playback->Normal());
+    EXPECT_TRUE(test::waitUntil([&] { return playback->GetPlaybackSpeed() == 0; }));
+    ASSERT_TRUE(playback->Slow());
+    EXPECT_EQ(playback->GetPlaybackSpeed(), -1);
+}
+
+TEST_F(PlaybackTest, SavesThePictureShownAndTellsWhere)
+{
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("shot.jpg").toStdString();
+    EXPECT_FALSE(playback->Snapshot(path)) << "no picture yet";
+
+    ASSERT_TRUE(playback->StartSequencePlayback({now() - 6 * 60}));
+    heard.next(PlaybackStarted);
+    ASSERT_TRUE(test::waitUntil([&] { return playback->GetOSDTime() != CBasePlayback::kNoTime; }));
+    ASSERT_TRUE(playback->Snapshot(path));
+    const auto saved = heard.next(PictureSaved);
+    EXPECT_EQ(saved.file.picturePath, path);
+    EXPECT_EQ(playback->GetLastSnapshotPath(), path);
+    EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), 0);
+}
+
+TEST_F(PlaybackTest, AFaultOfTheRecorderFailsTheStartWithItsError)
+{
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
+    recorder().failWith(kDeviceOffline);
+    ASSERT_TRUE(playback->StartSequencePlayback({now() - 6 * 60}));
+    const auto failed = heard.next(PlaybackFailed);
+    EXPECT_EQ((ErrorCode{failed.errorModule, failed.errorCode}), kDeviceOffline);
+    EXPECT_TRUE(test::waitUntil([&] { return !playback->IsPlaybacking(); }));
+}
+
+TEST_F(PlaybackTest, RefusesWhatItCannotDo)
+{
+    const std::vector<CPlaybackFile*> files = twoRecords();
+    struct Case {
+        const char* what;
+        std::function<bool()> call;
+        ErrorCode error;
+    };
+    const Case cases[] = {
+        {"no camera", [&] { return playback->SetParams(window.winId(), nullptr, files); }, kNoCamera},
+        {"no files", [&] { return playback->SetParams(window.winId(), &camera(), {}); }, kInvalidParameter},
+        {"start without files", [&] { return playback->StartSequencePlayback({now()}); }, kInvalidParameter},
+        {"transcoded", [&] { return playback->StartSequencePlayback({now()}, true); }, kNotSupported},
+        {"pause before a start", [&] { return playback->Pause(true); }, kNotPreviewing},
+        {"seek before a start", [&] { return playback->SetPlaybackTime(now()); }, kNotPreviewing},
+    };
+    for (const Case& c : cases) {
+        SetLastError(kNoError);
+        EXPECT_FALSE(c.call()) << c.what;
+        EXPECT_EQ(GetLastError(), c.error) << c.what;
+    }
+    EXPECT_FALSE(playback->IsPlaybacking());
+}
+
+TEST_F(PlaybackTest, NothingIsHeardOnceTheObserverHasUnregistered)
+{
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
+    auto late = std::make_unique<Heard<CPlaybackObserver>>();
+    playback->RegisterObserver(late.get());
+    ASSERT_TRUE(playback->StartSequencePlayback({now() - 6 * 60}));
+    late->next(PlaybackOpening);
+
+    // Gone while the playback starts and keeps on reporting.
+    playback->AsyncUnregisterObserver(late.get());
+    late.reset();
+    heard.next(PlaybackStarted);
+    playback->AsyncUnregisterObserver(&heard);
+    playback.reset();
+    test::settle();
+}
+
+} // namespace
