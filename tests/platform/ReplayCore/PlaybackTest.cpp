@@ -69,7 +69,8 @@ TEST_F(PlaybackTest, PlaysIntoTheNextFilePausesAndSeeks)
     const std::time_t target = files[0]->GetFileBegTime() + 20;
     ASSERT_TRUE(playback->SetPlaybackTime(target));
     EXPECT_TRUE(showsTime(target)) << "shows " << playback->GetOSDTime() - target << " s off";
-    EXPECT_EQ(playback->GetCurPlayFile(), 0);
+    // The sought picture can show a moment before the playback's thread has taken up the seek's report.
+    EXPECT_TRUE(test::waitUntil([&] { return playback->GetCurPlayFile() == 0; }));
 
     ASSERT_TRUE(playback->StopPlayback());
     const auto stopped = heard.next(PlaybackStopped);
