@@ -11,11 +11,11 @@
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
-CStreamPlayWindow::CStreamPlayWindow(
-    QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
-    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
-    CLiveViewControllerPlugin* pElementSource, CLiveViewPlaybackPlugin* /*pPlaybackPlugin*/, QWidget* pParent,
-    bool /*bInstantPlayback*/, int iClientType)
+CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
+                                     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
+                                     CLiveViewControllerPlugin* pElementSource,
+                                     CLiveViewPlaybackPlugin* /*pPlaybackPlugin*/, QWidget* pParent,
+                                     bool /*bInstantPlayback*/, int iClientType)
     : QFrame(pParent)
 {
     // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
