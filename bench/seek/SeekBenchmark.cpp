@@ -3,6 +3,7 @@
 #include <media/Player.h>
 #include <media/playback/Playback.h>
 #include <support/Environment.h>
+#include <support/Statistics.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -155,12 +156,6 @@ private:
     media::Playback m_playback{m_pace};
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -209,12 +204,12 @@ int main(int argc, char** argv)
     }
     media::waitForStoppedPlayers();
 
-    const double ratio = median(ratios);
+    const double ratio = test::median(ratios);
     std::printf("%zu seeks in a 720p record, a key frame every %d pictures, in ms (median, worst):\n", ratios.size(),
                 kKeyFrameInterval);
-    std::printf("  the engine, until the picture is shown     %6.2f %6.2f\n", median(engineTimes),
+    std::printf("  the engine, until the picture is shown     %6.2f %6.2f\n", test::median(engineTimes),
                 *std::max_element(engineTimes.begin(), engineTimes.end()));
-    std::printf("  FFmpeg alone, key frame to target          %6.2f %6.2f\n", median(plainTimes),
+    std::printf("  FFmpeg alone, key frame to target          %6.2f %6.2f\n", test::median(plainTimes),
                 *std::max_element(plainTimes.begin(), plainTimes.end()));
     std::printf("The engine against FFmpeg alone, the median of each seek's ratio: %.2f (at most %.1f)\n", ratio,
                 kMostRatio);

@@ -4,6 +4,7 @@
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 
 #include <support/Environment.h>
+#include <support/Statistics.h>
 
 #include <QImage>
 #include <QPainter>
@@ -131,12 +132,6 @@ Round measure(const std::vector<std::pair<uint, uint>>& records, QImage& image)
     return round;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,7 +154,7 @@ int main(int argc, char** argv)
         std::vector<double> values;
         for (const Round& round : rounds)
             values.push_back(figure(round));
-        return median(values);
+        return test::median(values);
     };
     const double held = worst(&Round::make) + worst(&Round::add) + worst(&Round::paint);
     const double ratio = medianOf([](const Round& round) { return round.paint / round.plain; });

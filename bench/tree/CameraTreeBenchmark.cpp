@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <support/Environment.h>
+#include <support/Statistics.h>
 #include <support/Site.h>
 
 #include <algorithm>
@@ -91,12 +92,6 @@ Cost measure(int cameras)
     return cost;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,8 +107,8 @@ int main(int argc, char** argv)
         buildGrowths.push_back(large.build / small.build);
         changeGrowths.push_back(large.change / small.change);
     }
-    const double buildGrowth = median(buildGrowths);
-    const double changeGrowth = median(changeGrowths);
+    const double buildGrowth = test::median(buildGrowths);
+    const double changeGrowth = test::median(changeGrowths);
 
     std::printf("The tree, large site against small: %.2f (at most %.0f)\n", buildGrowth, kMaxBuildGrowth);
     std::printf("One state change, large site against small: %.2f (at most %.0f)\n", changeGrowth, kMaxChangeGrowth);

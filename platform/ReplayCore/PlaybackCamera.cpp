@@ -55,13 +55,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         CPlaybackObserver::Param param;
         {
             const std::lock_guard lock(mutex);
-            param.element = element;
-            param.reverse = reverse;
+            param = paramLocked(code, error, prompt);
         }
-        param.code = code;
-        param.errorModule = error.module;
-        param.errorCode = error.code;
-        param.prompt = prompt;
         notifier.post(std::move(param));
     }
 
@@ -172,6 +167,12 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
 
     void notifyLocked(int code, ErrorCode error = kNoError, bool prompt = false) const
     {
+        notifier.post(paramLocked(code, error, prompt));
+    }
+
+    // With the mutex held.
+    CPlaybackObserver::Param paramLocked(int code, ErrorCode error, bool prompt) const
+    {
         CPlaybackObserver::Param param;
         param.element = element;
         param.reverse = reverse;
@@ -179,7 +180,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         param.errorModule = error.module;
         param.errorCode = error.code;
         param.prompt = prompt;
-        notifier.post(std::move(param));
+        return param;
     }
 
     /// On the playback's thread.
