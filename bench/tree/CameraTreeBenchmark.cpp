@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 #include <support/Environment.h>
-#include <support/Statistics.h>
 #include <support/Site.h>
+#include <support/Statistics.h>
 
 #include <algorithm>
 #include <cstdio>
