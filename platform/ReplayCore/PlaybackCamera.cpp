@@ -8,7 +8,12 @@
 #include <media/playback/Playback.h>
 #include <ovixzentor/IElement.h>
 
+#include <QPainter>
+#include <QSize>
+
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -26,6 +31,28 @@ std::shared_ptr<media::PlaybackPace> sharedPace()
 {
     static const auto pace = std::make_shared<media::PlaybackPace>();
     return pace;
+}
+
+/// The sound's level is counted from this many decibels below full scale.
+constexpr double kQuietestLevel = 60;
+
+float soundLevel(const std::vector<int16_t>& samples)
+{
+    if (samples.empty())
+        return 0;
+    double sum = 0;
+    for (const int16_t sample : samples)
+        sum += double(sample) * sample;
+    const double rms = std::sqrt(sum / samples.size()) / 32768.0;
+    if (rms <= 0)
+        return 0;
+    return static_cast<float>(std::clamp(20 * std::log10(rms) + kQuietestLevel, 0.0, kQuietestLevel));
+}
+
+int nextPort()
+{
+    static std::atomic<int> counter{0};
+    return counter++;
 }
 
 bool endsWithBmp(const std::string& path)
@@ -49,6 +76,45 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     };
 
     explicit Core(std::shared_ptr<media::PlaybackPace> pace) : playback(std::move(pace)) {}
+
+    /// Hooks the drawing and the sound to the callbacks; the hooks hold the core weakly, as the playback is its own.
+    void installHooks()
+    {
+        const std::weak_ptr<Core> weak = weak_from_this();
+        playback.setDrawHook([weak](QPainter& painter, const QSize& size) {
+            if (const auto core = weak.lock())
+                core->draw(painter, size);
+        });
+        playback.setSoundHook([weak](const std::vector<int16_t>& samples) {
+            if (const auto core = weak.lock())
+                core->hearLevel(samples);
+        });
+    }
+
+    // On the GUI thread, as are the calls that change the callback.
+    void draw(QPainter& painter, const QSize& size)
+    {
+        std::vector<AvBridge::Sharp> drawn;
+        DrawCallback fun = nullptr;
+        void* user = nullptr;
+        {
+            const std::lock_guard lock(drawMutex);
+            drawn = shapes;
+            fun = drawFun;
+            user = drawUser;
+        }
+        AvBridge::DrawSharps(painter, drawn);
+        if (fun)
+            fun(port, painter, size, user);
+    }
+
+    // On the playback's thread; held while the callback runs, so that taking it away waits for it.
+    void hearLevel(const std::vector<int16_t>& samples)
+    {
+        const std::lock_guard lock(levelMutex);
+        if (levelFun)
+            levelFun(soundLevel(samples), levelUser);
+    }
 
     void report(int code, ErrorCode error = kNoError, bool prompt = false) const
     {
@@ -292,6 +358,17 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     int playingEntry = -1;
     std::string lastSnapshotPath;
     std::map<int, std::shared_ptr<media::Canvas>> views;
+    const int port = nextPort();
+
+    std::mutex drawMutex;
+    DrawCallback drawFun = nullptr;
+    void* drawUser = nullptr;
+    std::vector<AvBridge::Sharp> shapes;
+
+    std::mutex levelMutex;
+    AudioLevelCallback levelFun = nullptr;
+    void* levelUser = nullptr;
+
     // Last, so that it stops first and its listener never sees the members above gone.
     media::Playback playback;
 };
@@ -301,6 +378,7 @@ CBasePlayback::CBasePlayback() : CBasePlayback(nullptr) {}
 CBasePlayback::CBasePlayback(std::shared_ptr<media::PlaybackPace> pace)
     : m_core(std::make_shared<Core>(std::move(pace)))
 {
+    m_core->installHooks();
 }
 
 CBasePlayback::~CBasePlayback()
@@ -643,6 +721,60 @@ bool CBasePlayback::SetVolume(uint16_t volume)
 {
     m_core->playback.setVolume(volume / kFullVolume);
     m_core->report(VolumeChanged);
+    return true;
+}
+
+int CBasePlayback::GetPort() const
+{
+    return IsPlaybacking() ? m_core->port : -1;
+}
+
+void CBasePlayback::RegisterDrawFun(DrawCallback fun, void* user, unsigned flags)
+{
+    static_cast<void>(flags);
+    {
+        const std::lock_guard lock(m_core->drawMutex);
+        m_core->drawFun = fun;
+        m_core->drawUser = fun ? user : nullptr;
+    }
+    m_core->playback.refresh();
+}
+
+void CBasePlayback::RegisterAudioDBCBFun(AudioLevelCallback fun, void* user)
+{
+    const std::lock_guard lock(m_core->levelMutex);
+    m_core->levelFun = fun;
+    m_core->levelUser = fun ? user : nullptr;
+}
+
+bool CBasePlayback::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    if (!IsPlaybacking())
+        return Fail(kNotPreviewing);
+    const bool whole = left == -1 && top == -1 && right == -1 && bottom == -1;
+    const bool inside = left >= 0 && top >= 0 && right <= 1 && bottom <= 1 && left < right && top < bottom;
+    if (!whole && !inside)
+        return Fail(kInvalidParameter);
+    m_core->playback.setDisplayRegion(whole ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)));
+    return true;
+}
+
+bool CBasePlayback::SetRegion(const std::vector<AvBridge::Sharp>& shapes, int flags)
+{
+    static_cast<void>(flags);
+    {
+        const std::lock_guard lock(m_core->drawMutex);
+        m_core->shapes = shapes;
+    }
+    m_core->playback.refresh();
+    return true;
+}
+
+bool CBasePlayback::RefreshPlay()
+{
+    if (!IsPlaybacking())
+        return Fail(kNotPreviewing);
+    m_core->playback.refresh();
     return true;
 }
 

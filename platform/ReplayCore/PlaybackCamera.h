@@ -5,6 +5,8 @@
 #include "PlaybackObserver.h"
 #include "PlaybackParams.h"
 
+#include <AvBridge/Sharp.h>
+
 #include <qwindowdefs.h>
 
 #include <cstdint>
@@ -16,7 +18,17 @@ namespace media {
 class PlaybackPace;
 }
 
+class QPainter;
+class QSize;
+
 namespace ReplayCore {
+
+/// Paints over the picture on the GUI thread, right after the picture is drawn, with the painter of the window that
+/// shows it and that window's size in logical pixels.
+using DrawCallback = void (*)(long port, QPainter& painter, const QSize& size, void* user);
+/// Hears the loudness of the sound as it goes to the loudspeaker, on the playback's thread: decibels above the
+/// quietest level that counts (60 dB below full scale), so 0 is silence and 60 the loudest.
+using AudioLevelCallback = void (*)(float level, void* user);
 
 /// Calls come from one thread and return at once; a failed call answers false and leaves the reason as the last
 /// error. The playback reports through the observers, on the notification thread.
@@ -84,6 +96,22 @@ public:
     bool OpenSound();
     bool CloseSound();
     bool SetVolume(uint16_t volume);
+
+    /// The playback's number, handed to the callbacks; -1 while nothing plays.
+    int GetPort() const;
+    /// A null function takes the callback away; when this returns, the one before is not running. The flags are
+    /// the caller's own and change nothing here.
+    void RegisterDrawFun(DrawCallback fun, void* user, unsigned flags);
+    /// The same for the sound's level.
+    void RegisterAudioDBCBFun(AudioLevelCallback fun, void* user);
+    /// Shows only that part of the picture, in fractions of it; all four -1 show the whole picture. Refused while
+    /// nothing plays and for an empty part or one outside the picture.
+    bool SetDisplayRegion(float left, float top, float right, float bottom);
+    /// Draws the shapes over the picture, below the draw callback, until the next call; an empty list clears them.
+    /// The flags are the caller's own.
+    bool SetRegion(const std::vector<AvBridge::Sharp>& shapes, int flags);
+    /// Draws the picture and the callback again.
+    bool RefreshPlay();
 
     /// Shows the pictures in a further window as well, under `index`; `show` false takes that window away.
     bool DisplayOnAnotherWindow(int index, WId window, bool show);

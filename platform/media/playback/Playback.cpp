@@ -2,6 +2,7 @@
 
 #include "../ErrorPair.h"
 #include "../MediaFile.h"
+#include "../display/Canvas.h"
 #include "../ffmpeg/Scaler.h"
 #include "../session/Session.h"
 #include "../session/StreamThreads.h"
@@ -433,9 +434,10 @@ void Playback::start(std::vector<RecordFile> files, RecordTime from, bool revers
         worker = std::make_shared<PlaybackWorker>(std::move(files), m_pace, std::move(listener), m_pictureHook);
         worker->session().sound().configure(m_volume, m_soundHook);
         m_worker = worker;
+        m_mainView = window ? worker->session().addView(window) : nullptr;
+        if (m_mainView)
+            m_mainView->configure(m_region, true, m_drawHook);
     }
-    if (window)
-        worker->session().addView(window);
     m_pace->seek(from, reverse);
     worker->launch();
 }
@@ -446,6 +448,7 @@ void Playback::stop()
     {
         const std::lock_guard lock(m_mutex);
         stopping = std::move(m_worker);
+        m_mainView.reset();
     }
     if (stopping)
         stopping->stop();
@@ -608,6 +611,33 @@ void Playback::setPictureHook(PictureHook hook)
 {
     const std::lock_guard lock(m_mutex);
     m_pictureHook = std::move(hook);
+}
+
+void Playback::setDisplayRegion(const QRectF& region)
+{
+    const std::lock_guard lock(m_mutex);
+    m_region = region;
+    if (m_mainView)
+        m_mainView->configure(m_region, true, m_drawHook);
+}
+
+void Playback::setDrawHook(DrawHook hook)
+{
+    const std::lock_guard lock(m_mutex);
+    m_drawHook = std::move(hook);
+    if (m_mainView)
+        m_mainView->configure(m_region, true, m_drawHook);
+}
+
+void Playback::refresh()
+{
+    std::shared_ptr<Canvas> view;
+    {
+        const std::lock_guard lock(m_mutex);
+        view = m_mainView;
+    }
+    if (view)
+        view->refresh();
 }
 
 std::shared_ptr<PlaybackWorker> Playback::worker() const

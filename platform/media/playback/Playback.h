@@ -15,6 +15,7 @@
 #include "PlaybackPace.h"
 
 #include <QImage>
+#include <QRectF>
 #include <qwindowdefs.h>
 
 #include <optional>
@@ -87,12 +88,23 @@ public:
     /// From the next start on.
     void setPictureHook(PictureHook hook);
 
+    // These two last from one start to the next and apply to the window given to `start`.
+
+    /// The part of the picture to show, in fractions of it; an empty rectangle shows all.
+    void setDisplayRegion(const QRectF& region);
+    void setDrawHook(DrawHook hook);
+    /// Draws the picture of that window again, and calls the draw hook.
+    void refresh();
+
 private:
     std::shared_ptr<PlaybackWorker> worker() const;
 
     const std::shared_ptr<PlaybackPace> m_pace;
     mutable std::mutex m_mutex;
     std::shared_ptr<PlaybackWorker> m_worker;
+    std::shared_ptr<Canvas> m_mainView;
+    QRectF m_region;
+    DrawHook m_drawHook;
     double m_volume = 1;
     SoundHook m_soundHook;
     PictureHook m_pictureHook;

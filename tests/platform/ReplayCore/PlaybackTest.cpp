@@ -3,7 +3,10 @@
 #include <Bedrock/ErrorPairs.h>
 
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 using namespace Bedrock::Error;
 using namespace ReplayCore;
@@ -141,6 +144,7 @@ TEST_F(PlaybackTest, RefusesWhatItCannotDo)
         {"transcoded", [&] { return playback->StartSequencePlayback({now()}, true); }, kNotSupported},
         {"pause before a start", [&] { return playback->Pause(true); }, kNotPreviewing},
         {"seek before a start", [&] { return playback->SetPlaybackTime(now()); }, kNotPreviewing},
+        {"zoom before a start", [&] { return playback->SetDisplayRegion(0, 0, 0.5F, 0.5F); }, kNotPreviewing},
     };
     for (const Case& c : cases) {
         SetLastError(kNoError);
@@ -148,6 +152,64 @@ TEST_F(PlaybackTest, RefusesWhatItCannotDo)
         EXPECT_EQ(GetLastError(), c.error) << c.what;
     }
     EXPECT_FALSE(playback->IsPlaybacking());
+}
+
+struct Drawn {
+    std::atomic<int> calls{0};
+    std::atomic<long> port{-2};
+    QSize size;
+
+    static void draw(long port, QPainter& painter, const QSize& size, void* user)
+    {
+        auto* drawn = static_cast<Drawn*>(user);
+        drawn->port = port;
+        drawn->size = size;
+        ++drawn->calls;
+        painter.fillRect(QRect(0, 0, 10, 10), Qt::magenta);
+    }
+};
+
+TEST_F(PlaybackTest, DrawsItsShapesAndTheCallbackOverThePicture)
+{
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
+    Drawn drawn;
+    playback->RegisterDrawFun(&Drawn::draw, &drawn, 0);
+    EXPECT_EQ(playback->GetPort(), -1) << "nothing plays yet";
+    ASSERT_TRUE(playback->StartSequencePlayback({now() - 6 * 60}));
+    heard.next(PlaybackStarted);
+    const int port = playback->GetPort();
+    EXPECT_GE(port, 0);
+
+    const auto colourAt = [this](int x, int y) { return QColor(window.grab().toImage().pixel(x, y)); };
+    ASSERT_TRUE(test::waitUntil([&] { return drawn.calls > 0 && colourAt(5, 5) == Qt::magenta; }));
+    EXPECT_EQ(drawn.port, port);
+    EXPECT_EQ(drawn.size, window.size());
+
+    AvBridge::Sharp box;
+    box.kind = AvBridge::Sharp::Rectangle;
+    box.fill = 1;
+    box.colour = 0x00FFFF00; // cyan, blue first
+    box.points = {{100, 50}, {140, 90}};
+    ASSERT_TRUE(playback->SetRegion({box}, 0));
+    EXPECT_TRUE(test::waitUntil([&] { return colourAt(120, 70) == Qt::cyan; }));
+
+    playback->RegisterDrawFun(nullptr, nullptr, 0);
+    const int calls = drawn.calls;
+    ASSERT_TRUE(playback->RefreshPlay());
+    EXPECT_TRUE(test::waitUntil([&] { return colourAt(5, 5) != Qt::magenta; }));
+    EXPECT_EQ(drawn.calls, calls) << "a callback taken away is not called again";
+    EXPECT_EQ(colourAt(120, 70), Qt::cyan) << "the shapes stay without the callback";
+    ASSERT_TRUE(playback->SetRegion({}, 0));
+    EXPECT_TRUE(test::waitUntil([&] { return colourAt(120, 70) != Qt::cyan; }));
+
+    EXPECT_TRUE(playback->SetDisplayRegion(0.25F, 0.25F, 0.75F, 0.75F));
+    EXPECT_TRUE(playback->SetDisplayRegion(-1, -1, -1, -1));
+    for (const auto& [left, top, right, bottom] : {std::array{0.5F, 0.5F, 0.5F, 1.0F}, std::array{-0.1F, 0.F, 1.F, 1.F},
+                                                   std::array{0.F, 0.F, 1.1F, 1.F}, std::array{-1.F, 0.F, 1.F, 1.F}}) {
+        SetLastError(kNoError);
+        EXPECT_FALSE(playback->SetDisplayRegion(left, top, right, bottom)) << left << " " << top << " " << right;
+        EXPECT_EQ(GetLastError(), kInvalidParameter);
+    }
 }
 
 TEST_F(PlaybackTest, NothingIsHeardOnceTheObserverHasUnregistered)
