@@ -101,6 +101,8 @@ void CMainViewContainer::ConnectToHost()
         return;
     connect(host, &CSystemConfigObject::SignalDisplayScaleChanged, this, &CMainViewContainer::OnScaleTypeChanged,
             Qt::UniqueConnection);
+    connect(host, &CSystemConfigObject::SignalClockedToolBarChanged, this,
+            &CMainViewContainer::OnClockedPlayWindowToolBarClocked, Qt::UniqueConnection);
     for (Page* page : GetScreens().pages())
         page->ConnectToHost();
 }
@@ -204,4 +206,10 @@ void CMainViewContainer::OnScaleTypeChanged()
 {
     if (m_pParts)
         GetScreens().SetAllScaleType();
+}
+
+void CMainViewContainer::OnClockedPlayWindowToolBarClocked(bool bEnable)
+{
+    if (m_pParts)
+        GetScreens().UpdateAllToolBarsVisible(bEnable);
 }

@@ -105,6 +105,11 @@ void CStreamPlayWindow::SetScaleType(int scaleType)
     m_pCore->Surface().SetScaleType(scaleType);
 }
 
+void CStreamPlayWindow::UpdateToolBarVisible(bool bShow)
+{
+    m_pCore->ToolBarDock().UpdateToolBarVisible(bShow);
+}
+
 void CStreamPlayWindow::SetWndNum(int iCount)
 {
     m_pCore->ToolBarDock().SetWndNum(iCount);

@@ -52,6 +52,7 @@ public:
     QRect GetPlayRect() const;
     // How many windows the page's division shows; more than nine leave no room for the bottom toolbar.
     void SetWndNum(int iCount);
+    void UpdateToolBarVisible(bool bShow);
     void SetLiveViewUpdatesEnabled(bool enabled);
 
     // The alarm strip floats above every window of the screen, so it has to hear what happens to the page.

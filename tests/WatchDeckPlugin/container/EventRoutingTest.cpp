@@ -2,6 +2,7 @@
 
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 #include <support/Pictures.h>
@@ -192,6 +193,23 @@ TEST_F(EventRouting, EveryWindowFollowsTheHostsPictureScaleAlsoAfterASecondStart
         test::settle();
         EXPECT_NEAR(1.0 * gate.GetPlayRect().width() / gate.GetPlayRect().height(), ratio, 0.02);
     }
+}
+
+TEST_F(EventRouting, EveryPlayingWindowDocksItsToolbarWhenTheHostSaysSo)
+{
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    waitForPicture(gate);
+    const int whole = gate.GetPlayRect().height();
+    const auto* bar = gate.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    ASSERT_TRUE(bar);
+
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, true);
+    EXPECT_TRUE(test::waitUntil([&] { return bar->isVisible(); }));
+    EXPECT_EQ(gate.GetPlayRect().height(), whole - bar->height());
+
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, false);
+    EXPECT_TRUE(test::waitUntil([&] { return !bar->isVisible(); }));
+    EXPECT_EQ(gate.GetPlayRect().height(), whole);
 }
 
 } // namespace

@@ -323,6 +323,12 @@ void CScreenSet::SetAllScaleType() const
         each->SetScaleType(scale);
 }
 
+void CScreenSet::UpdateAllToolBarsVisible(bool show) const
+{
+    for (CStreamPlayWindow* each : GetAllPlayWindows())
+        each->UpdateToolBarVisible(show);
+}
+
 void CScreenSet::OnMainViewCustomLayoutConfigChanged(
     int iMainViewIndex, OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType enumChangedType,
     OvixGUIToolkit::SplitTypeData::SplitType enumSplitType)

@@ -75,6 +75,7 @@ public:
     void ResetViewInOtherMainViews(const std::string& viewGuid, int screen) const;
     /// Gives every window the picture scale of the host's settings.
     void SetAllScaleType() const;
+    void UpdateAllToolBarsVisible(bool show) const;
 
 signals:
     /// Of any window.

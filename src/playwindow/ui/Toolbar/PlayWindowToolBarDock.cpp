@@ -102,6 +102,19 @@ void CPlayWindowToolBarDock::SetWndNum(int count)
         showIfWanted();
 }
 
+void CPlayWindowToolBarDock::UpdateToolBarVisible(bool show)
+{
+    if (!m_pBar)
+        return;
+    UpdateToolBarLayout();
+    if (show && m_controller.IsPreviewing() && m_bToolBarAllowed && mayShow() && m_pBar->GetToolBarHeight() > 0) {
+        m_pBar->show();
+        m_pBar->raise();
+    } else {
+        m_pBar->hide();
+    }
+}
+
 void CPlayWindowToolBarDock::OnPointerEntered()
 {
     if (!m_pBar)

@@ -50,6 +50,8 @@ public:
     /// window that has not been told one has none either.
     void SetWndNum(int count);
     bool IsToolBarAllowed() const { return m_bToolBarAllowed; }
+    /// The host has begun or ceased to dock the toolbar: a docked bar shows under a running picture.
+    void UpdateToolBarVisible(bool show);
 
     void OnPointerEntered();
     void OnPointerLeft();

@@ -193,6 +193,16 @@ TEST_F(WindowToolBar, ADockedToolbarStaysUnderThePictureWhileTheDivisionHasRoomF
     window.resize(402, 200);
     EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200 - 24));
 
+    // The host stops docking the toolbar while the picture runs, and docks it again.
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, false);
+    window.UpdateToolBarVisible(false);
+    EXPECT_FALSE(barOf(window)->isVisible());
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200));
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, true);
+    window.UpdateToolBarVisible(true);
+    EXPECT_TRUE(barOf(window)->isVisible());
+    EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200 - 24));
+
     window.SetWndNum(16);
     EXPECT_FALSE(barOf(window)->isVisible());
     EXPECT_EQ(window.GetPlayRect(), QRect(1, 0, 400, 200));
