@@ -65,6 +65,8 @@ bool CDigitalZoomDelegate::OpenDraw(QWidget* widget)
 {
     if (!widget)
         return false;
+    if (m_pWidget && m_pWidget != widget)
+        m_pWidget->removeEventFilter(this);
     m_pWidget = widget;
     {
         const QMutexLocker lock(&m_mutex);

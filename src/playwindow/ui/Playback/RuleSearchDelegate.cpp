@@ -64,6 +64,8 @@ bool CRuleSearchDelegate::OpenDraw(QWidget* widget)
 {
     if (!widget)
         return false;
+    if (m_pWidget && m_pWidget != widget)
+        m_pWidget->removeEventFilter(this);
     m_pWidget = widget;
     if (!m_pSearchButton) {
         m_pSearchButton = new QToolButton(widget);
