@@ -65,7 +65,7 @@ bool CAudioDBDataDelegate::OpenDraw(QWidget* widget)
     QPointer<QWidget> earlierWidget;
     QPointer<QWidget> earlierCanvas;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         earlierWidget = m_pWidget;
         earlierCanvas = m_pCanvas;
         m_pWidget = widget;
@@ -91,7 +91,7 @@ void CAudioDBDataDelegate::CloseDraw()
     QPointer<QWidget> widget;
     QPointer<QWidget> canvas;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         widget = m_pWidget;
         canvas = m_pCanvas;
         m_pWidget = nullptr;
@@ -106,19 +106,19 @@ void CAudioDBDataDelegate::CloseDraw()
 
 bool CAudioDBDataDelegate::IsOpened() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return !m_pWidget.isNull();
 }
 
 void CAudioDBDataDelegate::ClearDraw()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_dequeValues.clear();
 }
 
 void CAudioDBDataDelegate::DrawAudioDB(float value)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     while (!m_dequeValues.empty() && m_dequeValues.size() >= static_cast<size_t>(m_nMaxCount))
         m_dequeValues.pop_front();
     m_dequeValues.push_back(value);
@@ -126,7 +126,7 @@ void CAudioDBDataDelegate::DrawAudioDB(float value)
 
 void CAudioDBDataDelegate::OnDrawTimeOut()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     if (m_pCanvas)
         m_pCanvas->update();
 }
@@ -137,7 +137,7 @@ bool CAudioDBDataDelegate::eventFilter(QObject* watched, QEvent* event)
         return false;
     QPointer<QWidget> canvas;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         if (!m_pWidget || watched != m_pWidget)
             return false;
         canvas = m_pCanvas;
@@ -150,7 +150,7 @@ bool CAudioDBDataDelegate::eventFilter(QObject* watched, QEvent* event)
 
 void CAudioDBDataDelegate::InitDrawParam()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     if (!m_pWidget)
         return;
     m_nCenterY = m_pWidget->height() / 2;
@@ -160,7 +160,7 @@ void CAudioDBDataDelegate::InitDrawParam()
 
 void CAudioDBDataDelegate::DrawAudioWave(QPainter& painter)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     if (!m_pCanvas || !m_pWidget || m_dequeValues.empty())
         return;
     const int height = m_pWidget->height();

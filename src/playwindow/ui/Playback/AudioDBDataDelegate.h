@@ -6,12 +6,12 @@
 #include "AbstractDrawDelegate.h"
 
 #include <QBrush>
-#include <QMutex>
 #include <QPen>
 #include <QPointer>
 #include <QTimer>
 
 #include <deque>
+#include <mutex>
 
 namespace OvixPlayWindow {
 
@@ -49,7 +49,7 @@ private:
     void DrawAudioWave(QPainter& painter);
 
     /// Guards everything below that the player's thread or the painting reads.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QPointer<QWidget> m_pWidget;
     /// A child of the widget, above the picture, that the wave is painted on while open.
     QPointer<QWidget> m_pCanvas;

@@ -69,7 +69,7 @@ bool CDigitalZoomDelegate::OpenDraw(QWidget* widget)
         m_pWidget->removeEventFilter(this);
     m_pWidget = widget;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcWidget = widget->rect();
     }
     widget->installEventFilter(this);
@@ -85,7 +85,7 @@ void CDigitalZoomDelegate::CloseDraw()
     m_pWidget->removeEventFilter(this);
     m_pWidget = nullptr;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcWidget = QRect();
     }
     emit SignalDigitalZoomRegion(-1, -1, -1, -1);
@@ -95,7 +95,7 @@ void CDigitalZoomDelegate::CloseDraw()
 
 void CDigitalZoomDelegate::ClearDraw()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_ptDragStart = m_ptDragEnd = m_ptTopLeft = m_ptBottomRight = kNone;
 }
 
@@ -128,7 +128,7 @@ bool CDigitalZoomDelegate::eventFilter(QObject* watched, QEvent* event)
         m_pWidget->setCursor(Qt::ArrowCursor);
         break;
     case QEvent::Resize: {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcWidget = m_pWidget->rect();
         break;
     }
@@ -154,7 +154,7 @@ void CDigitalZoomDelegate::onMove(const QMouseEvent& event)
         return;
     QVector<AvBridge::Sharp> frame;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         const double width = m_pWidget->width();
         const double height = m_pWidget->height();
         const double startX = m_ptPress.x() / width;
@@ -215,7 +215,7 @@ void CDigitalZoomDelegate::onRelease(const QMouseEvent& event)
         }
     }
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_ptDragStart = m_ptDragEnd = kNone;
     }
     emit SignalDrawDigitalZoom({});
@@ -229,7 +229,7 @@ void CDigitalZoomDelegate::onWheel(const QWheelEvent& event)
         return;
     QRect widget;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         widget = m_rcWidget;
     }
     const QPoint position = event.position().toPoint();
@@ -330,7 +330,7 @@ bool CDigitalZoomDelegate::frameCornersLocked(QPoint& first, QPoint& second) con
 
 void CDigitalZoomDelegate::DrawZoomRect(QPainter& painter)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     QPoint first;
     QPoint second;
     if (!frameCornersLocked(first, second))

@@ -5,10 +5,11 @@
 
 #include "AbstractDrawDelegate.h"
 
-#include <QMutex>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
+
+#include <mutex>
 
 class QMouseEvent;
 class QWheelEvent;
@@ -64,7 +65,7 @@ private:
     QPointF m_ptPress;
     QRect m_rcWidget;
     /// The draw callback reads the widget's rectangle and the frame.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QPointF m_ptDragStart;
     QPointF m_ptDragEnd;
 };

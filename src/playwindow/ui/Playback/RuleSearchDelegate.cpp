@@ -92,13 +92,13 @@ bool CRuleSearchDelegate::OpenDraw(QWidget* widget)
         shape.visible = 1;
         m_vecShapes = {shapeOf(shape, *vertices, width, height)};
         emit SignalDrawDigitalZoom(m_vecShapes);
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_polygon = *vertices;
     }
 
     QRectF bounds;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         bounds = m_polygon.boundingRect();
     }
     m_pSearchButton->show();
@@ -107,7 +107,7 @@ bool CRuleSearchDelegate::OpenDraw(QWidget* widget)
         widget->mapTo(m_pSearchButton->parentWidget(), QPoint(static_cast<int>(bounds.right() * width + kButtonGap),
                                                               static_cast<int>(bounds.bottom() * height))));
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcWidget = widget->rect();
     }
     widget->installEventFilter(this);
@@ -123,7 +123,7 @@ void CRuleSearchDelegate::CloseDraw()
     m_pWidget->removeEventFilter(this);
     m_pWidget = nullptr;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcWidget = QRect();
     }
     emit SignalDigitalZoomRegion(-1, -1, -1, -1);
@@ -136,7 +136,7 @@ void CRuleSearchDelegate::ClearDraw()
     emit SignalDrawDigitalZoom({});
     if (m_pSearchButton)
         m_pSearchButton->hide();
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_polygon.clear();
 }
 
@@ -147,7 +147,7 @@ void CRuleSearchDelegate::Draw(long /*port*/, QPainter& painter, const QSize& /*
 
 QPolygonF CRuleSearchDelegate::GetPolygon() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return m_polygon;
 }
 
@@ -208,7 +208,7 @@ void CRuleSearchDelegate::onMove(const QMouseEvent& event)
     const int height = m_pWidget->height();
     bool moved = false;
     if (m_bDragVertex && !m_vecShapes.isEmpty()) {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         const AvBridge::Sharp& before = m_vecShapes.first();
         AvBridge::Sharp shape = before;
         shape.points.clear();
@@ -243,7 +243,7 @@ void CRuleSearchDelegate::onMove(const QMouseEvent& event)
         QPolygonF vertices;
         for (const QPointF& vertex : m_polygonAtPress)
             vertices << QPointF(vertex.x() - fractionX + correctionX, vertex.y() - fractionY + correctionY);
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_polygon = vertices;
         m_vecShapes = {shapeOf(m_vecShapesAtPress.first(), vertices, width, height)};
         moved = true;
@@ -269,7 +269,7 @@ void CRuleSearchDelegate::onResize()
     const int height = m_pWidget->height();
     bool rebuilt = false;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcWidget = m_pWidget->rect();
         // The rule keeps its kind and colour; only its pixels follow the new size.
         if (!m_polygon.isEmpty() && !m_vecShapes.isEmpty()) {
@@ -284,7 +284,7 @@ void CRuleSearchDelegate::onResize()
 
 void CRuleSearchDelegate::DrawRule(QPainter& painter)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     if (m_rcWidget.isNull() || m_polygon.isEmpty())
         return;
     const bool area = m_nRuleType == Area;
@@ -318,7 +318,7 @@ void CRuleSearchDelegate::DrawRule(QPainter& painter)
 
 bool CRuleSearchDelegate::pointInVertex(const QPointF& position)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     const double width = m_rcWidget.width();
     const double height = m_rcWidget.height();
     for (int index = 0; index < m_polygon.size(); ++index) {

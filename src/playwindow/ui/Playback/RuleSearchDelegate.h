@@ -5,11 +5,12 @@
 
 #include "AbstractDrawDelegate.h"
 
-#include <QMutex>
 #include <QPointF>
 #include <QPointer>
 #include <QPolygonF>
 #include <QRect>
+
+#include <mutex>
 
 class QMouseEvent;
 class QToolButton;
@@ -65,7 +66,7 @@ private:
     QPointF m_ptPress;
     QRect m_rcWidget;
     /// The draw callback reads the widget's rectangle and the corners.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QPolygonF m_polygon;
     QPolygonF m_polygonAtPress;
     int m_nSelectedVertex = -1;
