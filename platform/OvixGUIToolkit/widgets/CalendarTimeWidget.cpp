@@ -13,6 +13,7 @@ namespace {
 constexpr int kSpacing = 6;
 constexpr int kFieldHeight = 28;
 constexpr int kButtonWidth = 96;
+constexpr QSize kCalendarSize(320, 220);
 
 } // namespace
 
@@ -23,6 +24,7 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pCalendar->setObjectName("m_pCalendar");
     m_pCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_pCalendar->setGridVisible(false);
+    m_pCalendar->setMinimumSize(kCalendarSize);
 
     auto* timeLabel = new QLabel(tr("Time"), this);
     timeLabel->setObjectName("m_pLabelTime");

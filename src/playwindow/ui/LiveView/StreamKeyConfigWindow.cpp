@@ -5,6 +5,7 @@
 #include <Bedrock/StringUtil.h>
 #include <LiveCore/LumoDataMgr.h>
 #include <OvixGUIToolkit/style/ColorManager.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/RegExpValidator.h>
 #include <OvixGUIToolkit/widgets/ToolTip.h>
 #include <ovixzentor/ICamera.h>
@@ -46,6 +47,8 @@ CStreamKeyConfigWindow::CStreamKeyConfigWindow(int margin, QWidget* parent, bool
     m_ui->m_pPopupBtnOK->setVisible(popup);
     if (popup) {
         setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+        // A window of its own, so the skin of the play window does not reach it.
+        OvixGUIToolkit::ApplySkin(this);
         m_ui->m_pPageStreamKeyWindow->setStyleSheet(
             QStringLiteral("QWidget#m_pPageStreamKeyWindow{ background: rgb(%1); }")
                 .arg(rgb(CColorManager::getHeadBgColor())));
