@@ -142,6 +142,13 @@ void CStreamKeyConfigWindow::OnOKBtnClicked()
     emit SignalStreamKeyCorrect();
 }
 
+void CStreamKeyConfigWindow::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    if (m_pPopup)
+        m_pPopup->hide();
+}
+
 bool CStreamKeyConfigWindow::isKeyWrong(const std::string& key) const
 {
     const ovixzentor::CameraDeviceData device = m_pCamera->getCameraDeviceData();

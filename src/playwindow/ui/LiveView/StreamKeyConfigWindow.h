@@ -44,6 +44,10 @@ public slots:
     void OnOKBtnClicked();
     void OnStreamKeyBtnClicked();
 
+protected:
+    /// Its popup goes with it.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     bool isKeyWrong(const std::string& key) const;
     bool cloudRefuses(const std::string& key) const;

@@ -112,6 +112,15 @@ TEST_F(StreamKeyWindow, ASmallWindowOffersItsButtonWhosePopupStartsTheLiveViewAg
             popup = found;
     }
     ASSERT_NE(popup, nullptr);
+    // A popup left open goes with the prompt.
+    window.StopLiveView();
+    test::settle();
+    EXPECT_FALSE(popup->isVisible());
+
+    start();
+    await(LiveCore::StreamKeyNeeded);
+    prompt()->findChild<QPushButton*>("m_pBtnStreamKey")->click();
+    ASSERT_TRUE(popup->isVisible());
     enter(*popup, kDeviceKey, "m_pPopupBtnOK");
     EXPECT_FALSE(asks());
     await(LiveCore::PlaySucceeded);
