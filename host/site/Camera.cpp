@@ -180,6 +180,17 @@ bool CCamera::setSmartRuleEnable(bool enable)
     return storeNumber(kSmartRule, enable ? SmartRule::On : SmartRule::Off);
 }
 
+bool CCamera::checkStreamKey(const std::string& key) const
+{
+    const auto device = devices::CDeviceRegistry::Instance()->find(m_deviceGuid);
+    return device && device->admitStream(key) == devices::StreamAdmission::Admitted;
+}
+
+void CCamera::setStreamKey(const std::string& key, bool /*keep*/)
+{
+    amendRecords([&key](CameraRecords& records) { records.device.verifyText = key; });
+}
+
 CameraDoorInfo CCamera::getDoorInfo() const
 {
     CameraDoorInfo door;

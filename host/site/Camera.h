@@ -45,6 +45,9 @@ public:
     void setStreamFlag(int streamType) override;
 
     bool setSmartRuleEnable(bool enable) override;
+    bool checkStreamKey(const std::string& key) const override;
+    // Kept in memory only, whatever `keep` says: the host stores no secret.
+    void setStreamKey(const std::string& key, bool keep) override;
     ovixzentor::CameraDoorInfo getDoorInfo() const override;
     bool setDoorInfo(const ovixzentor::CameraDoorInfo& door) override;
     ovixzentor::IPTZInfo* getPTZInfo() override { return &m_ptzInfo; }

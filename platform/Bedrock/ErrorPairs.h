@@ -37,6 +37,7 @@ inline constexpr ErrorCode kConnectionRefused{kDeviceModule, 41};
 inline constexpr ErrorCode kUnknownStreamPath{kDeviceModule, 42};
 inline constexpr ErrorCode kServerUnavailable{kDeviceModule, 43};
 inline constexpr ErrorCode kBadStreamAddress{kDeviceModule, 44};
+inline constexpr ErrorCode kWrongKeyDigest{kDeviceModule, 1111};
 
 inline constexpr ErrorCode kNoPicture{kPlayerModule, 2};
 inline constexpr ErrorCode kNoSound{kPlayerModule, 3};

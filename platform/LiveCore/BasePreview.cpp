@@ -145,6 +145,8 @@ void CBasePreview::switchToWaitingStream()
 void CBasePreview::play(const Stream& stream)
 {
     m_streamType = stream.type;
+    if (!admitted())
+        return;
     media::PlayOptions options;
     options.transport = stream.protocol == ovixzentor::Stream::Udp ? media::Transport::Udp : media::Transport::Tcp;
     const auto listener = [this](const media::PlayerEvent& event) {
@@ -154,6 +156,22 @@ void CBasePreview::play(const Stream& stream)
     };
     m_pParts->player.start(devices::streamAddress(m_source.deviceGuid, m_source.channel, stream.type), m_window,
                            listener, options);
+}
+
+bool CBasePreview::admitted()
+{
+    const auto device = devices::CDeviceRegistry::Instance()->find(m_source.deviceGuid);
+    switch (device ? device->admitStream(m_source.streamKey) : devices::StreamAdmission::Admitted) {
+    case devices::StreamAdmission::Admitted:
+        return true;
+    case devices::StreamAdmission::KeyNeeded:
+        m_pParts->reporter.report(StreamKeyNeeded);
+        return false;
+    case devices::StreamAdmission::KeyRejected:
+        m_pParts->reporter.report(StreamKeyRejected, Bedrock::Error::kWrongStreamKey);
+        return false;
+    }
+    return false;
 }
 
 void CBasePreview::StopPreview()

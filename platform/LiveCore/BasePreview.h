@@ -81,6 +81,8 @@ protected:
         std::string name;
         std::string deviceGuid;
         int channel = 0;
+        /// What an encrypted stream is opened with; empty when no key is known. Secret.
+        std::string streamKey;
     };
 
     struct Stream {
@@ -96,6 +98,8 @@ protected:
 private:
     void switchToWaitingStream();
     void play(const Stream& stream);
+    /// Reports why an encrypted stream stays shut to the key of the source.
+    bool admitted();
     bool requirePreview() const;
 
     struct Parts;

@@ -1,5 +1,7 @@
 #include "PreviewICamera.h"
 
+#include "LumoDataMgr.h"
+
 #include <Bedrock/GuidUtil.h>
 
 namespace LiveCore {
@@ -29,6 +31,11 @@ bool isCloud(const ICamera& camera)
 
 } // namespace
 
+CPreviewICamera::~CPreviewICamera()
+{
+    CLumoDataMgr::Instance()->remove(m_lumoSession);
+}
+
 void CPreviewICamera::SetParam(ICamera* camera)
 {
     m_pCamera = camera;
@@ -56,8 +63,13 @@ bool CPreviewICamera::StartPreview(WId window, int streamType, PollingType /*pol
     if (!camera)
         return Fail(kNoCamera);
 
+    CLumoDataMgr::Instance()->remove(m_lumoSession);
     m_lumoSession = isCloud(*camera) ? Bedrock::GuidUtil::CreateGuid() : std::string();
-    start(window, {camera->getGUID(), camera->getName(), camera->getDeviceGUID(), camera->getChannelNo()},
+    if (!m_lumoSession.empty())
+        CLumoDataMgr::Instance()->add(m_lumoSession, camera->getDeviceGUID());
+    start(window,
+          {camera->getGUID(), camera->getName(), camera->getDeviceGUID(), camera->getChannelNo(),
+           camera->getCameraDeviceData().verifyText},
           streamOf(*camera, streamType));
     return true;
 }

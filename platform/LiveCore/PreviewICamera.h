@@ -13,6 +13,9 @@ enum PollingType : int { NoPolling = 0 };
 
 class CPreviewICamera : public CBasePreview {
 public:
+    CPreviewICamera() = default;
+    ~CPreviewICamera() override;
+
     /// Binds the camera of the next start; null unbinds.
     void SetParam(ovixzentor::ICamera* camera);
     ovixzentor::ICamera* GetPreviewCamera() const;

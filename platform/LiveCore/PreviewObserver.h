@@ -21,8 +21,8 @@ enum NotifyCode : int {
     SoundOpened = 10,
     SoundClosed = 11,
     ErrorCleared = 13,
-    StreamKeyRejected = 14,
-    StreamKeyNeeded = 15,
+    StreamKeyRejected = 14, // the device encrypts its streams, and the camera's key is not its key
+    StreamKeyNeeded = 15,   // the device encrypts its streams, and the camera has no key
     StreamInfoChanged = 17,
     TwoWayAudioError = 18,
     PtzException = 19,

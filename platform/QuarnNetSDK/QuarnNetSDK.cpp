@@ -6,6 +6,8 @@
 #include <devices/DeviceRegistry.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 using namespace Bedrock::Error;
 using devices::CDeviceRegistry;
@@ -91,6 +93,33 @@ Refusal checkThermometry(devices::CDevice* device, uint32_t command, const void*
     return channel->isThermal ? Refusal() : kNotSupported;
 }
 
+Refusal readKeyCheck(int login, void* record, uint32_t size)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    if (!record || size != sizeof(QDEV_CHECK_INFO_CAP))
+        return kInvalidParameter;
+    bool announced = false;
+    if (const Refusal refusal = device->fetchKeyCheck(announced))
+        return refusal;
+    *static_cast<QDEV_CHECK_INFO_CAP*>(record) = {size, announced, {}};
+    return {};
+}
+
+Refusal writeKeyCheck(int login, const void* record, uint32_t size)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    if (!record || size != sizeof(QDEV_CHECK_INFO))
+        return kInvalidParameter;
+    const auto& proof = *static_cast<const QDEV_CHECK_INFO*>(record);
+    const auto text = [](const char* field, size_t capacity) { return std::string(field, strnlen(field, capacity)); };
+    return device->checkKeyDigest(text(proof.challenge, sizeof proof.challenge),
+                                  text(proof.digest, sizeof proof.digest));
+}
+
 } // namespace
 
 uint32_t QDEV_GetLastError()
@@ -106,9 +135,11 @@ void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail)
     *deviceDetail = 0;
 }
 
-// The volumes belong to the device as a whole, so the channel plays no part.
+// The volumes and the key check belong to the device as a whole, so the channel plays no part.
 bool QDEV_GetDVRConfig(int login, uint32_t command, int /*channel*/, void* record, uint32_t size)
 {
+    if (command == QDEV_GET_CHECK_INFO_CAP)
+        return conclude(readKeyCheck(login, record, size));
     const auto read = [&](uint16_t volume) {
         *static_cast<QDEV_AUDIO_VOLUME*>(record) = {size, volume, {}};
         return Refusal();
@@ -118,6 +149,8 @@ bool QDEV_GetDVRConfig(int login, uint32_t command, int /*channel*/, void* recor
 
 bool QDEV_SetDVRConfig(int login, uint32_t command, int /*channel*/, const void* record, uint32_t size)
 {
+    if (command == QDEV_SET_CHECK_INFO)
+        return conclude(writeKeyCheck(login, record, size));
     const auto write = [&](uint16_t& volume) -> Refusal {
         const uint16_t wanted = static_cast<const QDEV_AUDIO_VOLUME*>(record)->volume;
         if (wanted > Volumes::kMaxVolume)

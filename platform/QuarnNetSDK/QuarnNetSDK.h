@@ -10,6 +10,8 @@ enum QDEV_COMMAND : uint32_t {
     QDEV_SET_AUDIO_IN_VOLUME = 6356,
     QDEV_GET_AUDIO_OUT_VOLUME = 6369,
     QDEV_SET_AUDIO_OUT_VOLUME = 6370,
+    QDEV_GET_CHECK_INFO_CAP = 6801,
+    QDEV_SET_CHECK_INFO = 6802,
 };
 
 struct QDEV_AUDIO_VOLUME {
@@ -18,6 +20,24 @@ struct QDEV_AUDIO_VOLUME {
     uint8_t reserved[46];
 };
 static_assert(sizeof(QDEV_AUDIO_VOLUME) == 52 && offsetof(QDEV_AUDIO_VOLUME, volume) == 4);
+
+/// Whether the device checks the stream key that a client proves that it knows.
+struct QDEV_CHECK_INFO_CAP {
+    uint32_t size;
+    uint8_t checkSupported;
+    uint8_t reserved[63];
+};
+static_assert(sizeof(QDEV_CHECK_INFO_CAP) == 68);
+
+/// The proof: a challenge of the client's own, and the digest of the challenge followed by the key. A wrong one is
+/// refused with 1111.
+struct QDEV_CHECK_INFO {
+    uint32_t size;
+    char challenge[65]; // NUL-terminated; the device takes its first 32 characters
+    char digest[65];    // hexadecimal, NUL-terminated
+    uint8_t reserved[62];
+};
+static_assert(sizeof(QDEV_CHECK_INFO) == 196);
 
 struct QDEV_THERMOMETRY_COND {
     uint32_t size;

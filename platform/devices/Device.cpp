@@ -2,6 +2,8 @@
 
 #include <Bedrock/ErrorPairs.h>
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace devices {
@@ -68,6 +70,40 @@ Refusal CDevice::synchroniseClock()
         clock.offset = {};
         return Refusal();
     });
+}
+
+StreamAdmission CDevice::admitStream(const std::string& key) const
+{
+    const std::string own = m_encryption.state().key;
+    if (own.empty())
+        return StreamAdmission::Admitted;
+    if (key.empty())
+        return StreamAdmission::KeyNeeded;
+    return key == own ? StreamAdmission::Admitted : StreamAdmission::KeyRejected;
+}
+
+Refusal CDevice::fetchKeyCheck(bool& announced) const
+{
+    StreamEncryption encryption;
+    const Refusal refusal = m_encryption.fetch(encryption);
+    // A device whose streams are open has nothing to check.
+    announced = !refusal && encryption.announcesCheck && !encryption.key.empty();
+    return refusal;
+}
+
+Refusal CDevice::checkKeyDigest(const std::string& challenge, const std::string& digest) const
+{
+    constexpr size_t kChallengeLength = 32;
+    StreamEncryption encryption;
+    if (const Refusal refusal = m_encryption.fetch(encryption))
+        return refusal;
+    if (!encryption.announcesCheck || encryption.key.empty())
+        return Bedrock::Error::kNotSupported;
+    const QByteArray proof = QByteArray::fromStdString(challenge.substr(0, kChallengeLength) + encryption.key);
+    const QByteArray expected = QCryptographicHash::hash(proof, QCryptographicHash::Sha256).toHex();
+    if (challenge.size() < kChallengeLength || expected != QByteArray::fromStdString(digest))
+        return Bedrock::Error::kWrongKeyDigest;
+    return {};
 }
 
 void CDevice::dropStreams()

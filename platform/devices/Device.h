@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace devices {
 
@@ -24,6 +25,16 @@ struct Clock {
     /// How far the clock in the device's pictures is ahead of this machine's.
     std::chrono::seconds offset{0};
 };
+
+/// A device that encrypts its streams shows them only to a client that knows its key.
+struct StreamEncryption {
+    /// Empty while the streams are not encrypted. Secret.
+    std::string key;
+    /// Whether the device tells clients that it checks a key that they send it.
+    bool announcesCheck = true;
+};
+
+enum class StreamAdmission { Admitted, KeyNeeded, KeyRejected };
 
 struct Streams {
     /// Changes with every drop, by which an open stream knows that it has ended.
@@ -62,7 +73,17 @@ public:
     CFeature<Clock>& clock() { return m_clock; }
     const CFeature<Clock>& clock() const { return m_clock; }
 
+    CFeature<StreamEncryption>& encryption() { return m_encryption; }
+    const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
+
     Refusal synchroniseClock();
+    /// Whether a client that holds this key, empty if none, may watch the streams.
+    StreamAdmission admitStream(const std::string& key) const;
+    /// Whether the device announces that it checks a client's key; a refusal when it cannot be asked.
+    Refusal fetchKeyCheck(bool& announced) const;
+    /// A client proves that it knows the key by the SHA-256 digest, in hexadecimal, of the first 32 characters of a
+    /// challenge of its own followed by the key. A wrong digest is refused with `kWrongKeyDigest`.
+    Refusal checkKeyDigest(const std::string& challenge, const std::string& digest) const;
 
     bool isOnline() const { return m_connection.isOnline(); }
     /// An offline device ends its streams and refuses logins, streams and requests.
@@ -84,6 +105,7 @@ private:
     CConnection m_connection;
     CFeature<Volumes> m_volumes{m_connection};
     CFeature<Clock> m_clock{m_connection};
+    CFeature<StreamEncryption> m_encryption{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -26,6 +26,12 @@ public:
 
     virtual bool setSmartRuleEnable(bool enable) = 0;
 
+    // Whether the camera's streams open with this key; true for a camera whose streams are not encrypted.
+    virtual bool checkStreamKey(const std::string& key) const = 0;
+    // The key that the camera's streams and records are opened with from now on. `keep` false makes it last only as
+    // long as the host runs.
+    virtual void setStreamKey(const std::string& key, bool keep) = 0;
+
     virtual CameraDoorInfo getDoorInfo() const = 0;
     virtual bool setDoorInfo(const CameraDoorInfo& door) = 0;
 

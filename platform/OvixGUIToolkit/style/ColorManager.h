@@ -11,6 +11,9 @@ class CColorManager {
 public:
     static QColor getCalHeadBgColor() { return SkinColor::kPopup; }
     static QColor getVideoPopupBorder() { return SkinColor::kPopupBorder; }
+    /// Behind the heads of popups and panels, and behind a popup form.
+    static QColor getHeadBgColor() { return SkinColor::kPopup; }
+    static QColor getTitleTextColor() { return SkinColor::kText; }
 };
 
 } // namespace OvixGUIToolkit

@@ -1,6 +1,7 @@
 #include "LiveViewController.h"
 
 #include "LiveViewControllerPlugin.h"
+#include "StreamKeyCheck.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/MessageLoop.h>
@@ -142,6 +143,11 @@ bool CLiveViewController::getCameraDeviceData(CameraChannelData& channel, Camera
     channel = m_struChannelData;
     device = m_struDeviceData;
     return true;
+}
+
+bool CLiveViewController::GetCheckInfoCfg(const ovixzentor::ICamera* camera) const
+{
+    return camera && OvixPlayWindow::IsStreamKeyRefused(camera->getUserID(0), camera->getCameraDeviceData().verifyText);
 }
 
 bool CLiveViewController::OpenSound()

@@ -59,6 +59,9 @@ public:
 
     bool OpenSound();
 
+    /// True when the camera's device checks stream keys and refuses the one that the host keeps for it.
+    bool GetCheckInfoCfg(const ovixzentor::ICamera* camera) const;
+
     void Update(const Param& param) override;
 
 signals:

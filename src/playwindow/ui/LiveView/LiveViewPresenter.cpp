@@ -2,6 +2,7 @@
 
 #include "LiveViewMenuMgr.h"
 #include "LiveViewWndTitle.h"
+#include "StreamKeyConfigWindow.h"
 #include "StreamPlayStateBar.h"
 
 #include <LiveCore/PreviewICamera.h>
@@ -54,6 +55,8 @@ CLiveViewPresenter::CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surf
             &CLiveViewPresenter::OnUpdateLiveViewState, Qt::QueuedConnection);
     connect(&controller, &CLiveViewController::SignalShowErrorInfo, this, &CLiveViewPresenter::OnShowErrorInfo);
     connect(&surface, &CPlayWindowSurface::signalBtnToPlay, this, &CLiveViewPresenter::replay);
+    connect(surface.StreamKeyPrompt(), &OvixPlayWindow::CStreamKeyConfigWindow::SignalStreamKeyCorrect, this,
+            &CLiveViewPresenter::OnStreamKeyCorrect);
 }
 
 bool CLiveViewPresenter::HasPicture() const
@@ -63,7 +66,7 @@ bool CLiveViewPresenter::HasPicture() const
 
 void CLiveViewPresenter::OpenMenu(const QPoint& globalPosition)
 {
-    if (!m_controller.IsPreviewing() || m_controller.IsErrorReported())
+    if (!m_controller.IsPreviewing() || m_controller.IsErrorReported() || !m_surface.StreamKeyPrompt()->isHidden())
         return;
 
     // The tree or another window may have changed the camera's settings.
@@ -96,6 +99,7 @@ void CLiveViewPresenter::StopLiveView()
 {
     m_cameraStates.Clear();
     m_menu.updateStreamTypeMenu(nullptr);
+    ShowStreamKeyPrompt(false, nullptr);
     m_controller.StopLiveView();
 
     clearTip();
@@ -109,6 +113,8 @@ void CLiveViewPresenter::StopLiveView()
 void CLiveViewPresenter::Close()
 {
     m_strReplayCameraGuid.clear();
+    m_strKeyCameraGuid.clear();
+    m_surface.StreamKeyPrompt()->SetCamera(nullptr);
     StopLiveView();
     resetToStopped();
 }
@@ -164,9 +170,9 @@ void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
     case LiveCore::ErrorCleared:
         return updatePictureSize();
     case LiveCore::StreamKeyRejected:
-        if (camera.getCameraDeviceData().verifyText.empty())
-            notify(nameOf(camera) + ' ' + tr("VerificationCodeError"), NoticeSubject::ofCamera(camera));
-        return;
+        return showStreamKeyRejected(camera);
+    case LiveCore::StreamKeyNeeded:
+        return ShowStreamKeyPrompt(true, &camera);
     case LiveCore::StreamInfoChanged:
         return showStreamInfo(camera, event.GetStreamInfo());
     case LiveCore::TwoWayAudioError:
@@ -196,6 +202,7 @@ void CLiveViewPresenter::SetLiveViewStartState(ICamera& camera)
 void CLiveViewPresenter::resetToStopped()
 {
     m_cameraStates.Clear();
+    ShowStreamKeyPrompt(false, nullptr);
     m_surface.OnPlayStopped();
     // The previous camera reports its stop only after the start that replaced it has failed.
     showStartError();
@@ -219,7 +226,7 @@ void CLiveViewPresenter::showConnected(const ICamera& camera)
         m_surface.ClearTip();
 }
 
-void CLiveViewPresenter::showStreamException(const ICamera& camera, ErrorCode error)
+void CLiveViewPresenter::showStreamException(ICamera& camera, ErrorCode error)
 {
     const QString prefix = error == kStreamInterrupted ? tr("Ovix-Zentor_Client.8e2cadb8763f48229e0844fb85515672.msg")
                                                        : tr("Reconnecting");
@@ -227,18 +234,53 @@ void CLiveViewPresenter::showStreamException(const ICamera& camera, ErrorCode er
     emit signalUploadPrevieErrorCode(error.module, error.code);
 }
 
-void CLiveViewPresenter::showConnecting(const ICamera& camera, ErrorCode error)
+void CLiveViewPresenter::showConnecting(ICamera& camera, ErrorCode error)
 {
     showFailure(camera, tr("ConnectingToTheDevice"), error);
     if (m_controller.GetPreviewCamera() == &camera && isChannelRemoved(camera))
         emit SignalChannelRemoved();
 }
 
-void CLiveViewPresenter::showFailure(const ICamera& camera, const QString& prefix, ErrorCode error)
+// A wrong key is asked for by the prompt, not told in the tip; any other failure takes the prompt away.
+void CLiveViewPresenter::showFailure(ICamera& camera, const QString& prefix, ErrorCode error)
 {
-    if (error != Bedrock::Error::kWrongStreamKey)
+    const bool keyError = error == Bedrock::Error::kWrongStreamKey;
+    ShowStreamKeyPrompt(keyError, &camera);
+    if (!keyError)
         m_surface.ShowTip(prefix + textOf(error));
     CInformationMgr::Instance()->ShowEventInformation(nameOf(camera) + ' ' + prefix + ' ' + textOf(error));
+}
+
+// A key that the host keeps and the device does not refuse may still be right for the device, so the operator is
+// asked only when there is no key or the device says it is wrong.
+void CLiveViewPresenter::showStreamKeyRejected(ICamera& camera)
+{
+    if (!camera.getCameraDeviceData().verifyText.empty() && !m_controller.GetCheckInfoCfg(&camera))
+        return;
+    notify(nameOf(camera) + ' ' + tr("VerificationCodeError"), NoticeSubject::ofCamera(camera));
+    ShowStreamKeyPrompt(true, &camera);
+}
+
+void CLiveViewPresenter::ShowStreamKeyPrompt(bool show, ICamera* camera)
+{
+    OvixPlayWindow::CStreamKeyConfigWindow* prompt = m_surface.StreamKeyPrompt();
+    if (!show || !camera) {
+        prompt->hide();
+        return;
+    }
+    m_strKeyCameraGuid = camera->getGUID();
+    if (prompt->isHidden()) {
+        prompt->SetLiveStream(m_controller.GetLumoStreamGUID());
+        m_surface.ShowStreamKeyPrompt();
+    }
+    prompt->SetCamera(camera);
+}
+
+// The stream of a camera is opened with the key that the host keeps, which the prompt has just changed.
+void CLiveViewPresenter::OnStreamKeyCorrect()
+{
+    if (!m_strKeyCameraGuid.empty())
+        StartLiveView(std::exchange(m_strKeyCameraGuid, {}), ovixzentor::Stream::StoredStream, false);
 }
 
 void CLiveViewPresenter::showStreamInfo(const ICamera& camera, const LiveCore::StreamInfo& info)

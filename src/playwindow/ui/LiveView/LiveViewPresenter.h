@@ -35,6 +35,8 @@ public:
     void Close() override;
 
     bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
+    // Over the picture while the camera's stream waits for its key; a right key starts the live view again.
+    void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     void StopLiveView();
     void RemoveCamera(const std::string& cameraGuid);
 
@@ -54,9 +56,11 @@ private:
     void showStartError();
     void clearTip();
     void showConnected(const ovixzentor::ICamera& camera);
-    void showStreamException(const ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
-    void showConnecting(const ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
-    void showFailure(const ovixzentor::ICamera& camera, const QString& prefix, Bedrock::Error::ErrorCode error);
+    void showStreamException(ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
+    void showConnecting(ovixzentor::ICamera& camera, Bedrock::Error::ErrorCode error);
+    void showFailure(ovixzentor::ICamera& camera, const QString& prefix, Bedrock::Error::ErrorCode error);
+    void showStreamKeyRejected(ovixzentor::ICamera& camera);
+    void OnStreamKeyCorrect();
     void showStreamInfo(const ovixzentor::ICamera& camera, const LiveCore::StreamInfo& info);
     void showTimedOut(const ovixzentor::ICamera& camera);
     void SetRecordState();
@@ -75,4 +79,6 @@ private:
     std::string m_strReplayCameraGuid;
     // Why the last start was refused; it stays until the next start or stop.
     QString m_startError;
+    // The camera whose key the prompt asks for.
+    std::string m_strKeyCameraGuid;
 };

@@ -1,5 +1,8 @@
 #include "PlaybackMenuManager.h"
 
+#include "ConvertPlaybackMenuWidget.h"
+#include "PrecisePositionMenuWidget.h"
+
 #include <OvixGUIToolkit/core/IconManager.h>
 #include <OvixGUIToolkit/menus/Action.h>
 #include <ScreenModelKit/LogicIcon.h>
@@ -123,10 +126,23 @@ void CPlaybackMenuManager::InitMenu(QList<ActionType>& types)
             connect(entry, &QAction::triggered, this, &CPlaybackMenuManager::onTagTriggered);
         }
     }
-    // Transcoded playback (14) and precise positioning (16) open forms of their own, which the playback display
-    // window brings; until then the menu offers neither.
     AddSeparatorIfNeeded();
+    if (listed(Param::ActionTranscodingPlayback)) {
+        CAction* transcoding = append(Param::ActionTranscodingPlayback, cached(Icon::TranscodingPlayback),
+                                      QT_TR_NOOP("TranscodingPlayback"));
+        m_pConvertPlaybackMenu = new CConvertPlaybackMenuWidget(this);
+        transcoding->setMenu(m_pConvertPlaybackMenu);
+        connect(m_pConvertPlaybackMenu, &CConvertPlaybackMenuWidget::SignalStartConvertPlayback, this,
+                &CPlaybackMenuManager::OnStartConvertPlayback);
+    }
     AddSeparatorIfNeeded();
+    if (listed(Param::ActionPrecisePositioning)) {
+        CAction* positioning = append(Param::ActionPrecisePositioning, cached(Icon::AccuratePositioning),
+                                      QT_TR_NOOP("AccuratePositioning"));
+        auto* picker = new CPrecisePositionMenuWidget(this);
+        positioning->setMenu(picker);
+        connect(picker, &CPrecisePositionMenuWidget::SignalDateChanged, this, &CPlaybackMenuManager::OnPrecisePosition);
+    }
 
     if (listed(Param::ActionCapture))
         append(Param::ActionCapture, cached(Icon::Capture), QT_TR_NOOP("Screenshot"));
@@ -295,8 +311,10 @@ void CPlaybackMenuManager::OnPopupMenu()
     ExecAt(QCursor::pos());
 }
 
+// The menu closes, as it does after any other pick.
 void CPlaybackMenuManager::OnPrecisePosition(const QDateTime& dtPrecisePosition)
 {
+    hide();
     PlaybackMenuParam param;
     param.eActionType = Param::ActionPrecisePositioning;
     param.dtTime = dtPrecisePosition;

@@ -13,6 +13,8 @@ class CAction;
 
 namespace OvixPlayWindow {
 
+class CConvertPlaybackMenuWidget;
+
 class CPlaybackMenuManager : public CBasePlayWndMenu {
     Q_OBJECT
 
@@ -68,6 +70,8 @@ private:
     void setTexts(ActionType type, bool on, const char* onKey, const char* offKey, bool withTip);
 
     QPointer<QAction> m_pExtraAction;
+    // The form under transcoded playback, a child of the menu.
+    CConvertPlaybackMenuWidget* m_pConvertPlaybackMenu = nullptr;
     bool m_bPrivacyState = true;
 };
 

@@ -3,6 +3,7 @@
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/ui/LiveView/LiveViewEventTip.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
+#include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ void makeNativeAlone(QWidget& widget)
 CPlayWindowSurface::CPlayWindowSurface(QWidget& window)
     : m_window(window), m_pLiveViewWindow(new QLabel(&window)), m_pLiveViewEventTip(new CLiveViewEventTip(&window)),
       m_pTitleWidget(new CLiveViewWndTitle(&window)), m_pStateBar(new CStreamPlayStateBar(kBorder, &window, -kBorder)),
+      m_pStreamKeyConfigWindow(new OvixPlayWindow::CStreamKeyConfigWindow(kBorder, &window)),
       m_pCloseBtn(new QPushButton(&window))
 {
     m_pLiveViewWindow->setObjectName("m_pLiveViewWindow");
@@ -82,6 +84,9 @@ CPlayWindowSurface::CPlayWindowSurface(QWidget& window)
     m_pStateBar->setObjectName("Windows_m_pStateBar");
     connect(m_pStateBar, &CStreamPlayStateBar::signalSizeChange, this, &CPlayWindowSurface::onResizeTitle);
     connect(m_pStateBar, &CStreamPlayStateBar::signalSizeChange, this, &CPlayWindowSurface::SignalTopRowChanged);
+
+    m_pStreamKeyConfigWindow->setObjectName("m_pStreamKeyConfigWindow");
+    m_pStreamKeyConfigWindow->hide();
 
     m_pCloseBtn->setObjectName("m_pCloseBtn");
     m_pCloseBtn->setStyleSheet(kCloseButtonStyle);
@@ -118,6 +123,7 @@ void CPlayWindowSurface::Arrange()
     m_pCloseBtn->move(m_window.width() - m_pCloseBtn->width() - kBorder, 0);
     m_pStateBar->AdjustPosition();
     m_pLiveViewEventTip->AdjustTip();
+    m_pStreamKeyConfigWindow->AdjustPosition();
     onResizeTitle();
     AdjustVideoLayout();
     centrePlayButton();
@@ -143,6 +149,15 @@ void CPlayWindowSurface::ClearTip()
     m_pLiveViewEventTip->ClearTip();
 }
 
+void CPlayWindowSurface::ShowStreamKeyPrompt()
+{
+    HidePlayButton();
+    m_pStreamKeyConfigWindow->AdjustPosition();
+    m_pStreamKeyConfigWindow->show();
+    m_pStreamKeyConfigWindow->raise();
+    m_pCloseBtn->raise();
+}
+
 void CPlayWindowSurface::ShowPlayButton()
 {
     if (!m_pPlayButton) {
@@ -165,7 +180,7 @@ void CPlayWindowSurface::HidePlayButton()
 
 bool CPlayWindowSurface::CoversPicture() const
 {
-    return isPlayButtonShown() || !m_pLiveViewEventTip->GetText().isEmpty();
+    return isPlayButtonShown() || !m_pLiveViewEventTip->GetText().isEmpty() || !m_pStreamKeyConfigWindow->isHidden();
 }
 
 void CPlayWindowSurface::HideTopRow()

@@ -11,6 +11,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace OvixPlayWindow {
+class CStreamKeyConfigWindow;
+}
+
 // The widgets are children of the window.
 class CPlayWindowSurface : public QObject {
     Q_OBJECT
@@ -21,6 +25,8 @@ public:
     QWidget* VideoWidget() const;
     CLiveViewWndTitle* Title() const { return m_pTitleWidget; }
     CStreamPlayStateBar* StateBar() const { return m_pStateBar; }
+    /// Hidden until a stream asks for its key.
+    OvixPlayWindow::CStreamKeyConfigWindow* StreamKeyPrompt() const { return m_pStreamKeyConfigWindow; }
 
     // For the picture and what lies above it, but not for the other windows of the grid.
     void CreateNativeHandles();
@@ -34,10 +40,12 @@ public:
 
     void ShowTip(const QString& text);
     void ClearTip();
+    /// Shows it over everything but the close button.
+    void ShowStreamKeyPrompt();
     void ShowPlayButton();
     void HidePlayButton();
 
-    /// The event tip or the play button stands over the picture, which keeps the toolbar away.
+    /// The event tip, the play button or the stream-key prompt stands over the picture, which keeps the toolbar away.
     bool CoversPicture() const;
     bool IsPointerInside() const { return m_bMouseInside; }
     /// The title and the close button go, as when the pointer leaves, though it may still be inside.
@@ -66,6 +74,7 @@ private:
     CLiveViewEventTip* const m_pLiveViewEventTip;
     CLiveViewWndTitle* const m_pTitleWidget;
     CStreamPlayStateBar* const m_pStateBar;
+    OvixPlayWindow::CStreamKeyConfigWindow* const m_pStreamKeyConfigWindow;
     QPushButton* const m_pCloseBtn;
     QPushButton* m_pPlayButton = nullptr;
 

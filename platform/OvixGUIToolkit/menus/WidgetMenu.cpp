@@ -1,0 +1,26 @@
+#include "WidgetMenu.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+
+namespace OvixGUIToolkit {
+
+QSize CWidgetMenu::sizeHint() const
+{
+    const QSize entries = CMenu::sizeHint();
+    return layout() ? layout()->sizeHint().expandedTo(entries) : entries;
+}
+
+void CWidgetMenu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (actionAt(event->pos()))
+        CMenu::mouseReleaseEvent(event);
+}
+
+void CWidgetMenu::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || !layout())
+        CMenu::keyPressEvent(event);
+}
+
+} // namespace OvixGUIToolkit
