@@ -57,8 +57,14 @@ std::chrono::microseconds RecordInput::pictureInterval() const
     return std::chrono::microseconds(av_rescale(AV_TIME_BASE, rate.den, rate.num));
 }
 
-RecordReader::RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook)
-    : m_files(std::move(files)), m_interrupt(interrupt), m_hook(std::move(hook))
+bool RecordInput::hasKnownLength() const
+{
+    return format().duration != AV_NOPTS_VALUE && format().duration > 0;
+}
+
+RecordReader::RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook,
+                           RecordPreparer preparer)
+    : m_files(std::move(files)), m_interrupt(interrupt), m_hook(std::move(hook)), m_preparer(std::move(preparer))
 {
 }
 
@@ -197,6 +203,15 @@ std::error_code RecordReader::fillCache(RecordTime before, bool keyFramesOnly, s
 std::error_code RecordReader::openFile(size_t index)
 {
     closeFile();
+    if (m_preparer) {
+        const std::error_code error = m_preparer(m_files[index], m_interrupt);
+        if (m_interrupt.isCancelled())
+            return Error::Cancelled;
+        if (error) {
+            LOG_WARN("The record file [%s] cannot be had: %s", m_files[index].path.c_str(), error.message().c_str());
+            return error;
+        }
+    }
     auto input = std::make_unique<RecordInput>(m_files[index].path, m_interrupt);
     if (const auto error = input->open()) {
         LOG_WARN("Cannot play the record file [%s]: %s", m_files[index].path.c_str(), error.message().c_str());
@@ -250,7 +265,7 @@ std::error_code RecordReader::readPacket(bool keyFramesOnly, bool forward)
     const std::error_code error = m_input->read(packet);
     if (error == Error::Cancelled || m_interrupt.isCancelled())
         return Error::Cancelled;
-    if (error && error != Error::EndOfFile && !m_fileHasPicture)
+    if (error && !m_fileHasPicture && (error != Error::EndOfFile || m_input->hasKnownLength()))
         return Error::Unsupported;
     if (error) {
         // A file whose end was cut off ends where it was cut.

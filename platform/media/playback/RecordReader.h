@@ -29,6 +29,9 @@ public:
     std::chrono::microseconds startTime() const;
     /// From the frame rate that the file gives; 0 without one.
     std::chrono::microseconds pictureInterval() const;
+    /// Whether the file says how long it lasts, as one does that was closed properly: one that then ends without a
+    /// picture is damaged, not merely empty.
+    bool hasKnownLength() const;
 
 private:
     const std::string m_path;
@@ -37,7 +40,8 @@ private:
 
 /// Works on the thread of one playback. Files are looked up by their begin times alone, and each ends where its
 /// pictures end, so a file that is shorter or longer than the list says does no harm. A file whose end is cut off
-/// plays to the cut, an empty one is passed over, and one that cannot be opened or read fails with an error.
+/// plays to the cut, an empty one is passed over, and one that cannot be opened or read, or that holds no picture
+/// that can be read although it says how long it lasts, fails with an error.
 class RecordReader {
 public:
     /// Sees every packet read, video and sound, before its picture is decoded. `resumes` is set for the first
@@ -50,7 +54,8 @@ public:
     /// under 150 MB. A longer group is decoded again for its earlier part, which costs time but no memory.
     static constexpr size_t kReverseCachePictures = 50;
 
-    RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {});
+    RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {},
+                 RecordPreparer preparer = {});
     ~RecordReader();
 
     struct Result {
@@ -87,6 +92,7 @@ private:
     const std::vector<RecordFile> m_files;
     const Interrupt& m_interrupt;
     const PacketHook m_hook;
+    const RecordPreparer m_preparer;
 
     std::optional<size_t> m_index; // of the open file
     std::unique_ptr<RecordInput> m_input;
