@@ -120,6 +120,12 @@ private:
         m_changed.notify_all();
     }
 
+    bool isWoken() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_woken;
+    }
+
     /// False when woken before the time came.
     bool waitUntil(Clock::time_point time)
     {
@@ -191,6 +197,12 @@ private:
             return true;
         }
         const Clock::time_point due = m_pace->momentOf(m_next->time);
+        // In reverse, the time until the picture is due decodes the group of pictures that comes next.
+        if (pace.reverse) {
+            const bool keyFramesOnly = pace.speed >= kKeyFramesOnlyFrom;
+            while (!isWoken() && m_pace->clock().now() < due && m_reader.workAhead(keyFramesOnly)) {
+            }
+        }
         if (!waitUntil(due))
             return true;
         // Late pictures are passed over, but a machine too slow for the pace still shows one now and then.

@@ -53,6 +53,10 @@ public:
     /// frame every two seconds, 50 pictures at 25 a second; at 3 MB for a 1080p picture that keeps a reverse window
     /// under 150 MB. A longer group is decoded again for its earlier part, which costs time but no memory.
     static constexpr size_t kReverseCachePictures = 50;
+    /// Once the cache is down to this, the group before it is decoded a packet at a time while the playback waits
+    /// for its pictures to come due, so that reverse play does not stand while a whole group is decoded. With the
+    /// cache, at most one and a half groups are held.
+    static constexpr size_t kReverseRefillFrom = kReverseCachePictures / 2;
 
     RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {},
                  RecordPreparer preparer = {});
@@ -73,9 +77,12 @@ public:
 
     /// The picture before `time`, going back into earlier files.
     Result previous(RecordTime time, bool keyFramesOnly);
-    size_t cachedPictures() const { return m_cache.size(); }
+    /// Decodes one packet of the pictures that reverse play needs next; false when there is nothing to do yet.
+    bool workAhead(bool keyFramesOnly);
+    /// The pictures decoded for reverse play, those ahead of it included.
+    size_t cachedPictures() const { return m_cache.size() + (m_fill ? m_fill->pictures.size() : 0); }
     /// Forgets the pictures decoded for reverse play, which a seek makes useless.
-    void forgetCache() { m_cache.clear(); }
+    void forgetCache();
 
 private:
     std::error_code openFile(size_t index);
@@ -86,7 +93,31 @@ private:
     std::error_code readPacket(bool keyFramesOnly, bool forward);
     void decode(const AVPacket* packet);
     RecordTime timeOf(const AVFrame& frame) const;
-    std::error_code fillCache(RecordTime before, bool keyFramesOnly, std::string& path);
+
+    /// The decoding of the pictures before a time, for reverse play: in the last file that begins before it, from
+    /// the key frame before it, and in earlier files when that one has none.
+    struct Fill {
+        Fill(RecordTime before, bool keyFramesOnly, size_t index)
+            : before(before), keyFramesOnly(keyFramesOnly), index(index)
+        {
+        }
+
+        RecordTime before;
+        bool keyFramesOnly;
+        size_t index;
+        enum class Step { Open, Seek, Read } step = Step::Open;
+        std::chrono::microseconds target{0}; // where the seek goes, in the file's time
+        bool fromFileStart = false;
+        int attempt = 0;
+        std::optional<RecordTime> first; // of the pictures decoded since the seek
+        bool passed = false;
+        std::deque<Picture> pictures; // in the order of time
+        std::optional<std::string> fileChange;
+        bool done = false;
+        std::error_code error;
+        std::string path;
+    };
+    void advance(Fill& fill);
     void restartDecoding();
 
     const std::vector<RecordFile> m_files;
@@ -109,6 +140,8 @@ private:
     std::optional<std::string> m_fileChange;
     std::optional<Result> m_startFailure;
     std::deque<Picture> m_cache; // reverse, in the order of time
+    std::optional<Fill> m_fill;
+    std::optional<RecordTime> m_handedBack; // the last picture that `previous` gave
 };
 
 } // namespace media

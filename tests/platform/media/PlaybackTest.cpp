@@ -547,6 +547,44 @@ TEST(RecordReaders, GoBackOverGroupsLongerThanTheirCacheWithoutLosingAPicture)
     EXPECT_GT(mostCached, 0U);
 }
 
+TEST(RecordReaders, DecodeTheGroupBeforeAheadWithoutChangingWhatComesBackOrWhenAFileChanges)
+{
+    // How much is decoded ahead between two pictures handed back: as when the playback waits long, a little, or
+    // not at all.
+    for (const int packetsAhead : {1000, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << packetsAhead << " packets ahead");
+        const Interrupt interrupt;
+        const std::vector<RecordFile> files = endToEnd();
+        RecordReader reader(files, interrupt);
+
+        RecordTime time = recorded(8s);
+        std::vector<RecordTime> times;
+        std::vector<size_t> changedAt;
+        size_t mostCached = 0;
+        while (true) {
+            const auto result = reader.previous(time, false);
+            ASSERT_FALSE(result.error);
+            if (!result.picture)
+                break;
+            time = result.picture->time;
+            times.push_back(time);
+            if (const auto changed = reader.takeFileChange()) {
+                EXPECT_EQ(*changed, files[0].path);
+                changedAt.push_back(times.size() - 1);
+            }
+            for (int packet = 0; packet < packetsAhead && reader.workAhead(false); ++packet)
+                mostCached = std::max(mostCached, reader.cachedPictures());
+            ASSERT_LE(times.size(), 200U);
+        }
+
+        ASSERT_EQ(times.size(), 200U);
+        for (size_t i = 0; i < times.size(); ++i)
+            ASSERT_EQ(times[i], recorded(8s) - kPictureInterval * (i + 1)) << "picture " << i;
+        EXPECT_EQ(changedAt, std::vector<size_t>{100}) << "with the first picture of the earlier file";
+        EXPECT_LE(mostCached, RecordReader::kReverseCachePictures + RecordReader::kReverseRefillFrom);
+    }
+}
+
 TEST_F(Playbacks, StepInStepWhenTheyShareAPace)
 {
     pace->setPaused(true);
