@@ -192,6 +192,30 @@ TEST_F(PlaybackFaults, ARecorderThatStallsHoldsNeitherTheStartNorTheSeekNorTheSt
     EXPECT_TRUE(showsTime(last + 5));
 }
 
+TEST_F(PlaybackFaults, APlaybackThatOutrunsTheRecorderWaitsAtTheNextRecordUntilItIsThere)
+{
+    const std::vector<CPlaybackFile*> files = consecutive(2);
+    const std::time_t boundary = files[1]->GetFileBegTime();
+    faults->stallFetchOf(boundary);
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
+    ASSERT_TRUE(playback->StartSequencePlayback({boundary - 5}));
+    heard.next(PlaybackStarted);
+
+    // On the virtual clock it is at the last picture before the boundary at once.
+    ASSERT_TRUE(showsTime(boundary - 1));
+    ASSERT_TRUE(faults->isStalledAt(boundary));
+    test::settle();
+    EXPECT_TRUE(playback->IsPlaybacking());
+    EXPECT_EQ(heard.count(PlaybackFailed), 0U);
+    EXPECT_EQ(heard.count(NextFileStarted), 0U);
+
+    faults->letGo();
+    heard.next(NextFileStarted);
+    heard.next(PlaybackCompleted);
+    EXPECT_EQ(playback->GetOSDTime(), files[1]->GetFileEndTime() - 1);
+    EXPECT_EQ(heard.count(PlaybackFailed), 0U);
+}
+
 TEST_F(PlaybackFaults, APlaybackMayGoAtAnyMomentOfItsStart)
 {
     const std::vector<CPlaybackFile*> files = consecutive(2);

@@ -6,6 +6,7 @@
 #include <support/Wait.h>
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,10 +26,19 @@ public:
     /// From now on each search, or each fetch of a file, waits until let go.
     void stallSearches(bool stall) { set(m_stallSearches, stall); }
     void stallFetches(bool stall) { set(m_stallFetches, stall); }
+    /// Only the fetch of the record that begins then.
+    void stallFetchOf(std::time_t begin)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stalledRecords.insert(begin);
+    }
     void letGo()
     {
-        set(m_stallSearches, false);
-        set(m_stallFetches, false);
+        const std::lock_guard lock(m_mutex);
+        m_stallSearches = false;
+        m_stallFetches = false;
+        m_stalledRecords.clear();
+        m_changed.notify_all();
     }
 
     /// Whether a search or a fetch is waiting now.
@@ -53,7 +63,7 @@ public:
 
     std::vector<devices::Record> records(std::time_t begin, std::time_t end) const override
     {
-        stallWhile(m_stallSearches);
+        stallWhile([this] { return m_stallSearches; });
         std::vector<devices::Record> found = m_real->records(begin, end);
         const std::lock_guard lock(m_mutex);
         for (devices::Record& record : found) {
@@ -65,7 +75,8 @@ public:
 
     std::error_code prepare(const devices::Record& record) const override
     {
-        stallWhile(m_stallFetches, record.begin);
+        stallWhile([this, &record] { return m_stallFetches || m_stalledRecords.count(record.begin) > 0; },
+                   record.begin);
         {
             const std::lock_guard lock(m_mutex);
             if (m_replaced.count(record.begin))
@@ -82,15 +93,16 @@ private:
         m_changed.notify_all();
     }
 
-    void stallWhile(const bool& flag, std::optional<std::time_t> fetched = std::nullopt) const
+    /// With the mutex held, `stalls` tells whether to wait.
+    void stallWhile(const std::function<bool()>& stalls, std::optional<std::time_t> fetched = std::nullopt) const
     {
         std::unique_lock lock(m_mutex);
-        if (!flag)
+        if (!stalls())
             return;
         ++m_stalled;
         if (fetched)
             m_stalledFetches.insert(*fetched);
-        m_changed.wait(lock, [&] { return !flag; });
+        m_changed.wait(lock, [&] { return !stalls(); });
         if (fetched)
             m_stalledFetches.erase(m_stalledFetches.find(*fetched));
         --m_stalled;
@@ -102,6 +114,7 @@ private:
     std::map<std::time_t, std::string> m_replaced;
     bool m_stallSearches = false;
     bool m_stallFetches = false;
+    std::set<std::time_t> m_stalledRecords;
     mutable int m_stalled = 0;
     mutable std::multiset<std::time_t> m_stalledFetches;
 };
