@@ -65,6 +65,10 @@ std::shared_ptr<media::PlaybackPace> sharedPace()
 /// The fetch of one record's media from its recorder, on a worker; a playback that reaches the record waits for it.
 class Fetch {
 public:
+    Fetch() = default;
+    /// One that has finished.
+    explicit Fetch(devices::Refusal refusal) { finish(refusal); }
+
     void finish(devices::Refusal refusal)
     {
         const std::lock_guard lock(m_mutex);
@@ -293,7 +297,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             playingEntry = static_cast<int>(first);
             playing = true;
             fetches.clear();
-            fetchLocked(entries[first].record, false)->finish(devices::Refusal());
+            fetches[entries[first].record.path] = std::make_shared<Fetch>(devices::Refusal());
             for (const size_t i : ahead(first, entries.size(), reverse, false))
                 fetchLocked(entries[i].record, false);
         }
@@ -924,6 +928,7 @@ bool CBasePlayback::DisplayOnAnotherWindow(int index, WId window, bool show)
         return Fail(kInvalidParameter);
     const std::lock_guard starting(m_core->startMutex);
     std::shared_ptr<media::Canvas> gone;
+    bool refused = false;
     {
         const std::lock_guard lock(m_core->mutex);
         const auto other = m_core->otherWindows.find(index);
@@ -932,13 +937,14 @@ bool CBasePlayback::DisplayOnAnotherWindow(int index, WId window, bool show)
             m_core->otherWindows.erase(other);
         }
         // An entry is kept only for a window that shows, or will show, the pictures of this start.
-        if (show && !m_core->preparing && !m_core->playing)
-            return Fail(kNotPreviewing);
-        if (show)
+        refused = show && !m_core->preparing && !m_core->playing;
+        if (show && !refused)
             m_core->otherWindows[index] = {window, nullptr};
     }
     if (gone)
         m_core->playback.removeView(gone);
+    if (refused)
+        return Fail(kNotPreviewing);
     if (show && m_core->playback.isStarted())
         m_core->showOnOtherWindows();
     return true;
