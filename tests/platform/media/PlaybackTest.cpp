@@ -597,8 +597,12 @@ TEST_F(Playbacks, StepInStepWhenTheyShareAPace)
     ASSERT_TRUE(waitFor(Code::Started));
     ASSERT_TRUE(test::waitUntil([&] { return otherSought >= 1; }));
 
+    // The other's start seeks the shared pace as well, which this playback may have taken up as a seek of its own.
     playback.seek(recorded(5500ms));
-    ASSERT_TRUE(waitFor(Code::Sought));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const std::vector<PlaybackEvent> sought = events(Code::Sought);
+        return !sought.empty() && sought.back().pictureTime == recorded(5480ms);
+    }));
     ASSERT_TRUE(test::waitUntil([&] { return otherSought >= 2; }));
     EXPECT_EQ(playback.pictureTime(), recorded(5480ms));
     EXPECT_EQ(other.pictureTime(), recorded(5480ms));
