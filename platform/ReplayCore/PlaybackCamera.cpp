@@ -4,6 +4,7 @@
 #include "Recorder.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <media/Error.h>
 #include <media/ErrorPair.h>
 #include <media/playback/Playback.h>
 #include <ovixzentor/IElement.h>
@@ -14,8 +15,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <map>
+#include <mutex>
 
 namespace ReplayCore {
 namespace {
@@ -27,11 +30,77 @@ using media::PlaybackEvent;
 constexpr size_t kFetchedAhead = 2;
 constexpr double kFullVolume = std::numeric_limits<uint16_t>::max();
 
+/// How often a playback that waits for a record looks whether it has been stopped.
+constexpr auto kStopLookInterval = std::chrono::milliseconds(10);
+
+struct Pacing {
+    std::mutex mutex;
+    std::shared_ptr<media::PlaybackClock> clock = media::PlaybackClock::steady();
+    std::shared_ptr<media::PlaybackPace> shared;
+};
+
+Pacing& pacing()
+{
+    static Pacing instance;
+    return instance;
+}
+
+std::shared_ptr<media::PlaybackPace> ownPace()
+{
+    Pacing& all = pacing();
+    const std::lock_guard lock(all.mutex);
+    return std::make_shared<media::PlaybackPace>(all.clock);
+}
+
+/// The pace of the playbacks that play in step, on the clock in use.
 std::shared_ptr<media::PlaybackPace> sharedPace()
 {
-    static const auto pace = std::make_shared<media::PlaybackPace>();
-    return pace;
+    Pacing& all = pacing();
+    const std::lock_guard lock(all.mutex);
+    if (!all.shared || &all.shared->clock() != all.clock.get())
+        all.shared = std::make_shared<media::PlaybackPace>(all.clock);
+    return all.shared;
 }
+
+/// The fetch of one record's media from its recorder, on a worker; a playback that reaches the record waits for it.
+class Fetch {
+public:
+    Fetch() = default;
+    /// One that has finished.
+    explicit Fetch(devices::Refusal refusal) { finish(refusal); }
+
+    void finish(devices::Refusal refusal)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_refusal = refusal;
+        m_finished = true;
+        m_done.notify_all();
+    }
+
+    bool hasFailed() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_finished && m_refusal;
+    }
+
+    /// None when the wait was interrupted.
+    std::optional<devices::Refusal> wait(const media::Interrupt& interrupt) const
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_finished) {
+            if (interrupt.isCancelled())
+                return std::nullopt;
+            m_done.wait_for(lock, kStopLookInterval);
+        }
+        return m_refusal;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_done;
+    bool m_finished = false;
+    devices::Refusal m_refusal;
+};
 
 /// The sound's level is counted from this many decibels below full scale.
 constexpr double kQuietestLevel = 60;
@@ -62,7 +131,20 @@ bool endsWithBmp(const std::string& path)
            && std::equal(bmp.rbegin(), bmp.rend(), path.rbegin(), [](char a, char b) { return a == std::tolower(b); });
 }
 
+/// A record file that is not there cannot be read: the media layer's word for it is that of a stream's address.
+ErrorCode recordFailure(ErrorCode error)
+{
+    return error == kUnknownStreamPath ? kUnreadableFile : error;
+}
+
 } // namespace
+
+void usePlaybackClock(std::shared_ptr<media::PlaybackClock> clock)
+{
+    Pacing& all = pacing();
+    const std::lock_guard lock(all.mutex);
+    all.clock = clock ? std::move(clock) : media::PlaybackClock::steady();
+}
 
 struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     struct Span {
@@ -75,7 +157,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         int fileIndex;
     };
 
-    explicit Core(std::shared_ptr<media::PlaybackPace> pace) : playback(std::move(pace)) {}
+    explicit Core(std::shared_ptr<media::PlaybackPace> pace) : playback(pace ? std::move(pace) : ownPace()) {}
 
     /// Hooks the drawing and the sound to the callbacks; the hooks hold the core weakly, as the playback is its own.
     void installHooks()
@@ -89,6 +171,44 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             if (const auto core = weak.lock())
                 core->hearLevel(samples);
         });
+        playback.setRecordPreparer([weak](const media::RecordFile& file, const media::Interrupt& interrupt) {
+            const auto core = weak.lock();
+            return core ? core->awaitMedia(file, interrupt) : std::error_code(media::Error::Cancelled);
+        });
+    }
+
+    /// On the playback's thread, before it opens a file: waits for the record's media, and fetches it again if the
+    /// recorder refused it before, so that a recorder that is back serves it.
+    std::error_code awaitMedia(const media::RecordFile& file, const media::Interrupt& interrupt)
+    {
+        std::shared_ptr<Fetch> fetch;
+        {
+            const std::lock_guard lock(mutex);
+            const auto entry = std::find_if(entries.begin(), entries.end(),
+                                            [&](const Entry& candidate) { return candidate.record.path == file.path; });
+            if (entry == entries.end())
+                return {};
+            fetch = fetchLocked(entry->record, true);
+        }
+        const std::optional<devices::Refusal> refusal = fetch->wait(interrupt);
+        if (!refusal)
+            return media::Error::Cancelled;
+        return *refusal ? media::fromErrorPair(**refusal) : std::error_code();
+    }
+
+    /// With the mutex held. The fetch of the record under way or done in this start, or a new one.
+    std::shared_ptr<Fetch> fetchLocked(const devices::Record& record, bool againAfterFailure)
+    {
+        std::shared_ptr<Fetch>& fetch = fetches[record.path];
+        if (fetch && !(againAfterFailure && fetch->hasFailed()))
+            return fetch;
+        fetch = std::make_shared<Fetch>();
+        if (!recorder) {
+            fetch->finish(kCameraNotFound);
+            return fetch;
+        }
+        runOnWorker([recorder = *recorder, record, fetch] { fetch->finish(recorder.store().fetchMedia(record)); });
+        return fetch;
     }
 
     // On the GUI thread, as are the calls that change the callback.
@@ -153,14 +273,10 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             const auto playsFrom =
                 std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.record.end >= from; });
             first = std::min<size_t>(playsFrom - list.begin(), list.size() - 1);
-            for (const size_t i : ahead(first, list.size(), isReverse(), true)) {
-                if (!current(myGeneration))
-                    return;
-                if (const devices::Refusal refusal = found->store().fetchMedia(list[i].record)) {
-                    error = *refusal;
-                    break;
-                }
-            }
+            if (!current(myGeneration))
+                return;
+            if (const devices::Refusal refusal = found->store().fetchMedia(list[first].record))
+                error = *refusal;
         }
 
         std::vector<media::RecordFile> files;
@@ -173,16 +289,43 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
                 return;
             preparing = false;
             if (error != kNoError) {
-                notifyLocked(PlaybackFailed, error);
+                notifyLocked(PlaybackFailed, recordFailure(error));
                 return;
             }
             recorder = std::move(found);
             entries = std::move(list);
             playingEntry = static_cast<int>(first);
             playing = true;
+            fetches.clear();
+            fetches[entries[first].record.path] = std::make_shared<Fetch>(devices::Refusal());
+            for (const size_t i : ahead(first, entries.size(), reverse, false))
+                fetchLocked(entries[i].record, false);
         }
         playback.start(std::move(files), media::recordTimeOf(from), reverse, window,
                        [this](const PlaybackEvent& event) { onEvent(event); });
+        showOnOtherWindows();
+    }
+
+    /// Adds the further windows asked for while the records were fetched; with the start mutex held.
+    void showOnOtherWindows()
+    {
+        std::map<int, WId> wanted;
+        {
+            const std::lock_guard lock(mutex);
+            for (const auto& [index, other] : otherWindows) {
+                if (!other.view)
+                    wanted[index] = other.window;
+            }
+        }
+        for (const auto& [index, window] : wanted) {
+            std::shared_ptr<media::Canvas> view = playback.addView(window);
+            const std::lock_guard lock(mutex);
+            const auto other = otherWindows.find(index);
+            if (other != otherWindows.end() && other->second.window == window)
+                other->second.view = std::move(view);
+            else
+                playback.removeView(view);
+        }
     }
 
     static ErrorCode recordsOf(const CRecorder& recorder, const std::vector<Span>& wanted, std::vector<Entry>& list)
@@ -223,12 +366,6 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     {
         const std::lock_guard lock(mutex);
         return myGeneration == generation;
-    }
-
-    bool isReverse() const
-    {
-        const std::lock_guard lock(mutex);
-        return reverse;
     }
 
     void notifyLocked(int code, ErrorCode error = kNoError, bool prompt = false) const
@@ -275,7 +412,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             break;
         case PlaybackEvent::Code::Failed:
             playing = false;
-            notifyLocked(PlaybackFailed, event.errorPair());
+            notifyLocked(PlaybackFailed, failureOf(event));
             break;
         case PlaybackEvent::Code::Paused:
             notifyLocked(PlaybackPaused);
@@ -308,6 +445,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         }
     }
 
+    static ErrorCode failureOf(const PlaybackEvent& event) { return recordFailure(event.errorPair()); }
+
     /// A seek moves into another file without a change of file being reported.
     void sought(media::RecordTime time)
     {
@@ -326,17 +465,9 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         if (entry == entries.end())
             return;
         playingEntry = static_cast<int>(entry - entries.begin());
-        std::vector<devices::Record> next;
+        // A record that cannot be had is reported by the playback when it gets there.
         for (const size_t i : ahead(playingEntry, entries.size(), reverse, false))
-            next.push_back(entries[i].record);
-        runOnWorker([weakCore = weak_from_this(), recorder = recorder, next = std::move(next)] {
-            for (const devices::Record& record : next) {
-                if (weakCore.expired() || !recorder)
-                    return;
-                // A record that cannot be had is reported by the playback when it gets there.
-                recorder->store().fetchMedia(record);
-            }
-        });
+            fetchLocked(entries[i].record, false);
     }
 
     CNotifier<CPlaybackObserver> notifier;
@@ -355,9 +486,16 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     bool reverse = false;
     std::optional<CRecorder> recorder;
     std::vector<Entry> entries;
+    /// Of this start, by path.
+    std::map<std::string, std::shared_ptr<Fetch>> fetches;
     int playingEntry = -1;
     std::string lastSnapshotPath;
-    std::map<int, std::shared_ptr<media::Canvas>> views;
+    struct OtherWindow {
+        WId window = 0;
+        std::shared_ptr<media::Canvas> view; // none until the playback has started
+    };
+    /// The further windows of this start.
+    std::map<int, OtherWindow> otherWindows;
     const int port = nextPort();
 
     std::mutex drawMutex;
@@ -479,6 +617,8 @@ bool CBasePlayback::StopPlayback(bool prompt, int errorModule, int errorCode, bo
         m_core->playing = false;
         m_core->playingEntry = -1;
         m_core->entries.clear();
+        m_core->fetches.clear();
+        m_core->otherWindows.clear();
         m_core->recorder.reset();
     }
     if (wasPlaying)
@@ -498,7 +638,11 @@ bool CBasePlayback::Frame()
 {
     if (!m_core->playback.isStarted())
         return Fail(kNotPreviewing);
-    m_core->playback.stepForward();
+    // A single frame goes the way the playback goes: back while it plays in reverse.
+    if (m_core->playback.isReverse())
+        m_core->playback.stepBack();
+    else
+        m_core->playback.stepForward();
     return true;
 }
 
@@ -780,24 +924,29 @@ bool CBasePlayback::RefreshPlay()
 
 bool CBasePlayback::DisplayOnAnotherWindow(int index, WId window, bool show)
 {
+    if (show && !window)
+        return Fail(kInvalidParameter);
+    const std::lock_guard starting(m_core->startMutex);
     std::shared_ptr<media::Canvas> gone;
+    bool refused = false;
     {
         const std::lock_guard lock(m_core->mutex);
-        const auto view = m_core->views.find(index);
-        if (view != m_core->views.end()) {
-            gone = view->second;
-            m_core->views.erase(view);
+        const auto other = m_core->otherWindows.find(index);
+        if (other != m_core->otherWindows.end()) {
+            gone = std::move(other->second.view);
+            m_core->otherWindows.erase(other);
         }
+        // An entry is kept only for a window that shows, or will show, the pictures of this start.
+        refused = show && !m_core->preparing && !m_core->playing;
+        if (show && !refused)
+            m_core->otherWindows[index] = {window, nullptr};
     }
     if (gone)
         m_core->playback.removeView(gone);
-    if (!show)
-        return true;
-    if (!window)
-        return Fail(kInvalidParameter);
-    std::shared_ptr<media::Canvas> added = m_core->playback.addView(window);
-    const std::lock_guard lock(m_core->mutex);
-    m_core->views[index] = std::move(added);
+    if (refused)
+        return Fail(kNotPreviewing);
+    if (show && m_core->playback.isStarted())
+        m_core->showOnOtherWindows();
     return true;
 }
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace media {
+class PlaybackClock;
 class PlaybackPace;
-}
+} // namespace media
 
 class QPainter;
 class QSize;
@@ -29,6 +30,10 @@ using DrawCallback = void (*)(long port, QPainter& painter, const QSize& size, v
 /// Hears the loudness of the sound as it goes to the loudspeaker, on the playback's thread: decibels above the
 /// quietest level that counts (60 dB below full scale), so 0 is silence and 60 the loudest.
 using AudioLevelCallback = void (*)(float level, void* user);
+
+/// The clock that the playbacks made from now on follow, those that play in step as well; null for the machine's
+/// steady clock. Tests hand a virtual one, under which long or fast playback takes no real time.
+void usePlaybackClock(std::shared_ptr<media::PlaybackClock> clock);
 
 /// Calls come from one thread and return at once; a failed call answers false and leaves the reason as the last
 /// error. The playback reports through the observers, on the notification thread.
@@ -55,7 +60,7 @@ public:
                       bool keepWindow = false);
 
     bool Pause(bool pause);
-    /// One picture forward; the playback stands on it until Normal() or Pause(false).
+    /// One picture in the direction of play, so back in reverse; the playback stands on it until Normal().
     bool Frame();
     bool Normal();
     virtual bool Fast();
@@ -113,7 +118,8 @@ public:
     /// Draws the picture and the callback again.
     bool RefreshPlay();
 
-    /// Shows the pictures in a further window as well, under `index`; `show` false takes that window away.
+    /// Shows the pictures in a further window as well, under `index`, until the playback stops; `show` false takes
+    /// that window away. Refused while nothing plays or is being started.
     bool DisplayOnAnotherWindow(int index, WId window, bool show);
 
 protected:

@@ -38,12 +38,14 @@ Bedrock::Error::ErrorCode PlaybackEvent::errorPair() const
 class PlaybackWorker : public std::enable_shared_from_this<PlaybackWorker> {
 public:
     PlaybackWorker(std::vector<RecordFile> files, std::shared_ptr<PlaybackPace> pace, PlaybackListener listener,
-                   PictureHook pictureHook)
+                   PictureHook pictureHook, RecordPreparer preparer)
         : m_session(std::make_shared<Session>(std::string(), PlayOptions{}, nullptr)), m_pace(std::move(pace)),
-          m_reader(std::move(files), *m_interrupt,
-                   [this](const InputPacket& packet, const RecordInput& input, bool resumes, bool forward) {
-                       take(packet, input, resumes, forward);
-                   }),
+          m_reader(
+              std::move(files), *m_interrupt,
+              [this](const InputPacket& packet, const RecordInput& input, bool resumes, bool forward) {
+                  take(packet, input, resumes, forward);
+              },
+              std::move(preparer)),
           m_pictureHook(std::move(pictureHook)), m_listener(std::move(listener))
     {
     }
@@ -118,6 +120,12 @@ private:
         m_changed.notify_all();
     }
 
+    bool isWoken() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_woken;
+    }
+
     /// False when woken before the time came.
     bool waitUntil(Clock::time_point time)
     {
@@ -189,6 +197,12 @@ private:
             return true;
         }
         const Clock::time_point due = m_pace->momentOf(m_next->time);
+        // In reverse, the time until the picture is due decodes the group of pictures that comes next.
+        if (pace.reverse) {
+            const bool keyFramesOnly = pace.speed >= kKeyFramesOnlyFrom;
+            while (!isWoken() && m_pace->clock().now() < due && m_reader.workAhead(keyFramesOnly)) {
+            }
+        }
         if (!waitUntil(due))
             return true;
         // Late pictures are passed over, but a machine too slow for the pace still shows one now and then.
@@ -431,7 +445,8 @@ void Playback::start(std::vector<RecordFile> files, RecordTime from, bool revers
     std::shared_ptr<PlaybackWorker> worker;
     {
         const std::lock_guard lock(m_mutex);
-        worker = std::make_shared<PlaybackWorker>(std::move(files), m_pace, std::move(listener), m_pictureHook);
+        worker =
+            std::make_shared<PlaybackWorker>(std::move(files), m_pace, std::move(listener), m_pictureHook, m_preparer);
         worker->session().sound().configure(m_volume, m_soundHook);
         m_worker = worker;
         m_mainView = window ? worker->session().addView(window) : nullptr;
@@ -611,6 +626,12 @@ void Playback::setPictureHook(PictureHook hook)
 {
     const std::lock_guard lock(m_mutex);
     m_pictureHook = std::move(hook);
+}
+
+void Playback::setRecordPreparer(RecordPreparer preparer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_preparer = std::move(preparer);
 }
 
 void Playback::setDisplayRegion(const QRectF& region)

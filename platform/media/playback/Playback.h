@@ -87,6 +87,8 @@ public:
 
     /// From the next start on.
     void setPictureHook(PictureHook hook);
+    /// From the next start on: makes each file ready before it is opened.
+    void setRecordPreparer(RecordPreparer preparer);
 
     // These two last from one start to the next and apply to the window given to `start`.
 
@@ -108,6 +110,7 @@ private:
     double m_volume = 1;
     SoundHook m_soundHook;
     PictureHook m_pictureHook;
+    RecordPreparer m_preparer;
 };
 
 } // namespace media

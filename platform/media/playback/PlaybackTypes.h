@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../Error.h"
+#include "../Interrupt.h"
 
 #include <Bedrock/Error.h>
 
@@ -71,5 +72,10 @@ using PictureHook = std::function<void(RecordTime time)>;
 
 /// Runs on the playback's thread. It may call the playback, but must not wait for a thread that stops it.
 using PlaybackListener = std::function<void(const PlaybackEvent&)>;
+
+/// Runs on the playback's thread before a file is opened, and may wait until the file can be read, for as long as a
+/// recorder takes to hand it over; it returns soon after `interrupt` is cancelled. An error fails the playback at that
+/// file, with that error.
+using RecordPreparer = std::function<std::error_code(const RecordFile& file, const Interrupt& interrupt)>;
 
 } // namespace media

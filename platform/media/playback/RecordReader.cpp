@@ -57,8 +57,14 @@ std::chrono::microseconds RecordInput::pictureInterval() const
     return std::chrono::microseconds(av_rescale(AV_TIME_BASE, rate.den, rate.num));
 }
 
-RecordReader::RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook)
-    : m_files(std::move(files)), m_interrupt(interrupt), m_hook(std::move(hook))
+bool RecordInput::hasKnownLength() const
+{
+    return format().duration != AV_NOPTS_VALUE && format().duration > 0;
+}
+
+RecordReader::RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook,
+                           RecordPreparer preparer)
+    : m_files(std::move(files)), m_interrupt(interrupt), m_hook(std::move(hook)), m_preparer(std::move(preparer))
 {
 }
 
@@ -66,7 +72,7 @@ RecordReader::~RecordReader() = default;
 
 void RecordReader::startForward(RecordTime time)
 {
-    m_cache.clear();
+    forgetCache();
     m_fileChange.reset();
     m_startFailure.reset();
     if (m_files.empty()) {
@@ -131,72 +137,128 @@ RecordReader::Result RecordReader::previous(RecordTime time, bool keyFramesOnly)
     while (!m_cache.empty() && m_cache.back().time >= time)
         m_cache.pop_back();
     if (m_cache.empty() && !m_files.empty()) {
-        std::string path;
-        if (const auto error = fillCache(time, keyFramesOnly, path))
-            return {std::nullopt, error, path};
+        // The pictures before the time may have been decoded ahead, in part or whole.
+        if (!m_fill || m_fill->before != time || m_fill->keyFramesOnly != keyFramesOnly)
+            m_fill.emplace(time, keyFramesOnly, fileAt(time - kJustBefore));
+        while (!m_fill->done)
+            advance(*m_fill);
+        Fill filled = std::move(*m_fill);
+        m_fill.reset();
+        if (filled.error)
+            return {std::nullopt, filled.error, filled.path};
+        m_cache = std::move(filled.pictures);
+        if (filled.fileChange)
+            m_fileChange = filled.fileChange;
     }
     if (m_cache.empty())
         return {};
 
     Picture picture = std::move(m_cache.back());
     m_cache.pop_back();
+    m_handedBack = picture.time;
     return {std::move(picture), {}, {}};
 }
 
-std::error_code RecordReader::fillCache(RecordTime before, bool keyFramesOnly, std::string& path)
+bool RecordReader::workAhead(bool keyFramesOnly)
 {
-    size_t index = fileAt(before - kJustBefore);
-    while (true) {
-        path = m_files[index].path;
-        if (m_index != index) {
+    if (!m_handedBack || m_files.empty() || m_cache.size() > kReverseRefillFrom)
+        return false;
+    const RecordTime before = m_cache.empty() ? *m_handedBack : m_cache.front().time;
+    if (!m_fill || m_fill->before != before || m_fill->keyFramesOnly != keyFramesOnly)
+        m_fill.emplace(before, keyFramesOnly, fileAt(before - kJustBefore));
+    if (m_fill->done)
+        return false;
+    advance(*m_fill);
+    return !m_fill->done;
+}
+
+void RecordReader::forgetCache()
+{
+    m_cache.clear();
+    m_fill.reset();
+    m_handedBack.reset();
+}
+
+void RecordReader::advance(Fill& fill)
+{
+    const auto finish = [&fill](std::error_code error = {}) {
+        fill.error = error;
+        fill.done = true;
+    };
+
+    switch (fill.step) {
+    case Fill::Step::Open:
+        fill.path = m_files[fill.index].path;
+        if (m_index != fill.index) {
             const bool moves = m_index.has_value();
-            if (const auto error = openFile(index))
-                return error;
+            if (const auto error = openFile(fill.index))
+                return finish(error);
             if (moves)
-                m_fileChange = path;
+                fill.fileChange = fill.path;
         }
+        fill.attempt = 0;
+        fill.target = m_fileStart + (fill.before - kJustBefore - m_fileBegin);
+        fill.fromFileStart = fill.target <= m_fileStart;
+        fill.step = Fill::Step::Seek;
+        return;
 
-        auto target = m_fileStart + (before - kJustBefore - m_fileBegin);
-        bool fromFileStart = target <= m_fileStart;
-        for (int attempt = 0; attempt < kSeekAttempts; ++attempt) {
-            if (const auto error = m_input->seekBefore(std::max(target, m_fileStart)))
-                return error;
-            restartDecoding();
+    case Fill::Step::Seek:
+        if (const auto error = m_input->seekBefore(std::max(fill.target, m_fileStart)))
+            return finish(error);
+        restartDecoding();
+        fill.first.reset();
+        fill.passed = false;
+        fill.step = Fill::Step::Read;
+        return;
 
-            std::optional<RecordTime> first;
-            bool passed = false;
-            while (!passed && !m_atEndOfFile && !(keyFramesOnly && !m_cache.empty())) {
-                if (const auto error = readPacket(keyFramesOnly, false))
-                    return error;
-                for (; !m_decoded.empty(); m_decoded.pop_front()) {
-                    Picture& picture = m_decoded.front();
-                    first = first.value_or(picture.time);
-                    passed = passed || picture.time >= before;
-                    if (passed)
-                        continue;
-                    m_cache.push_back(std::move(picture));
-                    if (m_cache.size() > kReverseCachePictures)
-                        m_cache.pop_front();
-                }
-            }
-            if (!m_cache.empty())
-                return {};
-            if (fromFileStart || !first)
-                break;
-            target = m_fileStart + (*first - kJustBefore - m_fileBegin);
-            fromFileStart = target <= m_fileStart;
-        }
-
-        // Nothing of this file lies before the time: the picture before it is in an earlier file.
-        if (index == 0)
-            return {};
-        --index;
+    case Fill::Step::Read:
+        break;
     }
+
+    if (!fill.passed && !m_atEndOfFile && !(fill.keyFramesOnly && !fill.pictures.empty())) {
+        if (const auto error = readPacket(fill.keyFramesOnly, false))
+            return finish(error);
+        for (; !m_decoded.empty(); m_decoded.pop_front()) {
+            Picture& picture = m_decoded.front();
+            fill.first = fill.first.value_or(picture.time);
+            fill.passed = fill.passed || picture.time >= fill.before;
+            if (fill.passed)
+                continue;
+            fill.pictures.push_back(std::move(picture));
+            if (fill.pictures.size() > kReverseCachePictures)
+                fill.pictures.pop_front();
+        }
+        return;
+    }
+
+    if (!fill.pictures.empty())
+        return finish();
+    // A seek that landed on a key frame after the time is tried again from further back.
+    if (!fill.fromFileStart && fill.first && ++fill.attempt < kSeekAttempts) {
+        fill.target = m_fileStart + (*fill.first - kJustBefore - m_fileBegin);
+        fill.fromFileStart = fill.target <= m_fileStart;
+        fill.step = Fill::Step::Seek;
+        return;
+    }
+    // Nothing of this file lies before the time: the picture before it is in an earlier file.
+    if (fill.index == 0)
+        return finish();
+    --fill.index;
+    fill.step = Fill::Step::Open;
 }
 
 std::error_code RecordReader::openFile(size_t index)
 {
     closeFile();
+    if (m_preparer) {
+        const std::error_code error = m_preparer(m_files[index], m_interrupt);
+        if (m_interrupt.isCancelled())
+            return Error::Cancelled;
+        if (error) {
+            LOG_WARN("The record file [%s] cannot be had: %s", m_files[index].path.c_str(), error.message().c_str());
+            return error;
+        }
+    }
     auto input = std::make_unique<RecordInput>(m_files[index].path, m_interrupt);
     if (const auto error = input->open()) {
         LOG_WARN("Cannot play the record file [%s]: %s", m_files[index].path.c_str(), error.message().c_str());
@@ -250,7 +312,7 @@ std::error_code RecordReader::readPacket(bool keyFramesOnly, bool forward)
     const std::error_code error = m_input->read(packet);
     if (error == Error::Cancelled || m_interrupt.isCancelled())
         return Error::Cancelled;
-    if (error && error != Error::EndOfFile && !m_fileHasPicture)
+    if (error && !m_fileHasPicture && (error != Error::EndOfFile || m_input->hasKnownLength()))
         return Error::Unsupported;
     if (error) {
         // A file whose end was cut off ends where it was cut.

@@ -29,6 +29,9 @@ public:
     std::chrono::microseconds startTime() const;
     /// From the frame rate that the file gives; 0 without one.
     std::chrono::microseconds pictureInterval() const;
+    /// Whether the file says how long it lasts, as one does that was closed properly: one that then ends without a
+    /// picture is damaged, not merely empty.
+    bool hasKnownLength() const;
 
 private:
     const std::string m_path;
@@ -37,7 +40,8 @@ private:
 
 /// Works on the thread of one playback. Files are looked up by their begin times alone, and each ends where its
 /// pictures end, so a file that is shorter or longer than the list says does no harm. A file whose end is cut off
-/// plays to the cut, an empty one is passed over, and one that cannot be opened or read fails with an error.
+/// plays to the cut, an empty one is passed over, and one that cannot be opened or read, or that holds no picture
+/// that can be read although it says how long it lasts, fails with an error.
 class RecordReader {
 public:
     /// Sees every packet read, video and sound, before its picture is decoded. `resumes` is set for the first
@@ -49,8 +53,13 @@ public:
     /// frame every two seconds, 50 pictures at 25 a second; at 3 MB for a 1080p picture that keeps a reverse window
     /// under 150 MB. A longer group is decoded again for its earlier part, which costs time but no memory.
     static constexpr size_t kReverseCachePictures = 50;
+    /// Once the cache is down to this, the group before it is decoded a packet at a time while the playback waits
+    /// for its pictures to come due, so that reverse play does not stand while a whole group is decoded. With the
+    /// cache, at most one and a half groups are held.
+    static constexpr size_t kReverseRefillFrom = kReverseCachePictures / 2;
 
-    RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {});
+    RecordReader(std::vector<RecordFile> files, const Interrupt& interrupt, PacketHook hook = {},
+                 RecordPreparer preparer = {});
     ~RecordReader();
 
     struct Result {
@@ -68,9 +77,12 @@ public:
 
     /// The picture before `time`, going back into earlier files.
     Result previous(RecordTime time, bool keyFramesOnly);
-    size_t cachedPictures() const { return m_cache.size(); }
+    /// Decodes one packet of the pictures that reverse play needs next; false when there is nothing to do yet.
+    bool workAhead(bool keyFramesOnly);
+    /// The pictures decoded for reverse play, those ahead of it included.
+    size_t cachedPictures() const { return m_cache.size() + (m_fill ? m_fill->pictures.size() : 0); }
     /// Forgets the pictures decoded for reverse play, which a seek makes useless.
-    void forgetCache() { m_cache.clear(); }
+    void forgetCache();
 
 private:
     std::error_code openFile(size_t index);
@@ -81,12 +93,37 @@ private:
     std::error_code readPacket(bool keyFramesOnly, bool forward);
     void decode(const AVPacket* packet);
     RecordTime timeOf(const AVFrame& frame) const;
-    std::error_code fillCache(RecordTime before, bool keyFramesOnly, std::string& path);
+
+    /// The decoding of the pictures before a time, for reverse play: in the last file that begins before it, from
+    /// the key frame before it, and in earlier files when that one has none.
+    struct Fill {
+        Fill(RecordTime before, bool keyFramesOnly, size_t index)
+            : before(before), keyFramesOnly(keyFramesOnly), index(index)
+        {
+        }
+
+        RecordTime before;
+        bool keyFramesOnly;
+        size_t index;
+        enum class Step { Open, Seek, Read } step = Step::Open;
+        std::chrono::microseconds target{0}; // where the seek goes, in the file's time
+        bool fromFileStart = false;
+        int attempt = 0;
+        std::optional<RecordTime> first; // of the pictures decoded since the seek
+        bool passed = false;
+        std::deque<Picture> pictures; // in the order of time
+        std::optional<std::string> fileChange;
+        bool done = false;
+        std::error_code error;
+        std::string path;
+    };
+    void advance(Fill& fill);
     void restartDecoding();
 
     const std::vector<RecordFile> m_files;
     const Interrupt& m_interrupt;
     const PacketHook m_hook;
+    const RecordPreparer m_preparer;
 
     std::optional<size_t> m_index; // of the open file
     std::unique_ptr<RecordInput> m_input;
@@ -103,6 +140,8 @@ private:
     std::optional<std::string> m_fileChange;
     std::optional<Result> m_startFailure;
     std::deque<Picture> m_cache; // reverse, in the order of time
+    std::optional<Fill> m_fill;
+    std::optional<RecordTime> m_handedBack; // the last picture that `previous` gave
 };
 
 } // namespace media

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -42,11 +43,23 @@ public:
         return found.value_or(Param());
     }
 
+    /// Every report with this code, read or not.
+    std::vector<Param> all(int code) const
+    {
+        const std::lock_guard lock(m_mutex);
+        std::vector<Param> found;
+        std::copy_if(m_heard.begin(), m_heard.end(), std::back_inserter(found),
+                     [code](const Param& param) { return param.code == code; });
+        return found;
+    }
+
     size_t count() const
     {
         const std::lock_guard lock(m_mutex);
         return m_heard.size();
     }
+
+    size_t count(int code) const { return all(code).size(); }
 
 private:
     mutable std::mutex m_mutex;
@@ -89,7 +102,18 @@ protected:
 
     static std::time_t now() { return std::time(nullptr); }
 
-    test::Site site{{"Yard", {"Gate"}}};
+    /// "Gate" in "Yard", with sound.
+    static host::SiteDescription yard()
+    {
+        devices::ChannelSpec gate;
+        gate.name = "Gate";
+        gate.hasSound = true;
+        host::SiteDescription site;
+        site.groups.push_back({"Yard", {gate}});
+        return site;
+    }
+
+    test::Site site{yard()};
     QWidget window;
     ReplayCore::CSearchFileCamera searcher;
     Heard<ReplayCore::CSearchObserver> searchHeard;

@@ -1,6 +1,7 @@
 #include "RecordFiles.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <media/ErrorPair.h>
 #include <media/Player.h>
 #include <media/display/Canvas.h>
 #include <media/playback/Playback.h>
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -335,10 +337,24 @@ TEST_F(Playbacks, ReportAFileThatCannotBePlayedAndEndThere)
     const std::string missing = test::dataFolder().toStdString() + "missing.mkv";
     const std::string garbage = test::writeFile("garbage.mkv", QByteArray(4096, 'x'));
     const std::string empty = test::writeFile("empty.mkv", {});
+    // Its header whole, and every cluster of pictures after it overwritten.
+    QByteArray overwritten = test::contentsOf(first.path);
+    const int clusters = overwritten.indexOf(QByteArray::fromHex("1F43B675"));
+    ASSERT_GT(clusters, 0);
+    overwritten.replace(clusters, overwritten.size() - clusters, QByteArray(overwritten.size() - clusters, '\x5a'));
+    const std::string damaged = test::writeFile("damaged.mkv", overwritten);
     const Case cases[] = {
         {"missing", {{missing, test::kRecordsBegin, test::kRecordsBegin + 4}}, Error::NotFound, missing},
         {"not a video", {{garbage, test::kRecordsBegin, test::kRecordsBegin + 4}}, Error::Unsupported, garbage},
         {"empty", {{empty, test::kRecordsBegin, test::kRecordsBegin + 4}}, Error::Unsupported, empty},
+        {"without a picture after its header",
+         {{damaged, test::kRecordsBegin, test::kRecordsBegin + 4}},
+         Error::Unsupported,
+         damaged},
+        {"damaged after another",
+         {first, {damaged, test::kRecordsBegin + 4, test::kRecordsBegin + 8}},
+         Error::Unsupported,
+         damaged},
         {"missing after another",
          {first, {missing, test::kRecordsBegin + 4, test::kRecordsBegin + 8}},
          Error::NotFound,
@@ -384,6 +400,120 @@ TEST_F(Playbacks, PlayAFileCutOffToItsCutAndGoOn)
     EXPECT_EQ(times.back(), recorded(22s - kPictureInterval));
 }
 
+/// Holds the files that it is told of until it is let go, as a recorder does that has yet to hand them over.
+class HeldFiles {
+public:
+    explicit HeldFiles(std::set<std::string> held, std::error_code answer = {})
+        : m_held(std::move(held)), m_answer(answer)
+    {
+    }
+
+    RecordPreparer preparer()
+    {
+        return [this](const RecordFile& file, const Interrupt& interrupt) {
+            std::unique_lock lock(m_mutex);
+            m_asked.push_back(file.path);
+            if (m_held.count(file.path) == 0)
+                return std::error_code();
+            ++m_waiting;
+            m_changed.notify_all();
+            while (!m_released && !interrupt.isCancelled())
+                m_changed.wait_for(lock, std::chrono::milliseconds(5));
+            --m_waiting;
+            m_changed.notify_all();
+            return interrupt.isCancelled() ? std::error_code(Error::Cancelled) : m_answer;
+        };
+    }
+
+    [[nodiscard]] bool waitUntilWaiting(int count)
+    {
+        return test::waitUntil([&] {
+            const std::lock_guard lock(m_mutex);
+            return m_waiting == count;
+        });
+    }
+
+    void release()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+    std::vector<std::string> asked() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_asked;
+    }
+
+private:
+    const std::set<std::string> m_held;
+    const std::error_code m_answer;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_asked;
+    int m_waiting = 0;
+    bool m_released = false;
+};
+
+TEST_F(Playbacks, WaitAtAFileUntilItIsReadyAndGoOn)
+{
+    const auto files = endToEnd();
+    HeldFiles held({files[1].path});
+    playback.setRecordPreparer(held.preparer());
+    start(files, recorded(3s));
+    ASSERT_TRUE(held.waitUntilWaiting(1));
+
+    // The boundary is reached, under a clock that would have run through both files by now.
+    ASSERT_TRUE(waitFor(Code::Started));
+    EXPECT_TRUE(events(Code::FileChanged).empty());
+    EXPECT_TRUE(events(Code::Failed).empty());
+    EXPECT_TRUE(playback.isStarted());
+
+    held.release();
+    ASSERT_TRUE(waitFor(Code::EndOfRecords));
+    EXPECT_EQ(shownTimes().back(), recorded(8s - kPictureInterval));
+    EXPECT_EQ(events(Code::FileChanged).size(), 1U);
+    EXPECT_EQ(held.asked(), (std::vector{files[0].path, files[1].path}));
+}
+
+TEST_F(Playbacks, FailAtAFileThatCannotBeHadWithTheReasonGiven)
+{
+    const std::error_code offline = fromErrorPair(Bedrock::Error::kDeviceOffline);
+    for (const bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "in reverse" : "forward");
+        const auto files = endToEnd();
+        const std::string& unavailable = reverse ? files[0].path : files[1].path;
+        HeldFiles held({unavailable}, offline);
+        held.release();
+        playback.setRecordPreparer(held.preparer());
+        start(files, reverse ? recorded(7s) : recorded(1s), reverse);
+        ASSERT_TRUE(waitFor(Code::Failed));
+        const PlaybackEvent failed = events(Code::Failed).back();
+        EXPECT_EQ(failed.error, offline);
+        EXPECT_EQ(failed.errorPair(), Bedrock::Error::kDeviceOffline);
+        EXPECT_EQ(failed.path, unavailable);
+        EXPECT_TRUE(test::waitUntil([&] { return !playback.isStarted(); }));
+        EXPECT_TRUE(events(Code::EndOfRecords).empty());
+        restart();
+    }
+}
+
+TEST_F(Playbacks, StopAtOnceWhileAFileIsAwaited)
+{
+    const auto files = endToEnd();
+    HeldFiles held({files[0].path});
+    playback.setRecordPreparer(held.preparer());
+    start(files, recorded(1s));
+    ASSERT_TRUE(held.waitUntilWaiting(1));
+
+    playback.stop();
+    EXPECT_FALSE(playback.isStarted());
+    EXPECT_TRUE(held.waitUntilWaiting(0)) << "the wait ends with the playback";
+    waitForStoppedPlayers();
+    EXPECT_THAT(codes(), testing::ElementsAre(Code::Opening));
+}
+
 TEST(RecordReaders, GoBackOverGroupsLongerThanTheirCacheWithoutLosingAPicture)
 {
     // A key frame every 3 seconds: more pictures than the cache holds.
@@ -417,6 +547,44 @@ TEST(RecordReaders, GoBackOverGroupsLongerThanTheirCacheWithoutLosingAPicture)
     EXPECT_GT(mostCached, 0U);
 }
 
+TEST(RecordReaders, DecodeTheGroupBeforeAheadWithoutChangingWhatComesBackOrWhenAFileChanges)
+{
+    // How much is decoded ahead between two pictures handed back: as when the playback waits long, a little, or
+    // not at all.
+    for (const int packetsAhead : {1000, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << packetsAhead << " packets ahead");
+        const Interrupt interrupt;
+        const std::vector<RecordFile> files = endToEnd();
+        RecordReader reader(files, interrupt);
+
+        RecordTime time = recorded(8s);
+        std::vector<RecordTime> times;
+        std::vector<size_t> changedAt;
+        size_t mostCached = 0;
+        while (true) {
+            const auto result = reader.previous(time, false);
+            ASSERT_FALSE(result.error);
+            if (!result.picture)
+                break;
+            time = result.picture->time;
+            times.push_back(time);
+            if (const auto changed = reader.takeFileChange()) {
+                EXPECT_EQ(*changed, files[0].path);
+                changedAt.push_back(times.size() - 1);
+            }
+            for (int packet = 0; packet < packetsAhead && reader.workAhead(false); ++packet)
+                mostCached = std::max(mostCached, reader.cachedPictures());
+            ASSERT_LE(times.size(), 200U);
+        }
+
+        ASSERT_EQ(times.size(), 200U);
+        for (size_t i = 0; i < times.size(); ++i)
+            ASSERT_EQ(times[i], recorded(8s) - kPictureInterval * (i + 1)) << "picture " << i;
+        EXPECT_EQ(changedAt, std::vector<size_t>{100}) << "with the first picture of the earlier file";
+        EXPECT_LE(mostCached, RecordReader::kReverseCachePictures + RecordReader::kReverseRefillFrom);
+    }
+}
+
 TEST_F(Playbacks, StepInStepWhenTheyShareAPace)
 {
     pace->setPaused(true);
@@ -429,8 +597,12 @@ TEST_F(Playbacks, StepInStepWhenTheyShareAPace)
     ASSERT_TRUE(waitFor(Code::Started));
     ASSERT_TRUE(test::waitUntil([&] { return otherSought >= 1; }));
 
+    // The other's start seeks the shared pace as well, which this playback may have taken up as a seek of its own.
     playback.seek(recorded(5500ms));
-    ASSERT_TRUE(waitFor(Code::Sought));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const std::vector<PlaybackEvent> sought = events(Code::Sought);
+        return !sought.empty() && sought.back().pictureTime == recorded(5480ms);
+    }));
     ASSERT_TRUE(test::waitUntil([&] { return otherSought >= 2; }));
     EXPECT_EQ(playback.pictureTime(), recorded(5480ms));
     EXPECT_EQ(other.pictureTime(), recorded(5480ms));

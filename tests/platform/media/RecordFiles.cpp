@@ -56,11 +56,16 @@ std::string writeFile(const char* name, const QByteArray& contents)
     return file.fileName().toStdString();
 }
 
-std::string truncatedCopy(const std::string& path, const char* name, double share)
+QByteArray contentsOf(const std::string& path)
 {
     QFile source(QString::fromStdString(path));
     EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray contents = source.readAll();
+    return source.readAll();
+}
+
+std::string truncatedCopy(const std::string& path, const char* name, double share)
+{
+    const QByteArray contents = contentsOf(path);
     return writeFile(name, contents.left(static_cast<int>(contents.size() * share)));
 }
 

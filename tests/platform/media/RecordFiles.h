@@ -30,6 +30,7 @@ inline media::RecordTime recorded(std::chrono::microseconds sinceBegin)
 
 /// A file that holds what is given, in place of a video.
 std::string writeFile(const char* name, const QByteArray& contents);
+QByteArray contentsOf(const std::string& path);
 /// A copy of the file cut off after that share of its bytes.
 std::string truncatedCopy(const std::string& path, const char* name, double share);
 
