@@ -6,20 +6,30 @@
 #include <Bedrock/ErrorPairs.h>
 #include <ovixzentor/ICamera.h>
 
+#include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <set>
 
 namespace ReplayCore {
 
 using namespace Bedrock::Error;
 
 struct CBaseSearchFile::State {
+    /// A file held, with the size of its media when that is on disk.
+    struct Held {
+        std::unique_ptr<CPlaybackFile> file;
+        std::optional<uint64_t> bytes;
+    };
+
     CNotifier<CSearchObserver> notifier;
     mutable std::mutex mutex;
     bool searching = false;
     /// Moves on with each search and interruption, so that a worker can tell whether its answer is still wanted.
     unsigned generation = 0;
-    std::vector<std::unique_ptr<CPlaybackFile>> files;
+    std::vector<Held> files;
+    std::optional<std::pair<std::time_t, std::time_t>> window;
 
     void report(CSearchObserver::Param param, int code, ErrorCode error = kNoError) const
     {
@@ -29,7 +39,18 @@ struct CBaseSearchFile::State {
         notifier.post(std::move(param));
     }
 
-    void run(const Job& job, unsigned myGeneration)
+    /// Called with the mutex held; reports the start.
+    bool begin(const Job& job, unsigned& myGeneration)
+    {
+        if (searching)
+            return Fail(kInvalidParameter);
+        searching = true;
+        myGeneration = ++generation;
+        report(job.subject, SearchStarted);
+        return true;
+    }
+
+    ErrorCode run(const Job& job, unsigned myGeneration)
     {
         ErrorCode error = kNoError;
         std::vector<devices::Record> found;
@@ -40,36 +61,70 @@ struct CBaseSearchFile::State {
             if (const devices::Refusal refusal = recorder->store().search({job.begin, job.end, types}, found))
                 error = *refusal;
         }
+        std::vector<std::optional<uint64_t>> sizes;
+        if (error == kNoError)
+            sizes = sizesOf(found);
 
         const std::lock_guard lock(mutex);
         if (myGeneration != generation) {
             report(job.subject, SearchInterrupted);
-            return;
+            return kNoError;
         }
         searching = false;
         if (error != kNoError) {
             report(job.subject, SearchFailed, error);
-            return;
+            return error;
         }
-        keep(found);
+        keep(found, sizes);
         report(job.subject, SearchSucceeded);
+        return kNoError;
+    }
+
+    /// Asked outside the lock: a disk may be slow.
+    static std::vector<std::optional<uint64_t>> sizesOf(const std::vector<devices::Record>& found)
+    {
+        std::vector<std::optional<uint64_t>> sizes;
+        sizes.reserve(found.size());
+        for (const devices::Record& record : found) {
+            std::error_code error;
+            const uintmax_t bytes = std::filesystem::file_size(record.path, error);
+            sizes.push_back(error ? std::nullopt : std::optional<uint64_t>(bytes));
+        }
+        return sizes;
+    }
+
+    bool inWindow(std::time_t begin, std::time_t end) const
+    {
+        return !window || (begin <= window->second && end >= window->first);
     }
 
     /// What a search finds joins the files held, in the order of time, so that a span can be searched in several goes.
-    void keep(const std::vector<devices::Record>& found)
+    void keep(const std::vector<devices::Record>& found, const std::vector<std::optional<uint64_t>>& sizes)
     {
-        for (const devices::Record& record : found) {
-            const bool held = std::any_of(files.begin(), files.end(), [&](const std::unique_ptr<CPlaybackFile>& file) {
-                return file->GetFileBegTime() == record.begin && file->GetFileEndTime() == record.end;
-            });
-            if (!held) {
-                files.push_back(std::make_unique<CDVRContinuousFile>(
-                    static_cast<int>(files.size()), std::filesystem::path(record.path).filename().string(),
-                    record.begin, record.end, static_cast<int>(record.type)));
-            }
+        // Records come in the order of time, so a file already held is found by looking up its begin.
+        std::set<std::pair<std::time_t, std::time_t>> held;
+        for (const Held& kept : files)
+            held.emplace(kept.file->GetFileBegTime(), kept.file->GetFileEndTime());
+        for (size_t i = 0; i < found.size(); ++i) {
+            const devices::Record& record = found[i];
+            if (!inWindow(record.begin, record.end) || !held.emplace(record.begin, record.end).second)
+                continue;
+            files.push_back(
+                {std::make_unique<CDVRContinuousFile>(0, std::filesystem::path(record.path).filename().string(),
+                                                      record.begin, record.end, static_cast<int>(record.type)),
+                 sizes[i]});
         }
-        std::stable_sort(files.begin(), files.end(),
-                         [](const auto& a, const auto& b) { return a->GetFileBegTime() < b->GetFileBegTime(); });
+        std::stable_sort(files.begin(), files.end(), [](const Held& a, const Held& b) {
+            return a.file->GetFileBegTime() < b.file->GetFileBegTime();
+        });
+        renumber();
+    }
+
+    /// A file's index is its place in the list.
+    void renumber()
+    {
+        for (size_t i = 0; i < files.size(); ++i)
+            files[i].file->SetIndex(static_cast<int>(i));
     }
 };
 
@@ -111,8 +166,8 @@ bool CBaseSearchFile::GetFiles(std::vector<CPlaybackFile*>& files) const
     const std::lock_guard lock(m_state->mutex);
     if (m_state->searching)
         return false;
-    for (const std::unique_ptr<CPlaybackFile>& file : m_state->files)
-        files.push_back(file.get());
+    for (const State::Held& held : m_state->files)
+        files.push_back(held.file.get());
     return true;
 }
 
@@ -127,28 +182,85 @@ void CBaseSearchFile::ClearFilesByTime(std::time_t begin, std::time_t end)
     const std::lock_guard lock(m_state->mutex);
     auto& files = m_state->files;
     files.erase(std::remove_if(files.begin(), files.end(),
-                               [&](const std::unique_ptr<CPlaybackFile>& file) {
-                                   return file->GetFileBegTime() <= end && file->GetFileEndTime() >= begin;
+                               [&](const State::Held& held) {
+                                   return held.file->GetFileBegTime() <= end && held.file->GetFileEndTime() >= begin;
                                }),
                 files.end());
+    m_state->renumber();
 }
+
+void CBaseSearchFile::setDateTimeRange(std::time_t begin, std::time_t end)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->window.emplace(begin, end);
+    auto& files = m_state->files;
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const State::Held& held) {
+                                   return !m_state->inWindow(held.file->GetFileBegTime(), held.file->GetFileEndTime());
+                               }),
+                files.end());
+    m_state->renumber();
+}
+
+uint64_t CBaseSearchFile::CalculateTotalSizeByTime(bool& complete, std::time_t begin, std::time_t end) const
+{
+    complete = true;
+    long double total = 0;
+    const std::lock_guard lock(m_state->mutex);
+    for (const State::Held& held : m_state->files) {
+        const std::time_t from = std::max(begin, held.file->GetFileBegTime());
+        const std::time_t to = std::min(end, held.file->GetFileEndTime());
+        if (from > to)
+            continue;
+        if (!held.bytes) {
+            complete = false;
+            continue;
+        }
+        // Both ends are included, so a file of one second is not empty.
+        const long double seconds = held.file->GetFileEndTime() - held.file->GetFileBegTime() + 1;
+        total += static_cast<long double>(*held.bytes) * static_cast<long double>(to - from + 1) / seconds;
+    }
+    return static_cast<uint64_t>(std::llround(total));
+}
+
+uint64_t CBaseSearchFile::CalculateTotalSizeByTime(std::time_t begin, std::time_t end) const
+{
+    bool complete = true;
+    return CalculateTotalSizeByTime(complete, begin, end);
+}
+
+std::string CBaseSearchFile::GetLumoSession() const
+{
+    return {};
+}
+
+void CBaseSearchFile::FreeSession() {}
 
 bool CBaseSearchFile::start(Job job)
 {
     unsigned generation = 0;
     {
         const std::lock_guard lock(m_state->mutex);
-        if (m_state->searching)
-            return Fail(kInvalidParameter);
-        m_state->searching = true;
-        generation = ++m_state->generation;
-        m_state->report(job.subject, SearchStarted);
+        if (!m_state->begin(job, generation))
+            return false;
     }
     runOnWorker([state = m_state, job = std::move(job), generation] { state->run(job, generation); });
     return true;
 }
 
-bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)
+bool CBaseSearchFile::runHere(Job job)
+{
+    unsigned generation = 0;
+    {
+        const std::lock_guard lock(m_state->mutex);
+        if (!m_state->begin(job, generation))
+            return false;
+    }
+    const ErrorCode error = m_state->run(job, generation);
+    return error == kNoError || Fail(error);
+}
+
+bool CSearchFileCamera::jobOf(const SearchCameraRecordFilesParam& param, Job& job)
 {
     if (!param.camera)
         return Fail(kNoCamera);
@@ -156,7 +268,6 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
         || param.tradeType != 0)
         return Fail(param.begin > param.end ? kInvalidParameter : kNotSupported);
 
-    Job job;
     job.deviceGuid = param.camera->getDeviceGUID();
     job.channel = param.camera->getChannelNo();
     job.begin = param.begin;
@@ -164,7 +275,19 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     if (param.fileType != kAnyFileType)
         job.types.push_back(param.fileType);
     job.subject.camera = param.camera->getResourceRecord();
-    return start(std::move(job));
+    return true;
+}
+
+bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)
+{
+    Job job;
+    return jobOf(param, job) && start(std::move(job));
+}
+
+bool CSearchFileCamera::SearchLumoRecordFilesSync(const SearchCameraRecordFilesParam& param)
+{
+    Job job;
+    return jobOf(param, job) && runHere(std::move(job));
 }
 
 bool CSearchAduioRecord::SearchRecordFiles(const SearchAudioRecordFilesParam&)

@@ -1,0 +1,86 @@
+#include "AbstractSearchFileController.h"
+
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/InformationMgr.h>
+
+#include <QWidget>
+
+namespace OvixPlayWindow {
+namespace {
+
+const QWidget* windowOf(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (object->isWidgetType())
+            return static_cast<const QWidget*>(object)->window();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CAbstractSearchFileController::CAbstractSearchFileController(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<CSearchFileEvent>("CSearchFileEvent");
+    connect(this, &CAbstractSearchFileController::SignalSearchFileEvent, this,
+            &CAbstractSearchFileController::OnSearchFileEvent, Qt::QueuedConnection);
+}
+
+void CAbstractSearchFileController::Update(const Param& param)
+{
+    emit SignalSearchFileEvent(CSearchFileEvent(param));
+}
+
+void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& event)
+{
+    switch (event.GetState()) {
+    case SearchState::Started:
+        emit SignalSearchFileStart();
+        break;
+    case SearchState::Interrupted:
+        m_searching = false;
+        emit SignalSearchFileInterrupt();
+        emit SignalSearchFileComplete();
+        break;
+    case SearchState::Failed:
+        m_searching = false;
+        emit SignalSearchFileFailed();
+        emit SignalSearchFileComplete();
+        showFailure(ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(event.GetError()),
+                    {QString::fromStdString(event.GetDownloadParam().strName),
+                     QString::fromStdString(event.GetDownloadParam().strGUID)});
+        break;
+    case SearchState::Succeeded:
+        m_searching = false;
+        emit SignalSearchFileSucc();
+        emit SignalSearchFileComplete();
+        break;
+    case SearchState::LumoFailed:
+        emit SignalLumoPlay(0, event.GetErrorModelCode(), event.GetErrorCode());
+        break;
+    case SearchState::LumoStarted:
+        emit SignalLumoPlay(1, 0, 0);
+        break;
+    case SearchState::LumoStopped:
+        emit SignalLumoPlay(2, 0, 0);
+        break;
+    case SearchState::None:
+        break;
+    }
+}
+
+void CAbstractSearchFileController::emitRefusedStart()
+{
+    m_searching = false;
+    emit SignalSearchFileStart();
+    emit SignalSearchFileFailed();
+    emit SignalSearchFileComplete();
+}
+
+void CAbstractSearchFileController::showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject)
+{
+    ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(errorText, subject, GetSearchFailedString(),
+                                                                   windowOf(parent()));
+}
+
+} // namespace OvixPlayWindow
