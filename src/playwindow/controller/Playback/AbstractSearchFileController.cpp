@@ -1,23 +1,11 @@
 #include "AbstractSearchFileController.h"
 
+#include "ParentWindow.h"
+
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 
-#include <QWidget>
-
 namespace OvixPlayWindow {
-namespace {
-
-const QWidget* windowOf(const QObject* object)
-{
-    for (; object; object = object->parent()) {
-        if (object->isWidgetType())
-            return static_cast<const QWidget*>(object)->window();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 CAbstractSearchFileController::CAbstractSearchFileController(QObject* parent) : QObject(parent)
 {
@@ -80,7 +68,7 @@ void CAbstractSearchFileController::emitRefusedStart()
 void CAbstractSearchFileController::showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject)
 {
     ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(errorText, subject, GetSearchFailedString(),
-                                                                   windowOf(parent()));
+                                                                   ParentWindowOf(parent()));
 }
 
 } // namespace OvixPlayWindow
