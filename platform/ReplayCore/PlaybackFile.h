@@ -31,6 +31,9 @@ public:
     std::time_t GetFileBegTime() const { return m_begin; }
     std::time_t GetFileEndTime() const { return m_end; }
 
+protected:
+    void setName(std::string name) { m_name = std::move(name); }
+
 private:
     int m_index;
     std::string m_name;
@@ -91,6 +94,8 @@ private:
 class CDVRLabelFile : public CPlaybackFile {
 public:
     CDVRLabelFile(int index, std::string name, std::time_t time, std::time_t recordEnd);
+
+    void Rename(std::string name) { setName(std::move(name)); }
 };
 
 } // namespace ReplayCore

@@ -1,7 +1,6 @@
 #include "SearchFile.h"
 
-#include "Notifier.h"
-#include "Recorder.h"
+#include "SearchFileState.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <ovixzentor/ICamera.h>
@@ -15,118 +14,6 @@
 namespace ReplayCore {
 
 using namespace Bedrock::Error;
-
-struct CBaseSearchFile::State {
-    /// A file held, with the size of its media when that is on disk.
-    struct Held {
-        std::unique_ptr<CPlaybackFile> file;
-        std::optional<uint64_t> bytes;
-    };
-
-    CNotifier<CSearchObserver> notifier;
-    mutable std::mutex mutex;
-    bool searching = false;
-    /// Moves on with each search and interruption, so that a worker can tell whether its answer is still wanted.
-    unsigned generation = 0;
-    std::vector<Held> files;
-    std::optional<std::pair<std::time_t, std::time_t>> window;
-
-    void report(CSearchObserver::Param param, int code, ErrorCode error = kNoError) const
-    {
-        param.code = code;
-        param.errorModule = error.module;
-        param.errorCode = error.code;
-        notifier.post(std::move(param));
-    }
-
-    /// Called with the mutex held; reports the start.
-    bool begin(const Job& job, unsigned& myGeneration)
-    {
-        if (searching)
-            return Fail(kInvalidParameter);
-        searching = true;
-        myGeneration = ++generation;
-        report(job.subject, SearchStarted);
-        return true;
-    }
-
-    ErrorCode run(const Job& job, unsigned myGeneration)
-    {
-        ErrorCode error = kNoError;
-        std::vector<devices::Record> found;
-        if (const std::optional<CRecorder> recorder = CRecorder::find(job.deviceGuid, job.channel, error)) {
-            std::vector<devices::RecordType> types;
-            for (int type : job.types)
-                types.push_back(static_cast<devices::RecordType>(type));
-            if (const devices::Refusal refusal = recorder->store().search({job.begin, job.end, types}, found))
-                error = *refusal;
-        }
-        std::vector<std::optional<uint64_t>> sizes;
-        if (error == kNoError)
-            sizes = sizesOf(found);
-
-        const std::lock_guard lock(mutex);
-        if (myGeneration != generation) {
-            report(job.subject, SearchInterrupted);
-            return kNoError;
-        }
-        searching = false;
-        if (error != kNoError) {
-            report(job.subject, SearchFailed, error);
-            return error;
-        }
-        keep(found, sizes);
-        report(job.subject, SearchSucceeded);
-        return kNoError;
-    }
-
-    /// Asked outside the lock: a disk may be slow.
-    static std::vector<std::optional<uint64_t>> sizesOf(const std::vector<devices::Record>& found)
-    {
-        std::vector<std::optional<uint64_t>> sizes;
-        sizes.reserve(found.size());
-        for (const devices::Record& record : found) {
-            std::error_code error;
-            const uintmax_t bytes = std::filesystem::file_size(record.path, error);
-            sizes.push_back(error ? std::nullopt : std::optional<uint64_t>(bytes));
-        }
-        return sizes;
-    }
-
-    bool inWindow(std::time_t begin, std::time_t end) const
-    {
-        return !window || (begin <= window->second && end >= window->first);
-    }
-
-    /// What a search finds joins the files held, in the order of time, so that a span can be searched in several goes.
-    void keep(const std::vector<devices::Record>& found, const std::vector<std::optional<uint64_t>>& sizes)
-    {
-        // Records come in the order of time, so a file already held is found by looking up its begin.
-        std::set<std::pair<std::time_t, std::time_t>> held;
-        for (const Held& kept : files)
-            held.emplace(kept.file->GetFileBegTime(), kept.file->GetFileEndTime());
-        for (size_t i = 0; i < found.size(); ++i) {
-            const devices::Record& record = found[i];
-            if (!inWindow(record.begin, record.end) || !held.emplace(record.begin, record.end).second)
-                continue;
-            files.push_back(
-                {std::make_unique<CDVRContinuousFile>(0, std::filesystem::path(record.path).filename().string(),
-                                                      record.begin, record.end, static_cast<int>(record.type)),
-                 sizes[i]});
-        }
-        std::stable_sort(files.begin(), files.end(), [](const Held& a, const Held& b) {
-            return a.file->GetFileBegTime() < b.file->GetFileBegTime();
-        });
-        renumber();
-    }
-
-    /// A file's index is its place in the list.
-    void renumber()
-    {
-        for (size_t i = 0; i < files.size(); ++i)
-            files[i].file->SetIndex(static_cast<int>(i));
-    }
-};
 
 CBaseSearchFile::CBaseSearchFile() : m_state(std::make_shared<State>()) {}
 

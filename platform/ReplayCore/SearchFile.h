@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ReplayCore {
@@ -49,14 +50,26 @@ public:
     std::string GetLumoSession() const;
     void FreeSession();
 
-protected:
+    /// What a searcher holds; its parts are known to the library's own sources only.
     struct State;
+
+protected:
     struct Job {
+        /// What the search keeps: the records, the tags in them, or the records in which targets appear.
+        enum Finds { Records, Tags, Targets };
+
+        Finds finds = Records;
         std::string deviceGuid;
         int channel = 0;
         std::time_t begin = 0;
         std::time_t end = 0;
         std::vector<int> types; // empty for all
+        /// Tags whose name holds it, ignoring case; empty for all.
+        std::string tagText;
+        /// Of tags, the spans of the records whose tags are wanted.
+        std::vector<std::pair<std::time_t, std::time_t>> spans;
+        /// A `devices::Target` mask.
+        unsigned targets = 0;
         CSearchObserver::Param subject;
     };
 
@@ -65,6 +78,8 @@ protected:
     /// Runs the job on the calling thread and reports as a started one does; false, with the last error, when it
     /// failed or a search already runs.
     bool runHere(Job job);
+
+    State& state() const { return *m_state; }
 
 private:
     const std::shared_ptr<State> m_state;

@@ -65,10 +65,11 @@ void CAbstractSearchFileController::emitRefusedStart()
     emit SignalSearchFileComplete();
 }
 
-void CAbstractSearchFileController::showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject)
+void CAbstractSearchFileController::showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject,
+                                                const QString& headline)
 {
-    ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(errorText, subject, GetSearchFailedString(),
-                                                                   ParentWindowOf(parent()));
+    ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(
+        errorText, subject, headline.isEmpty() ? GetSearchFailedString() : headline, ParentWindowOf(parent()));
 }
 
 } // namespace OvixPlayWindow

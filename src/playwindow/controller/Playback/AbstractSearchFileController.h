@@ -55,8 +55,10 @@ protected:
     void setSearching(bool searching) { m_searching = searching; }
     /// A start that the library refused, as one whole cycle for the listeners.
     void emitRefusedStart();
-    /// The failure notice, on the window that the controller belongs to.
-    void showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject);
+    /// The failure notice, on the window that the controller belongs to, headed by GetSearchFailedString() unless
+    /// another headline is given.
+    void showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject,
+                     const QString& headline = {});
 
 private:
     // Atomic, since a download polls it from a worker.

@@ -40,7 +40,12 @@ public:
             record.begin = at;
             record.end = at + m_length - 1;
             record.type = typeAt(at);
+            record.targets = targetsAt(at);
             record.path = pathOf(at);
+            for (const devices::RecordTag& tag : m_tags) {
+                if (tag.time >= record.begin && tag.time <= record.end)
+                    record.tags.push_back(tag);
+            }
             if (record.end >= begin && record.begin <= end)
                 found.push_back(record);
         }
@@ -72,6 +77,18 @@ public:
     {
         return ((begin - m_first) / m_length) % 2 == 0 ? devices::RecordType::Timed : devices::RecordType::Motion;
     }
+    /// People are seen in every third record, vehicles in every fourth, counting from the first.
+    unsigned targetsAt(std::time_t begin) const
+    {
+        const std::time_t n = (begin - m_first) / m_length;
+        return (n % 3 == 0 ? devices::Person : devices::NoTarget) | (n % 4 == 0 ? devices::Vehicle : devices::NoTarget);
+    }
+    /// The recorder's own tags, each in the record that holds its time.
+    void setTags(std::vector<devices::RecordTag> tags)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_tags = std::move(tags);
+    }
     /// A record whose file a test writes has media of a known size; the others have none yet.
     void setFolder(const std::string& folder) { m_folder = folder; }
     std::string pathOf(std::time_t begin) const { return m_folder + "/" + std::to_string(begin) + ".mkv"; }
@@ -81,6 +98,7 @@ private:
     const std::time_t m_last;
     const std::time_t m_length;
     std::string m_folder = "/nonexistent";
+    std::vector<devices::RecordTag> m_tags;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     mutable int m_asked = 0;
