@@ -62,6 +62,7 @@ void CBaseSearchFile::ClearFiles()
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->files.clear();
+    m_state->conditions.clear();
 }
 
 void CBaseSearchFile::ClearFilesByTime(std::time_t begin, std::time_t end)
