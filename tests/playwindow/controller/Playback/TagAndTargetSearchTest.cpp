@@ -203,6 +203,7 @@ TEST_F(TargetSearchTest, FindsTheRecordsInWhichTheTargetsAppearAndWhereEachDoes)
 
     targets->ClearSearch();
     EXPECT_TRUE(targets->GetSearchTargetFiles().empty());
+    EXPECT_TRUE(targets->GetSearchFiles().empty());
     ASSERT_TRUE(targets->SearchRecordFilesTarget(
         {&camera(), kFirst, kFirst + 12 * kMinute - 1, devices::Person | devices::Vehicle}));
     ASSERT_TRUE(heard.waitForComplete(2));
