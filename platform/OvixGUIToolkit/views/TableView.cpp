@@ -39,7 +39,8 @@ CTableView::CTableView(QWidget* parent) : QTableView(parent)
     setShowGrid(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    horizontalHeader()->setStretchLastSection(true);
+    // Columns keep the widths that their headers give.
+    horizontalHeader()->setStretchLastSection(false);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const bool onIcon = index.data(ItemButton1IconRole).isValid();
         emit SignalClicked(index, onIcon ? ItemButton1IconRole : ItemBodyRole);
