@@ -63,8 +63,10 @@ TEST_F(SearchTest, SearchesOfFurtherSpansAddToTheFilesInTheOrderOfTime)
     search(end - 600, end);
     const std::vector<CPlaybackFile*> files = search(end - 1200, end - 300);
     ASSERT_EQ(files.size(), expected.size()) << "a file found twice is held once";
-    for (size_t i = 0; i < files.size(); ++i)
+    for (size_t i = 0; i < files.size(); ++i) {
         EXPECT_EQ(files[i]->GetFileBegTime(), expected[i].begin);
+        EXPECT_EQ(files[i]->GetIndex(), int(i)) << "a file's index is its place in the list";
+    }
 
     searcher.ClearFilesByTime(end - 1200, end - 601);
     std::vector<CPlaybackFile*> left;
