@@ -107,8 +107,30 @@ void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail)
 }
 
 // The volumes belong to the device as a whole, so the channel plays no part.
-bool QDEV_GetDVRConfig(int login, uint32_t command, int /*channel*/, void* record, uint32_t size)
+namespace {
+
+Refusal readFisheye(int login, int channel, void* record, uint32_t size)
 {
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    if (!record || size != sizeof(QDEV_FISHEYE_CFG) || !device->channel(channel))
+        return kInvalidParameter;
+    devices::PlaybackAbilities abilities;
+    if (const Refusal refusal = device->playbackAbilities().fetch(abilities))
+        return refusal;
+    if (!abilities.fisheye)
+        return kNotSupported;
+    *static_cast<QDEV_FISHEYE_CFG*>(record) = {size, 1, abilities.fisheyeMount, {}};
+    return {};
+}
+
+} // namespace
+
+bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size)
+{
+    if (command == QDEV_GET_FISHEYE_CFG)
+        return conclude(readFisheye(login, channel, record, size));
     const auto read = [&](uint16_t volume) {
         *static_cast<QDEV_AUDIO_VOLUME*>(record) = {size, volume, {}};
         return Refusal();

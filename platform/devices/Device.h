@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace devices {
 
@@ -23,6 +25,27 @@ struct Volumes {
 struct Clock {
     /// How far the clock in the device's pictures is ahead of this machine's.
     std::chrono::seconds offset{0};
+};
+
+/// What the device can do in the playback of its records. The recorder keeps typed and tagged records, so those
+/// searches are there from the start; a test turns the others on.
+struct PlaybackAbilities {
+    bool motionSearch = true;
+    bool tags = true;
+    bool traversingPlaneSearch = false;
+    bool intrusionSearch = false;
+    /// Whether the recorder marks records of smart events.
+    bool smartRecordMarks = false;
+    bool transcodedPlayback = false;
+    /// The resolution codes that a transcoded playback may ask for.
+    std::vector<int> transcodedResolutions;
+    bool privacyMask = false;
+    /// Its channels' kinds of extra input, such as "POS".
+    std::vector<std::string> channelInputs;
+    bool fisheye = false;
+    /// 0 on a ceiling, 1 on a wall, 2 on a desk.
+    uint8_t fisheyeMount = 0;
+    bool panoramicLinkage = false;
 };
 
 struct Streams {
@@ -61,6 +84,8 @@ public:
     const CFeature<Volumes>& volumes() const { return m_volumes; }
     CFeature<Clock>& clock() { return m_clock; }
     const CFeature<Clock>& clock() const { return m_clock; }
+    CFeature<PlaybackAbilities>& playbackAbilities() { return m_playbackAbilities; }
+    const CFeature<PlaybackAbilities>& playbackAbilities() const { return m_playbackAbilities; }
 
     Refusal synchroniseClock();
 
@@ -84,6 +109,7 @@ private:
     CConnection m_connection;
     CFeature<Volumes> m_volumes{m_connection};
     CFeature<Clock> m_clock{m_connection};
+    CFeature<PlaybackAbilities> m_playbackAbilities{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };
