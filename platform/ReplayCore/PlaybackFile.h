@@ -25,10 +25,14 @@ public:
 
     /// The file's place in the list that a search found.
     int GetIndex() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
     const std::string& GetFileName() const { return m_name; }
     int GetFileKind() const { return m_kind; }
     std::time_t GetFileBegTime() const { return m_begin; }
     std::time_t GetFileEndTime() const { return m_end; }
+
+protected:
+    void setName(std::string name) { m_name = std::move(name); }
 
 private:
     int m_index;
@@ -38,19 +42,60 @@ private:
     std::time_t m_end;
 };
 
-/// A record of a recorder, with the reason why it was recorded.
-class CDVRContinuousFile : public CPlaybackFile {
+/// A record with the reason why it was recorded.
+class CContinuousFile : public CPlaybackFile {
 public:
-    CDVRContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
-                       bool atm = false);
-
     /// A number of `devices::RecordType`, or of the record types of an ATM device when IsATM().
     int GetRecordType() const { return m_recordType; }
     bool IsATM() const { return m_atm; }
 
+protected:
+    CContinuousFile(int index, std::string name, int kind, std::time_t begin, std::time_t end, int recordType,
+                    bool atm);
+
 private:
     int m_recordType;
     bool m_atm;
+};
+
+/// A record of a recorder.
+class CDVRContinuousFile : public CContinuousFile {
+public:
+    CDVRContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
+                       bool atm = false);
+};
+
+/// A record kept on network storage.
+class CNASContinuousFile : public CContinuousFile {
+public:
+    CNASContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
+                       bool atm = false);
+};
+
+/// A record of a network video recorder.
+class CNVRContinuousFile : public CContinuousFile {
+public:
+    CNVRContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
+                       bool atm = false);
+};
+
+/// A record kept in the cloud; its record type is always one of `devices::RecordType`.
+class CLumoFile : public CPlaybackFile {
+public:
+    CLumoFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType);
+
+    int GetRecordType() const { return m_recordType; }
+
+private:
+    int m_recordType;
+};
+
+/// A tag: its name is the file's, and it runs from the tagged moment to the end of the record that holds it.
+class CDVRLabelFile : public CPlaybackFile {
+public:
+    CDVRLabelFile(int index, std::string name, std::time_t time, std::time_t recordEnd);
+
+    void Rename(std::string name) { setName(std::move(name)); }
 };
 
 } // namespace ReplayCore

@@ -1,77 +1,19 @@
 #include "SearchFile.h"
 
-#include "Notifier.h"
-#include "Recorder.h"
+#include "SearchFileState.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <ovixzentor/ICamera.h>
 
+#include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <set>
 
 namespace ReplayCore {
 
 using namespace Bedrock::Error;
-
-struct CBaseSearchFile::State {
-    CNotifier<CSearchObserver> notifier;
-    mutable std::mutex mutex;
-    bool searching = false;
-    /// Moves on with each search and interruption, so that a worker can tell whether its answer is still wanted.
-    unsigned generation = 0;
-    std::vector<std::unique_ptr<CPlaybackFile>> files;
-
-    void report(CSearchObserver::Param param, int code, ErrorCode error = kNoError) const
-    {
-        param.code = code;
-        param.errorModule = error.module;
-        param.errorCode = error.code;
-        notifier.post(std::move(param));
-    }
-
-    void run(const Job& job, unsigned myGeneration)
-    {
-        ErrorCode error = kNoError;
-        std::vector<devices::Record> found;
-        if (const std::optional<CRecorder> recorder = CRecorder::find(job.deviceGuid, job.channel, error)) {
-            std::vector<devices::RecordType> types;
-            for (int type : job.types)
-                types.push_back(static_cast<devices::RecordType>(type));
-            if (const devices::Refusal refusal = recorder->store().search({job.begin, job.end, types}, found))
-                error = *refusal;
-        }
-
-        const std::lock_guard lock(mutex);
-        if (myGeneration != generation) {
-            report(job.subject, SearchInterrupted);
-            return;
-        }
-        searching = false;
-        if (error != kNoError) {
-            report(job.subject, SearchFailed, error);
-            return;
-        }
-        keep(found);
-        report(job.subject, SearchSucceeded);
-    }
-
-    /// What a search finds joins the files held, in the order of time, so that a span can be searched in several goes.
-    void keep(const std::vector<devices::Record>& found)
-    {
-        for (const devices::Record& record : found) {
-            const bool held = std::any_of(files.begin(), files.end(), [&](const std::unique_ptr<CPlaybackFile>& file) {
-                return file->GetFileBegTime() == record.begin && file->GetFileEndTime() == record.end;
-            });
-            if (!held) {
-                files.push_back(std::make_unique<CDVRContinuousFile>(
-                    static_cast<int>(files.size()), std::filesystem::path(record.path).filename().string(),
-                    record.begin, record.end, static_cast<int>(record.type)));
-            }
-        }
-        std::stable_sort(files.begin(), files.end(),
-                         [](const auto& a, const auto& b) { return a->GetFileBegTime() < b->GetFileBegTime(); });
-    }
-};
 
 CBaseSearchFile::CBaseSearchFile() : m_state(std::make_shared<State>()) {}
 
@@ -111,8 +53,8 @@ bool CBaseSearchFile::GetFiles(std::vector<CPlaybackFile*>& files) const
     const std::lock_guard lock(m_state->mutex);
     if (m_state->searching)
         return false;
-    for (const std::unique_ptr<CPlaybackFile>& file : m_state->files)
-        files.push_back(file.get());
+    for (const State::Held& held : m_state->files)
+        files.push_back(held.file.get());
     return true;
 }
 
@@ -127,28 +69,85 @@ void CBaseSearchFile::ClearFilesByTime(std::time_t begin, std::time_t end)
     const std::lock_guard lock(m_state->mutex);
     auto& files = m_state->files;
     files.erase(std::remove_if(files.begin(), files.end(),
-                               [&](const std::unique_ptr<CPlaybackFile>& file) {
-                                   return file->GetFileBegTime() <= end && file->GetFileEndTime() >= begin;
+                               [&](const State::Held& held) {
+                                   return held.file->GetFileBegTime() <= end && held.file->GetFileEndTime() >= begin;
                                }),
                 files.end());
+    m_state->renumber();
 }
+
+void CBaseSearchFile::setDateTimeRange(std::time_t begin, std::time_t end)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->window.emplace(begin, end);
+    auto& files = m_state->files;
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const State::Held& held) {
+                                   return !m_state->inWindow(held.file->GetFileBegTime(), held.file->GetFileEndTime());
+                               }),
+                files.end());
+    m_state->renumber();
+}
+
+uint64_t CBaseSearchFile::CalculateTotalSizeByTime(bool& complete, std::time_t begin, std::time_t end) const
+{
+    complete = true;
+    long double total = 0;
+    const std::lock_guard lock(m_state->mutex);
+    for (const State::Held& held : m_state->files) {
+        const std::time_t from = std::max(begin, held.file->GetFileBegTime());
+        const std::time_t to = std::min(end, held.file->GetFileEndTime());
+        if (from > to)
+            continue;
+        if (!held.bytes) {
+            complete = false;
+            continue;
+        }
+        // Both ends are included, so a file of one second is not empty.
+        const long double seconds = held.file->GetFileEndTime() - held.file->GetFileBegTime() + 1;
+        total += static_cast<long double>(*held.bytes) * static_cast<long double>(to - from + 1) / seconds;
+    }
+    return static_cast<uint64_t>(std::llround(total));
+}
+
+uint64_t CBaseSearchFile::CalculateTotalSizeByTime(std::time_t begin, std::time_t end) const
+{
+    bool complete = true;
+    return CalculateTotalSizeByTime(complete, begin, end);
+}
+
+std::string CBaseSearchFile::GetLumoSession() const
+{
+    return {};
+}
+
+void CBaseSearchFile::FreeSession() {}
 
 bool CBaseSearchFile::start(Job job)
 {
     unsigned generation = 0;
     {
         const std::lock_guard lock(m_state->mutex);
-        if (m_state->searching)
-            return Fail(kInvalidParameter);
-        m_state->searching = true;
-        generation = ++m_state->generation;
-        m_state->report(job.subject, SearchStarted);
+        if (!m_state->begin(job, generation))
+            return false;
     }
     runOnWorker([state = m_state, job = std::move(job), generation] { state->run(job, generation); });
     return true;
 }
 
-bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)
+bool CBaseSearchFile::runHere(Job job)
+{
+    unsigned generation = 0;
+    {
+        const std::lock_guard lock(m_state->mutex);
+        if (!m_state->begin(job, generation))
+            return false;
+    }
+    const ErrorCode error = m_state->run(job, generation);
+    return error == kNoError || Fail(error);
+}
+
+bool CSearchFileCamera::jobOf(const SearchCameraRecordFilesParam& param, Job& job)
 {
     if (!param.camera)
         return Fail(kNoCamera);
@@ -156,7 +155,6 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
         || param.tradeType != 0)
         return Fail(param.begin > param.end ? kInvalidParameter : kNotSupported);
 
-    Job job;
     job.deviceGuid = param.camera->getDeviceGUID();
     job.channel = param.camera->getChannelNo();
     job.begin = param.begin;
@@ -164,7 +162,19 @@ bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& pa
     if (param.fileType != kAnyFileType)
         job.types.push_back(param.fileType);
     job.subject.camera = param.camera->getResourceRecord();
-    return start(std::move(job));
+    return true;
+}
+
+bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)
+{
+    Job job;
+    return jobOf(param, job) && start(std::move(job));
+}
+
+bool CSearchFileCamera::SearchLumoRecordFilesSync(const SearchCameraRecordFilesParam& param)
+{
+    Job job;
+    return jobOf(param, job) && runHere(std::move(job));
 }
 
 bool CSearchAduioRecord::SearchRecordFiles(const SearchAudioRecordFilesParam&)

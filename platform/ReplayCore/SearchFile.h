@@ -5,7 +5,10 @@
 #include "PlaybackParams.h"
 #include "SearchObserver.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ReplayCore {
@@ -33,20 +36,50 @@ public:
     void SetClearFilesAll() { ClearFiles(); }
     /// Drops the files that overlap [begin, end].
     void ClearFilesByTime(std::time_t begin, std::time_t end);
+    /// The span of days whose files the caller keeps: held files outside it are dropped, and so are those of a
+    /// search that lie outside it. Until it is set, every file is kept.
+    void setDateTimeRange(std::time_t begin, std::time_t end);
+
+    /// The bytes of the held files' media that lie in [begin, end], a file's size shared out evenly over its time.
+    /// `complete` is false when a file in the range has no media on disk yet, whose size is not known.
+    uint64_t CalculateTotalSizeByTime(bool& complete, std::time_t begin, std::time_t end) const;
+    uint64_t CalculateTotalSizeByTime(std::time_t begin, std::time_t end) const;
+
+    /// The recorders are reached directly, never through a cloud relay, so a search opens no cloud session and
+    /// this is always empty.
+    std::string GetLumoSession() const;
+    void FreeSession();
+
+    /// What a searcher holds; its parts are known to the library's own sources only.
+    struct State;
 
 protected:
-    struct State;
     struct Job {
+        /// What the search keeps: the records, the tags in them, or the records in which targets appear.
+        enum Finds { Records, Tags, Targets };
+
+        Finds finds = Records;
         std::string deviceGuid;
         int channel = 0;
         std::time_t begin = 0;
         std::time_t end = 0;
         std::vector<int> types; // empty for all
+        /// Tags whose name holds it, ignoring case; empty for all.
+        std::string tagText;
+        /// Of tags, the spans of the records whose tags are wanted.
+        std::vector<std::pair<std::time_t, std::time_t>> spans;
+        /// A `devices::Target` mask.
+        unsigned targets = 0;
         CSearchObserver::Param subject;
     };
 
     /// Starts the job on a worker; false, with the last error, when a search already runs.
     bool start(Job job);
+    /// Runs the job on the calling thread and reports as a started one does; false, with the last error, when it
+    /// failed or a search already runs.
+    bool runHere(Job job);
+
+    State& state() const { return *m_state; }
 
 private:
     const std::shared_ptr<State> m_state;
@@ -57,6 +90,12 @@ public:
     /// False, with the last error, for a null camera, an empty range, a search already running, or a search by
     /// lock, card or trade, which the recorders do not keep.
     bool SearchRecordFiles(const SearchCameraRecordFilesParam& param);
+    /// The same search, which returns when it has ended, true when it found the records. It waits for the
+    /// recorder: never call it from the GUI thread.
+    bool SearchLumoRecordFilesSync(const SearchCameraRecordFilesParam& param);
+
+private:
+    static bool jobOf(const SearchCameraRecordFilesParam& param, Job& job);
 };
 
 /// The recorders keep no records of audio inputs of their own, so every search is refused as not supported.

@@ -26,6 +26,27 @@ bool matches(const Record& record, const RecordQuery& query)
     });
 }
 
+bool holds(const std::vector<RecordTag>& tags, const RecordTag& tag)
+{
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+void applyEdits(const TagEdits& edits, std::vector<Record>& records)
+{
+    for (Record& record : records) {
+        auto& tags = record.tags;
+        tags.erase(
+            std::remove_if(tags.begin(), tags.end(), [&](const RecordTag& tag) { return holds(edits.removed, tag); }),
+            tags.end());
+        for (const RecordTag& tag : edits.added) {
+            if (tag.time >= record.begin && tag.time <= record.end)
+                tags.push_back(tag);
+        }
+        std::stable_sort(tags.begin(), tags.end(),
+                         [](const RecordTag& a, const RecordTag& b) { return a.time < b.time; });
+    }
+}
+
 } // namespace
 
 void CRecordStore::keep(std::shared_ptr<const CRecordSource> source)
@@ -54,9 +75,64 @@ Refusal CRecordStore::search(const RecordQuery& query, std::vector<Record>& foun
 
     // The source is asked outside the feature's lock: a disk may be slow.
     found = records->records(query.begin, query.end);
+    applyEdits(m_tagEdits.state(), found);
     found.erase(std::remove_if(found.begin(), found.end(), [&query](const Record& r) { return !matches(r, query); }),
                 found.end());
     return {};
+}
+
+Refusal CRecordStore::edited(std::time_t begin, std::time_t end, std::vector<Record>& found) const
+{
+    return search({begin, end}, found);
+}
+
+Refusal CRecordStore::addTag(const RecordTag& tag)
+{
+    std::vector<Record> holding;
+    if (const Refusal refusal = edited(tag.time, tag.time, holding))
+        return refusal;
+    const bool there =
+        std::any_of(holding.begin(), holding.end(), [&](const Record& record) { return holds(record.tags, tag); });
+    if (holding.empty() || tag.name.empty() || there)
+        return kInvalidParameter;
+    return m_tagEdits.change([&](TagEdits& edits) -> Refusal {
+        if (holds(edits.added, tag))
+            return kInvalidParameter;
+        edits.added.push_back(tag);
+        return {};
+    });
+}
+
+Refusal CRecordStore::renameTag(const RecordTag& tag, const std::string& name)
+{
+    if (name.empty())
+        return kInvalidParameter;
+    return editExisting(tag, [&](TagEdits& edits) { edits.added.push_back({tag.time, name}); });
+}
+
+Refusal CRecordStore::deleteTag(const RecordTag& tag)
+{
+    return editExisting(tag, [](TagEdits&) {});
+}
+
+Refusal CRecordStore::editExisting(const RecordTag& tag, const std::function<void(TagEdits&)>& then)
+{
+    std::vector<Record> holding;
+    if (const Refusal refusal = edited(tag.time, tag.time, holding))
+        return refusal;
+    const bool there =
+        std::any_of(holding.begin(), holding.end(), [&](const Record& record) { return holds(record.tags, tag); });
+    if (!there)
+        return kInvalidParameter;
+    return m_tagEdits.change([&](TagEdits& edits) -> Refusal {
+        const auto added = std::find(edits.added.begin(), edits.added.end(), tag);
+        if (added != edits.added.end())
+            edits.added.erase(added);
+        else
+            edits.removed.push_back(tag);
+        then(edits);
+        return {};
+    });
 }
 
 Refusal CRecordStore::fetchMedia(const Record& record) const

@@ -4,6 +4,7 @@
 #include "Feature.h"
 #include "Records.h"
 
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -25,11 +26,21 @@ struct RecordKeeping {
     std::shared_ptr<const CRecordSource> source;
 };
 
+/// What the operator changed of a recorder's tags: those that the source's records hold are only ever taken out, and
+/// the added ones come on top. A rename takes the old tag out and adds the new one at the same time.
+struct TagEdits {
+    std::vector<RecordTag> added;
+    std::vector<RecordTag> removed;
+};
+
 /// Every operation may be called from any thread. Searches and media do not need the device's control protocol,
 /// so a camera that is only a stream address answers them too.
 class CRecordStore {
 public:
-    explicit CRecordStore(const CConnection& connection) : m_connection(connection), m_keeping(connection) {}
+    explicit CRecordStore(const CConnection& connection)
+        : m_connection(connection), m_keeping(connection), m_tagEdits(connection)
+    {
+    }
 
     void keep(std::shared_ptr<const CRecordSource> source);
 
@@ -38,15 +49,30 @@ public:
     /// Blocks until the record's file is there: call it from a worker thread, never from the GUI thread.
     Refusal fetchMedia(const Record& record) const;
 
+    /// Tags are edited through the device's control protocol, so a camera that is only a stream address refuses
+    /// them. A tag is added into the record that holds its time; renaming and deleting need a tag that is there, with
+    /// that time and name.
+    Refusal addTag(const RecordTag& tag);
+    Refusal renameTag(const RecordTag& tag, const std::string& name);
+    Refusal deleteTag(const RecordTag& tag);
+
     /// This recorder alone answers with the error, until called without one.
     void failWith(Refusal error) { m_keeping.failWith(error); }
+    /// Only the editing of tags answers with the error, until called without one.
+    void failTagEditsWith(Refusal error) { m_tagEdits.failWith(error); }
     RecordKeeping state() const { return m_keeping.state(); }
+    TagEdits tagEdits() const { return m_tagEdits.state(); }
 
 private:
     Refusal source(std::shared_ptr<const CRecordSource>& source) const;
+    /// The source's records of the span with the operator's changes to their tags.
+    Refusal edited(std::time_t begin, std::time_t end, std::vector<Record>& found) const;
+    /// Takes a tag that is there out, and then changes the edits further in the same step.
+    Refusal editExisting(const RecordTag& tag, const std::function<void(TagEdits&)>& then);
 
     const CConnection& m_connection;
     CFeature<RecordKeeping> m_keeping;
+    CFeature<TagEdits> m_tagEdits;
 };
 
 } // namespace devices

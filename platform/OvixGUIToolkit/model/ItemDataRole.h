@@ -12,6 +12,9 @@ enum CItemDataRole : int {
     EditorKindRole = 372,      // an EditorKind
     EditorMaxLengthRole = 377, // in characters
     HeaderCheckBoxRole = 386,  // true: the header section has a check box
+    ColumnKindRole = 387,      // on a header section: what the column shows, a number of the model's own
+    ColumnWidthRole = 388,     // on a header section: the column's width in pixels
+    RowNumberRole = 396,       // the row's number, counted from 1
     HeadingItemRole = 428,     // true: the row only holds other rows; a double click folds it
     ItemButton1IconRole = 436, // a QPixmap or QIcon; the buttons stand at the row's right end
     ItemButton2IconRole = 437,
@@ -21,6 +24,8 @@ enum CItemDataRole : int {
     ItemButton2ToolTipRole = 467,
     ItemButton3ToolTipRole = 468,
     ItemCursorRole = 476, // the QCursor over the buttons
+    FileSizeRole = 1256,  // bytes, as a quint64
+    TagTimeRole = 1264,   // seconds since 1970, as a qint64
 };
 
 enum EditorKind : int { DefaultEditor = 0, NameEditor = 1 };

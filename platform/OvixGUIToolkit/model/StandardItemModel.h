@@ -21,6 +21,10 @@ class CStandardItemModel : public QStandardItemModel {
 
 public:
     explicit CStandardItemModel(QObject* parent = nullptr);
+
+public slots:
+    /// Keeps the columns and their headers.
+    void OnRemoveAllRows() { removeRows(0, rowCount()); }
 };
 
 } // namespace OvixGUIToolkit

@@ -242,6 +242,92 @@ TEST_F(RecordStoreTest, CallersOfOneRecordShareOneMaking)
     EXPECT_FALSE(fs::exists(record.path + ".part"));
 }
 
+/// The tags of the records of a span, in the order of time.
+std::vector<RecordTag> tagsOf(const std::vector<Record>& records)
+{
+    std::vector<RecordTag> tags;
+    for (const Record& record : records)
+        tags.insert(tags.end(), record.tags.begin(), record.tags.end());
+    return tags;
+}
+
+TEST_F(RecordStoreTest, AddsRenamesAndDeletesTagsThatSearchesThenFind)
+{
+    const std::time_t begin = kNow - 6 * kMinute;
+    const std::vector<RecordTag> before = tagsOf(search({begin, kNow}));
+    const RecordTag added{kNow - 3 * kMinute + 7, "Van at the gate"};
+
+    EXPECT_EQ(store().addTag(added), Refusal());
+    std::vector<RecordTag> tags = tagsOf(search({begin, kNow}));
+    EXPECT_EQ(tags.size(), before.size() + 1);
+    EXPECT_THAT(tags, testing::Contains(added));
+    EXPECT_EQ(tagsOf(search({begin, kNow, {}, "van AT"})), std::vector<RecordTag>({added}))
+        << "a search by text finds it";
+
+    EXPECT_EQ(store().renameTag(added, "Blue van"), Refusal());
+    tags = tagsOf(search({begin, kNow}));
+    EXPECT_THAT(tags, testing::Not(testing::Contains(added)));
+    EXPECT_THAT(tags, testing::Contains(RecordTag{added.time, "Blue van"}));
+    EXPECT_EQ(store().deleteTag({added.time, "Blue van"}), Refusal());
+    EXPECT_EQ(tagsOf(search({begin, kNow})), before);
+
+    // The recorder's own tags may be edited as well.
+    const std::vector<RecordTag> ofTheDay = tagsOf(search({kNow - 24 * 3600 + kMinute, kNow}));
+    ASSERT_FALSE(ofTheDay.empty());
+    const RecordTag own = ofTheDay.front();
+    EXPECT_EQ(store().renameTag(own, "Seen by the guard"), Refusal());
+    EXPECT_EQ(store().deleteTag(own), kInvalidParameter) << "it is gone under its old name";
+    EXPECT_EQ(store().deleteTag({own.time, "Seen by the guard"}), Refusal());
+    EXPECT_THAT(tagsOf(search({own.time, own.time})), testing::Not(testing::Contains(own)));
+}
+
+TEST_F(RecordStoreTest, RefusesTagEditsThatDoNotFitAndThoseOfAFaultyOrPlainRecorder)
+{
+    const RecordTag tag{kNow - 2 * kMinute, "Delivery"};
+    struct Case {
+        const char* what;
+        Refusal refusal;
+        std::function<Refusal()> edit;
+    };
+    const Case cases[] = {
+        {"a time without a record", kInvalidParameter,
+         [&] {
+             return store().addTag({kNow + kMinute, "x"});
+         }},
+        {"no name", kInvalidParameter,
+         [&] {
+             return store().addTag({tag.time, ""});
+         }},
+        {"a tag that is not there", kInvalidParameter, [&] { return store().deleteTag(tag); }},
+        {"renaming one that is not there", kInvalidParameter, [&] { return store().renameTag(tag, "y"); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.edit(), c.refusal) << c.what;
+
+    ASSERT_EQ(store().addTag(tag), Refusal());
+    EXPECT_EQ(store().addTag(tag), kInvalidParameter) << "the same tag twice";
+    EXPECT_EQ(store().renameTag(tag, ""), kInvalidParameter);
+
+    store().failTagEditsWith(kDeviceOffline);
+    EXPECT_EQ(store().deleteTag(tag), kDeviceOffline);
+    EXPECT_THAT(tagsOf(search({tag.time, tag.time})), testing::Contains(tag)) << "searches still answer";
+    store().failTagEditsWith({});
+    m_device.setOnline(false);
+    EXPECT_EQ(store().addTag({tag.time + 1, "z"}), kDeviceOffline);
+    m_device.setOnline(true);
+    EXPECT_THAT(store().tagEdits().added, testing::ElementsAre(tag));
+
+    ChannelSpec streamOnly = camera("Address");
+    streamOnly.mainAddress = "rtsp://192.0.2.10/1";
+    CDevice address({"address", "Address", 0, {streamOnly}});
+    address.features(1)->records.keep(
+        std::make_shared<CGeneratedRecords>(camera("Address"), m_cache, [this] { return m_now; }));
+    std::vector<Record> found;
+    EXPECT_EQ(address.features(1)->records.search({tag.time, tag.time}, found), Refusal());
+    EXPECT_EQ(address.features(1)->records.addTag(tag), kNotSupported)
+        << "a camera that is only a stream address keeps no tags of ours";
+}
+
 TEST(RecordCacheTest, DeletesTheOldestFilesBeyondItsSize)
 {
     const std::string folder = (test::dataFolder() + "cache").toStdString();

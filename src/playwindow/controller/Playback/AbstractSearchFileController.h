@@ -1,0 +1,68 @@
+// The common base of a play window's record searches: it carries the playback library's search reports to the GUI
+// thread and turns them into signals for the playback controller, the time slider and the file lists.
+#pragma once
+
+#include "SearchFileEvent.h"
+
+#include <ReplayCore/PlaybackFile.h>
+#include <ReplayCore/SearchObserver.h>
+#include <ScreenModelKit/InformationMgr.h>
+
+#include <QObject>
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+namespace OvixPlayWindow {
+
+class CAbstractSearchFileController : public QObject, public ReplayCore::CSearchObserver {
+    Q_OBJECT
+
+public:
+    explicit CAbstractSearchFileController(QObject* parent = nullptr);
+
+    /// From the start of a search until the library reports its end. Any thread may ask.
+    bool IsSearching() const { return m_searching; }
+
+    virtual void InterruptSearch() = 0;
+    virtual void ClearFiles() = 0;
+    /// The record files of the last search; they belong to the searcher.
+    virtual bool GetFiles(std::vector<ReplayCore::CPlaybackFile*>& files) = 0;
+    virtual void ClearSearch() = 0;
+    virtual uint64_t CalculateTotalSizeByTime(std::time_t begin, std::time_t end) = 0;
+    virtual QString GetSearchFailedString() = 0;
+
+    /// Runs on a thread of the library: it only hands the report on.
+    void Update(const Param& param) override;
+
+signals:
+    void SignalAboutToClearSearch();
+    void SignalClearSearch();
+    void SignalSearchFileStart();
+    void SignalSearchFileFailed();
+    void SignalSearchFileSucc();
+    void SignalSearchFileInterrupt();
+    void SignalSearchFileComplete();
+    void SignalLumoPlay(int kind, int module, int code);
+    void SignalSearchFileEvent(const OvixPlayWindow::CSearchFileEvent& event);
+
+public slots:
+    void OnSearchFileEvent(const OvixPlayWindow::CSearchFileEvent& event);
+
+protected:
+    void setSearching(bool searching) { m_searching = searching; }
+    /// A start that the library refused, as one whole cycle for the listeners.
+    void emitRefusedStart();
+    /// The failure notice, on the window that the controller belongs to, headed by GetSearchFailedString() unless
+    /// another headline is given.
+    void showFailure(const QString& errorText, const ScreenModelKit::NoticeSubject& subject,
+                     const QString& headline = {});
+
+private:
+    // Atomic, since a download polls it from a worker.
+    std::atomic_bool m_searching{false};
+};
+
+} // namespace OvixPlayWindow
