@@ -1,5 +1,6 @@
 #include "CameraPlaybackController.h"
 
+#include "CameraPlaybackDelegate.h"
 #include "PlaybackAbilityManager.h"
 
 #include <Bedrock/Error.h>
@@ -66,8 +67,9 @@ struct AbilityRead {
 
 CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent, bool synchronous)
     : CAbstractPlaybackController(parent), m_pPlayback(std::make_unique<ReplayCore::CPlaybackCamera>(synchronous)),
-      m_tmClipStart(std::time(nullptr))
+      m_tmClipStart(std::time(nullptr)), m_pThermometricData(std::make_unique<CPlaybackThermometricData>())
 {
+    SetPlaybackDelegate(new CCameraPlaybackDelegate(this));
     m_pPlayback->RegisterObserver(this);
     qRegisterMetaType<CPlaybackRemoteEvent>("OvixPlayWindow::CPlaybackRemoteEvent");
     qRegisterMetaType<time_t>("time_t");
@@ -77,6 +79,8 @@ CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent, bo
             &CBaseCameraPlaybackController::OnPlaybackEvent);
     m_osdTimer.setInterval(kOSDInterval);
     connect(&m_osdTimer, &QTimer::timeout, this, &CBaseCameraPlaybackController::OnTimerout);
+    connect(m_pThermometricData.get(), &CPlaybackThermometricData::SignalRealPlaybackRect, this,
+            &CBaseCameraPlaybackController::OnRealRects);
     for (const int id : {MotionSearchEnabled, TraversingPlaneEnabled, IntrusionEnabled}) {
         BindMappedProperty(id, nullptr, "enabled");
         SetMappedValue(id, false);
@@ -328,6 +332,8 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
     default:
         break;
     }
+    if (auto* delegate = qobject_cast<CAbstractCameraPlaybackDelegate*>(m_pPlaybackDelegate))
+        delegate->OnPlaybackEvent(event);
 }
 
 void CBaseCameraPlaybackController::onStarted(bool nextFile)

@@ -10,6 +10,7 @@
 #include "PlaybackPermission.h"
 #include "PlaybackRemoteEvent.h"
 #include "PlaybackString.h"
+#include "PlaybackThermometricData.h"
 
 #include <OvixGUIToolkit/core/DataObjectMapper.h>
 #include <ReplayCore/PlaybackCamera.h>
@@ -96,6 +97,7 @@ public:
     QWidget* GetPlayWnd() const { return m_pPlayWnd; }
     IPlaybackMenu* GetPlaybackMenu() const { return m_pMenuObject ? m_pMenu : nullptr; }
     QObject* GetPlaybackDelegate() const { return m_pPlaybackDelegate; }
+    CPlaybackThermometricData* GetThermometricData() const { return m_pThermometricData.get(); }
     bool IsSyncMode() const { return m_bSyncMode; }
     bool IsTemperatureShown() const { return m_bTemperatureShown; }
     bool IsCondoraOpen() const { return m_bCondoraState; }
@@ -241,6 +243,7 @@ private:
     /// The speed that a file switch takes up again; none while kNoSpeed.
     int m_iSavedSpeed = kNoSpeed;
     static constexpr int kNoSpeed = -100;
+    std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
     CPlaybackActionStates m_actionStates{*this};
 };
 

@@ -222,6 +222,7 @@ void CBaseCameraPlaybackController::StopPlayback()
     emit SignalPlayStateChanged();
     emit signalCloseFisheye();
     SetTemperatureShown(false);
+    m_pThermometricData->ResetThermometricData();
     // The camera's name stays while the camera is bound: the notices and logs of a later start need it.
 }
 
@@ -363,7 +364,10 @@ bool CBaseCameraPlaybackController::GetPictureSize(unsigned& width, unsigned& he
 {
     if (!m_pPlayback || !m_pPlayback->IsPlaybacking())
         return false;
-    return m_pPlayback->GetPictureSize(width, height) || fail({});
+    if (!m_pPlayback->GetPictureSize(width, height))
+        return fail({});
+    m_pThermometricData->SetPictureSize(static_cast<int>(width), static_cast<int>(height));
+    return true;
 }
 
 int CBaseCameraPlaybackController::GetPort()

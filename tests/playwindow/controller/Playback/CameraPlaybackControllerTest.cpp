@@ -58,6 +58,21 @@ TEST_F(PlaybackErrors, AnEndOfPlaybackThatIsNoErrorLetsTheNextOneBeShown)
     EXPECT_EQ(notices.count("PlaybackFailed"), 2);
 }
 
+TEST_F(PlaybackErrors, TheEndOfTheRecordsIsLoggedAndToldOnlyWhenTheLibraryAsks)
+{
+    ASSERT_TRUE(w.bind(gate));
+    QSignalSpy stops(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    w.notify(ReplayCore::PlaybackCompleted, Bedrock::Error::kNoError, gate.getElementParam(), false);
+    ASSERT_TRUE(test::waitUntil([&] { return stops.size() == 1; }));
+    test::settle();
+    EXPECT_FALSE(notices.saw("PlaybackCompleted"));
+    w.notify(ReplayCore::PlaybackCompleted, Bedrock::Error::kNoError, gate.getElementParam(), true);
+    ASSERT_TRUE(test::waitUntil([&] { return stops.size() == 2; }));
+    EXPECT_TRUE(test::waitUntil([&] { return notices.saw("Gate PlaybackCompleted"); }));
+    const std::vector<Log> codes = test::operationCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Log::StopPlayback), 2);
+}
+
 class PlaybackActions : public PlaybackFixture {
 protected:
     PlaybackWindow& w = open();

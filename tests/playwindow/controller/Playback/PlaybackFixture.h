@@ -45,8 +45,8 @@ struct PlaybackWindow {
         return test::waitUntil([&] { return std::count(states.begin(), states.end(), state) > 0; });
     }
 
-    /// Searches the last hour of the camera's records and binds them.
-    [[nodiscard]] bool bind(host::CCamera& camera)
+    /// The files of the last hour of the camera's records.
+    [[nodiscard]] bool search(host::CCamera& camera)
     {
         const std::time_t now = std::time(nullptr);
         searcher.RegisterObserver(&heard);
@@ -54,7 +54,13 @@ struct PlaybackWindow {
                               && test::waitUntil([&] { return !searcher.IsSearching(); }) && searcher.GetFiles(files)
                               && !files.empty();
         searcher.AsyncUnregisterObserver(&heard);
-        return searched && controller->SetPlaybackParams(&camera, files, false, true);
+        return searched;
+    }
+
+    /// Binds the last hour of the camera's records.
+    [[nodiscard]] bool bind(host::CCamera& camera)
+    {
+        return search(camera) && controller->SetPlaybackParams(&camera, files, false, true);
     }
 
     /// Half an hour back.
@@ -69,10 +75,11 @@ struct PlaybackWindow {
 
     /// Reports from another thread, as the library does.
     void notify(ReplayCore::PlaybackCode code, Bedrock::Error::ErrorCode error = Bedrock::Error::kNoError,
-                const ovixzentor::ElementParam& element = {})
+                const ovixzentor::ElementParam& element = {}, bool prompt = false)
     {
         ReplayCore::CPlaybackObserver::Param param;
         param.code = code;
+        param.prompt = prompt;
         param.element = element;
         param.errorModule = error.module;
         param.errorCode = error.code;
