@@ -89,13 +89,14 @@ CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent, bo
 
 CBaseCameraPlaybackController::~CBaseCameraPlaybackController()
 {
+    // First of all, so that no notification runs on the library's thread while this object comes apart.
+    m_pPlayback->AsyncUnregisterObserver(this);
     disconnect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent, this,
                &CBaseCameraPlaybackController::OnPlaybackEvent);
     m_osdTimer.disconnect(this);
     m_pMenu = nullptr;
     m_pMenuObject = nullptr;
     Clear();
-    m_pPlayback->AsyncUnregisterObserver(this);
     CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
     m_pPlayback.reset();
 }
@@ -563,6 +564,15 @@ bool CBaseCameraPlaybackController::RestorePlaybackState(const PlaybackState& st
     return true;
 }
 
+void CBaseCameraPlaybackController::SetSyncMode(bool sync)
+{
+    m_bSyncMode = sync;
+    if (sync)
+        m_actionStates.SyncModeOn();
+    else
+        m_actionStates.Current();
+}
+
 void CBaseCameraPlaybackController::reapplySavedState()
 {
     const PlaybackState saved = m_savedState;
@@ -573,10 +583,8 @@ void CBaseCameraPlaybackController::reapplySavedState()
         Pause(true);
     if (saved.bSingleFrame)
         Frame();
-    if (saved.bSyncMode) {
-        m_bSyncMode = true;
-        m_actionStates.SyncModeOn();
-    }
+    if (saved.bSyncMode)
+        SetSyncMode(true);
     if (saved.bClipping)
         StartClips();
     if (saved.bSoundOpen && m_pPlayback->OpenSound())

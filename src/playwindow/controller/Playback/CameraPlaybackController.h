@@ -99,6 +99,8 @@ public:
     QObject* GetPlaybackDelegate() const { return m_pPlaybackDelegate; }
     CPlaybackThermometricData* GetThermometricData() const { return m_pThermometricData.get(); }
     bool IsSyncMode() const { return m_bSyncMode; }
+    /// In step with other windows, which pause, seek and change speed for it.
+    void SetSyncMode(bool sync);
     bool IsTemperatureShown() const { return m_bTemperatureShown; }
     bool IsCondoraOpen() const { return m_bCondoraState; }
     bool IsAudioChannel() const { return m_cameraParam.iElementType == ovixzentor::IElement::AudioInput; }

@@ -162,6 +162,37 @@ TEST_F(PlaybackActions, ReplacingTheMenuMovesTheStatesToTheNewOne)
     EXPECT_TRUE(w.controller->GetMappedBool(OvixPlayWindow::PlayEnabled)) << "the states are kept without a menu";
 }
 
+TEST_F(PlaybackActions, ASavedPlaybackComesBackWithItsSpeedAndPauseAtItsTime)
+{
+    ASSERT_TRUE(w.bind(gate));
+    const std::time_t from = std::time(nullptr) - 1800;
+    ASSERT_TRUE(w.playForward(from));
+    for (int press = 0; press < 2; ++press) {
+        w.states.clear();
+        ASSERT_TRUE(w.controller->Fast());
+        ASSERT_TRUE(w.hears(State::SpeedChanged));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return w.controller->GetOSDTime() >= from + 5; }));
+    w.states.clear();
+    ASSERT_TRUE(w.controller->Pause(true));
+    ASSERT_TRUE(w.hears(State::Paused));
+    CBaseCameraPlaybackController::PlaybackState saved;
+    w.controller->GetPlaybackState(saved);
+    ASSERT_TRUE(saved.bPlaying && saved.bPaused && !saved.bReverse);
+    EXPECT_EQ(saved.iSpeed, 2);
+    EXPECT_EQ(saved.strCameraGuid, gate.getGUID());
+
+    w.controller->StopPlayback();
+    w.states.clear();
+    ASSERT_TRUE(w.controller->RestorePlaybackState(saved));
+    ASSERT_TRUE(w.hears(State::Started));
+    ASSERT_TRUE(w.hears(State::Paused));
+    EXPECT_EQ(w.controller->GetPlaybackSpeed(), 2);
+    EXPECT_TRUE(w.controller->IsPause());
+    EXPECT_NEAR(w.controller->GetOSDTime(), saved.tmOSD, 2);
+    EXPECT_TRUE(w.visible(Action::ActionPlay));
+}
+
 class ReversePlayback : public PlaybackFixture {};
 
 TEST_F(ReversePlayback, OnlyOneWindowPlaysInReverseUntilItStops)
