@@ -120,6 +120,26 @@ TEST_F(PlaybackActions, FasterStopsAtTheTopAndPauseOffersPlayAndNoStepOrSpeed)
     EXPECT_FALSE(w.controller->Fast());
 }
 
+TEST_F(PlaybackActions, SingleFramesExcludePauseAndSpeedUntilNormalPlay)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    w.states.clear();
+    ASSERT_TRUE(w.controller->Frame());
+    ASSERT_TRUE(w.hears(State::SingleFrameShown));
+    EXPECT_TRUE(w.controller->IsFrame());
+    EXPECT_TRUE(w.enabled(Action::ActionSingleFrame));
+    EXPECT_FALSE(w.enabled(Action::ActionSingleFrameReverse));
+    EXPECT_TRUE(w.visible(Action::ActionPlay));
+    EXPECT_FALSE(w.enabled(Action::ActionFastForward) || w.enabled(Action::ActionSlowForward));
+    EXPECT_FALSE(w.controller->Pause(true));
+    EXPECT_FALSE(w.controller->SetSpeedTo(2));
+    ASSERT_TRUE(w.controller->Normal());
+    EXPECT_FALSE(w.controller->IsFrame());
+    EXPECT_TRUE(w.enabled(Action::ActionFastForward));
+    EXPECT_TRUE(w.controller->Pause(true));
+}
+
 TEST_F(PlaybackActions, AStopTakesTheControlsAwayAndTellsTheWindowsThatClipsAndSoundAreOff)
 {
     ASSERT_TRUE(w.bind(gate));
