@@ -213,6 +213,47 @@ TEST_F(PlaybackActions, ASavedPlaybackComesBackWithItsSpeedAndPauseAtItsTime)
     EXPECT_TRUE(w.visible(Action::ActionPlay));
 }
 
+TEST_F(PlaybackActions, EachOperationAsksForItsOwnRight)
+{
+    namespace Right = ScreenModelKit::Right;
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    CBaseCameraPlaybackController& c = *w.controller;
+    const struct {
+        ScreenModelKit::ResourceRight right;
+        std::function<bool()> operation;
+    } rows[] = {
+        {Right::Snapshot, [&] { return c.Snapshot(false, nullptr); }},
+        {Right::Clip, [&] { return c.StartClips(); }},
+        {Right::Sound, [&] { return c.OpenSound(); }},
+        {Right::Playback, [&] { return c.SetPlaybackTime(std::time(nullptr) - 1700); }},
+        {Right::Playback, [&] { return c.StartReversePlayback(std::time(nullptr) - 1700, false); }},
+        {Right::PrivacyPlayback, [&] { return c.StartPrivacyPlayback(true, std::time(nullptr) - 1700); }},
+    };
+    for (const auto& row : rows) {
+        test::deny(row.right, gate.getGUID());
+        EXPECT_FALSE(row.operation()) << row.right.code;
+        ScreenModelKit::CPermissionManager::Instance()->grantAll();
+    }
+    EXPECT_TRUE(c.IsSequencePlaybacking()) << "nothing refused stopped the playback";
+    EXPECT_FALSE(c.IsClips());
+}
+
+TEST_F(PlaybackActions, AnotherWindowShowsThePictureUntilThePlaybackStops)
+{
+    ASSERT_TRUE(w.bind(gate));
+    QWidget other;
+    other.resize(160, 90);
+    other.show();
+    EXPECT_FALSE(w.controller->DisplayOnAnotherWindow(1, &other)) << "nothing plays yet";
+    ASSERT_TRUE(w.playForward());
+    ASSERT_TRUE(w.controller->DisplayOnAnotherWindow(1, &other));
+    EXPECT_FALSE(other.updatesEnabled()) << "the player paints it";
+    EXPECT_TRUE(w.controller->DisplayOnAnotherWindow(1, &other));
+    w.controller->StopPlayback();
+    EXPECT_TRUE(other.updatesEnabled());
+}
+
 class ReversePlayback : public PlaybackFixture {};
 
 TEST_F(ReversePlayback, OnlyOneWindowPlaysInReverseUntilItStops)
