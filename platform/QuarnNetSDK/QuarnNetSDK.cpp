@@ -135,9 +135,31 @@ void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail)
     *deviceDetail = 0;
 }
 
-// The volumes and the key check belong to the device as a whole, so the channel plays no part.
-bool QDEV_GetDVRConfig(int login, uint32_t command, int /*channel*/, void* record, uint32_t size)
+namespace {
+
+Refusal readFisheye(int login, int channel, void* record, uint32_t size)
 {
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    if (!record || size != sizeof(QDEV_FISHEYE_CFG) || !device->channel(channel))
+        return kInvalidParameter;
+    devices::PlaybackAbilities abilities;
+    if (const Refusal refusal = device->playbackAbilities().fetch(abilities))
+        return refusal;
+    if (!abilities.fisheye)
+        return kNotSupported;
+    *static_cast<QDEV_FISHEYE_CFG*>(record) = {size, 1, abilities.fisheyeMount, {}};
+    return {};
+}
+
+} // namespace
+
+// The volumes and the key check belong to the device as a whole, so only the fisheye lens asks for the channel.
+bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size)
+{
+    if (command == QDEV_GET_FISHEYE_CFG)
+        return conclude(readFisheye(login, channel, record, size));
     if (command == QDEV_GET_CHECK_INFO_CAP)
         return conclude(readKeyCheck(login, record, size));
     const auto read = [&](uint16_t volume) {

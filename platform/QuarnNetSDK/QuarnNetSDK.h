@@ -5,6 +5,7 @@
 #include <cstdint>
 
 enum QDEV_COMMAND : uint32_t {
+    QDEV_GET_FISHEYE_CFG = 3211,
     QDEV_GET_REALTIME_THERMOMETRY = 3629,
     QDEV_GET_AUDIO_IN_VOLUME = 6355,
     QDEV_SET_AUDIO_IN_VOLUME = 6356,
@@ -38,6 +39,15 @@ struct QDEV_CHECK_INFO {
     uint8_t reserved[62];
 };
 static_assert(sizeof(QDEV_CHECK_INFO) == 196);
+
+/// How a fisheye lens of a channel is mounted: 0 on a ceiling, 1 on a wall, 2 on a desk.
+struct QDEV_FISHEYE_CFG {
+    uint32_t size;
+    uint8_t enabled;
+    uint8_t mountType;
+    uint8_t reserved[62];
+};
+static_assert(sizeof(QDEV_FISHEYE_CFG) == 68 && offsetof(QDEV_FISHEYE_CFG, mountType) == 5);
 
 struct QDEV_THERMOMETRY_COND {
     uint32_t size;

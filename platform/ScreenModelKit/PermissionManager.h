@@ -37,6 +37,8 @@ inline constexpr ResourceRight Sound{2, 6};
 inline constexpr ResourceRight Download{2, 7};
 inline constexpr ResourceRight Clip{2, 8};
 inline constexpr ResourceRight VoiceTalk{2, 9};
+// Playing records without the privacy mask that hides parts of them.
+inline constexpr ResourceRight PrivacyPlayback{2, 10};
 
 // Asked with the device's GUID.
 inline constexpr ResourceRight TimeSynchronization{1, 2};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace devices {
 
@@ -35,6 +36,27 @@ struct StreamEncryption {
 };
 
 enum class StreamAdmission { Admitted, KeyNeeded, KeyRejected };
+
+/// What the device can do in the playback of its records. The recorder keeps typed and tagged records, so those
+/// searches are there from the start; a test turns the others on.
+struct PlaybackAbilities {
+    bool motionSearch = true;
+    bool tags = true;
+    bool traversingPlaneSearch = false;
+    bool intrusionSearch = false;
+    /// Whether the recorder marks records of smart events.
+    bool smartRecordMarks = false;
+    bool transcodedPlayback = false;
+    /// The resolution codes that a transcoded playback may ask for.
+    std::vector<int> transcodedResolutions;
+    bool privacyMask = false;
+    /// Its channels' kinds of extra input, such as "POS".
+    std::vector<std::string> channelInputs;
+    bool fisheye = false;
+    /// 0 on a ceiling, 1 on a wall, 2 on a desk.
+    uint8_t fisheyeMount = 0;
+    bool panoramicLinkage = false;
+};
 
 struct Streams {
     /// Changes with every drop, by which an open stream knows that it has ended.
@@ -72,6 +94,8 @@ public:
     const CFeature<Volumes>& volumes() const { return m_volumes; }
     CFeature<Clock>& clock() { return m_clock; }
     const CFeature<Clock>& clock() const { return m_clock; }
+    CFeature<PlaybackAbilities>& playbackAbilities() { return m_playbackAbilities; }
+    const CFeature<PlaybackAbilities>& playbackAbilities() const { return m_playbackAbilities; }
 
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
@@ -106,6 +130,7 @@ private:
     CFeature<Volumes> m_volumes{m_connection};
     CFeature<Clock> m_clock{m_connection};
     CFeature<StreamEncryption> m_encryption{m_connection};
+    CFeature<PlaybackAbilities> m_playbackAbilities{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

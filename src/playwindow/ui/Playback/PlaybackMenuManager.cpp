@@ -216,6 +216,12 @@ void CPlaybackMenuManager::SetActionVisible(ActionType type, bool visible)
         action->setVisible(visible);
 }
 
+bool CPlaybackMenuManager::HasSubMenuEntries(ActionType type)
+{
+    const QAction* action = find(type);
+    return action && action->menu() && !action->menu()->isEmpty();
+}
+
 void CPlaybackMenuManager::SetAllActionsVisible(bool visible)
 {
     for (QAction* action : actions()) {

@@ -4,6 +4,8 @@
 
 #include "BasePlayWndMenu.h"
 
+#include <playwindow/controller/Playback/PlaybackMenu.h>
+
 #include <QList>
 #include <QPointer>
 
@@ -15,7 +17,7 @@ namespace OvixPlayWindow {
 
 class CConvertPlaybackMenuWidget;
 
-class CPlaybackMenuManager : public CBasePlayWndMenu {
+class CPlaybackMenuManager : public CBasePlayWndMenu, public IPlaybackMenu {
     Q_OBJECT
 
 public:
@@ -26,24 +28,27 @@ public:
     /// Makes the listed actions; their order and repetitions do not matter. Once only.
     void InitMenu(QList<ActionType>& types);
 
+    QAction* GetAction(ActionType type) override { return CBasePlayWndMenu::GetAction(type); }
     bool IsActionEnabled(ActionType type);
     bool IsActionVisible(ActionType type);
-    void SetActionEnabled(ActionType type, bool enabled);
-    void SetActionVisible(ActionType type, bool visible);
+    void SetActionEnabled(ActionType type, bool enabled) override;
+    void SetActionVisible(ActionType type, bool visible) override;
+    bool HasSubMenuEntries(ActionType type) override;
+    void HideMenu() override { hide(); }
     /// The numbered entries of the menu itself; those of its sub-menus and the window's entry keep theirs.
     void SetAllActionsVisible(bool visible);
 
     void SetDigitalZoomActionState(bool bOpened) override;
-    void SetRecordActionState(bool recording);
-    void SetSoundActionState(bool open);
-    void SetTemperatureActionState(bool shown);
-    void SetCondoraViewActionState(bool panoramic);
+    void SetRecordActionState(bool recording) override;
+    void SetSoundActionState(bool open) override;
+    void SetTemperatureActionState(bool shown) override;
+    void SetCondoraViewActionState(bool panoramic) override;
     /// Kept only while the menu has the privacy entry.
-    void SetPrivacyActionState(bool state);
+    void SetPrivacyActionState(bool state) override;
     void SetMotionDetectionActionState(bool on);
     void SetTraversingPlaneActionState(bool on);
     void SetIntrusionDetectionActionState(bool on);
-    bool GetPrivacyActionState() const { return m_bPrivacyState; }
+    bool GetPrivacyActionState() const override { return m_bPrivacyState; }
 
     /// The window's own entry, always the last; null takes the previous one away without deleting it.
     void SetExtraAction(QAction* pAction);

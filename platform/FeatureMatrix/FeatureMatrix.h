@@ -1,0 +1,74 @@
+// The device capability library: what a device and its channels can do, asked through the device's login.
+#pragma once
+
+#include "PlayConvert.h"
+
+#include <string>
+#include <vector>
+
+namespace FeatureMatrix {
+
+/// A capability is read into a record made from the document that the device sent before, or from an empty one.
+/// Each query returns false on failure, with the code of the error pair in `errorCode` and the pair as the last error.
+/// Any thread may ask; the answers may take as long as the device does.
+
+struct BasicCapability {
+    explicit BasicCapability(const std::string& document = {}) : source(document) {}
+    std::string source;
+    bool motionSearch = false;
+};
+
+/// What a search for targets may ask about people and about vehicles and other objects.
+struct HumanFeature {
+    std::vector<std::string> attributes;
+};
+struct ObjectFeature {
+    std::vector<std::string> attributes;
+};
+
+struct RecordAbility {
+    bool tags = false;
+    bool traversingPlaneSearch = false;
+    bool intrusionSearch = false;
+    bool smartRecordMarks = false;
+    bool transcodedPlayback = false;
+    std::vector<VideoResolutionEntryOfPlayConvert> convertResolutions;
+    HumanFeature traversingPlaneHuman;
+    ObjectFeature traversingPlaneObject;
+    HumanFeature intrusionHuman;
+    ObjectFeature intrusionObject;
+};
+
+struct PrivacyAbility {
+    int supported = 0;
+};
+
+struct ChannelInputAbility {
+    explicit ChannelInputAbility(const std::string& document = {}) : source(document) {}
+    std::string source;
+    bool supported = false;
+    std::vector<std::string> inputTypes;
+};
+
+struct FishEyeAbility {
+    explicit FishEyeAbility(const std::string& document = {}) : source(document) {}
+    std::string source;
+    bool supported = false;
+};
+
+struct ChannelInfoAbility {
+    explicit ChannelInfoAbility(const std::string& document = {}) : source(document) {}
+    std::string source;
+    bool panoramicLinkage = false;
+};
+
+bool GetBasicCapability(BasicCapability& capability, int& errorCode, int login);
+bool GetRecordAbility(RecordAbility& ability, int& errorCode, int login);
+bool GetRecordPrivacyAbility(PrivacyAbility& ability, int& errorCode, int login);
+bool GetChannelInputAbility(ChannelInputAbility& ability, int& errorCode, int login, int channel,
+                            const std::string& extra);
+bool GetFishEyeAbility(FishEyeAbility& ability, int& errorCode, int login, int channel, const std::string& extra);
+bool GetChannelInfoAbility(ChannelInfoAbility& ability, int& errorCode, int login, int channel,
+                           const std::string& extra);
+
+} // namespace FeatureMatrix

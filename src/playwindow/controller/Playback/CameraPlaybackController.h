@@ -1,0 +1,252 @@
+// Plays the records of one camera in one window: binds the camera, its record files and the window to a player,
+// carries the player's notifications to the GUI thread, moves the time slider, writes the operation log of
+// playback, clips and captures, and keeps the playback actions' states.
+#pragma once
+
+#include "AbstractPlaybackController.h"
+#include "PlaybackAbility.h"
+#include "PlaybackActionStates.h"
+#include "PlaybackMenu.h"
+#include "PlaybackPermission.h"
+#include "PlaybackRemoteEvent.h"
+#include "PlaybackString.h"
+#include "PlaybackThermometricData.h"
+
+#include <OvixGUIToolkit/core/DataObjectMapper.h>
+#include <ReplayCore/PlaybackCamera.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/LocalLogManager.h>
+#include <ovixzentor/IElement.h>
+#include <ovixzentor/Records.h>
+
+#include <QByteArray>
+#include <QMap>
+#include <QPointer>
+#include <QPolygon>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OvixPlayWindow {
+
+/// For the GUI thread. The player's calls return at once; only the reading of the camera's abilities, when a
+/// camera is bound, waits for the device, and for at most kAbilityWait.
+class CBaseCameraPlaybackController : public CAbstractPlaybackController,
+                                      public ReplayCore::CPlaybackObserver,
+                                      public CPlaybackAbility,
+                                      public CPlaybackPermission,
+                                      public CPlaybackString,
+                                      public OvixGUIToolkit::CDataObjectMapper {
+    Q_OBJECT
+
+public:
+    using ActionType = PlaybackMenuParam::PlaybackActionType;
+    static constexpr std::chrono::milliseconds kOSDInterval{300};
+    static constexpr std::chrono::milliseconds kAbilityWait{2000};
+
+    /// What a window's playback was, so that it can be taken up again.
+    struct PlaybackState {
+        static constexpr int kEmpty = -1;
+        int iCallerValue = kEmpty;
+        bool bPlaying = false;
+        bool bReverse = false;
+        bool bPaused = false;
+        bool bSingleFrame = false;
+        bool bSyncMode = false;
+        bool bClipping = false;
+        int64_t tmOSD = kEmpty;
+        int32_t iSpeed = 0;
+        bool bSoundOpen = false;
+        uint16_t uVolume = 0;
+        CPlaybackAbility::AbilityFlags abilityFlags;
+        std::string strCameraGuid;
+    };
+
+    CBaseCameraPlaybackController(QObject* parent, bool synchronous);
+    ~CBaseCameraPlaybackController() override;
+
+    int GetPort() override;
+    void RegisterDrawFun(ReplayCore::DrawCallback callback, void* user, unsigned int flags) override;
+    void RegisterAudioDBCBFun(ReplayCore::AudioLevelCallback callback, void* user) override;
+    bool SetDisplayRegion(float left, float top, float right, float bottom) override;
+    virtual void SetPlaybackDelegate(QObject* delegate);
+    virtual void Clear();
+
+    /// Runs on a thread of the library.
+    void Update(const ReplayCore::CPlaybackObserver::Param& param) override;
+
+    bool SetPlaybackParams(const ovixzentor::IElement* element, const std::vector<ReplayCore::CPlaybackFile*>& files,
+                           bool paramsFlag, bool initAbility);
+    void SetPlayWnd(QWidget* widget) { m_pPlayWnd = widget; }
+    /// Binds the actions' states to the menu's actions; null leaves them unbound.
+    void SetPlaybackMenu(IPlaybackMenu* menu);
+
+    void GetPlaybackState(PlaybackState& state) const;
+    bool RestorePlaybackState(const PlaybackState& state);
+
+    const ovixzentor::IElement* GetElement() const { return m_pElement; }
+    ovixzentor::ElementParam GetCameraParam() const { return m_cameraParam; }
+    ReplayCore::CPlaybackCamera* GetPlayback() const { return m_pPlayback.get(); }
+    QWidget* GetPlayWnd() const { return m_pPlayWnd; }
+    IPlaybackMenu* GetPlaybackMenu() const { return m_pMenuObject ? m_pMenu : nullptr; }
+    QObject* GetPlaybackDelegate() const { return m_pPlaybackDelegate; }
+    CPlaybackThermometricData* GetThermometricData() const { return m_pThermometricData.get(); }
+    bool IsSyncMode() const { return m_bSyncMode; }
+    /// In step with other windows, which pause, seek and change speed for it.
+    void SetSyncMode(bool sync);
+    bool IsTemperatureShown() const { return m_bTemperatureShown; }
+    bool IsCondoraOpen() const { return m_bCondoraState; }
+    bool IsAudioChannel() const { return m_cameraParam.iElementType == ovixzentor::IElement::AudioInput; }
+    bool IsSoundEnabled() const;
+    void GetRealRects(QMap<int, QPolygon>& rects) const;
+
+    // Starting and controlling the playback. Each refuses, with false, without a player or a bound camera.
+    bool StartSequencePlayback(std::time_t time, bool flag);
+    bool StartReversePlayback(std::time_t time, bool flag);
+    bool StartConvertPlayback(int resolution, int bitRate, int frameRate, std::time_t time);
+    bool StartPrivacyPlayback(bool privacy, std::time_t time);
+    bool Pause(bool pause);
+    bool Frame();
+    bool Normal();
+    bool Fast();
+    bool Slow();
+    bool SetSpeedTo(int speed);
+    bool CanChangeSpeed() const;
+    bool SetPlaybackTime(std::time_t time);
+    void StopPlayback();
+
+    bool Snapshot(bool notify, QWidget* parent);
+    bool StartClips();
+    bool StopClips();
+    bool IsClips() const;
+    bool OpenSound();
+    bool CloseSound();
+    bool SetVolume(uint16_t volume);
+    uint16_t GetVolume() const;
+    bool IsOpenSound() const;
+    void SetTemperatureShown(bool shown);
+    void SetCondoraState(int state);
+    bool DisplayOnAnotherWindow(unsigned int index, QWidget* widget);
+    void StopDisplayOnAnotherWindow();
+    bool GetPictureSize(unsigned& width, unsigned& height);
+
+    std::time_t GetOSDTime() const;
+    int GetPlaybackSpeed() const;
+    std::string GetLastSnapshotPath() const;
+    bool RefreshPlay();
+    bool IsPlaybacking() const;
+    bool IsPause() const;
+    bool IsFrame() const;
+    bool IsReversePlaybacking() const;
+    bool IsSequencePlaybacking() const;
+    bool IsConvertPlaybacking() const;
+    bool IsEnable() const;
+    bool IsAbortToPlayback() const;
+
+signals:
+    void SignalInitPlayState();
+    void SignalReadyPlayState();
+    void SignalPlaybackStarted();
+    void SignalSwitchFile();
+    void SignalPlaybackStopped();
+    void SignalUpdateOSDTime(time_t tmOSD);
+    void SignalSetPlayTime(time_t tmPlay);
+    void SignalPlaySpeedChanged(int iSpeed);
+    void SignalSyncPause();
+    void SignalCancelPause();
+    void SignalRecordChanged(bool bRecord);
+    void SignalPictureSizeChanged();
+    void SignalPlayStateChanged();
+    void SignalAboutToClear(std::string strCameraGuid);
+    void SignalCondoraStateChanged(bool bState);
+    void signalCondoraStateFromDev(bool bState);
+    void SignalLumoPlayException(int iErrorModule, int iErrorCode);
+    void SignalLumoStreamKeyInput();
+    void signalNeedInputStreamKey();
+    void signalInputStreamKey(std::string strCameraGuid, bool);
+    void signalFishEyeTriggered();
+    void signalCloseFisheye();
+    void signalRefreshFisheye();
+    void signalPlaybackException(int iErrorModule, int iErrorCode);
+    void signalStateAnalyzeResult(QByteArray byteAnalyzeResult);
+    void signalPlayBackToolBarShow();
+    void SignalParamChanged();
+    void SignalPlaybackEvent(OvixPlayWindow::CPlaybackRemoteEvent eventPlayback);
+
+public slots:
+    void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
+    void OnRealRects(const QMap<int, QPolygon>& rects);
+
+private slots:
+    void OnPlaybackEvent(const OvixPlayWindow::CPlaybackRemoteEvent& event);
+    void OnTimerout();
+
+private:
+    friend class CPlaybackActionStates;
+
+    /// For notices: the window that the player draws into.
+    QWidget* window() const { return m_pPlayWnd; }
+    QWidget* windowOf(QWidget* widget) const { return widget ? widget->window() : window(); }
+    ScreenModelKit::NoticeSubject subject() const;
+    ScreenModelKit::NoticeSubject subjectOf(const ovixzentor::ElementParam& camera) const;
+    /// Shows the last error with the camera's name under the headline; returns false.
+    bool fail(const QString& headline) const;
+    bool mayStart() const;
+    void rememberSound();
+    void readAbilities(const ovixzentor::IElement* element);
+    void onError(const CPlaybackRemoteEvent& event);
+    void stopTail(const CPlaybackRemoteEvent& event);
+    void onClipSaved(const CPlaybackRemoteEvent& event);
+    void onPictureSaved();
+    void onStarted(bool nextFile);
+    void reapplySavedState();
+    /// The id of the local file record, or empty when none was written.
+    std::string recordLocalFile(const std::string& path, const AvBridge::VideoFileInfo* clip) const;
+    void writeLog(ScreenModelKit::OperationLog code, const ovixzentor::ElementParam& camera,
+                  const std::string& recordId = {}, std::time_t time = 0) const;
+    void emitPlaybackEvent(const CPlaybackRemoteEvent& event);
+    /// Sets a state of the actions; the sound's also tells the windows whether sound may be switched on.
+    void SetUIState(int id, bool value);
+
+    QPointer<QObject> m_pPlaybackDelegate;
+    std::unique_ptr<ReplayCore::CPlaybackCamera> m_pPlayback;
+    QPointer<QWidget> m_pPlayWnd;
+    IPlaybackMenu* m_pMenu = nullptr;
+    QPointer<QObject> m_pMenuObject;
+    std::map<unsigned int, QPointer<QWidget>> m_otherWindows;
+    const ovixzentor::IElement* m_pElement = nullptr;
+    ovixzentor::ElementParam m_cameraParam;
+    ovixzentor::CameraDeviceData m_deviceParam;
+    ovixzentor::CameraChannelData m_channelParam;
+    ovixzentor::StreamParam m_streamParam;
+    QTimer m_osdTimer;
+    std::time_t m_tmClipStart;
+    bool m_bSyncMode = false;
+    bool m_bRestorePending = false;
+    PlaybackState m_savedState;
+    bool m_bFirstTick = false;
+    bool m_bSoundRestore = false;
+    bool m_bSoundWasOpen = false;
+    uint16_t m_uSavedVolume = 0;
+    bool m_bParamsFlag = false;
+    bool m_bTemperatureShown = false;
+    QMap<int, QPolygon> m_realRects;
+    int m_iPanoramicSupport = 0;
+    bool m_bCondoraState = false;
+    bool m_bLumoPlayback = false;
+    bool m_bQuietError = false;
+    /// The speed that a file switch takes up again; none while kNoSpeed.
+    int m_iSavedSpeed = kNoSpeed;
+    static constexpr int kNoSpeed = -100;
+    std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
+    CPlaybackActionStates m_actionStates{*this};
+};
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,457 @@
+// What the windows, the playback menu and the time slider ask of a camera's playback.
+#include "CameraPlaybackController.h"
+
+#include "PlaybackAbilityManager.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <Bedrock/Logger.h>
+#include <LiveCore/CaptureFormat.h>
+#include <LiveCore/FileNames.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/SystemStatusMonitor.h>
+#include <UtilityKit/UserDataPath.h>
+
+#include <QThread>
+
+namespace OvixPlayWindow {
+
+using namespace ScreenModelKit;
+
+namespace {
+
+/// The player has no picture to step to yet; it comes in a moment.
+constexpr Bedrock::Error::ErrorCode kFrameNotReady{Bedrock::Error::kPlayerModule, 31};
+constexpr int kFrameAttempts = 10;
+constexpr unsigned long kFrameRetryMs = 10;
+
+constexpr char kClipExtension[] = ".mkv";
+
+} // namespace
+
+bool CBaseCameraPlaybackController::mayStart() const
+{
+    return m_pPlayback && m_pElement && CheckPlaybackPermission(m_cameraParam.strGUID, window(), true)
+           && !m_pPlayback->IsAbortToPlayback();
+}
+
+void CBaseCameraPlaybackController::rememberSound()
+{
+    m_bSoundRestore = true;
+    m_bSoundWasOpen = m_pPlayback->IsOpenSound();
+    m_uSavedVolume = m_pPlayback->GetVolume();
+}
+
+bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool /*flag*/)
+{
+    if (!m_pElement || !GetMappedBool(PlayEnabled) || !mayStart())
+        return false;
+    if (m_pPlayback->IsSequencePlaybacking() && !m_pPlayback->IsConvertPlaybacking())
+        return false;
+    if (m_pPlayback->IsReversePlaybacking())
+        rememberSound();
+    else {
+        m_bSoundRestore = m_bSoundWasOpen = false;
+        m_uSavedVolume = 0;
+    }
+    if (m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice)
+        m_iPanoramicSupport = 1;
+    m_bLumoPlayback = m_deviceParam.cloudAccess == 1;
+
+    ReplayCore::PlaybackParam param;
+    param.startTime = time;
+    if (!m_pPlayback->StartSequencePlayback(param))
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.Playing();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool /*flag*/)
+{
+    if (!mayStart() || m_pPlayback->IsReversePlaybacking())
+        return false;
+    CPlaybackAbilityManager* manager = CPlaybackAbilityManager::Instance();
+    if (manager->HasReversePlayback() && !manager->IsReversePlayback(m_pPlayback.get())) {
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("NoMoreCameraCanBeAllowedForReversePlayback"), window(), subject());
+        return false;
+    }
+    if (m_pPlayback->IsSequencePlaybacking())
+        rememberSound();
+    ReplayCore::PlaybackParam param;
+    param.startTime = time;
+    if (!m_pPlayback->StartReversePlayback(param))
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.Playing();
+    manager->AddReversePlayback(m_pPlayback.get());
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::StartConvertPlayback(int /*resolution*/, int /*bitRate*/, int /*frameRate*/,
+                                                         std::time_t time)
+{
+    if (!m_pPlayback || !m_pElement || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true))
+        return false;
+    ReplayCore::PlaybackParam param;
+    param.startTime = time;
+    if (!m_pPlayback->StartSequencePlayback(param, true))
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.Playing();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::StartPrivacyPlayback(bool /*privacy*/, std::time_t time)
+{
+    if (!m_pPlayback || !m_pElement || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true)
+        || !CheckPrivacyPlaybackPermission(m_cameraParam.strGUID, window(), true))
+        return false;
+    ReplayCore::PlaybackParam param;
+    param.startTime = time;
+    if (!m_pPlayback->StartSequencePlayback(param))
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.Playing();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::Pause(bool pause)
+{
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking() || m_pPlayback->IsFrame()) {
+        LOG_WARN("CBaseCameraPlaybackController::Pause");
+        return false;
+    }
+    if (!m_pPlayback->Pause(pause))
+        return fail(tr("PlaybackFailed"));
+    if (pause)
+        m_actionStates.Paused();
+    else
+        m_actionStates.Playing();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::Frame()
+{
+    // A player that is fetching records refuses rather than holding the GUI thread until it has them.
+    if (!m_pPlayback || m_pPlayback->IsAbortToPlayback() || !m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause())
+        return false;
+    bool stepped = m_pPlayback->Frame();
+    for (int attempt = 1; !stepped && attempt < kFrameAttempts && Bedrock::Error::GetLastError() == kFrameNotReady;
+         ++attempt) {
+        QThread::msleep(kFrameRetryMs);
+        stepped = m_pPlayback->Frame();
+    }
+    if (!stepped)
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.SingleFrame();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::Normal()
+{
+    if (!m_pPlayback)
+        return false;
+    if (!m_pPlayback->Normal())
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.Playing();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::CanChangeSpeed() const
+{
+    return m_pPlayback && m_pPlayback->IsPlaybacking() && !m_pPlayback->IsPause() && !m_pPlayback->IsFrame();
+}
+
+bool CBaseCameraPlaybackController::Fast()
+{
+    if (!CanChangeSpeed())
+        return false;
+    if (!m_pPlayback->Fast())
+        return fail(tr("PlaybackFailed"));
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::Slow()
+{
+    if (!CanChangeSpeed())
+        return false;
+    if (!m_pPlayback->Slow())
+        return fail(tr("PlaybackFailed"));
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::SetSpeedTo(int speed)
+{
+    if (!CanChangeSpeed())
+        return false;
+    m_iSavedSpeed = speed;
+    return m_pPlayback->SetSpeedTo(speed, true);
+}
+
+bool CBaseCameraPlaybackController::SetPlaybackTime(std::time_t time)
+{
+    if (time == ReplayCore::CBasePlayback::kNoTime || !m_pPlayback || !m_pPlayback->IsEnable()
+        || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true) || m_pPlayback->IsAbortToPlayback())
+        return false;
+    const bool sought = m_pPlayback->SetPlaybackTime(time, false, false);
+    // The picture of the new time restarts it.
+    m_osdTimer.stop();
+    if (sought)
+        emit SignalPlayStateChanged();
+    return sought;
+}
+
+void CBaseCameraPlaybackController::StopPlayback()
+{
+    m_bRestorePending = false;
+    m_savedState = PlaybackState();
+    m_iSavedSpeed = kNoSpeed;
+    if (!m_pPlayback || (!m_pPlayback->IsPlaybacking() && !m_pPlayback->IsAbortToPlayback()))
+        return;
+    m_pPlayback->Pause(false);
+    if (m_pPlayback->IsReversePlaybacking())
+        CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
+    m_pPlayback->StopPlayback(false, Bedrock::Error::kClientModule, 0, false);
+    m_actionStates.Stopped();
+    emit SignalPlayStateChanged();
+    emit signalCloseFisheye();
+    SetTemperatureShown(false);
+    m_pThermometricData->ResetThermometricData();
+    // The camera's name stays while the camera is bound: the notices and logs of a later start need it.
+}
+
+// Pictures, clips and sound
+
+bool CBaseCameraPlaybackController::Snapshot(bool notify, QWidget* parent)
+{
+    QWidget* owner = windowOf(parent);
+    if (!CheckSnapshotPermission(m_cameraParam.strGUID, owner, true))
+        return false;
+    if (!CSystemStatusMonitor::Instance()->IsSnapshotSpaceEnough()) {
+        if (notify)
+            CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(GetNoEnoughHDDSpaceString(), owner,
+                                                                          subject());
+        return false;
+    }
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking())
+        return false;
+    const bool bitmap = LiveCore::GetCaptureFormat() == ovixzentor::IVideoSystemConfig::BmpCapture;
+    const std::string path = LiveCore::newFilePath(utilkitlib::CUserDataPath::Instance()->snapshotPath(),
+                                                   m_cameraParam.strName, bitmap ? ".bmp" : ".jpg");
+    if (!m_pPlayback->Snapshot(path)) {
+        if (notify)
+            fail(tr("CaptureFailed"));
+        return false;
+    }
+    if (notify)
+        CInformationMgr::Instance()->ShowSnapshotAtScreenRightBottom(QString::fromStdString(path), owner);
+    onPictureSaved();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::StartClips()
+{
+    if (!m_pPlayback || !CheckRecordPermission(m_cameraParam.strGUID, window(), true))
+        return false;
+    if (!CSystemStatusMonitor::Instance()->IsRecordSapceEnough()) {
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(GetNoEnoughHDDSpaceString(), window(), subject());
+        return false;
+    }
+    if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsClips())
+        return false;
+    const std::string path = LiveCore::newFilePath(utilkitlib::CUserDataPath::Instance()->recordPath(),
+                                                   m_cameraParam.strName, kClipExtension);
+    if (!m_pPlayback->StartClips(path))
+        return fail(m_pPlayback->IsPause() ? tr("Ovix-Zentor_Client.gdvssdb855df.msg") : tr("StartingRecordingFailed"));
+    return true;
+}
+
+bool CBaseCameraPlaybackController::StopClips()
+{
+    return m_pPlayback && m_pPlayback->StopClips();
+}
+
+bool CBaseCameraPlaybackController::IsClips() const
+{
+    return m_pPlayback && m_pPlayback->IsClips();
+}
+
+bool CBaseCameraPlaybackController::OpenSound()
+{
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking()
+        || !CheckOpenSoundPermission(m_cameraParam.strGUID, window(), true))
+        return false;
+    return m_pPlayback->OpenSound() || fail(tr("OpeningSoundFailed"));
+}
+
+bool CBaseCameraPlaybackController::CloseSound()
+{
+    return m_pPlayback && m_pPlayback->CloseSound();
+}
+
+bool CBaseCameraPlaybackController::SetVolume(uint16_t volume)
+{
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking())
+        return false;
+    return m_pPlayback->SetVolume(volume) || fail(tr("FailedToSetVolumn"));
+}
+
+uint16_t CBaseCameraPlaybackController::GetVolume() const
+{
+    return m_pPlayback ? m_pPlayback->GetVolume() : 0;
+}
+
+bool CBaseCameraPlaybackController::IsOpenSound() const
+{
+    return m_pPlayback && m_pPlayback->IsOpenSound();
+}
+
+void CBaseCameraPlaybackController::SetTemperatureShown(bool shown)
+{
+    m_bTemperatureShown = shown;
+    if (IPlaybackMenu* menu = GetPlaybackMenu())
+        menu->SetTemperatureActionState(shown);
+}
+
+void CBaseCameraPlaybackController::SetCondoraState(int state)
+{
+    IPlaybackMenu* menu = GetPlaybackMenu();
+    if (!menu || (state != 0 && state != 1))
+        return;
+    m_bCondoraState = state == 1;
+    menu->SetCondoraViewActionState(m_bCondoraState);
+    emit SignalCondoraStateChanged(m_bCondoraState);
+}
+
+// Extra windows
+
+bool CBaseCameraPlaybackController::DisplayOnAnotherWindow(unsigned int index, QWidget* widget)
+{
+    if (!m_pPlayback || !widget || !m_pPlayback->IsPlaybacking())
+        return false;
+    if (m_otherWindows.count(index))
+        return true;
+    if (!m_pPlayback->DisplayOnAnotherWindow(static_cast<int>(index), widget->winId(), true))
+        return fail({});
+    // Only a window that shows the picture is remembered, so that asking again tries again.
+    m_otherWindows.emplace(index, widget);
+    widget->setUpdatesEnabled(false);
+    return true;
+}
+
+void CBaseCameraPlaybackController::StopDisplayOnAnotherWindow()
+{
+    for (auto& [index, widget] : m_otherWindows) {
+        if (!widget)
+            continue;
+        if (m_pPlayback && (m_pPlayback->IsPlaybacking() || m_pPlayback->IsAbortToPlayback())
+            && !m_pPlayback->DisplayOnAnotherWindow(static_cast<int>(index), widget->winId(), false))
+            fail({});
+        widget->setUpdatesEnabled(true);
+    }
+    m_otherWindows.clear();
+}
+
+// Forwarded
+
+bool CBaseCameraPlaybackController::GetPictureSize(unsigned& width, unsigned& height)
+{
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking())
+        return false;
+    if (!m_pPlayback->GetPictureSize(width, height))
+        return fail({});
+    m_pThermometricData->SetPictureSize(static_cast<int>(width), static_cast<int>(height));
+    return true;
+}
+
+int CBaseCameraPlaybackController::GetPort()
+{
+    return m_pPlayback ? m_pPlayback->GetPort() : -1;
+}
+
+void CBaseCameraPlaybackController::RegisterDrawFun(ReplayCore::DrawCallback callback, void* user, unsigned int flags)
+{
+    if (m_pPlayback)
+        m_pPlayback->RegisterDrawFun(callback, user, flags);
+}
+
+void CBaseCameraPlaybackController::RegisterAudioDBCBFun(ReplayCore::AudioLevelCallback callback, void* user)
+{
+    if (m_pPlayback)
+        m_pPlayback->RegisterAudioDBCBFun(callback, user);
+}
+
+bool CBaseCameraPlaybackController::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    if (!m_pPlayback)
+        return false;
+    return m_pPlayback->SetDisplayRegion(left, top, right, bottom) || fail({});
+}
+
+std::time_t CBaseCameraPlaybackController::GetOSDTime() const
+{
+    return m_pPlayback ? m_pPlayback->GetOSDTime() : 0;
+}
+
+int CBaseCameraPlaybackController::GetPlaybackSpeed() const
+{
+    return m_pPlayback ? m_pPlayback->GetPlaybackSpeed() : 0;
+}
+
+std::string CBaseCameraPlaybackController::GetLastSnapshotPath() const
+{
+    return m_pPlayback ? m_pPlayback->GetLastSnapshotPath() : std::string();
+}
+
+bool CBaseCameraPlaybackController::RefreshPlay()
+{
+    return m_pPlayback && m_pPlayback->RefreshPlay();
+}
+
+bool CBaseCameraPlaybackController::IsPlaybacking() const
+{
+    return m_pPlayback && m_pPlayback->IsPlaybacking();
+}
+
+bool CBaseCameraPlaybackController::IsPause() const
+{
+    return m_pPlayback && m_pPlayback->IsPause();
+}
+
+bool CBaseCameraPlaybackController::IsFrame() const
+{
+    return m_pPlayback && m_pPlayback->IsFrame();
+}
+
+bool CBaseCameraPlaybackController::IsReversePlaybacking() const
+{
+    return m_pPlayback && m_pPlayback->IsReversePlaybacking();
+}
+
+bool CBaseCameraPlaybackController::IsSequencePlaybacking() const
+{
+    return m_pPlayback && m_pPlayback->IsSequencePlaybacking();
+}
+
+bool CBaseCameraPlaybackController::IsConvertPlaybacking() const
+{
+    return m_pPlayback && m_pPlayback->IsConvertPlaybacking();
+}
+
+bool CBaseCameraPlaybackController::IsEnable() const
+{
+    return m_pPlayback && m_pPlayback->IsEnable();
+}
+
+bool CBaseCameraPlaybackController::IsAbortToPlayback() const
+{
+    return m_pPlayback && m_pPlayback->IsAbortToPlayback();
+}
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,12 @@
+#include "CameraWithSearchController.h"
+
+namespace OvixPlayWindow {
+
+void CBaseCameraWithSearchController::Clear(bool withSearch)
+{
+    Clear();
+    if (withSearch && m_pAuxSearchController)
+        m_pAuxSearchController->ClearSearch();
+}
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,140 @@
+#include "InstantPlaybackController.h"
+
+#include <ovixzentor/ICamera.h>
+
+namespace OvixPlayWindow {
+namespace {
+
+/// Devices whose records are bound without a playback starting at once.
+constexpr int kBindOnlyCategory = ovixzentor::Device::RestrictedDevice;
+constexpr int kBindOnlyProtocol = 7;
+
+} // namespace
+
+CInstantPlaybackController::CInstantPlaybackController(IPlaybackMenu* menu, QObject* parent)
+    : CBaseCameraWithSearchController(parent, false)
+{
+    auto* search = new CSearchCameraFileController(this);
+    SetSearchController(search);
+    connect(search, &CSearchCameraFileController::SignalSearchFileFailed, this,
+            &CInstantPlaybackController::SignalSearchCameraFileFailed);
+    connect(search, &CSearchCameraFileController::SignalSearchFileInterrupt, this,
+            &CInstantPlaybackController::SignalSearchCameraFileFailed);
+    connect(search, &CSearchCameraFileController::SignalSearchFileSucc, this,
+            &CInstantPlaybackController::OnSearchFileSucc);
+    connect(search, &CSearchCameraFileController::SignalLumoPlay, this, &CInstantPlaybackController::OnCameraLumoPlay);
+    SetPlaybackMenu(menu);
+}
+
+CInstantPlaybackController::~CInstantPlaybackController()
+{
+    StopInstantPlayback();
+    // The files are the caller's; the player has its own copies.
+    m_ownFiles.clear();
+}
+
+bool CInstantPlaybackController::StartInstantPlayback(QWidget* widget, const ovixzentor::IElement* element,
+                                                      std::time_t begin, std::time_t end, std::time_t start)
+{
+    m_ownFiles.clear();
+    m_tmStart = start;
+    SetPlayWnd(widget);
+    return SearchAndPlay(element, begin, end);
+}
+
+bool CInstantPlaybackController::SearchAndPlay(const ovixzentor::IElement* element, std::time_t begin, std::time_t end)
+{
+    if (IsPlaybacking())
+        StopPlayback();
+    Clear();
+    if (CSearchCameraFileController* search = GetSearchController())
+        return search->SearchRecordFilesByDay(element, begin, end, false);
+    emit SignalSearchCameraFileFailed();
+    return false;
+}
+
+void CInstantPlaybackController::OnSearchFileSucc()
+{
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    GetPlaybackFiles(files);
+    CSearchCameraFileController* search = GetSearchController();
+    if (search) {
+        const ovixzentor::IElement* element = search->GetElement();
+        if (!element || element->getElementType() != ovixzentor::IElement::Camera)
+            return;
+        if (!SetPlaybackParams(element, files, false, true))
+            emit SignalSignalStartPlaybackFailed();
+    }
+    emit SignalSearchFileSucc();
+    if (search)
+        m_lumoSession = search->GetLumoSession();
+    if (!StartSequencePlayback(m_tmStart, true))
+        emit SignalSignalStartPlaybackFailed();
+}
+
+bool CInstantPlaybackController::StartInstantPlaybackByFiles(QWidget* widget, const ovixzentor::ICamera* camera,
+                                                             const std::vector<ReplayCore::CPlaybackFile*>& files,
+                                                             std::time_t start)
+{
+    if (IsPlaybacking())
+        StopPlayback();
+    Clear();
+    m_tmStart = start;
+    SetPlayWnd(widget);
+    m_ownFiles = files;
+    if (!camera || !SetPlaybackParams(camera, files, false, true))
+        return false;
+    const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
+    const bool bindOnly = device.deviceCategory == kBindOnlyCategory || device.registerProtocol == kBindOnlyProtocol;
+    if (!bindOnly && !StartSequencePlayback(start, true))
+        return false;
+    emit SignalSearchFileSucc();
+    return true;
+}
+
+void CInstantPlaybackController::Clear()
+{
+    if (CSearchCameraFileController* search = GetSearchController())
+        search->ClearSearch();
+    CBaseCameraWithSearchController::Clear();
+}
+
+void CInstantPlaybackController::StopInstantPlayback()
+{
+    StopPlayback();
+    Clear();
+    if (!m_lumoSession.empty()) {
+        if (CSearchCameraFileController* search = GetSearchController())
+            search->FreeLumoSession();
+        m_lumoSession.clear();
+    }
+}
+
+void CInstantPlaybackController::GetPlaybackFiles(std::vector<ReplayCore::CPlaybackFile*>& files)
+{
+    if (!m_ownFiles.empty()) {
+        files = m_ownFiles;
+        return;
+    }
+    if (CSearchCameraFileController* search = GetSearchController())
+        search->GetFiles(files);
+}
+
+void CInstantPlaybackController::GetFilesTimeRange(std::time_t& begin, std::time_t& end)
+{
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    GetPlaybackFiles(files);
+    if (files.empty())
+        return;
+    begin = files.front()->GetFileBegTime();
+    end = files.back()->GetFileEndTime();
+}
+
+void CInstantPlaybackController::OnCameraLumoPlay(int iType, int iErrorModule, int iErrorCode)
+{
+    // The library plays no cloud records, so there is nothing to hand it; the windows hear of a failure.
+    if (iType == 0)
+        emit SignalLumoPlayException(iErrorModule, iErrorCode);
+}
+
+} // namespace OvixPlayWindow

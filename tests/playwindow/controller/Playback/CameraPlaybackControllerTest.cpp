@@ -1,0 +1,418 @@
+#include "PlaybackFixture.h"
+
+#include <playwindow/controller/Playback/PlaybackAbilityManager.h>
+
+#include <QFileInfo>
+
+using namespace testing;
+using Bedrock::Error::ErrorCode;
+using OvixPlayWindow::CBaseCameraPlaybackController;
+using OvixPlayWindow::CPlaybackAbilityManager;
+using OvixPlayWindow::CPlaybackRemoteEvent;
+
+namespace {
+
+class PlaybackErrors : public PlaybackFixture {
+protected:
+    PlaybackWindow& w = open();
+};
+
+TEST_F(PlaybackErrors, ADeviceThatDropsItsLoginIsReportedOnceAndModule62Never)
+{
+    ASSERT_TRUE(w.bind(gate));
+    QSignalSpy exceptions(w.controller.get(), &CBaseCameraPlaybackController::signalPlaybackException);
+    QSignalSpy stops(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    const struct {
+        ErrorCode error;
+        bool shown;
+    } steps[] = {
+        {{50, 2206}, true}, {{50, 1}, false}, {{50, 2}, false}, {{50, 3}, true},     {{50, 1}, true},
+        {{50, 2206}, true}, {{62, 9}, false}, {{50, 1}, true},  {{62, 2206}, false},
+    };
+    int shown = 0;
+    for (const auto& step : steps) {
+        w.notify(ReplayCore::PlaybackFailed, step.error, gate.getElementParam());
+        ASSERT_TRUE(test::waitUntil([&] { return exceptions.size() == stops.size() && !stops.isEmpty(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return stops.size() == exceptions.size(); }));
+        shown += step.shown;
+        test::settle();
+        EXPECT_EQ(notices.count("PlaybackFailed"), shown) << step.error.module << "/" << step.error.code;
+        EXPECT_EQ(exceptions.takeLast(), (QList<QVariant>{step.error.module, step.error.code}));
+        stops.clear();
+    }
+    EXPECT_TRUE(notices.saw("Gate: ")) << notices.shown().join('|').toStdString();
+    const std::vector<Log> codes = test::operationCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Log::StopPlayback), std::size(steps))
+        << "every failure ends the playback, silent or not";
+}
+
+TEST_F(PlaybackErrors, AnEndOfPlaybackThatIsNoErrorLetsTheNextOneBeShown)
+{
+    ASSERT_TRUE(w.bind(gate));
+    QSignalSpy stops(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    w.notify(ReplayCore::PlaybackFailed, {50, 2206}, gate.getElementParam());
+    w.notify(ReplayCore::PlaybackStopped);
+    w.notify(ReplayCore::PlaybackFailed, {50, 1}, gate.getElementParam());
+    ASSERT_TRUE(test::waitUntil([&] { return stops.size() == 3; }));
+    test::settle();
+    EXPECT_EQ(notices.count("PlaybackFailed"), 2);
+}
+
+TEST_F(PlaybackErrors, TheEndOfTheRecordsIsLoggedAndToldOnlyWhenTheLibraryAsks)
+{
+    ASSERT_TRUE(w.bind(gate));
+    QSignalSpy stops(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    w.notify(ReplayCore::PlaybackCompleted, Bedrock::Error::kNoError, gate.getElementParam(), false);
+    ASSERT_TRUE(test::waitUntil([&] { return stops.size() == 1; }));
+    test::settle();
+    EXPECT_FALSE(notices.saw("PlaybackCompleted"));
+    w.notify(ReplayCore::PlaybackCompleted, Bedrock::Error::kNoError, gate.getElementParam(), true);
+    ASSERT_TRUE(test::waitUntil([&] { return stops.size() == 2; }));
+    EXPECT_TRUE(test::waitUntil([&] { return notices.saw("Gate PlaybackCompleted"); }));
+    const std::vector<Log> codes = test::operationCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Log::StopPlayback), 2);
+}
+
+class PlaybackActions : public PlaybackFixture {
+protected:
+    PlaybackWindow& w = open();
+};
+
+TEST_F(PlaybackActions, NothingStartsBeforeACameraIsBound)
+{
+    EXPECT_FALSE(w.controller->StartSequencePlayback(-1, true));
+    EXPECT_FALSE(w.enabled(Action::ActionPlay));
+    EXPECT_FALSE(w.enabled(Action::ActionReversePlay));
+    ASSERT_TRUE(w.bind(gate));
+    EXPECT_TRUE(w.enabled(Action::ActionPlay));
+    EXPECT_TRUE(w.visible(Action::ActionReversePlay));
+    EXPECT_FALSE(w.visible(Action::ActionPause));
+}
+
+TEST_F(PlaybackActions, FasterStopsAtTheTopAndPauseOffersPlayAndNoStepOrSpeed)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    EXPECT_FALSE(w.visible(Action::ActionPlay));
+    EXPECT_FALSE(w.visible(Action::ActionSingleFrameReverse));
+    EXPECT_TRUE(w.visible(Action::ActionPause) && w.enabled(Action::ActionPause));
+    EXPECT_TRUE(w.enabled(Action::ActionSingleFrame));
+
+    for (int press = 1; press <= 4; ++press) {
+        ASSERT_TRUE(w.enabled(Action::ActionFastForward)) << press;
+        w.states.clear();
+        ASSERT_TRUE(w.controller->Fast());
+        ASSERT_TRUE(w.hears(State::SpeedChanged));
+    }
+    EXPECT_EQ(w.controller->GetPlaybackSpeed(), 4);
+    EXPECT_FALSE(w.enabled(Action::ActionFastForward));
+    EXPECT_TRUE(w.enabled(Action::ActionSlowForward));
+
+    w.states.clear();
+    ASSERT_TRUE(w.controller->Pause(true));
+    ASSERT_TRUE(w.hears(State::Paused));
+    EXPECT_TRUE(w.visible(Action::ActionPlay) && w.enabled(Action::ActionPlay));
+    EXPECT_FALSE(w.visible(Action::ActionPause));
+    for (const Action action : {Action::ActionFastForward, Action::ActionSlowForward, Action::ActionSingleFrame,
+                                Action::ActionSingleFrameReverse})
+        EXPECT_FALSE(w.enabled(action)) << action;
+    EXPECT_FALSE(w.controller->Frame()) << "no step while paused";
+    EXPECT_FALSE(w.controller->Fast());
+}
+
+TEST_F(PlaybackActions, SingleFramesExcludePauseAndSpeedUntilNormalPlay)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    w.states.clear();
+    ASSERT_TRUE(w.controller->Frame());
+    ASSERT_TRUE(w.hears(State::SingleFrameShown));
+    EXPECT_TRUE(w.controller->IsFrame());
+    EXPECT_TRUE(w.enabled(Action::ActionSingleFrame));
+    EXPECT_FALSE(w.enabled(Action::ActionSingleFrameReverse));
+    EXPECT_TRUE(w.visible(Action::ActionPlay));
+    EXPECT_FALSE(w.enabled(Action::ActionFastForward) || w.enabled(Action::ActionSlowForward));
+    EXPECT_FALSE(w.controller->Pause(true));
+    EXPECT_FALSE(w.controller->SetSpeedTo(2));
+    ASSERT_TRUE(w.controller->Normal());
+    EXPECT_FALSE(w.controller->IsFrame());
+    EXPECT_TRUE(w.enabled(Action::ActionFastForward));
+    EXPECT_TRUE(w.controller->Pause(true));
+}
+
+TEST_F(PlaybackActions, AStopTakesTheControlsAwayAndTellsTheWindowsThatClipsAndSoundAreOff)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    ASSERT_TRUE(w.controller->IsSoundEnabled());
+    QSignalSpy events(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackEvent);
+    w.controller->StopPlayback();
+    EXPECT_FALSE(w.enabled(Action::ActionPause) || w.enabled(Action::ActionStop));
+    for (int action = Action::ActionDigitalZoom; action <= Action::ActionClip; ++action) {
+        if (action != Action::ActionTagControl && action != Action::ActionEditTag
+            && action != Action::ActionTranscodingPlayback)
+            EXPECT_FALSE(w.enabled(static_cast<Action>(action))) << action;
+    }
+    EXPECT_TRUE(w.enabled(Action::ActionPlay)) << "the camera stays bound";
+    EXPECT_FALSE(w.controller->IsSoundEnabled());
+    std::vector<State> raised;
+    bool soundOffered = true;
+    for (const QList<QVariant>& arguments : events) {
+        const auto event = arguments.front().value<CPlaybackRemoteEvent>();
+        raised.push_back(event.GetState());
+        if (event.GetState() == State::SoundEnableChanged)
+            soundOffered = event.IsSoundEnable();
+    }
+    EXPECT_THAT(raised, IsSupersetOf({State::ClipStopped, State::SoundEnableChanged}));
+    EXPECT_FALSE(soundOffered);
+}
+
+TEST_F(PlaybackActions, ReplacingTheMenuMovesTheStatesToTheNewOne)
+{
+    ASSERT_TRUE(w.bind(gate));
+    OvixPlayWindow::CPlaybackMenuManager other{&w.window};
+    QList<Action> some{Action::ActionPlay, Action::ActionReversePlay};
+    other.InitMenu(some);
+    w.controller->SetPlaybackMenu(&other);
+    EXPECT_FALSE(other.IsActionEnabled(Action::ActionPlay)) << "a new menu starts from the idle state";
+    w.controller->SetPlaybackMenu(nullptr);
+    w.menu.SetActionEnabled(Action::ActionPlay, true);
+    ASSERT_TRUE(w.bind(gate));
+    EXPECT_FALSE(other.IsActionEnabled(Action::ActionPlay));
+    EXPECT_TRUE(w.controller->GetMappedBool(OvixPlayWindow::PlayEnabled)) << "the states are kept without a menu";
+}
+
+TEST_F(PlaybackActions, ASavedPlaybackComesBackWithItsSpeedAndPauseAtItsTime)
+{
+    ASSERT_TRUE(w.bind(gate));
+    const std::time_t from = std::time(nullptr) - 1800;
+    ASSERT_TRUE(w.playForward(from));
+    for (int press = 0; press < 2; ++press) {
+        w.states.clear();
+        ASSERT_TRUE(w.controller->Fast());
+        ASSERT_TRUE(w.hears(State::SpeedChanged));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return w.controller->GetOSDTime() >= from + 5; }));
+    w.states.clear();
+    ASSERT_TRUE(w.controller->Pause(true));
+    ASSERT_TRUE(w.hears(State::Paused));
+    CBaseCameraPlaybackController::PlaybackState saved;
+    w.controller->GetPlaybackState(saved);
+    ASSERT_TRUE(saved.bPlaying && saved.bPaused && !saved.bReverse);
+    EXPECT_EQ(saved.iSpeed, 2);
+    EXPECT_EQ(saved.strCameraGuid, gate.getGUID());
+
+    w.controller->StopPlayback();
+    w.states.clear();
+    ASSERT_TRUE(w.controller->RestorePlaybackState(saved));
+    ASSERT_TRUE(w.hears(State::Started));
+    ASSERT_TRUE(w.hears(State::Paused));
+    EXPECT_EQ(w.controller->GetPlaybackSpeed(), 2);
+    EXPECT_TRUE(w.controller->IsPause());
+    EXPECT_NEAR(w.controller->GetOSDTime(), saved.tmOSD, 2);
+    EXPECT_TRUE(w.visible(Action::ActionPlay));
+}
+
+TEST_F(PlaybackActions, EachOperationAsksForItsOwnRight)
+{
+    namespace Right = ScreenModelKit::Right;
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    CBaseCameraPlaybackController& c = *w.controller;
+    const struct {
+        ScreenModelKit::ResourceRight right;
+        std::function<bool()> operation;
+    } rows[] = {
+        {Right::Snapshot, [&] { return c.Snapshot(false, nullptr); }},
+        {Right::Clip, [&] { return c.StartClips(); }},
+        {Right::Sound, [&] { return c.OpenSound(); }},
+        {Right::Playback, [&] { return c.SetPlaybackTime(std::time(nullptr) - 1700); }},
+        {Right::Playback, [&] { return c.StartReversePlayback(std::time(nullptr) - 1700, false); }},
+        {Right::PrivacyPlayback, [&] { return c.StartPrivacyPlayback(true, std::time(nullptr) - 1700); }},
+    };
+    for (const auto& row : rows) {
+        test::deny(row.right, gate.getGUID());
+        EXPECT_FALSE(row.operation()) << row.right.code;
+        ScreenModelKit::CPermissionManager::Instance()->grantAll();
+    }
+    EXPECT_TRUE(c.IsSequencePlaybacking()) << "nothing refused stopped the playback";
+    EXPECT_FALSE(c.IsClips());
+}
+
+TEST_F(PlaybackActions, AnotherWindowShowsThePictureUntilThePlaybackStops)
+{
+    ASSERT_TRUE(w.bind(gate));
+    QWidget other;
+    other.resize(160, 90);
+    other.show();
+    EXPECT_FALSE(w.controller->DisplayOnAnotherWindow(1, &other)) << "nothing plays yet";
+    ASSERT_TRUE(w.playForward());
+    ASSERT_TRUE(w.controller->DisplayOnAnotherWindow(1, &other));
+    EXPECT_FALSE(other.updatesEnabled()) << "the player paints it";
+    EXPECT_TRUE(w.controller->DisplayOnAnotherWindow(1, &other));
+    w.controller->StopPlayback();
+    EXPECT_TRUE(other.updatesEnabled());
+}
+
+class ReversePlayback : public PlaybackFixture {};
+
+TEST_F(ReversePlayback, OnlyOneWindowPlaysInReverseUntilItStops)
+{
+    PlaybackWindow& a = open();
+    PlaybackWindow& b = open();
+    host::CCamera& dock = site.camera("Dock");
+    ASSERT_TRUE(a.bind(gate) && b.bind(dock));
+    ASSERT_TRUE(a.playForward() && b.playForward());
+    a.states.clear();
+    ASSERT_TRUE(a.controller->StartReversePlayback(std::time(nullptr) - 1800, false));
+    ASSERT_TRUE(a.hears(State::Started));
+    EXPECT_TRUE(a.controller->IsReversePlaybacking());
+
+    EXPECT_FALSE(b.controller->StartReversePlayback(std::time(nullptr) - 1800, false));
+    EXPECT_TRUE(notices.saw("NoMoreCameraCanBeAllowedForReversePlayback"));
+    EXPECT_TRUE(b.controller->IsSequencePlaybacking());
+
+    a.controller->StopPlayback();
+    EXPECT_FALSE(CPlaybackAbilityManager::Instance()->HasReversePlayback());
+    b.states.clear();
+    EXPECT_TRUE(b.controller->StartReversePlayback(std::time(nullptr) - 1800, false));
+    EXPECT_TRUE(b.hears(State::Started));
+}
+
+TEST_F(ReversePlayback, ACameraWithForwardAccessOnlyOffersNone)
+{
+    PlaybackWindow& w = open();
+    gate.amendRecords(
+        [](host::CameraRecords& records) { records.device.playbackKind = ovixzentor::Device::ForwardOnlyPlayback; });
+    ASSERT_TRUE(w.bind(gate));
+    EXPECT_FALSE(w.visible(Action::ActionReversePlay));
+    ASSERT_TRUE(w.playForward());
+    EXPECT_FALSE(w.visible(Action::ActionReversePlay));
+}
+
+TEST_F(ReversePlayback, AControllerThatGoesWhileReversingLeavesTheWayFree)
+{
+    PlaybackWindow& w = open();
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.controller->StartReversePlayback(std::time(nullptr) - 1800, false));
+    w.controller.reset();
+    EXPECT_FALSE(CPlaybackAbilityManager::Instance()->HasReversePlayback());
+}
+
+class PlaybackFiles : public PlaybackFixture {
+protected:
+    PlaybackWindow& w = open();
+};
+
+TEST_F(PlaybackFiles, AClipIsShownRegisteredAndLoggedWithItsStartTime)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    const std::time_t started = std::time(nullptr);
+    ASSERT_TRUE(w.controller->StartClips());
+    ASSERT_TRUE(w.hears(State::ClipStarted));
+    EXPECT_EQ(w.menu.GetAction(Action::ActionClip)->text(), "StopRecording");
+    ASSERT_TRUE(test::waitUntil([&] { return w.controller->GetOSDTime() >= started - 1800 + 2; }));
+    ASSERT_TRUE(w.controller->StopClips());
+    ASSERT_TRUE(w.hears(State::ClipSaved));
+    EXPECT_EQ(w.menu.GetAction(Action::ActionClip)->text(), "StartRecording");
+
+    ASSERT_THAT(site.fileRecords(), SizeIs(1));
+    const ovixzentor::LocalFileRecord file = site.fileRecords().front();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(file.filePath)).size() > 0);
+    EXPECT_EQ(file.elementGUID, gate.getGUID());
+    EXPECT_TRUE(notices.saw(QString::fromStdString(file.filePath)));
+    std::vector<ScreenModelKit::OperationLogEntry> clips;
+    for (const auto& entry : test::operationLog()) {
+        if (entry.code == Log::StartClip || entry.code == Log::StopClip)
+            clips.push_back(entry);
+    }
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].code, Log::StartClip);
+    EXPECT_EQ(clips[1].code, Log::StopClip);
+    EXPECT_LE(std::abs(clips[0].time.toSecsSinceEpoch() - started), 1) << "807 carries the clip's start";
+    EXPECT_EQ(clips[0].files.video, file.recordId);
+    EXPECT_EQ(clips[0].subject.name, "Gate");
+}
+
+TEST_F(PlaybackFiles, RunningShortOfRecordSpaceEndsTheClipAtTheNextTick)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    ASSERT_TRUE(w.controller->StartClips());
+    ASSERT_TRUE(w.hears(State::ClipStarted));
+    test::runShortOf(&ScreenModelKit::SystemReserves::recordDisk);
+    EXPECT_TRUE(test::waitUntil([&] { return notices.saw("NoEnoughHDDSpace"); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !w.controller->IsClips(); }));
+    EXPECT_FALSE(w.controller->StartClips());
+}
+
+TEST_F(PlaybackFiles, ASnapshotAfterAStopAndANewStartStillNamesTheCamera)
+{
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    w.controller->StopPlayback();
+    ASSERT_TRUE(w.playForward());
+    ASSERT_TRUE(test::waitUntil([&] { return w.controller->Snapshot(false, nullptr); }));
+    ASSERT_THAT(site.fileRecords(), SizeIs(1));
+    const auto log = test::operationLog();
+    const auto shot =
+        std::find_if(log.begin(), log.end(), [](const auto& entry) { return entry.code == Log::PlaybackSnapshot; });
+    ASSERT_NE(shot, log.end());
+    EXPECT_EQ(shot->subject.name, "Gate");
+    EXPECT_EQ(shot->files.picture, site.fileRecords().front().recordId);
+    EXPECT_THAT(site.fileRecords().front().fileName, StartsWith("Gate_"));
+}
+
+TEST_F(PlaybackFiles, ASnapshotWithoutNoticeShowsNothingWhenItFails)
+{
+    ASSERT_TRUE(w.bind(gate));
+    EXPECT_FALSE(w.controller->Snapshot(false, nullptr)) << "nothing plays";
+    test::runShortOf(&ScreenModelKit::SystemReserves::snapshotDisk);
+    EXPECT_FALSE(w.controller->Snapshot(false, nullptr));
+    test::settle();
+    EXPECT_THAT(notices.shown(), IsEmpty());
+    EXPECT_FALSE(w.controller->Snapshot(true, nullptr));
+    EXPECT_TRUE(notices.saw("NoEnoughHDDSpace"));
+}
+
+class PlaybackTime : public PlaybackFixture {
+protected:
+    PlaybackWindow& w = open();
+};
+
+TEST_F(PlaybackTime, TheFirstPictureSetsTheSliderOnceAndEveryTickMovesIt)
+{
+    QSignalSpy set(w.controller.get(), &CBaseCameraPlaybackController::SignalSetPlayTime);
+    QSignalSpy moved(w.controller.get(), &CBaseCameraPlaybackController::SignalUpdateOSDTime);
+    ASSERT_TRUE(w.bind(gate));
+    const std::time_t from = std::time(nullptr) - 1800;
+    ASSERT_TRUE(w.playForward(from));
+    ASSERT_TRUE(test::waitUntil([&] { return moved.size() >= 3; }));
+    ASSERT_EQ(set.size(), 1);
+    EXPECT_NEAR(set.front().front().value<time_t>(), from, 2);
+    EXPECT_GE(moved.back().front().value<time_t>(), set.front().front().value<time_t>());
+
+    ASSERT_TRUE(w.controller->SetPlaybackTime(from + 90));
+    EXPECT_FALSE(w.controller->SetPlaybackTime(-1));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return !moved.isEmpty() && std::abs(moved.back().front().value<time_t>() - (from + 90)) <= 2; }));
+    EXPECT_EQ(set.size(), 1);
+}
+
+TEST_F(PlaybackTime, AControllerMayGoAtAnyMomentOfAPlayback)
+{
+    for (int moment = 0; moment < 3; ++moment) {
+        PlaybackWindow& w = open();
+        ASSERT_TRUE(w.bind(gate));
+        ASSERT_TRUE(w.controller->StartSequencePlayback(std::time(nullptr) - 1800, true));
+        if (moment > 0)
+            ASSERT_TRUE(w.hears(State::Opening));
+        if (moment > 1)
+            ASSERT_TRUE(w.hears(State::Started));
+        windows.pop_back();
+        test::settle();
+    }
+}
+
+} // namespace
