@@ -82,6 +82,22 @@ TEST_F(PlaybackTest, PlaysIntoTheNextFilePausesAndSeeks)
     EXPECT_EQ(playback->GetCurPlayFile(), -1);
 }
 
+TEST_F(PlaybackTest, SeeksFarBackIntoARecordNotFetchedYet)
+{
+    const std::time_t end = now() - 2 * 60;
+    const std::vector<CPlaybackFile*> files = search(end - 20 * 60, end);
+    ASSERT_GE(files.size(), 15U);
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
+    ASSERT_TRUE(playback->StartSequencePlayback({files.back()->GetFileBegTime() + 5}));
+    heard.next(PlaybackStarted);
+
+    const std::time_t target = files[1]->GetFileBegTime() + 30;
+    ASSERT_TRUE(playback->SetPlaybackTime(target));
+    EXPECT_TRUE(showsTime(target)) << "shows " << playback->GetOSDTime() - target << " s off";
+    EXPECT_TRUE(playback->IsPlaybacking());
+    EXPECT_TRUE(test::waitUntil([&] { return playback->GetCurPlayFile() == 1; }));
+}
+
 TEST_F(PlaybackTest, ChangesSpeedWithinItsRangeOnly)
 {
     ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), twoRecords()));
