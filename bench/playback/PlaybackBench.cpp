@@ -3,6 +3,7 @@
 
 #include <floor/CameraClip.h>
 #include <floor/Floor.h>
+#include <floor/Verdict.h>
 #include <media/Player.h>
 #include <media/RecordingWriter.h>
 #include <media/display/Canvas.h>
@@ -10,7 +11,6 @@
 #include <media/playback/RecordReader.h>
 #include <support/Environment.h>
 #include <support/Wait.h>
-#include <support/Xvfb.h>
 
 #include <QEventLoop>
 #include <QTimer>
@@ -44,20 +44,6 @@ constexpr double kLeastDrawnPercent = 99;
 constexpr std::time_t kBegin = 1'700'000'000;
 constexpr int kRecordSeconds = 60;
 constexpr int kRecords = 4;
-
-bool allWithinLimits = true;
-
-void judge(benchmark::State& state, bool withinLimits)
-{
-    state.SetLabel(withinLimits ? "within the limits" : "OVER A LIMIT");
-    allWithinLimits = allWithinLimits && withinLimits;
-}
-
-void giveUp(benchmark::State& state, const char* reason)
-{
-    state.SkipWithError(reason);
-    allWithinLimits = false;
-}
 
 /// The pictures of a clip, over and over for a record's length, as fast as they are read.
 class RepeatedClip : public media::PacketSource {
@@ -314,10 +300,5 @@ BENCHMARK(fastAndReverse)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    const test::Xvfb server(bench::kScreen);
-    qputenv("DISPLAY", server.display());
-    const test::Environment environment(argc, argv, "xcb");
-    benchmark::RunSpecifiedBenchmarks();
-    return bench::allWithinLimits ? EXIT_SUCCESS : EXIT_FAILURE;
+    return bench::runWithinLimits(argc, argv, bench::kScreen);
 }

@@ -2,10 +2,9 @@
 
 #include <floor/CameraClip.h>
 #include <floor/Floor.h>
+#include <floor/Verdict.h>
 #include <media/Player.h>
-#include <support/Environment.h>
 #include <support/Wait.h>
-#include <support/Xvfb.h>
 #include <video/RtspServer.h>
 
 #include <QEventLoop>
@@ -37,8 +36,6 @@ constexpr double kLeastDrawnPercent = 99;
 constexpr double kMostLateMs = 10;
 constexpr double kMostSecondsUntilBack = 5;
 
-bool allWithinLimits = true;
-
 struct Load {
     int columns;
     CameraKind camera;
@@ -49,18 +46,6 @@ struct Load {
 double secondsSince(Clock::time_point begin)
 {
     return std::chrono::duration<double>(Clock::now() - begin).count();
-}
-
-void judge(benchmark::State& state, bool withinLimits)
-{
-    state.SetLabel(withinLimits ? "within the limits" : "OVER A LIMIT");
-    allWithinLimits = allWithinLimits && withinLimits;
-}
-
-void giveUp(benchmark::State& state, const char* reason)
-{
-    state.SkipWithError(reason);
-    allWithinLimits = false;
 }
 
 class Grid {
@@ -233,10 +218,5 @@ BENCHMARK_CAPTURE(plainThreads, 64x640x360, Load{8, k360p})->Iterations(1)->Unit
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    const test::Xvfb server(bench::kScreen);
-    qputenv("DISPLAY", server.display());
-    const test::Environment environment(argc, argv, "xcb");
-    benchmark::RunSpecifiedBenchmarks();
-    return bench::allWithinLimits ? EXIT_SUCCESS : EXIT_FAILURE;
+    return bench::runWithinLimits(argc, argv, bench::kScreen);
 }

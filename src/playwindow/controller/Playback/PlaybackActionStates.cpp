@@ -284,27 +284,7 @@ void CPlaybackActionStates::Paused()
     const CBaseCameraPlaybackController& c = m_controller;
     if (!c.IsPause())
         return;
-    for (const int id : {ReverseEnabled, PlayEnabled, PlayVisible, StopEnabled})
-        set(id, true);
-    set(ReverseVisible, canReverse());
-    for (const int id : {PauseEnabled, PauseVisible, FrameEnabled, FrameBackEnabled})
-        set(id, false);
-    show(Param::ActionReversePlay, canReverse());
-    enable(Param::ActionReversePlay);
-    showAndEnable(Param::ActionPlay, true);
-    showAndEnable(Param::ActionPause, false);
-    enable(Param::ActionStop);
-    disable(Param::ActionSingleFrameReverse);
-    disable(Param::ActionSingleFrame);
-    show(Param::ActionTranscodingPlayback, c.IsSupportTranscodingPlayback());
-    enable(Param::ActionTranscodingPlayback, !sync());
-    Speed();
-    for (const Action action :
-         {Param::ActionDigitalZoom, Param::ActionTemperatureInfo, Param::ActionPrecisePositioning, Param::ActionCapture,
-          Param::ActionCaptureModes, Param::ActionPrintSnapshot, Param::ActionEmailCapture, Param::ActionCustomCapture})
-        enable(action);
-    show(Param::ActionClip, !shortScale());
-    enable(Param::ActionClip);
+    still(false, false, true);
 }
 
 void CPlaybackActionStates::SingleFrame()
@@ -313,20 +293,30 @@ void CPlaybackActionStates::SingleFrame()
     if (!c.IsFrame())
         return;
     const bool rev = c.IsReversePlaybacking();
+    still(!rev, rev, false);
+}
+
+void CPlaybackActionStates::still(bool frameForward, bool frameBack, bool offerTranscoding)
+{
+    const CBaseCameraPlaybackController& c = m_controller;
     for (const int id : {ReverseEnabled, PlayEnabled, PlayVisible, StopEnabled})
         set(id, true);
     set(ReverseVisible, canReverse());
     set(PauseEnabled, false);
     set(PauseVisible, false);
-    set(FrameEnabled, !rev);
-    set(FrameBackEnabled, rev);
+    set(FrameEnabled, frameForward);
+    set(FrameBackEnabled, frameBack);
     show(Param::ActionReversePlay, canReverse());
     enable(Param::ActionReversePlay);
     showAndEnable(Param::ActionPlay, true);
     showAndEnable(Param::ActionPause, false);
     enable(Param::ActionStop);
-    enable(Param::ActionSingleFrameReverse, rev);
-    enable(Param::ActionSingleFrame, !rev);
+    enable(Param::ActionSingleFrameReverse, frameBack);
+    enable(Param::ActionSingleFrame, frameForward);
+    if (offerTranscoding) {
+        show(Param::ActionTranscodingPlayback, c.IsSupportTranscodingPlayback());
+        enable(Param::ActionTranscodingPlayback, !sync());
+    }
     Speed();
     for (const Action action :
          {Param::ActionDigitalZoom, Param::ActionTemperatureInfo, Param::ActionPrecisePositioning, Param::ActionCapture,

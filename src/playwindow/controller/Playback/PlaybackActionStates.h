@@ -65,6 +65,10 @@ public:
 private:
     using Action = PlaybackMenuParam::PlaybackActionType;
 
+    /// Paused or at a single frame: playing on is offered, and a frame in the directions given. The transcoding
+    /// entry is set only when asked for.
+    void still(bool frameForward, bool frameBack, bool offerTranscoding);
+
     void set(int id, bool value);
     void enable(Action action, bool enabled = true);
     void disable(Action action) { enable(action, false); }

@@ -74,9 +74,7 @@ bool CSearchCameraFileController::planDays(std::time_t begin, std::time_t end, b
 
     const QList<QDate> cached = std::exchange(m_days, requested);
     if (!incremental) {
-        ClearSearch();
-        m_audioSearchFile->SetClearFilesAll();
-        m_cameraSearchFile->SetClearFilesAll();
+        clearAll();
         range = {begin, end};
         return true;
     }
@@ -91,6 +89,23 @@ bool CSearchCameraFileController::planDays(std::time_t begin, std::time_t end, b
     range.begin = startOf(*gap);
     range.end = nextCached == requested.end() ? lastSecondOf(requested.last()) : lastSecondOf(nextCached->addDays(-1));
     return true;
+}
+
+bool CSearchCameraFileController::planSearchByDay(const ovixzentor::IElement* element, std::time_t begin,
+                                                  std::time_t end, bool incremental,
+                                                  ReplayCore::CBaseSearchFile& searcher, DayRange& range)
+{
+    if (!element || begin > end || !planDays(begin, end, incremental, range))
+        return false;
+    searcher.setDateTimeRange(startOf(m_days.first()), lastSecondOf(m_days.last()));
+    return true;
+}
+
+void CSearchCameraFileController::clearAll()
+{
+    ClearSearch();
+    m_audioSearchFile->SetClearFilesAll();
+    m_cameraSearchFile->SetClearFilesAll();
 }
 
 void CSearchCameraFileController::remember(const ovixzentor::IElement* element, std::time_t begin, std::time_t end,
@@ -110,6 +125,41 @@ ReplayCore::SearchCameraRecordFilesParam CSearchCameraFileController::videoParam
     return {cameraOf(m_element), m_begin, m_end, m_streamType};
 }
 
+bool CSearchCameraFileController::searchVideo(const ovixzentor::IElement* element, std::time_t begin, std::time_t end)
+{
+    remember(element, begin, end, true);
+    setSearching(true);
+    if (!m_cameraSearchFile->SearchRecordFiles(videoParam()))
+        refused(false);
+    m_lumoSession = m_cameraSearchFile->GetLumoSession();
+    return IsSearching();
+}
+
+bool CSearchCameraFileController::settle(bool started)
+{
+    setSearching(started);
+    if (!IsSearching())
+        refused(true);
+    return IsSearching();
+}
+
+bool CSearchCameraFileController::searchLumo(const ovixzentor::IElement* element, std::time_t begin, std::time_t end,
+                                             LumoSearch search)
+{
+    if (!element)
+        return false;
+    remember(element, begin, end, true);
+    if (m_syncLumoSearchFile) {
+        FreeSyncLumoSession();
+    } else {
+        m_syncLumoSearchFile = std::make_unique<ReplayCore::CSearchFileCamera>();
+        m_syncLumoSearchFile->RegisterObserver(this);
+    }
+    const bool result = (m_syncLumoSearchFile.get()->*search)(videoParam());
+    m_syncLumoSession = m_syncLumoSearchFile->GetLumoSession();
+    return result;
+}
+
 void CSearchCameraFileController::refused(bool notice)
 {
     if (notice) {
@@ -123,31 +173,19 @@ bool CSearchCameraFileController::SearchRecordFilesByDay(const ovixzentor::IElem
                                                          std::time_t end, bool incremental)
 {
     DayRange range;
-    if (!element || begin > end || !planDays(begin, end, incremental, range))
+    if (!planSearchByDay(element, begin, end, incremental, *m_cameraSearchFile, range))
         return false;
-    m_cameraSearchFile->setDateTimeRange(startOf(m_days.first()), lastSecondOf(m_days.last()));
-    remember(element, range.begin, range.end, true);
-
-    setSearching(true);
-    if (!m_cameraSearchFile->SearchRecordFiles(videoParam()))
-        refused(false);
-    m_lumoSession = m_cameraSearchFile->GetLumoSession();
-    return IsSearching();
+    return searchVideo(element, range.begin, range.end);
 }
 
 bool CSearchCameraFileController::SearchAudioRecordFilesByDay(const ovixzentor::IElement* element, std::time_t begin,
                                                               std::time_t end, bool incremental)
 {
     DayRange range;
-    if (!element || begin > end || !planDays(begin, end, incremental, range))
+    if (!planSearchByDay(element, begin, end, incremental, *m_audioSearchFile, range))
         return false;
-    m_audioSearchFile->setDateTimeRange(startOf(m_days.first()), lastSecondOf(m_days.last()));
     remember(element, range.begin, range.end, false);
-
-    setSearching(m_audioSearchFile->SearchRecordFiles({element, m_begin, m_end}));
-    if (!IsSearching())
-        refused(true);
-    return IsSearching();
+    return settle(m_audioSearchFile->SearchRecordFiles({element, m_begin, m_end}));
 }
 
 bool CSearchCameraFileController::SearchRecordFiles(const ovixzentor::IElement* element, std::time_t begin,
@@ -155,16 +193,8 @@ bool CSearchCameraFileController::SearchRecordFiles(const ovixzentor::IElement* 
 {
     if (!element)
         return false;
-    ClearSearch();
-    m_audioSearchFile->SetClearFilesAll();
-    m_cameraSearchFile->SetClearFilesAll();
-    remember(element, begin, end, true);
-
-    setSearching(true);
-    if (!m_cameraSearchFile->SearchRecordFiles(videoParam()))
-        refused(false);
-    m_lumoSession = m_cameraSearchFile->GetLumoSession();
-    return IsSearching();
+    clearAll();
+    return searchVideo(element, begin, end);
 }
 
 bool CSearchCameraFileController::SearchRecordFiles(const ovixzentor::IElement* element, std::time_t begin,
@@ -180,12 +210,9 @@ bool CSearchCameraFileController::SearchRecordFiles(const ovixzentor::IElement* 
     m_streamType = camera ? camera->getStreamParam().streamType : 0;
 
     const int trade = tradeType >= kFirstTradeType && tradeType <= kLastTradeType ? tradeType : 0;
-    setSearching(
+    return settle(
         m_cameraSearchFile->SearchRecordFiles({camera, begin, end, m_streamType, fileType, ReplayCore::kAnyLockedType,
                                                atmType, cardNumber.toStdString(), trade, extra, false}));
-    if (!IsSearching())
-        refused(true);
-    return IsSearching();
 }
 
 bool CSearchCameraFileController::SearchAudioRecordFiles(const ovixzentor::IElement* element, std::time_t begin,
@@ -194,44 +221,19 @@ bool CSearchCameraFileController::SearchAudioRecordFiles(const ovixzentor::IElem
     if (!element)
         return false;
     remember(element, begin, end, false);
-    setSearching(m_audioSearchFile->SearchRecordFiles({element, begin, end}));
-    if (!IsSearching())
-        refused(true);
-    return IsSearching();
+    return settle(m_audioSearchFile->SearchRecordFiles({element, begin, end}));
 }
 
 bool CSearchCameraFileController::SearchLumoRecordFiles(const ovixzentor::IElement* element, std::time_t begin,
                                                         std::time_t end)
 {
-    if (!element)
-        return false;
-    remember(element, begin, end, true);
-    if (m_syncLumoSearchFile) {
-        FreeSyncLumoSession();
-    } else {
-        m_syncLumoSearchFile = std::make_unique<ReplayCore::CSearchFileCamera>();
-        m_syncLumoSearchFile->RegisterObserver(this);
-    }
-    const bool started = m_syncLumoSearchFile->SearchRecordFiles(videoParam());
-    m_syncLumoSession = m_syncLumoSearchFile->GetLumoSession();
-    return started;
+    return searchLumo(element, begin, end, &ReplayCore::CSearchFileCamera::SearchRecordFiles);
 }
 
 bool CSearchCameraFileController::SearchLumoRecordFilesSync(const ovixzentor::IElement* element, std::time_t begin,
                                                             std::time_t end)
 {
-    if (!element)
-        return false;
-    remember(element, begin, end, true);
-    if (m_syncLumoSearchFile) {
-        FreeSyncLumoSession();
-    } else {
-        m_syncLumoSearchFile = std::make_unique<ReplayCore::CSearchFileCamera>();
-        m_syncLumoSearchFile->RegisterObserver(this);
-    }
-    const bool found = m_syncLumoSearchFile->SearchLumoRecordFilesSync(videoParam());
-    m_syncLumoSession = m_syncLumoSearchFile->GetLumoSession();
-    return found;
+    return searchLumo(element, begin, end, &ReplayCore::CSearchFileCamera::SearchLumoRecordFilesSync);
 }
 
 void CSearchCameraFileController::FreeLumoSession()

@@ -82,10 +82,23 @@ private:
         std::time_t end = 0;
     };
 
+    using LumoSearch = bool (ReplayCore::CSearchFileCamera::*)(const ReplayCore::SearchCameraRecordFilesParam&);
+
     /// Fills the cache with the days and says which range to search; false when nothing is to be searched.
     bool planDays(std::time_t begin, std::time_t end, bool incremental, DayRange& range);
+    /// planDays for a search by day, which then tells the searcher the span of days kept.
+    bool planSearchByDay(const ovixzentor::IElement* element, std::time_t begin, std::time_t end, bool incremental,
+                         ReplayCore::CBaseSearchFile& searcher, DayRange& range);
+    /// Forgets the search and the files of both searchers.
+    void clearAll();
     void remember(const ovixzentor::IElement* element, std::time_t begin, std::time_t end, bool withStreamType);
     ReplayCore::SearchCameraRecordFilesParam videoParam() const;
+    /// Searches the camera's records of [begin, end]; a refusal is reported without a notice.
+    bool searchVideo(const ovixzentor::IElement* element, std::time_t begin, std::time_t end);
+    /// Whether the search has started; a refusal is reported with a notice.
+    bool settle(bool started);
+    /// A search on the searcher of the cloud session, which is made on the first one.
+    bool searchLumo(const ovixzentor::IElement* element, std::time_t begin, std::time_t end, LumoSearch search);
     void refused(bool notice);
 
     std::unique_ptr<ReplayCore::CSearchFileCamera> m_cameraSearchFile;

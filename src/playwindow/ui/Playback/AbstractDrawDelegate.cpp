@@ -1,6 +1,7 @@
 #include "AbstractDrawDelegate.h"
 
 #include <QColor>
+#include <QWidget>
 
 namespace OvixPlayWindow {
 
@@ -24,6 +25,37 @@ uint32_t CAbstractDrawDelegate::ShapeColour(const QColor& colour)
 {
     return static_cast<uint32_t>(colour.red()) | static_cast<uint32_t>(colour.green()) << 8
            | static_cast<uint32_t>(colour.blue()) << 16;
+}
+
+bool CAbstractDrawDelegate::watchWidget(QPointer<QWidget>& watched, QWidget* widget)
+{
+    if (!widget)
+        return false;
+    if (watched && watched != widget)
+        watched->removeEventFilter(this);
+    watched = widget;
+    return true;
+}
+
+void CAbstractDrawDelegate::filterWidget(QWidget* widget, QRect& rect, std::mutex& mutex)
+{
+    {
+        const std::lock_guard lock(mutex);
+        rect = widget->rect();
+    }
+    widget->installEventFilter(this);
+}
+
+bool CAbstractDrawDelegate::unwatchWidget(QPointer<QWidget>& watched, QRect& rect, std::mutex& mutex)
+{
+    if (watched.isNull())
+        return false;
+    watched->setCursor(Qt::ArrowCursor);
+    watched->removeEventFilter(this);
+    watched = nullptr;
+    const std::lock_guard lock(mutex);
+    rect = QRect();
+    return true;
 }
 
 } // namespace OvixPlayWindow

@@ -6,9 +6,12 @@
 #include <AvBridge/Sharp.h>
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <QVector>
 
 #include <cstdint>
+#include <mutex>
 
 class QColor;
 class QPainter;
@@ -49,6 +52,19 @@ public:
 signals:
     /// What the player draws over its picture from now on; an empty list clears it.
     void SignalDrawDigitalZoom(const QVector<AvBridge::Sharp>& vsSharp);
+
+protected:
+    // For the delegates that take the mouse of the widget they are open on, and keep its rectangle for the draw
+    // callback under their own lock.
+
+    /// Takes the widget in place of the one watched so far, whose events it stops filtering if it is another one;
+    /// false for a null widget.
+    bool watchWidget(QPointer<QWidget>& watched, QWidget* widget);
+    /// Keeps the widget's rectangle and starts filtering its events: the last step of opening on it.
+    void filterWidget(QWidget* widget, QRect& rect, std::mutex& mutex);
+    /// Gives the widget watched the arrow back, stops filtering its events and forgets it and its rectangle; false
+    /// when none was watched.
+    bool unwatchWidget(QPointer<QWidget>& watched, QRect& rect, std::mutex& mutex);
 };
 
 } // namespace OvixPlayWindow

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <utility>
+
 namespace OvixPlayWindow {
 namespace {
 
@@ -61,17 +63,7 @@ bool CAudioDBDataDelegate::OpenDraw(QWidget* widget)
 {
     if (!widget)
         return false;
-    auto* canvas = new Canvas(*this, widget);
-    QPointer<QWidget> earlierWidget;
-    QPointer<QWidget> earlierCanvas;
-    {
-        const std::lock_guard lock(m_mutex);
-        earlierWidget = m_pWidget;
-        earlierCanvas = m_pCanvas;
-        m_pWidget = widget;
-        m_pCanvas = canvas;
-    }
-    delete earlierCanvas.data();
+    const QPointer<QWidget> earlierWidget = replaceWidget(widget, new Canvas(*this, widget));
     if (earlierWidget && earlierWidget != widget)
         earlierWidget->removeEventFilter(this);
     widget->installEventFilter(this);
@@ -88,20 +80,23 @@ void CAudioDBDataDelegate::CloseDraw()
         m_timer.stop();
     }
     ClearDraw();
-    QPointer<QWidget> widget;
-    QPointer<QWidget> canvas;
-    {
-        const std::lock_guard lock(m_mutex);
-        widget = m_pWidget;
-        canvas = m_pCanvas;
-        m_pWidget = nullptr;
-        m_pCanvas = nullptr;
-    }
-    delete canvas.data();
-    if (widget) {
+    if (const QPointer<QWidget> widget = replaceWidget(nullptr, nullptr)) {
         widget->removeEventFilter(this);
         widget->update();
     }
+}
+
+QPointer<QWidget> CAudioDBDataDelegate::replaceWidget(QWidget* widget, QWidget* canvas)
+{
+    QPointer<QWidget> earlierWidget;
+    QPointer<QWidget> earlierCanvas;
+    {
+        const std::lock_guard lock(m_mutex);
+        earlierWidget = std::exchange(m_pWidget, widget);
+        earlierCanvas = std::exchange(m_pCanvas, canvas);
+    }
+    delete earlierCanvas.data();
+    return earlierWidget;
 }
 
 bool CAudioDBDataDelegate::IsOpened() const

@@ -44,6 +44,9 @@ protected:
 private:
     class Canvas;
 
+    /// Puts the widget and the canvas in place of those before, under the lock, and deletes the canvas before;
+    /// returns the widget before.
+    QPointer<QWidget> replaceWidget(QWidget* widget, QWidget* canvas);
     void InitDrawParam();
     /// Paints the wave on the canvas, from its paint.
     void DrawAudioWave(QPainter& painter);

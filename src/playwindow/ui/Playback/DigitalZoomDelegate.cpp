@@ -63,31 +63,17 @@ CDigitalZoomDelegate::CDigitalZoomDelegate(QObject* parent)
 
 bool CDigitalZoomDelegate::OpenDraw(QWidget* widget)
 {
-    if (!widget)
+    if (!watchWidget(m_pWidget, widget))
         return false;
-    if (m_pWidget && m_pWidget != widget)
-        m_pWidget->removeEventFilter(this);
-    m_pWidget = widget;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_rcWidget = widget->rect();
-    }
-    widget->installEventFilter(this);
+    filterWidget(widget, m_rcWidget, m_mutex);
     emit SignalDigitalZoomChanged(true);
     return true;
 }
 
 void CDigitalZoomDelegate::CloseDraw()
 {
-    if (!IsOpened())
+    if (!unwatchWidget(m_pWidget, m_rcWidget, m_mutex))
         return;
-    m_pWidget->setCursor(Qt::ArrowCursor);
-    m_pWidget->removeEventFilter(this);
-    m_pWidget = nullptr;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_rcWidget = QRect();
-    }
     emit SignalDigitalZoomRegion(-1, -1, -1, -1);
     emit SignalDigitalZoomChanged(false);
     ClearDraw();

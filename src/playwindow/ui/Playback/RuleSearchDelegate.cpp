@@ -62,11 +62,8 @@ CRuleSearchDelegate::CRuleSearchDelegate(QObject* parent) : CAbstractDrawDelegat
 
 bool CRuleSearchDelegate::OpenDraw(QWidget* widget)
 {
-    if (!widget)
+    if (!watchWidget(m_pWidget, widget))
         return false;
-    if (m_pWidget && m_pWidget != widget)
-        m_pWidget->removeEventFilter(this);
-    m_pWidget = widget;
     if (!m_pSearchButton) {
         m_pSearchButton = new QToolButton(widget);
         m_pSearchButton->setFixedSize(kButtonSize, kButtonSize);
@@ -106,26 +103,15 @@ bool CRuleSearchDelegate::OpenDraw(QWidget* widget)
     m_pSearchButton->move(
         widget->mapTo(m_pSearchButton->parentWidget(), QPoint(static_cast<int>(bounds.right() * width + kButtonGap),
                                                               static_cast<int>(bounds.bottom() * height))));
-    {
-        const std::lock_guard lock(m_mutex);
-        m_rcWidget = widget->rect();
-    }
-    widget->installEventFilter(this);
+    filterWidget(widget, m_rcWidget, m_mutex);
     emit SignalDigitalZoomChanged(true);
     return true;
 }
 
 void CRuleSearchDelegate::CloseDraw()
 {
-    if (!IsOpened())
+    if (!unwatchWidget(m_pWidget, m_rcWidget, m_mutex))
         return;
-    m_pWidget->setCursor(Qt::ArrowCursor);
-    m_pWidget->removeEventFilter(this);
-    m_pWidget = nullptr;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_rcWidget = QRect();
-    }
     emit SignalDigitalZoomRegion(-1, -1, -1, -1);
     emit SignalDigitalZoomChanged(false);
     ClearDraw();

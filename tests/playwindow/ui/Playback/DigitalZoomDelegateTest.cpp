@@ -4,7 +4,6 @@
 #include <support/Wait.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <gmock/gmock.h>
 
@@ -21,11 +20,7 @@ protected:
         page.resize(1000, 800);
         surface.resize(800, 600);
         page.show();
-        QObject::connect(
-            &zoom, &CDigitalZoomDelegate::SignalDigitalZoomRegion,
-            [this](float l, float t, float r, float b) { heard << "region " + test::regionText(l, t, r, b); });
-        QObject::connect(&zoom, &CDigitalZoomDelegate::SignalDigitalZoomChanged,
-                         [this](bool opened) { heard << (opened ? "opened" : "closed"); });
+        test::listenToRegions(zoom, heard);
         QObject::connect(&zoom, &CDigitalZoomDelegate::SignalDrawDigitalZoom,
                          [this](const QVector<AvBridge::Sharp>& shapes) { frames << test::shapesText(shapes); });
         EXPECT_TRUE(zoom.OpenDraw(&surface));
@@ -33,14 +28,7 @@ protected:
     }
 
     /// The frame drawn with the player's painter, on a black picture of the surface's size.
-    QImage drawn()
-    {
-        QImage picture(surface.size(), QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        zoom.Draw(0, painter, picture.size());
-        return picture;
-    }
+    QImage drawn() { return test::drawnBy(zoom, surface.size()); }
 
     QStringList take() { return std::exchange(heard, {}); }
 

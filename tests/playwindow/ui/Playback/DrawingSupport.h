@@ -8,7 +8,9 @@
 #include <support/Printers.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStringList>
 #include <QWheelEvent>
 #include <QWidget>
@@ -98,6 +100,26 @@ inline QStringList shapesText(const QVector<AvBridge::Sharp>& shapes)
     for (const AvBridge::Sharp& shape : shapes)
         texts << shapeText(shape);
     return texts;
+}
+
+/// Writes what a delegate that takes the mouse tells of its region and of its opening into `heard`, as lines such
+/// as "region 0.25,0.25,0.75,0.75", "opened" or "closed".
+template <class Delegate> void listenToRegions(Delegate& delegate, QStringList& heard)
+{
+    QObject::connect(&delegate, &Delegate::SignalDigitalZoomRegion,
+                     [&heard](float l, float t, float r, float b) { heard << "region " + regionText(l, t, r, b); });
+    QObject::connect(&delegate, &Delegate::SignalDigitalZoomChanged,
+                     [&heard](bool opened) { heard << (opened ? "opened" : "closed"); });
+}
+
+/// What the delegate draws with the player's painter, on a black picture of that size.
+inline QImage drawnBy(OvixPlayWindow::CAbstractDrawDelegate& delegate, const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    delegate.Draw(0, painter, picture.size());
+    return picture;
 }
 
 /// Keeps what a surface asks of it, as lines such as "draw zoom", "level none" or "region 0.25,0.25,0.75,0.75",

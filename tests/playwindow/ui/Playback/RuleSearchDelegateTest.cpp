@@ -3,7 +3,6 @@
 #include <playwindow/ui/Playback/RuleSearchDelegate.h>
 
 #include <QImage>
-#include <QPainter>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -25,11 +24,7 @@ protected:
                          [this](const QVector<AvBridge::Sharp>& shapes) {
                              heard << "shapes " + test::shapesText(shapes).join("; ");
                          });
-        QObject::connect(
-            &rule, &CRuleSearchDelegate::SignalDigitalZoomRegion,
-            [this](float l, float t, float r, float b) { heard << "region " + test::regionText(l, t, r, b); });
-        QObject::connect(&rule, &CRuleSearchDelegate::SignalDigitalZoomChanged,
-                         [this](bool opened) { heard << (opened ? "opened" : "closed"); });
+        test::listenToRegions(rule, heard);
         QObject::connect(&rule, &CRuleSearchDelegate::SignalClickedSearchBtn, [this] { heard << "search"; });
     }
 
@@ -45,14 +40,7 @@ protected:
     /// Where the button is, on the page.
     QPoint buttonAt() const { return button() ? button()->pos() : QPoint(-1, -1); }
 
-    QImage drawn()
-    {
-        QImage picture(surface.size(), QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        rule.Draw(0, painter, picture.size());
-        return picture;
-    }
+    QImage drawn() { return test::drawnBy(rule, surface.size()); }
 
     QWidget page;
     QWidget surface{&page};
