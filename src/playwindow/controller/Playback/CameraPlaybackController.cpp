@@ -118,7 +118,7 @@ void CBaseCameraPlaybackController::SetPlaybackMenu(IPlaybackMenu* menu)
     m_actionStates.Bind(GetPlaybackMenu(), menu);
     m_pMenu = menu;
     m_pMenuObject = dynamic_cast<QObject*>(menu);
-    m_actionStates.Idle();
+    m_actionStates.UpdateIdleUIState();
 }
 
 void CBaseCameraPlaybackController::SetPlaybackDelegate(QObject* delegate)
@@ -133,7 +133,7 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
     if (!m_pPlayWnd || !element || !m_pPlayback)
         return false;
     m_bParamsFlag = paramsFlag;
-    m_actionStates.Idle();
+    m_actionStates.UpdateIdleUIState();
     LOG_ERROR("SetPlaybackParams start");
 
     const bool readsAbilities = !m_pPlayback->IsPlaybacking() && initAbility;
@@ -195,7 +195,7 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
     }
     emit SignalParamChanged();
     if (bound)
-        m_actionStates.Ready();
+        m_actionStates.UpdateReadyUIState();
     return bound;
 }
 
@@ -208,7 +208,7 @@ void CBaseCameraPlaybackController::Clear()
     m_cameraParam = {};
     m_deviceParam = {};
     m_pElement = nullptr;
-    m_actionStates.Idle();
+    m_actionStates.UpdateIdleUIState();
     ClearAbility();
     emit SignalParamChanged();
     m_bFirstTick = false;
@@ -221,7 +221,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
     IPlaybackMenu* menu = GetPlaybackMenu();
     switch (event.GetState()) {
     case EventState::Opening:
-        m_actionStates.Opening();
+        m_actionStates.UpdateUIState();
         if (event.IsReversePlayback())
             CPlaybackAbilityManager::Instance()->AddReversePlayback(m_pPlayback.get());
         else
@@ -232,7 +232,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         onStarted(false);
         break;
     case EventState::NextFileOpening:
-        m_actionStates.Opening();
+        m_actionStates.UpdateUIState();
         break;
     case EventState::NextFileStarted:
         onStarted(true);
@@ -246,30 +246,30 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         onError(event);
         break;
     case EventState::Paused:
-        m_actionStates.Paused();
+        m_actionStates.UpdatePauseUIState();
         emit SignalPlayStateChanged();
         break;
     case EventState::SyncPaused:
-        m_actionStates.SyncPause();
+        m_actionStates.UpdateSyncPauseUIState();
         if (m_bSyncMode)
             emit SignalSyncPause();
         emit SignalPlayStateChanged();
         break;
     case EventState::Resumed:
-        m_actionStates.Playing();
+        m_actionStates.UpdatePlayingUIState();
         emit SignalCancelPause();
         emit SignalPlayStateChanged();
         break;
     case EventState::SpeedChanged:
         emit SignalPlaySpeedChanged(GetPlaybackSpeed());
-        m_actionStates.Speed();
+        m_actionStates.UpdateSpeedUIState();
         break;
     case EventState::SingleFrameShown:
-        m_actionStates.SingleFrame();
+        m_actionStates.UpdateFrameUIState();
         emit SignalPlayStateChanged();
         break;
     case EventState::NormalPlayResumed:
-        m_actionStates.Playing();
+        m_actionStates.UpdatePlayingUIState();
         emit SignalPlayStateChanged();
         break;
     case EventState::ClipStarted:
@@ -341,7 +341,7 @@ void CBaseCameraPlaybackController::onStarted(bool nextFile)
 {
     if (!nextFile)
         m_bQuietError = false;
-    m_actionStates.Playing();
+    m_actionStates.UpdatePlayingUIState();
     m_osdTimer.start();
     if (nextFile) {
         emit SignalSwitchFile();
@@ -389,7 +389,7 @@ void CBaseCameraPlaybackController::stopTail(const CPlaybackRemoteEvent& event)
         m_bQuietError = false;
     if (event.IsReversePlayback())
         CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
-    m_actionStates.Stopped();
+    m_actionStates.UpdateStoppedUIState();
     emit SignalPlaybackStopped();
     emit SignalPlayStateChanged();
     writeLog(OperationLog::StopPlayback, event.GetPlaybackParam());
@@ -555,10 +555,10 @@ bool CBaseCameraPlaybackController::RestorePlaybackState(const PlaybackState& st
             SetPlaybackTime(state.tmOSD);
     } else if (m_pPlayback->IsPlaybacking() || m_pPlayback->IsAbortToPlayback()) {
         m_pPlayback->StopPlayback(false, Bedrock::Error::kNoError.module, 0, false);
-        m_actionStates.Stopped();
+        m_actionStates.UpdateStoppedUIState();
         emit SignalPlayStateChanged();
     } else if (state.bSyncMode) {
-        m_actionStates.Stopped();
+        m_actionStates.UpdateStoppedUIState();
     }
     SetAbilityFlags(state.abilityFlags);
     return true;
@@ -568,9 +568,9 @@ void CBaseCameraPlaybackController::SetSyncMode(bool sync)
 {
     m_bSyncMode = sync;
     if (sync)
-        m_actionStates.SyncModeOn();
+        m_actionStates.UpdateSyncModeUIState();
     else
-        m_actionStates.Current();
+        m_actionStates.UpdateCurrentUIState();
 }
 
 void CBaseCameraPlaybackController::reapplySavedState()

@@ -61,7 +61,7 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
     param.startTime = time;
     if (!m_pPlayback->StartSequencePlayback(param))
         return fail(tr("PlaybackFailed"));
-    m_actionStates.Playing();
+    m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
 }
@@ -82,7 +82,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool 
     param.startTime = time;
     if (!m_pPlayback->StartReversePlayback(param))
         return fail(tr("PlaybackFailed"));
-    m_actionStates.Playing();
+    m_actionStates.UpdatePlayingUIState();
     manager->AddReversePlayback(m_pPlayback.get());
     emit SignalPlayStateChanged();
     return true;
@@ -97,7 +97,7 @@ bool CBaseCameraPlaybackController::StartConvertPlayback(int /*resolution*/, int
     param.startTime = time;
     if (!m_pPlayback->StartSequencePlayback(param, true))
         return fail(tr("PlaybackFailed"));
-    m_actionStates.Playing();
+    m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
 }
@@ -111,7 +111,7 @@ bool CBaseCameraPlaybackController::StartPrivacyPlayback(bool /*privacy*/, std::
     param.startTime = time;
     if (!m_pPlayback->StartSequencePlayback(param))
         return fail(tr("PlaybackFailed"));
-    m_actionStates.Playing();
+    m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
 }
@@ -125,9 +125,9 @@ bool CBaseCameraPlaybackController::Pause(bool pause)
     if (!m_pPlayback->Pause(pause))
         return fail(tr("PlaybackFailed"));
     if (pause)
-        m_actionStates.Paused();
+        m_actionStates.UpdatePauseUIState();
     else
-        m_actionStates.Playing();
+        m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
 }
@@ -145,7 +145,7 @@ bool CBaseCameraPlaybackController::Frame()
     }
     if (!stepped)
         return fail(tr("PlaybackFailed"));
-    m_actionStates.SingleFrame();
+    m_actionStates.UpdateFrameUIState();
     emit SignalPlayStateChanged();
     return true;
 }
@@ -156,7 +156,7 @@ bool CBaseCameraPlaybackController::Normal()
         return false;
     if (!m_pPlayback->Normal())
         return fail(tr("PlaybackFailed"));
-    m_actionStates.Playing();
+    m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
 }
@@ -218,7 +218,7 @@ void CBaseCameraPlaybackController::StopPlayback()
     if (m_pPlayback->IsReversePlaybacking())
         CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
     m_pPlayback->StopPlayback(false, Bedrock::Error::kClientModule, 0, false);
-    m_actionStates.Stopped();
+    m_actionStates.UpdateStoppedUIState();
     emit SignalPlayStateChanged();
     emit signalCloseFisheye();
     SetTemperatureShown(false);

@@ -101,9 +101,9 @@ bool CPlaybackActionStates::shortScale() const
     return m_controller.m_streamParam.streamKind == kShortScaleStreamKind;
 }
 
-void CPlaybackActionStates::Idle()
+void CPlaybackActionStates::UpdateIdleUIState()
 {
-    Stopped();
+    UpdateStoppedUIState();
     const CBaseCameraPlaybackController& c = m_controller;
     set(ReverseVisible, canReverse());
     set(ReverseEnabled, false);
@@ -124,7 +124,7 @@ void CPlaybackActionStates::Idle()
     emit m_controller.SignalPlayStateChanged();
 }
 
-void CPlaybackActionStates::Ready()
+void CPlaybackActionStates::UpdateReadyUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     for (const int id : {ReverseEnabled, PlayEnabled, PlayVisible, StopVisible})
@@ -181,13 +181,13 @@ void CPlaybackActionStates::Ready()
     disable(Param::ActionPanoramicView);
     show(Param::ActionClip, !shortScale());
     show(Param::ActionDownload);
-    Tags();
+    UpdateTagUIState();
     emit m_controller.SignalReadyPlayState();
     emit m_controller.SignalPlayStateChanged();
     m_controller.m_bFirstTick = true;
 }
 
-void CPlaybackActionStates::Opening()
+void CPlaybackActionStates::UpdateUIState()
 {
     for (const int id : {ReverseEnabled, PlayEnabled, PauseEnabled, FrameEnabled, FrameBackEnabled, SpeedChangeable,
                          FasterEnabled, SlowerEnabled})
@@ -204,7 +204,7 @@ void CPlaybackActionStates::Opening()
         enable(action);
 }
 
-void CPlaybackActionStates::Playing()
+void CPlaybackActionStates::UpdatePlayingUIState()
 {
     CBaseCameraPlaybackController& c = m_controller;
     if (!c.IsPlaybacking())
@@ -260,7 +260,7 @@ void CPlaybackActionStates::Playing()
     enable(Param::ActionTraversingPlane, c.IsSupportTraversingPlaneSearch());
     enable(Param::ActionIntrusionDetection, c.IsSupportIntrusionSearch());
     enable(Param::ActionPrivacy, c.IsSupportPrivacyMask());
-    Speed();
+    UpdateSpeedUIState();
     for (const Action action :
          {Param::ActionDigitalZoom, Param::ActionAddDefaultTag, Param::ActionAddCustomTag, Param::ActionTemperatureInfo,
           Param::ActionPrecisePositioning, Param::ActionCapture, Param::ActionCaptureModes, Param::ActionPrintSnapshot,
@@ -274,12 +274,12 @@ void CPlaybackActionStates::Playing()
     showAndEnable(Param::ActionFisheyeExpansion, true);
     showAndEnable(Param::ActionPanoramicView, c.m_iPanoramicSupport != 0);
     enable(Param::ActionVcaSearch, c.IsSupportVCASearch());
-    Tags();
+    UpdateTagUIState();
     emit c.SignalPlaySpeedChanged(c.GetPlaybackSpeed());
     emit c.signalPlayBackToolBarShow();
 }
 
-void CPlaybackActionStates::Paused()
+void CPlaybackActionStates::UpdatePauseUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     if (!c.IsPause())
@@ -287,7 +287,7 @@ void CPlaybackActionStates::Paused()
     still(false, false, true);
 }
 
-void CPlaybackActionStates::SingleFrame()
+void CPlaybackActionStates::UpdateFrameUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     if (!c.IsFrame())
@@ -317,7 +317,7 @@ void CPlaybackActionStates::still(bool frameForward, bool frameBack, bool offerT
         show(Param::ActionTranscodingPlayback, c.IsSupportTranscodingPlayback());
         enable(Param::ActionTranscodingPlayback, !sync());
     }
-    Speed();
+    UpdateSpeedUIState();
     for (const Action action :
          {Param::ActionDigitalZoom, Param::ActionTemperatureInfo, Param::ActionPrecisePositioning, Param::ActionCapture,
           Param::ActionCaptureModes, Param::ActionPrintSnapshot, Param::ActionEmailCapture, Param::ActionCustomCapture})
@@ -326,7 +326,7 @@ void CPlaybackActionStates::still(bool frameForward, bool frameBack, bool offerT
     enable(Param::ActionClip);
 }
 
-void CPlaybackActionStates::Speed()
+void CPlaybackActionStates::UpdateSpeedUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     const auto offerNone = [this] {
@@ -372,7 +372,7 @@ void CPlaybackActionStates::Speed()
     }
 }
 
-void CPlaybackActionStates::Stopped()
+void CPlaybackActionStates::UpdateStoppedUIState()
 {
     CBaseCameraPlaybackController& c = m_controller;
     if (c.IsPlaybacking() || c.IsAbortToPlayback())
@@ -406,7 +406,7 @@ void CPlaybackActionStates::Stopped()
             disable(action);
         show(Param::ActionTranscodingPlayback, c.IsSupportTranscodingPlayback());
         enable(Param::ActionTranscodingPlayback, enabled && !sync());
-        Speed();
+        UpdateSpeedUIState();
         for (int action = Param::ActionDigitalZoom; action <= Param::ActionClip; ++action) {
             if (action != Param::ActionTagControl && action != Param::ActionEditTag
                 && action != Param::ActionTranscodingPlayback)
@@ -424,7 +424,7 @@ void CPlaybackActionStates::Stopped()
     c.m_osdTimer.stop();
 }
 
-void CPlaybackActionStates::SyncModeOn()
+void CPlaybackActionStates::UpdateSyncModeUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     const bool idle = !c.IsPlaybacking() && !c.IsAbortToPlayback();
@@ -436,38 +436,38 @@ void CPlaybackActionStates::SyncModeOn()
         hide(action);
     if (idle)
         show(Param::ActionPlay);
-    Speed();
+    UpdateSpeedUIState();
     disable(Param::ActionFisheyeExpansion);
     disable(Param::ActionPanoramicView);
 }
 
-void CPlaybackActionStates::Current()
+void CPlaybackActionStates::UpdateCurrentUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     if (!c.GetPlayback())
-        Idle();
+        UpdateIdleUIState();
     else if (c.IsFrame())
-        SingleFrame();
+        UpdateFrameUIState();
     else if (c.IsPause())
-        Paused();
+        UpdatePauseUIState();
     else if (c.IsPlaybacking())
-        Playing();
+        UpdatePlayingUIState();
     else if (c.IsAbortToPlayback())
-        Opening();
+        UpdateUIState();
     else if (c.IsEnable())
-        Ready();
+        UpdateReadyUIState();
     else
-        Idle();
+        UpdateIdleUIState();
     set(ReverseVisible, c.IsSupportReversePlayback());
     set(FrameVisible, true);
     show(Param::ActionSingleFrame);
     show(Param::ActionReversePlay, c.IsSupportReversePlayback());
-    Speed();
+    UpdateSpeedUIState();
     enable(Param::ActionFisheyeExpansion);
     enable(Param::ActionPanoramicView);
 }
 
-void CPlaybackActionStates::SyncPause()
+void CPlaybackActionStates::UpdateSyncPauseUIState()
 {
     if (!sync())
         return;
@@ -480,7 +480,7 @@ void CPlaybackActionStates::SyncPause()
     enable(Param::ActionStop);
 }
 
-void CPlaybackActionStates::Tags()
+void CPlaybackActionStates::UpdateTagUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;
     show(Param::ActionTagControl, c.IsSupportTag());

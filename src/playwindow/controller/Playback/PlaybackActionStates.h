@@ -48,19 +48,19 @@ public:
     /// Moves the bound states from the old menu's actions to the new one's.
     void Bind(IPlaybackMenu* previous, IPlaybackMenu* menu);
 
-    void Idle();
-    void Ready();
-    void Opening();
-    void Playing();
-    void Paused();
-    void SingleFrame();
-    void Speed();
-    void Stopped();
-    void SyncModeOn();
+    void UpdateIdleUIState();
+    void UpdateReadyUIState();
+    void UpdateUIState();
+    void UpdatePlayingUIState();
+    void UpdatePauseUIState();
+    void UpdateFrameUIState();
+    void UpdateSpeedUIState();
+    void UpdateStoppedUIState();
+    void UpdateSyncModeUIState();
     /// After the sync mode: the routine of the state that the player is in.
-    void Current();
-    void SyncPause();
-    void Tags();
+    void UpdateCurrentUIState();
+    void UpdateSyncPauseUIState();
+    void UpdateTagUIState();
 
 private:
     using Action = PlaybackMenuParam::PlaybackActionType;
