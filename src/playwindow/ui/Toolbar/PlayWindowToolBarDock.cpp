@@ -81,6 +81,13 @@ void CPlayWindowToolBarDock::SetPlaybackDisplayWnd(OvixPlayWindow::CBasePlayDisp
     m_pDisplayWnd = pDisplayWnd;
 }
 
+void CPlayWindowToolBarDock::FixTimeSlider()
+{
+    m_bTimeSliderFixed = true;
+    if (m_pBar)
+        m_pBar->LockPlayType();
+}
+
 PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::ICamera& camera)
 {
     const ovixzentor::CameraDeviceData device = camera.getCameraDeviceData();
@@ -172,6 +179,8 @@ void CPlayWindowToolBarDock::createBar()
     if (const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig())
         m_pBar->SetCustomToolBar(config->getToolbarStruct());
     m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
+    if (m_bTimeSliderFixed)
+        m_pBar->LockPlayType();
 }
 
 void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera* /*camera*/)

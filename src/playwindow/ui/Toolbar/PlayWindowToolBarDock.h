@@ -42,6 +42,8 @@ public:
     /// The surface of the window's instant playback, whose records, time and seeking the bar's slider follows. It
     /// must be given before the bar is made, when the window first shows a picture.
     void SetPlaybackDisplayWnd(OvixPlayWindow::CBasePlayDisplayWnd* pDisplayWnd);
+    /// For good: the bar keeps the play type that it has, also a bar that is made later.
+    void FixTimeSlider();
 
     /// Null until the window has first shown a picture.
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* Bar() const { return m_pBar; }
@@ -92,4 +94,5 @@ private:
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;
+    bool m_bTimeSliderFixed = false;
 };
