@@ -5,7 +5,7 @@
 #include <OvixGUIToolkit/widgets/VolumeButton.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
-#include <playwindow/ui/Playback/BasePlayDisplayWnd.h>
+#include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayBackStateBarSupportTimeSlider.h>
 #include <support/Printers.h>
@@ -22,8 +22,8 @@
 namespace {
 
 using OvixGUIToolkit::CMultiTimeSlider;
-using OvixPlayWindow::CBasePlayDisplayWnd;
 using OvixPlayWindow::CInstantPlaybackController;
+using OvixPlayWindow::CInstantPlaybackDisplayWnd;
 using Bar = OvixPlayWindow::CStreamPlayBackStateBarSupportTimeSlider;
 using testing::ElementsAre;
 
@@ -136,12 +136,6 @@ TEST_F(PlaybackBarAlone, HidesTheFrameAndSpeedControlsTogether)
     EXPECT_TRUE(row.faster->isVisible());
 }
 
-CBasePlayDisplayWnd* playingWith(CBasePlayDisplayWnd& surface, CInstantPlaybackController& controller)
-{
-    surface.SetPlaybackController(&controller);
-    return &surface;
-}
-
 // A window whose surface plays the simulated camera's records, with the bar below it.
 class PlaybackBar : public testing::Test {
 protected:
@@ -153,7 +147,7 @@ protected:
         bar.setGeometry(0, 360, 662, 60);
         window.show();
     }
-    ~PlaybackBar() override { instant.StopInstantPlayback(); }
+    ~PlaybackBar() override { surface.StopInstantPlayback(); }
 
     /// Half an hour back from the last two hours' records, where the bar was told to start.
     [[nodiscard]] bool play()
@@ -161,7 +155,7 @@ protected:
         bar.SetStartTime(QDateTime::fromSecsSinceEpoch(kStart));
         QSignalSpy started(&instant, &CInstantPlaybackController::SignalPlaybackStarted);
         // The row follows the picture's time, which the controller gives a few times a second.
-        return instant.StartInstantPlayback(&surface, &gate, kNow - 7200, kNow, kStart)
+        return surface.StartInstantPlayback(&gate, kNow - 7200, kNow, kStart)
                && test::waitUntil([&] { return !started.isEmpty() && instant.GetOSDTime() >= kStart; })
                && test::waitUntil([&] { return row.stop->isEnabled(); });
     }
@@ -197,9 +191,9 @@ protected:
     host::CCamera& gate = site.camera("Gate");
     QWidget window;
     OvixPlayWindow::CPlaybackMenuManager menu{&window};
-    CBasePlayDisplayWnd surface{&window};
-    CInstantPlaybackController instant{&menu, &surface};
-    Bar bar{playingWith(surface, instant), false, &window};
+    CInstantPlaybackDisplayWnd surface{&menu, &window};
+    CInstantPlaybackController& instant = *surface.GetInstantController();
+    Bar bar{&surface, false, &window};
     Row row{bar};
 };
 

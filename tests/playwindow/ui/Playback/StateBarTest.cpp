@@ -3,7 +3,7 @@
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
-#include <playwindow/ui/Playback/BasePlayDisplayWnd.h>
+#include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Operator.h>
@@ -18,8 +18,8 @@
 
 namespace {
 
-using OvixPlayWindow::CBasePlayDisplayWnd;
 using OvixPlayWindow::CInstantPlaybackController;
+using OvixPlayWindow::CInstantPlaybackDisplayWnd;
 using OvixPlayWindow::CPlaybackMenuManager;
 using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
 using Bar = CStreamPlayStateBarSupportTimeSlider;
@@ -152,12 +152,6 @@ QColor colourAt(Slider& slider, std::time_t time)
     return slider.grab().toImage().pixelColor(pointOf(slider, time));
 }
 
-CBasePlayDisplayWnd* playingWith(CBasePlayDisplayWnd& surface, CInstantPlaybackController& controller)
-{
-    surface.SetPlaybackController(&controller);
-    return &surface;
-}
-
 // A window whose surface plays the camera's records instantly, with the bar at its bottom.
 class StateBarInPlayback : public testing::Test {
 protected:
@@ -171,7 +165,7 @@ protected:
         bar.SetPlayType(CStreamPlayToolBar::LiveView, false, false);
         window.show();
     }
-    ~StateBarInPlayback() override { instant.StopInstantPlayback(); }
+    ~StateBarInPlayback() override { surface.StopInstantPlayback(); }
 
     /// Binds files of our own to a device that takes them without starting to play.
     [[nodiscard]] bool handOver(const std::vector<ReplayCore::CPlaybackFile*>& files)
@@ -190,9 +184,9 @@ protected:
     QWidget window;
     CLiveViewMenuMgr liveMenu{&window};
     CPlaybackMenuManager playbackMenu{&window};
-    CBasePlayDisplayWnd surface{&window};
-    CInstantPlaybackController instant{&playbackMenu, &surface};
-    Bar bar{&liveMenu, &playbackMenu, playingWith(surface, instant), &window};
+    CInstantPlaybackDisplayWnd surface{&playbackMenu, &window};
+    CInstantPlaybackController& instant = *surface.GetInstantController();
+    Bar bar{&liveMenu, &playbackMenu, &surface, &window};
     ReplayCore::CDVRContinuousFile timed{0, "timed", at(10, 0), at(10, 20), 0};
     ReplayCore::CDVRContinuousFile motion{1, "motion", at(10, 20), at(10, 30), 1};
     ReplayCore::CDVRContinuousFile command{2, "command", at(10, 30), at(10, 40), 5};
@@ -247,7 +241,7 @@ TEST_F(StateBarInPlayback, AFindOfNothingClearsTheSliderAndStillTurnsToPlayback)
     // The simulated recorders keep a day of records.
     QSignalSpy found(&instant, &CInstantPlaybackController::SignalSearchFileSucc);
     const std::time_t now = std::time(nullptr);
-    instant.StartInstantPlayback(&surface, &gate, now - 4 * 86400, now - 3 * 86400, now - 3 * 86400);
+    surface.StartInstantPlayback(&gate, now - 4 * 86400, now - 3 * 86400, now - 3 * 86400);
     ASSERT_TRUE(test::waitUntil([&] { return !found.isEmpty(); }));
     look(10, 10);
     EXPECT_NE(colourAt(*bar.TimeSlider(), at(10, 10)), kTimed);
@@ -260,7 +254,7 @@ TEST_F(StateBarInPlayback, GrowsFollowsThePlayingTimeAndSeeksWhereTheSliderIsCli
     const std::time_t now = std::time(nullptr);
     bar.SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 7200).date(), QDateTime::fromSecsSinceEpoch(now).date());
     QSignalSpy heights(&bar, &Bar::SignalChangedToolBarHeight);
-    ASSERT_TRUE(instant.StartInstantPlayback(&surface, &gate, now - 7200, now, now - 1800));
+    ASSERT_TRUE(surface.StartInstantPlayback(&gate, now - 7200, now, now - 1800));
     ASSERT_TRUE(test::waitUntil([&] { return !heights.isEmpty(); }));
     EXPECT_EQ(heights.last().at(0).toInt(), 48);
 
@@ -289,7 +283,7 @@ TEST_F(StateBarInPlayback, GrowsFollowsThePlayingTimeAndSeeksWhereTheSliderIsCli
 TEST_F(StateBarInPlayback, ASliderClickWithoutTheRightToPlayBackSeeksNothing)
 {
     const std::time_t now = std::time(nullptr);
-    ASSERT_TRUE(instant.StartInstantPlayback(&surface, &gate, now - 7200, now, now - 1800));
+    ASSERT_TRUE(surface.StartInstantPlayback(&gate, now - 7200, now, now - 1800));
     QSignalSpy started(&instant, &CInstantPlaybackController::SignalPlaybackStarted);
     ASSERT_TRUE(test::waitUntil([&] { return !started.isEmpty() && instant.GetOSDTime() >= now - 1800; }));
 
