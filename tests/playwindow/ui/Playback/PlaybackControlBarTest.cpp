@@ -147,7 +147,12 @@ protected:
         bar.setGeometry(0, 360, 662, 60);
         window.show();
     }
-    ~PlaybackBar() override { surface.StopInstantPlayback(); }
+    ~PlaybackBar() override
+    {
+        surface.StopInstantPlayback();
+        // The controller reports its last stop as it goes, which the surface hears only while it is whole.
+        delete surface.GetInstantController();
+    }
 
     /// Half an hour back from the last two hours' records, where the bar was told to start.
     [[nodiscard]] bool play()

@@ -165,7 +165,12 @@ protected:
         bar.SetPlayType(CStreamPlayToolBar::LiveView, false, false);
         window.show();
     }
-    ~StateBarInPlayback() override { surface.StopInstantPlayback(); }
+    ~StateBarInPlayback() override
+    {
+        surface.StopInstantPlayback();
+        // The controller reports its last stop as it goes, which the surface hears only while it is whole.
+        delete surface.GetInstantController();
+    }
 
     /// Binds files of our own to a device that takes them without starting to play.
     [[nodiscard]] bool handOver(const std::vector<ReplayCore::CPlaybackFile*>& files)
