@@ -4,9 +4,9 @@
 
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <devices/Device.h>
-#include <playwindow/controller/Playback/ParsePlaybackFile.h>
 #include <playwindow/controller/Playback/SearchCameraFileController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/Playback/RecordSegments.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 
 #include <support/Environment.h>
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
 
     QWidget window;
     window.resize(1280, 720);
-    CStreamPlayStateBarSupportTimeSlider bar(nullptr, nullptr, &window);
+    CStreamPlayStateBarSupportTimeSlider bar(nullptr, nullptr, nullptr, &window);
     bar.setGeometry(0, 672, 1280, 48);
     bar.SetPlayType(1, false, false);
     window.show();
@@ -148,17 +148,8 @@ int main(int argc, char** argv)
                 figures.searched = double(clock.nsecsElapsed()) / 1e6;
                 std::vector<ReplayCore::CPlaybackFile*> files;
                 search.GetFiles(files);
-                OvixGUIToolkit::TimeSegmentList segments;
-                segments.reserve(int(files.size()));
-                for (const ReplayCore::CPlaybackFile* file : files) {
-                    CParsePlaybackFile::Segment segment;
-                    segment.dtStart = QDateTime::fromSecsSinceEpoch(file->GetFileBegTime(), Qt::UTC);
-                    segment.dtEnd = QDateTime::fromSecsSinceEpoch(file->GetFileEndTime(), Qt::UTC);
-                    CParsePlaybackFile::GetFileSliderInfo(file, segment);
-                    segments.push_back(segment);
-                }
                 bar.SetTimeRange(kDay, kDay);
-                bar.TimeSlider()->AddTime(segments, 0);
+                bar.TimeSlider()->AddTime(RecordSegmentsOf(files), 0);
                 bar.TimeSlider()->repaint();
                 figures.drawn = double(clock.nsecsElapsed()) / 1e6;
                 // A few more ticks, so that the delay of what follows the paint is counted too.

@@ -130,6 +130,9 @@ CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
 
 CMainViewMulit::~CMainViewMulit()
 {
+    // The windows' bars keep what they show while the windows stop and go.
+    m_parts->resourceController.FixTimeSliders();
+    m_parts->cycleController.FixTimeSliders();
     // Stopping makes every part react, so it comes before any of them goes.
     ClearCurrentView();
     const QList<CStreamPlayWindow*> windows = m_parts->area.GetPlayWindows();

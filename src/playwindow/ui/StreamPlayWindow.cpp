@@ -251,3 +251,8 @@ bool CStreamPlayWindow::event(QEvent* event)
 {
     return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);
 }
+
+void CStreamPlayWindow::SetTimeSliderFixed()
+{
+    m_pCore->ToolBarDock().FixTimeSlider();
+}

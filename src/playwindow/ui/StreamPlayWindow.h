@@ -117,4 +117,8 @@ private:
     void connectCore();
 
     std::unique_ptr<CCameraWindowCore> m_pCore;
+
+public:
+    /// For good: the bottom bar keeps the play type that it has, whatever the window goes on to show.
+    void SetTimeSliderFixed();
 };

@@ -182,6 +182,14 @@ void CMWLiveViewController::StopAll()
     m_pArea->SetPlayWindowsUpdatesEnabled(true);
 }
 
+void CMWLiveViewController::FixTimeSliders()
+{
+    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
+        if (window)
+            window->SetTimeSliderFixed();
+    }
+}
+
 bool CMWLiveViewController::IsWorking() const
 {
     return m_pArea->GetUsedWindowCount() > 0;

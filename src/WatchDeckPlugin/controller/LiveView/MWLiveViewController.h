@@ -58,6 +58,8 @@ public:
     bool UpdateStreamType(CStreamPlayWindow* window, bool hidden);
     void StopPlayWindow(CStreamPlayWindow* window);
     void StopAll();
+    /// Fixes the play type of every window's bottom bar, as the page does while it goes.
+    void FixTimeSliders();
     bool IsWorking() const;
     void RemoveCamera(const ovixzentor::ICamera* camera);
 

@@ -200,6 +200,11 @@ void CMainViewController::StopPlayWindow(CStreamPlayWindow* window)
     m_pLiveView->StopPlayWindow(window);
 }
 
+void CMainViewController::FixTimeSliders()
+{
+    m_pLiveView->FixTimeSliders();
+}
+
 void CMainViewController::SwitchStreamType(CStreamPlayWindow* window, bool hidden)
 {
     m_pLiveView->UpdateStreamType(window, hidden);

@@ -59,6 +59,7 @@ public:
     bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
     bool ExchangePlayWindow(int firstWindowIndex, int secondWindowIndex);
     void StopPlayWindow(CStreamPlayWindow* window);
+    void FixTimeSliders();
     void SwitchStreamType(CStreamPlayWindow* window, bool hidden);
     bool StartTemperatureData(ovixzentor::ICamera* camera);
     void StopTemperatureData();

@@ -1,7 +1,11 @@
 #include "StreamPlayStateBarSupportTimeSlider.h"
 
+#include "BasePlayDisplayWnd.h"
+#include "RecordSegments.h"
+
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QMouseEvent>
@@ -12,6 +16,7 @@ namespace {
 
 constexpr int kBarWithSliderHeight = 48;
 constexpr int kPlayMarkTrack = 0;
+constexpr int kRecordTrack = 0;
 
 bool showsSlider(int playType)
 {
@@ -27,9 +32,13 @@ constexpr int kUncarriedFlag = 10;
 
 CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLiveViewMenuMgr* pLiveViewMenu,
                                                                            CPlaybackMenuManager* pPlaybackMenu,
+                                                                           CBasePlayDisplayWnd* pDisplayWnd,
                                                                            QWidget* parent)
     : QFrame(parent)
 {
+    if (pDisplayWnd)
+        m_pPlaybackController = qobject_cast<CInstantPlaybackController*>(pDisplayWnd->GetPlaybackController());
+
     m_pLayout = new QVBoxLayout;
     m_pLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -67,6 +76,14 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
     setLayout(m_pLayout);
     setContentsMargins(0, 0, 0, 0);
 
+    if (m_pPlaybackController) {
+        connect(m_pPlaybackController, &CInstantPlaybackController::SignalUpdateOSDTime, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider);
+        connect(m_pPlaybackController, &CInstantPlaybackController::SignalPlaybackStopped, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack);
+        connect(m_pPlaybackController, &CInstantPlaybackController::SignalSearchFileSucc, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile);
+    }
     connect(m_pTimeSlider, &OvixGUIToolkit::CTimeSlider::SignalMouseClick, this,
             &CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked);
     m_pTimeSlider->installEventFilter(this);
@@ -169,7 +186,30 @@ void CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack()
 
 void CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked(time_t tmClicked)
 {
+    // The controller asks for the right to play back before it seeks.
+    if (m_pPlaybackController)
+        m_pPlaybackController->SetPlaybackTime(tmClicked);
     emit signalTaskPlaybackSetTime(tmClicked);
+}
+
+void CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile()
+{
+    if (!m_pPlaybackController)
+        return;
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    m_pPlaybackController->GetPlaybackFiles(files);
+    // A locked bar still shows what was found.
+    m_pTimeSlider->ClearTime(kRecordTrack);
+    m_pTimeSlider->AddTime(RecordSegmentsOf(files), kRecordTrack);
+
+    const bool reverse = m_pPlaybackController->IsSupportReversePlayback();
+    const bool speedDisabled = m_pPlaybackController->IsSpeedControlDisabled();
+    if (m_bPlayTypeLocked)
+        return;
+    m_iPlayType = CStreamPlayToolBar::CameraPlayback;
+    m_pTimeSlider->show();
+    m_pToolBar->SetPlayType(m_iPlayType, reverse, speedDisabled);
+    emit SignalChangedToolBarHeight(GetToolBarHeight());
 }
 
 void CStreamPlayStateBarSupportTimeSlider::OnHideToolBarAndTopWidget()

@@ -1,10 +1,12 @@
 // The bottom bar of a play window: the time slider of the records above the toolbar. What the window shows decides
-// whether the slider is there and how tall the bar is; everything else the bar passes on to the toolbar.
+// whether the slider is there and how tall the bar is. During an instant playback the slider shows the records found,
+// follows the playing time and seeks where it is clicked; everything else the bar passes on to the toolbar.
 #pragma once
 
 #include <playwindow/ui/Toolbar/StreamPlayToolBar.h>
 
 #include <QFrame>
+#include <QPointer>
 
 #include <ctime>
 
@@ -16,6 +18,8 @@ class CMultiTimeSlider;
 
 namespace OvixPlayWindow {
 
+class CBasePlayDisplayWnd;
+class CInstantPlaybackController;
 class CPlaybackMenuManager;
 
 /// What the window knows of its camera for the toolbar. Flags are numbered from 1 as the window counts them; the
@@ -35,8 +39,10 @@ class CStreamPlayStateBarSupportTimeSlider : public QFrame {
 public:
     static constexpr int kToolBarHeight = 24;
 
+    /// The bar follows the instant playback of the display window, if it is given one that plays instantly; the
+    /// window's controller is taken once, here.
     CStreamPlayStateBarSupportTimeSlider(CLiveViewMenuMgr* pLiveViewMenu, CPlaybackMenuManager* pPlaybackMenu,
-                                         QWidget* parent);
+                                         CBasePlayDisplayWnd* pDisplayWnd, QWidget* parent);
 
     /// The flags go to the toolbar; for camera playback they are the reverse playback and the disabled speeds.
     void SetPlayType(const int& iPlayType, bool bFlag1, bool bFlag2);
@@ -71,7 +77,10 @@ signals:
 public slots:
     void OnUpdateTimeSlider(time_t tmPlay);
     void OnStopPlayBack();
+    /// Seeks the instant playback, if there is one, and tells of the time in any case.
     void OnTimeSliderClicked(time_t tmClicked);
+    /// The camera's search has found its records: they go on the slider, and the bar turns to playback.
+    void OnPhasePlaybackFile();
     void OnHideToolBarAndTopWidget();
 
 protected:
@@ -84,6 +93,7 @@ private:
     int m_iPlayType = CStreamPlayToolBar::LiveView;
     bool m_bFirstPlayTime = true;
     bool m_bPlayTypeLocked = false;
+    QPointer<CInstantPlaybackController> m_pPlaybackController;
 };
 
 } // namespace OvixPlayWindow

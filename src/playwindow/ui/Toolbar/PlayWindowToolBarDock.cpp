@@ -6,6 +6,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/logical/PublicSignalManager.h>
+#include <playwindow/ui/Playback/BasePlayDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Window/PlayWindowSurface.h>
@@ -73,6 +74,18 @@ void CPlayWindowToolBarDock::SetExtraAction(QAction* action)
     m_pExtraAction = action;
     if (m_pPlaybackMenu)
         m_pPlaybackMenu->SetExtraAction(action);
+}
+
+void CPlayWindowToolBarDock::SetPlaybackDisplayWnd(OvixPlayWindow::CBasePlayDisplayWnd* pDisplayWnd)
+{
+    m_pDisplayWnd = pDisplayWnd;
+}
+
+void CPlayWindowToolBarDock::FixTimeSlider()
+{
+    m_bTimeSliderFixed = true;
+    if (m_pBar)
+        m_pBar->LockPlayType();
 }
 
 PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::ICamera& camera)
@@ -154,7 +167,7 @@ void CPlayWindowToolBarDock::createBar()
     m_pPlaybackMenu->InitMenu(m_listPlaybackActions);
     m_pPlaybackMenu->SetExtraAction(m_pExtraAction);
 
-    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, m_pPlaybackMenu, &m_window);
+    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, m_pPlaybackMenu, m_pDisplayWnd, &m_window);
     m_pBar->setObjectName("m_pToolBar");
     m_pBar->hide();
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,
@@ -166,6 +179,8 @@ void CPlayWindowToolBarDock::createBar()
     if (const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig())
         m_pBar->SetCustomToolBar(config->getToolbarStruct());
     m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
+    if (m_bTimeSliderFixed)
+        m_pBar->LockPlayType();
 }
 
 void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera* /*camera*/)

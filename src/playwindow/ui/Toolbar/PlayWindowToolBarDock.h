@@ -21,6 +21,7 @@ namespace ovixzentor {
 class ICamera;
 }
 namespace OvixPlayWindow {
+class CBasePlayDisplayWnd;
 class CPlaybackMenuManager;
 class CStreamPlayStateBarSupportTimeSlider;
 struct PlayToolBarDeviceState;
@@ -38,6 +39,11 @@ public:
     void SetPlaybackActions(const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& actions);
     /// Ends the playback menu with the page's action; null takes it away.
     void SetExtraAction(QAction* action);
+    /// The surface of the window's instant playback, whose records, time and seeking the bar's slider follows. It
+    /// must be given before the bar is made, when the window first shows a picture.
+    void SetPlaybackDisplayWnd(OvixPlayWindow::CBasePlayDisplayWnd* pDisplayWnd);
+    /// For good: the bar keeps the play type that it has, also a bar that is made later.
+    void FixTimeSlider();
 
     /// Null until the window has first shown a picture.
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* Bar() const { return m_pBar; }
@@ -84,7 +90,9 @@ private:
     CLiveViewController& m_controller;
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
     QPointer<QAction> m_pExtraAction;
+    QPointer<OvixPlayWindow::CBasePlayDisplayWnd> m_pDisplayWnd;
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;
+    bool m_bTimeSliderFixed = false;
 };

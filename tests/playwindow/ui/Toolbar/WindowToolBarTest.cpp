@@ -289,3 +289,26 @@ TEST_F(WindowToolBar, TellsTheToolbarWhatTheCameraOffers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowToolBar, AFixedTimeSliderKeepsItsPlayTypeAlsoOnABarThatIsMadeLater)
+{
+    CStreamPlayWindow& playing = *windows[0];
+    CStreamPlayWindow& idle = *windows[1];
+    play(playing, "Gate");
+    ASSERT_NE(barOf(playing), nullptr);
+    ASSERT_EQ(barOf(idle), nullptr) << "a window makes its bar when it first shows a picture";
+
+    playing.SetTimeSliderFixed();
+    idle.SetTimeSliderFixed();
+    barOf(playing)->SetPlayType(CStreamPlayToolBar::CameraPlayback, false, false);
+    EXPECT_EQ(barOf(playing)->GetPlayType(), CStreamPlayToolBar::LiveView);
+
+    play(idle, "Dock");
+    ASSERT_NE(barOf(idle), nullptr);
+    barOf(idle)->SetPlayType(CStreamPlayToolBar::CameraPlayback, false, false);
+    EXPECT_EQ(barOf(idle)->GetPlayType(), CStreamPlayToolBar::LiveView);
+}
+
+} // namespace
