@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace OvixPlayWindow {
 namespace {
@@ -185,6 +186,7 @@ void CBasePlaybackDisplayWnd::mousePressEvent(QMouseEvent* event)
         m_lastDragPoint = event->pos();
         m_bDragging = true;
     }
+    m_strReadout.clear();
     m_pThermometricData = controller->GetThermometricData();
     if (!m_pThermometricData)
         return;
@@ -213,8 +215,11 @@ void CBasePlaybackDisplayWnd::readTemperature(CBaseCameraPlaybackController& con
             continue;
         }
         const PlaybackRuleTemperature reading = m_pThermometricData->GetRuleTemperature(rule.key());
-        if (!reading.invalid)
-            OvixGUIToolkit::CToolTip::ShowText(mapToGlobal(position), TemperatureText(reading), this);
+        if (!reading.invalid) {
+            m_strReadout = TemperatureText(reading);
+            m_readoutAt = mapToGlobal(position);
+            OvixGUIToolkit::CToolTip::ShowText(m_readoutAt, m_strReadout, this);
+        }
         break;
     }
 }
@@ -238,6 +243,16 @@ void CBasePlaybackDisplayWnd::mouseReleaseEvent(QMouseEvent* event)
     if (m_bCondoraExpanded && m_bDragging) {
         m_bDragging = false;
         m_lastDragPoint = m_currentDragPoint = event->pos();
+    }
+    // A tip goes when a button is pressed or released anywhere, so the readout of the press would last only as
+    // long as the button is held. It comes back after the tip that the release takes away has gone.
+    if (!m_strReadout.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = std::exchange(m_strReadout, {}), at = m_readoutAt] {
+                OvixGUIToolkit::CToolTip::ShowText(at, text, this);
+            },
+            Qt::QueuedConnection);
     }
     CBasePlayDisplayWnd::mouseReleaseEvent(event);
 }
