@@ -75,12 +75,16 @@ QString CBasePlaybackDisplayWnd::TemperatureText(const PlaybackRuleTemperature& 
 
 void CBasePlaybackDisplayWnd::OnPlaybackDisplayWndSizeChanged()
 {
-    if (!m_pThermometricData)
+    // Once a click has found the thermometry, the rules follow the surface's size; asked of the controller that is
+    // bound now, whose data it is.
+    CBaseCameraPlaybackController* controller = cameraController();
+    CPlaybackThermometricData* data = controller ? controller->GetThermometricData() : nullptr;
+    if (!m_pThermometricData || !data)
         return;
     int width = 0;
     int height = 0;
     GetDisplaySize(width, height);
-    m_pThermometricData->SetPictureSize(width, height);
+    data->SetPictureSize(width, height);
 }
 
 void CBasePlaybackDisplayWnd::OnPlaybackCondoraStateChanged(bool bState)
