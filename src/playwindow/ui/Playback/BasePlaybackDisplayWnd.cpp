@@ -56,7 +56,13 @@ CBasePlaybackDisplayWnd::CBasePlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QW
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
-CBasePlaybackDisplayWnd::~CBasePlaybackDisplayWnd() = default;
+// The controller is the derived surface's child and goes after this part of the surface; what it reports as it
+// stops must not reach slots of a surface that is half gone.
+CBasePlaybackDisplayWnd::~CBasePlaybackDisplayWnd()
+{
+    if (QObject* controller = GetPlaybackController())
+        controller->disconnect(this);
+}
 
 void CBasePlaybackDisplayWnd::SetPlaybackController(CAbstractPlaybackController* pController)
 {
