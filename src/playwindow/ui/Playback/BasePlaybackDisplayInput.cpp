@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace OvixPlayWindow {
 namespace {
@@ -74,12 +75,16 @@ QString CBasePlaybackDisplayWnd::TemperatureText(const PlaybackRuleTemperature& 
 
 void CBasePlaybackDisplayWnd::OnPlaybackDisplayWndSizeChanged()
 {
-    if (!m_pThermometricData)
+    // Once a click has found the thermometry, the rules follow the surface's size; asked of the controller that is
+    // bound now, whose data it is.
+    CBaseCameraPlaybackController* controller = cameraController();
+    CPlaybackThermometricData* data = controller ? controller->GetThermometricData() : nullptr;
+    if (!m_pThermometricData || !data)
         return;
     int width = 0;
     int height = 0;
     GetDisplaySize(width, height);
-    m_pThermometricData->SetPictureSize(width, height);
+    data->SetPictureSize(width, height);
 }
 
 void CBasePlaybackDisplayWnd::OnPlaybackCondoraStateChanged(bool bState)
@@ -185,6 +190,7 @@ void CBasePlaybackDisplayWnd::mousePressEvent(QMouseEvent* event)
         m_lastDragPoint = event->pos();
         m_bDragging = true;
     }
+    m_strReadout.clear();
     m_pThermometricData = controller->GetThermometricData();
     if (!m_pThermometricData)
         return;
@@ -213,8 +219,11 @@ void CBasePlaybackDisplayWnd::readTemperature(CBaseCameraPlaybackController& con
             continue;
         }
         const PlaybackRuleTemperature reading = m_pThermometricData->GetRuleTemperature(rule.key());
-        if (!reading.invalid)
-            OvixGUIToolkit::CToolTip::ShowText(mapToGlobal(position), TemperatureText(reading), this);
+        if (!reading.invalid) {
+            m_strReadout = TemperatureText(reading);
+            m_readoutAt = mapToGlobal(position);
+            OvixGUIToolkit::CToolTip::ShowText(m_readoutAt, m_strReadout, this);
+        }
         break;
     }
 }
@@ -238,6 +247,16 @@ void CBasePlaybackDisplayWnd::mouseReleaseEvent(QMouseEvent* event)
     if (m_bCondoraExpanded && m_bDragging) {
         m_bDragging = false;
         m_lastDragPoint = m_currentDragPoint = event->pos();
+    }
+    // A tip goes when a button is pressed or released anywhere, so the readout of the press would last only as
+    // long as the button is held. It comes back after the tip that the release takes away has gone.
+    if (!m_strReadout.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = std::exchange(m_strReadout, {}), at = m_readoutAt] {
+                OvixGUIToolkit::CToolTip::ShowText(at, text, this);
+            },
+            Qt::QueuedConnection);
     }
     CBasePlayDisplayWnd::mouseReleaseEvent(event);
 }

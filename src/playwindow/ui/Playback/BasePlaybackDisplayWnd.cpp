@@ -56,7 +56,13 @@ CBasePlaybackDisplayWnd::CBasePlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QW
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
-CBasePlaybackDisplayWnd::~CBasePlaybackDisplayWnd() = default;
+// The controller is the derived surface's child and goes after this part of the surface; what it reports as it
+// stops must not reach slots of a surface that is half gone.
+CBasePlaybackDisplayWnd::~CBasePlaybackDisplayWnd()
+{
+    if (QObject* controller = GetPlaybackController())
+        controller->disconnect(this);
+}
 
 void CBasePlaybackDisplayWnd::SetPlaybackController(CAbstractPlaybackController* pController)
 {
@@ -294,15 +300,19 @@ void CBasePlaybackDisplayWnd::addCustomTag(CBaseCameraPlaybackController& contro
 {
     const bool wasPaused = controller.IsPause();
     controller.Pause(true);
-    OvixGUIToolkit::CTagEditDialog dialog(this);
-    dialog.setWindowTitle(tr("AddCustomTag"));
-    dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(controller.GetOSDTime()).toString(kTimeFormat));
-    connect(&dialog, &OvixGUIToolkit::CTagEditDialog::SignalSaveInput, this, &CBasePlaybackDisplayWnd::OnAddCustomTag);
+    // The window, and the dialog with it, may go while the dialog runs its own loop.
+    const QPointer<CBasePlaybackDisplayWnd> self(this);
+    const QPointer<OvixGUIToolkit::CTagEditDialog> dialog = new OvixGUIToolkit::CTagEditDialog(this);
+    dialog->setWindowTitle(tr("AddCustomTag"));
+    dialog->SetTagTime(QDateTime::fromSecsSinceEpoch(controller.GetOSDTime()).toString(kTimeFormat));
+    connect(dialog, &OvixGUIToolkit::CTagEditDialog::SignalSaveInput, this, &CBasePlaybackDisplayWnd::OnAddCustomTag);
     {
         ScreenModelKit::CModalDialogRAII modal;
-        dialog.exec();
+        dialog->exec();
     }
-    // The playback may have gone while the dialog was open.
+    delete dialog;
+    if (!self)
+        return;
     if (CBaseCameraPlaybackController* still = cameraController())
         still->Pause(wasPaused);
 }

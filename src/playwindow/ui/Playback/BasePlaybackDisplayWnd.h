@@ -128,6 +128,9 @@ private:
     OvixGUIToolkit::CPrintCaptureDialog* m_pPrintDialog = nullptr;
     ScreenModelKit::CSendEmailDlg* m_pEmailDialog = nullptr;
     CondoraView m_condoraView;
+    /// The readout shown at the press, shown again as the button comes up; empty when there is none.
+    QString m_strReadout;
+    QPoint m_readoutAt;
 };
 
 } // namespace OvixPlayWindow

@@ -37,6 +37,11 @@ CInstantPlaybackDisplayWnd::CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMe
 
 CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd()
 {
+    // Its window, which may be going too, hears nothing of the stop.
+    if (CInstantPlaybackController* instant = GetInstantController()) {
+        instant->disconnect(this);
+        instant->StopInstantPlayback();
+    }
     releaseFiles();
 }
 

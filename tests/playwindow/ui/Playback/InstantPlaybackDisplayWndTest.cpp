@@ -2,9 +2,19 @@
 // and the entries of its menu.
 #include "../../controller/Playback/PlaybackFixture.h"
 
+#include "DrawingSupport.h"
+
+#include <ScreenModelKit/SendEmailDlg.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/ui/Playback/DigitalZoomDelegate.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <site/SiteDescription.h>
+#include <support/ModalBoxes.h>
+
+#include <QToolTip>
+
+#include <cstring>
+#include <filesystem>
 
 using namespace testing;
 using OvixPlayWindow::CInstantPlaybackDisplayWnd;
@@ -125,6 +135,200 @@ TEST_F(InstantSurface, MayGoWhileItPlays)
     delete std::exchange(surface, nullptr);
     test::settle();
     EXPECT_FALSE(notices.saw("PlaybackFailed"));
+}
+
+TEST_F(InstantSurface, TheMenusEntriesDriveThePlayback)
+{
+    ASSERT_TRUE(play());
+    OvixPlayWindow::CBaseCameraPlaybackController& c = controller();
+    const auto settled = [&](auto condition) { return test::waitUntil(condition); };
+    ASSERT_TRUE(settled([&] { return c.GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
+    // Ahead, into the records that the player has fetched already.
+    const QDateTime target = QDateTime::fromSecsSinceEpoch(c.GetOSDTime() + 40);
+    pick(Action::ActionPrecisePositioning, target);
+    EXPECT_TRUE(settled([&] { return std::abs(c.GetOSDTime() - target.toSecsSinceEpoch()) <= 2; }))
+        << "without windows in step, this window seeks";
+
+    pick(Action::ActionPause);
+    EXPECT_TRUE(settled([&] { return c.IsPause(); }));
+    pick(Action::ActionPause);
+    EXPECT_TRUE(settled([&] { return !c.IsPause(); })) << "the entry toggles";
+
+    pick(Action::ActionSingleFrame);
+    EXPECT_TRUE(settled([&] { return c.IsFrame(); }));
+    pick(Action::ActionPlay);
+    EXPECT_TRUE(settled([&] { return !c.IsFrame() && c.IsSequencePlaybacking(); })) << "back to normal play";
+
+    pick(Action::ActionSlowForward);
+    EXPECT_TRUE(settled([&] { return c.GetPlaybackSpeed() == -1; }));
+
+    pick(Action::ActionReversePlay);
+    // The operator picks Play again once the reverse playback shows its first picture.
+    EXPECT_TRUE(settled([&] {
+        return c.IsReversePlaybacking() && menu.IsActionEnabled(Action::ActionPlay)
+               && c.GetOSDTime() != ReplayCore::CBasePlayback::kNoTime;
+    })) << "reverse from the picture's time";
+    pick(Action::ActionPlay);
+    EXPECT_TRUE(settled([&] { return c.IsSequencePlaybacking() && menu.IsActionEnabled(Action::ActionPause); }))
+        << "forward again";
+
+    pick(Action::ActionStop);
+    EXPECT_TRUE(settled([&] { return !c.IsPlaybacking() && menu.IsActionEnabled(Action::ActionPlay); }));
+    pick(Action::ActionPlay);
+    EXPECT_TRUE(settled([&] { return c.IsSequencePlaybacking(); })) << "a stopped playback starts again";
+}
+
+TEST_F(InstantSurface, ZoomsIntoTheDraggedPartUntilStopped)
+{
+    ASSERT_TRUE(play());
+    auto* zoom = qobject_cast<OvixPlayWindow::CDigitalZoomDelegate*>(
+        surface->GetDrawDelegate(OvixPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+    ASSERT_NE(zoom, nullptr);
+    QSignalSpy region(zoom, &OvixPlayWindow::CDigitalZoomDelegate::SignalDigitalZoomRegion);
+    QAction* entry = menu.GetAction(Action::ActionDigitalZoom);
+    ASSERT_NE(entry, nullptr);
+
+    pick(Action::ActionDigitalZoom);
+    EXPECT_TRUE(surface->IsDrawDelegateActive(OvixPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+    EXPECT_EQ(entry->text(), "CloseDigitalZoom");
+    test::Hand hand(*surface);
+    const auto last = [&] {
+        const QList<QVariant> call = region.last();
+        return std::make_tuple(call.at(0).toFloat(), call.at(1).toFloat(), call.at(2).toFloat(), call.at(3).toFloat());
+    };
+    hand.drag({200, 150}, {600, 450});
+    ASSERT_FALSE(region.isEmpty());
+    EXPECT_EQ(last(), std::make_tuple(0.25F, 0.25F, 0.75F, 0.75F));
+    hand.drag({200, 150}, {600, 450});
+    EXPECT_EQ(last(), std::make_tuple(0.375F, 0.375F, 0.625F, 0.625F)) << "a part of the part";
+    hand.click({400, 300});
+    EXPECT_EQ(last(), std::make_tuple(-1.0F, -1.0F, -1.0F, -1.0F)) << "a click shows the whole picture";
+
+    pick(Action::ActionStop);
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return !surface->IsDrawDelegateActive(OvixPlayWindow::CAbstractDrawDelegate::DigitalZoom); }));
+    EXPECT_EQ(entry->text(), "OpenDigitalZoom");
+}
+
+TEST_F(InstantSurface, MailsACaptureOnlyWithTheRightAndUpToFiveMebibytes)
+{
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(play());
+    const auto mailDialog = [&] { return surface->findChild<ScreenModelKit::CSendEmailDlg*>(); };
+    const auto captures = [] {
+        const std::vector<Log> codes = test::operationCodes();
+        return std::count(codes.begin(), codes.end(), Log::PlaybackSnapshot);
+    };
+
+    test::deny(Right::SendEmail);
+    pick(Action::ActionEmailCapture);
+    EXPECT_TRUE(notices.saw("UserHasNoPermission"));
+    EXPECT_EQ(captures(), 0) << "no picture is taken";
+    EXPECT_EQ(mailDialog(), nullptr);
+    ScreenModelKit::CPermissionManager::Instance()->grantAll();
+
+    // The capture is logged before it is measured, which is the moment to pad it.
+    std::uintmax_t size = 5 * 1024 * 1024 + 1;
+    QObject::connect(ScreenModelKit::CLocalLogManager::Instance(),
+                     &ScreenModelKit::CLocalLogManager::SignalEntryWritten, surface,
+                     [&] { fs::resize_file(controller().GetLastSnapshotPath(), size); });
+    pick(Action::ActionEmailCapture);
+    EXPECT_EQ(captures(), 1);
+    EXPECT_TRUE(notices.saw("TheFilesSizeCantBeLargerThan5M"));
+    EXPECT_EQ(mailDialog(), nullptr);
+
+    --size;
+    pick(Action::ActionEmailCapture);
+    ASSERT_NE(mailDialog(), nullptr) << "a picture of exactly five mebibytes goes";
+    EXPECT_TRUE(mailDialog()->isVisible());
+    ScreenModelKit::CSendEmailDlg* first = mailDialog();
+    first->hide();
+    pick(Action::ActionEmailCapture);
+    EXPECT_EQ(mailDialog(), first) << "the dialog is kept and filled again";
+    EXPECT_TRUE(first->isVisible());
+    QObject::disconnect(ScreenModelKit::CLocalLogManager::Instance(), nullptr, surface, nullptr);
+}
+
+TEST_F(InstantSurface, PrivacyThatTheDeviceUserMayNotUseIsRefusedAndLeftAsItWas)
+{
+    ASSERT_TRUE(play());
+    test::ModalBoxes boxes(QDialog::Accepted);
+    pick(Action::ActionPrivacy);
+    EXPECT_TRUE(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"));
+    EXPECT_TRUE(menu.GetPrivacyActionState());
+}
+
+/// A thermometry frame as the player delivers it: one area rule with its outline in thousandths of the picture.
+std::vector<uint8_t> areaRuleFrame()
+{
+    std::vector<uint8_t> bytes(OvixPlayWindow::CPlaybackThermometricData::kFrameBytes, 0);
+    const auto put = [&](std::size_t offset, auto value) { std::memcpy(bytes.data() + offset, &value, sizeof value); };
+    constexpr std::size_t kFirstRule = 116;
+    put(40, int32_t(0));
+    put(71, uint8_t(1));
+    put(kFirstRule, int32_t(OvixPlayWindow::CPlaybackThermometricData::AreaRule));
+    put(kFirstRule + 40, 20.0F);
+    put(kFirstRule + 44, 36.46F);
+    put(kFirstRule + 48, 28.04F);
+    put(kFirstRule + 52, 16.46F);
+    const int32_t outline[][2] = {{250, 250}, {750, 250}, {750, 750}, {250, 750}};
+    put(kFirstRule + 72, int32_t(4));
+    for (std::size_t j = 0; j < 4; ++j) {
+        put(kFirstRule + 76 + 8 * j, outline[j][0]);
+        put(kFirstRule + 80 + 8 * j, outline[j][1]);
+    }
+    return bytes;
+}
+
+TEST_F(InstantSurface, AClickOnARuleReadsItsTemperatures)
+{
+    ASSERT_TRUE(play());
+    pick(Action::ActionTemperatureInfo);
+    ASSERT_TRUE(controller().IsTemperatureShown());
+    test::Hand hand(*surface);
+    const std::vector<uint8_t> frame = areaRuleFrame();
+    OvixPlayWindow::CPlaybackThermometricData* data = controller().GetThermometricData();
+    ASSERT_NE(data, nullptr);
+
+    hand.click({400, 300}); // hands over the surface's size
+    data->SetThermometricData(frame.data(), static_cast<unsigned>(frame.size()));
+    test::settle();
+    hand.click({400, 300});
+    ASSERT_TRUE(test::waitUntil([] { return QToolTip::isVisible(); })) << "and it stays after the click";
+    EXPECT_EQ(QToolTip::text(), "AverageTemperature28DegreeC\nMaxTemperature36.5DegreeC\nMinTemperature20DegreeC\n"
+                                "TemperatureDifference16.5DegreeC");
+
+    hand.click({100, 100});
+    EXPECT_TRUE(test::waitUntil([] { return !QToolTip::isVisible(); })) << "a click beside the rule";
+}
+
+TEST(PlaybackTemperatureText, NamesEachValueWithItsUnit)
+{
+    using OvixPlayWindow::CBasePlaybackDisplayWnd;
+    struct Case {
+        int32_t ruleType;
+        int32_t unit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {3, 0, "CurrentTemperature21.5DegreeC"},
+        {2, 1, "AverageTemperature3DegreeF\nMaxTemperature12.5DegreeF\nMinTemperature-4DegreeF"},
+        {1, 2,
+         "AverageTemperature3xYyCxaTr\nMaxTemperature12.5xYyCxaTr\nMinTemperature-4xYyCxaTr\n"
+         "TemperatureDifference16.5xYyCxaTr"},
+        {1, 3, "AverageTemperature3\nMaxTemperature12.5\nMinTemperature-4\nTemperatureDifference16.5"},
+    };
+    for (const Case& c : cases) {
+        OvixPlayWindow::PlaybackRuleTemperature reading;
+        reading.maximum = 12.5F;
+        reading.minimum = -4;
+        reading.average = 3;
+        reading.difference = 16.5F;
+        reading.current = 21.5F;
+        reading.unit = c.unit;
+        reading.ruleType = c.ruleType;
+        EXPECT_EQ(CBasePlaybackDisplayWnd::TemperatureText(reading), c.expected) << c.ruleType << " " << c.unit;
+    }
 }
 
 TEST(InstantSurfaceSound, TellsTheWindowOfTheSoundAndItsVolume)
