@@ -136,6 +136,10 @@ public:
     bool DisplayOnAnotherWindow(unsigned int index, QWidget* widget);
     void StopDisplayOnAnotherWindow();
     bool GetPictureSize(unsigned& width, unsigned& height);
+    /// Takes the window, the camera and the files away from the player, which stops.
+    void ClearPlaybackCamera();
+    /// Kept for the next forward start; the player marks no smart records, so nothing reads them yet.
+    void SetSmartPlayOption(bool smart, int speed);
 
     std::time_t GetOSDTime() const;
     int GetPlaybackSpeed() const;
@@ -239,6 +243,8 @@ private:
     bool m_bTemperatureShown = false;
     QMap<int, QPolygon> m_realRects;
     int m_iPanoramicSupport = 0;
+    bool m_bSmartPlay = false;
+    int m_iSmartPlaySpeed = 0;
     bool m_bCondoraState = false;
     bool m_bLumoPlayback = false;
     bool m_bQuietError = false;

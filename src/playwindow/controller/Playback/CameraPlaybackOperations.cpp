@@ -370,6 +370,18 @@ bool CBaseCameraPlaybackController::GetPictureSize(unsigned& width, unsigned& he
     return true;
 }
 
+void CBaseCameraPlaybackController::ClearPlaybackCamera()
+{
+    if (m_pPlayback)
+        m_pPlayback->DisableParams();
+}
+
+void CBaseCameraPlaybackController::SetSmartPlayOption(bool smart, int speed)
+{
+    m_bSmartPlay = smart;
+    m_iSmartPlaySpeed = speed;
+}
+
 int CBaseCameraPlaybackController::GetPort()
 {
     return m_pPlayback ? m_pPlayback->GetPort() : -1;

@@ -1,0 +1,417 @@
+#include "BasePlaybackDisplayWnd.h"
+
+#include "AudioDBDataDelegate.h"
+#include "DigitalZoomDelegate.h"
+#include "PlaybackEditTag.h"
+#include "PlaybackMenuManager.h"
+#include "RuleSearchDelegate.h"
+
+#include <OvixGUIToolkit/dialogs/PrintCaptureDialog.h>
+#include <OvixGUIToolkit/dialogs/TagEditDialog.h>
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/ModalDialogRAII.h>
+#include <ScreenModelKit/PermissionManager.h>
+#include <ScreenModelKit/SendEmailDlg.h>
+#include <playwindow/controller/Playback/CameraWithSearchController.h>
+#include <playwindow/controller/Playback/PlaybackAbilityManager.h>
+#include <playwindow/logical/LocalFiles/WrittenFiles.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QFileInfo>
+
+namespace OvixPlayWindow {
+namespace {
+
+using Action = PlaybackMenuParam::PlaybackActionType;
+using ScreenModelKit::CInformationMgr;
+
+constexpr char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+constexpr qint64 kMebibyte = 1024 * 1024;
+constexpr qint64 kMaxAttachmentMebibytes = 5;
+/// A reverse start from here begins at the end of the records.
+constexpr std::time_t kAfterEveryRecord = 4294967295;
+
+void present(QWidget& dialog)
+{
+    dialog.show();
+    dialog.raise();
+}
+
+} // namespace
+
+CBasePlaybackDisplayWnd::CBasePlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* parent)
+    : CBasePlayDisplayWnd(parent)
+{
+    SetPlaybackMenu(pMenu);
+    AddDrawDelegate(new CDigitalZoomDelegate(this));
+    AddDrawDelegate(new CAudioDBDataDelegate(this));
+    AddDrawDelegate(new CRuleSearchDelegate(this));
+    connect(this, &CBasePlayDisplayWnd::SignalPlaybackCondoraStateChanged, this,
+            &CBasePlaybackDisplayWnd::OnPlaybackCondoraStateChanged);
+    connect(this, &CBasePlayDisplayWnd::SignalPlaybackDisplayWndSizeChanged, this,
+            &CBasePlaybackDisplayWnd::OnPlaybackDisplayWndSizeChanged);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+CBasePlaybackDisplayWnd::~CBasePlaybackDisplayWnd() = default;
+
+void CBasePlaybackDisplayWnd::SetPlaybackController(CAbstractPlaybackController* pController)
+{
+    if (CBaseCameraPlaybackController* bound = cameraController())
+        disconnect(bound, &CBaseCameraPlaybackController::SignalCondoraStateChanged, nullptr, nullptr);
+    CBasePlayDisplayWnd::SetPlaybackController(pController);
+    auto* controller = qobject_cast<CBaseCameraPlaybackController*>(pController);
+    if (!controller)
+        return;
+    controller->SetPlayWnd(this);
+    controller->SetPlaybackMenu(m_pPlaybackMenu.data());
+    connect(controller, &CBaseCameraPlaybackController::SignalSwitchFile, this,
+            &CBasePlayDisplayWnd::OnResetDigitalZoomState);
+    connect(controller, &CBaseCameraPlaybackController::SignalPlaybackStopped, this,
+            &CBasePlayDisplayWnd::OnCloseAllDraw);
+    connect(controller, &CBaseCameraPlaybackController::SignalCondoraStateChanged, this,
+            &CBasePlayDisplayWnd::OnResetCondoraState);
+    connect(controller, &CBaseCameraPlaybackController::signalCondoraStateFromDev, this,
+            &CBasePlaybackDisplayWnd::onChangeCondoraIsExpand);
+    connect(controller, &CBaseCameraPlaybackController::signalStateAnalyzeResult, this,
+            &CBasePlaybackDisplayWnd::signalAnalyzeResult);
+    connect(controller, &CBaseCameraPlaybackController::signalPlayBackToolBarShow, this,
+            &CBasePlaybackDisplayWnd::signalPlayBackToolBarShow);
+}
+
+void CBasePlaybackDisplayWnd::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
+{
+    if (!pMenu)
+        return;
+    if (m_pPlaybackMenu)
+        disconnect(m_pPlaybackMenu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
+                   &CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu);
+    SetPopupMenu(pMenu);
+    m_pPlaybackMenu = pMenu;
+    connect(pMenu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
+            &CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu);
+    if (QAction* editTag = pMenu->GetAction(Action::ActionEditTag))
+        connect(editTag, &QAction::changed, this, &CBasePlaybackDisplayWnd::OnEditTagActionChanged,
+                Qt::UniqueConnection);
+    if (CBaseCameraPlaybackController* controller = cameraController())
+        controller->SetPlaybackMenu(pMenu);
+}
+
+void CBasePlaybackDisplayWnd::SetSyncPlayback(CSyncPlaybackCoordinator* pSync)
+{
+    m_pSyncPlayback = pSync;
+}
+
+CBaseCameraPlaybackController* CBasePlaybackDisplayWnd::cameraController() const
+{
+    return qobject_cast<CBaseCameraPlaybackController*>(GetPlaybackController());
+}
+
+bool CBasePlaybackDisplayWnd::refusedForAudio(const CBaseCameraPlaybackController& controller) const
+{
+    if (!controller.IsAudioChannel())
+        return false;
+    CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("TheOperationIsNotSupportedByTheChannel"), this);
+    return true;
+}
+
+// Menu entries
+
+void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam& struPlaybackMenuParam)
+{
+    CBaseCameraPlaybackController* controller = cameraController();
+    if (!controller)
+        return;
+    CBaseCameraPlaybackController& c = *controller;
+    switch (struPlaybackMenuParam.eActionType) {
+    case Action::ActionReversePlay:
+        reversePlay(c);
+        break;
+    case Action::ActionPlay:
+        play(c);
+        break;
+    case Action::ActionPause:
+        c.Pause(!c.IsPause());
+        break;
+    case Action::ActionStop:
+        c.StopPlayback();
+        break;
+    case Action::ActionFastForward:
+        c.Fast();
+        break;
+    case Action::ActionSlowForward:
+        c.Slow();
+        break;
+    case Action::ActionSingleFrameReverse:
+    case Action::ActionSingleFrame:
+        c.Frame();
+        break;
+    case Action::ActionDigitalZoom:
+        if (refusedForAudio(c))
+            break;
+        if (IsDrawDelegateActive(CAbstractDrawDelegate::DigitalZoom))
+            CloseDraw(CAbstractDrawDelegate::DigitalZoom);
+        else
+            OpenDraw(CAbstractDrawDelegate::DigitalZoom);
+        break;
+    case Action::ActionAddDefaultTag:
+        if (!refusedForAudio(c))
+            addDefaultTag(c);
+        break;
+    case Action::ActionAddCustomTag:
+        if (!refusedForAudio(c) && c.IsPlaybacking())
+            addCustomTag(c);
+        break;
+    case Action::ActionEditTag:
+        if (!refusedForAudio(c))
+            editTags(c);
+        break;
+    case Action::ActionTranscodingPlayback:
+        c.StartConvertPlayback(struPlaybackMenuParam.iResolution, struPlaybackMenuParam.iBitRate,
+                               struPlaybackMenuParam.iFrameRate, c.GetOSDTime());
+        break;
+    case Action::ActionTemperatureInfo:
+        if (!refusedForAudio(c))
+            toggleTemperature(c);
+        break;
+    case Action::ActionPrecisePositioning:
+        seek(c, struPlaybackMenuParam.dtTime);
+        break;
+    case Action::ActionCapture:
+        if (!refusedForAudio(c))
+            c.Snapshot(true, this);
+        break;
+    case Action::ActionPrintSnapshot:
+        if (!refusedForAudio(c))
+            printCapture(c);
+        break;
+    case Action::ActionEmailCapture:
+        if (!refusedForAudio(c))
+            mailCapture(c);
+        break;
+    case Action::ActionCustomCapture:
+        // Naming a picture of a record needs a naming dialog that works on a playback; the entry stays hidden.
+        refusedForAudio(c);
+        break;
+    case Action::ActionClip:
+        c.IsClips() ? c.StopClips() : c.StartClips();
+        break;
+    case Action::ActionSound:
+        c.IsOpenSound() ? c.CloseSound() : c.OpenSound();
+        break;
+    case Action::ActionFisheyeExpansion:
+        if (c.IsAudioChannel())
+            CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+                tr("Ovix-Zentor_Client.cb5cba5d17ed496fbf0d6bec5715e413.msg"), this);
+        else
+            emit c.signalFishEyeTriggered();
+        break;
+    case Action::ActionPanoramicView:
+        c.SetCondoraState(m_bCondoraExpanded ? 0 : 1);
+        break;
+    case Action::ActionPrivacy:
+        togglePrivacy(c);
+        break;
+    default:
+        // Sub-menus, the download, the camera switch, the return to live view and the searches are the window's.
+        break;
+    }
+}
+
+void CBasePlaybackDisplayWnd::reversePlay(CBaseCameraPlaybackController& controller)
+{
+    if (controller.IsSequencePlaybacking())
+        controller.StartReversePlayback(controller.GetOSDTime(), false);
+    else if (controller.IsPause())
+        controller.Pause(false);
+    else if (!controller.IsReversePlaybacking())
+        controller.StartReversePlayback(kAfterEveryRecord, false);
+    else
+        controller.Normal();
+}
+
+void CBasePlaybackDisplayWnd::play(CBaseCameraPlaybackController& controller)
+{
+    if (!leaveSyncPlaybackIfUnsupported(controller))
+        return;
+    if (controller.IsReversePlaybacking() || controller.IsConvertPlaybacking())
+        controller.StartSequencePlayback(controller.GetOSDTime(), true);
+    else if (controller.IsPause())
+        controller.Pause(false);
+    else if (controller.IsSequencePlaybacking())
+        controller.Normal();
+    else
+        controller.StartSequencePlayback(-1, true);
+}
+
+bool CBasePlaybackDisplayWnd::leaveSyncPlaybackIfUnsupported(const CBaseCameraPlaybackController& controller)
+{
+    if (!m_pSyncPlayback || !m_pSyncPlayback->IsSyncPlayback())
+        return true;
+    const ovixzentor::IElement* element = controller.GetElement();
+    if (element && CPlaybackAbilityManager::IsSupportSynchronousPlayback(element->getDeviceParam().playbackKind))
+        return true;
+    if (OvixGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("SynchronousPlaybackIsNotSupportedByTheCamera") + tr("StopTheSynchronousPlayback"),
+            this)
+        == 0)
+        return false;
+    if (m_pSyncPlayback)
+        m_pSyncPlayback->StopSyncPlayback();
+    return true;
+}
+
+void CBasePlaybackDisplayWnd::toggleTemperature(CBaseCameraPlaybackController& controller)
+{
+    m_bTemperatureShown = controller.IsTemperatureShown();
+    const bool show = !m_bTemperatureShown;
+    controller.SetTemperatureShown(show);
+    if (m_pPlaybackMenu)
+        m_pPlaybackMenu->SetTemperatureActionState(show);
+}
+
+void CBasePlaybackDisplayWnd::seek(CBaseCameraPlaybackController& controller, const QDateTime& time)
+{
+    const std::time_t target = time.toSecsSinceEpoch();
+    if (m_pSyncPlayback && m_pSyncPlayback->IsSyncPlayback())
+        m_pSyncPlayback->SetSyncPlaybackTime(target);
+    else
+        controller.SetPlaybackTime(target);
+}
+
+void CBasePlaybackDisplayWnd::addDefaultTag(CBaseCameraPlaybackController& controller)
+{
+    auto* searching = qobject_cast<CBaseCameraWithSearchController*>(&controller);
+    CSearchLabelFileController* tags = searching ? searching->GetAuxSearchController() : nullptr;
+    if (tags)
+        tags->InsertLabelFile(controller.GetOSDTime(), controller.GetPort(), {});
+}
+
+void CBasePlaybackDisplayWnd::addCustomTag(CBaseCameraPlaybackController& controller)
+{
+    const bool wasPaused = controller.IsPause();
+    controller.Pause(true);
+    OvixGUIToolkit::CTagEditDialog dialog(this);
+    dialog.setWindowTitle(tr("AddCustomTag"));
+    dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(controller.GetOSDTime()).toString(kTimeFormat));
+    connect(&dialog, &OvixGUIToolkit::CTagEditDialog::SignalSaveInput, this, &CBasePlaybackDisplayWnd::OnAddCustomTag);
+    {
+        ScreenModelKit::CModalDialogRAII modal;
+        dialog.exec();
+    }
+    // The playback may have gone while the dialog was open.
+    if (CBaseCameraPlaybackController* still = cameraController())
+        still->Pause(wasPaused);
+}
+
+void CBasePlaybackDisplayWnd::OnAddCustomTag(const QString& strTagTime, const QString& strTagName)
+{
+    auto* searching = qobject_cast<CBaseCameraWithSearchController*>(GetPlaybackController());
+    CSearchLabelFileController* tags = searching ? searching->GetAuxSearchController() : nullptr;
+    if (!tags)
+        return;
+    const QDateTime time = QDateTime::fromString(strTagTime, kTimeFormat);
+    tags->InsertLabelFile(time.toSecsSinceEpoch(), searching->GetPort(), strTagName.toStdString());
+}
+
+void CBasePlaybackDisplayWnd::editTags(CBaseCameraPlaybackController& controller)
+{
+    if (!m_pEditTag) {
+        auto* searching = qobject_cast<CBaseCameraWithSearchController*>(&controller);
+        if (!searching)
+            return;
+        m_pEditTag = new CPlaybackEditTag(searching->GetAuxSearchController(), this);
+        m_pEditTag->setModal(true);
+        connect(m_pEditTag, &CPlaybackEditTag::SignalSetPlaybackTime, this,
+                &CBasePlaybackDisplayWnd::OnSetPlaybackTime);
+    }
+    const QRect screen = QApplication::desktop()->screenGeometry(this);
+    m_pEditTag->move(screen.x() + (screen.width() - m_pEditTag->width()) / 2,
+                     screen.y() + (screen.height() - m_pEditTag->height()) / 2);
+    m_pEditTag->show();
+}
+
+void CBasePlaybackDisplayWnd::OnSetPlaybackTime(time_t tmTime)
+{
+    if (auto* searching = qobject_cast<CBaseCameraWithSearchController*>(GetPlaybackController()))
+        searching->SetPlaybackTime(tmTime);
+}
+
+void CBasePlaybackDisplayWnd::OnEditTagActionChanged()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    if (action && !action->isEnabled() && m_pEditTag)
+        m_pEditTag->hide();
+}
+
+void CBasePlaybackDisplayWnd::printCapture(CBaseCameraPlaybackController& controller)
+{
+    if (!controller.Snapshot(true, this))
+        return;
+    if (!m_pPrintDialog)
+        m_pPrintDialog = new OvixGUIToolkit::CPrintCaptureDialog(this);
+    m_pPrintDialog->SetName(QString::fromStdString(controller.GetCameraParam().strName));
+    m_pPrintDialog->SetTime(QDateTime::currentDateTime().toString(kTimeFormat));
+    m_pPrintDialog->SetPixmapPath(QString::fromStdString(controller.GetLastSnapshotPath()));
+    m_pPrintDialog->LoadPrint();
+    present(*m_pPrintDialog);
+}
+
+void CBasePlaybackDisplayWnd::mailCapture(CBaseCameraPlaybackController& controller)
+{
+    using namespace ScreenModelKit;
+    if (!controller.IsPlaybacking())
+        return;
+    if (!CPermissionManager::Instance()->verityFunPermission(Right::SendEmail, this, Refusal::Silent)) {
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("UserHasNoPermission"), this);
+        return;
+    }
+    if (!controller.Snapshot(true, nullptr))
+        return;
+    const QString path = QString::fromStdString(controller.GetLastSnapshotPath());
+    const std::optional<QDateTime> created = QueryCreationTime(path.toStdString());
+    if (!created)
+        return;
+    if (QFileInfo(path).size() > kMaxAttachmentMebibytes * kMebibyte) {
+        CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("TheFilesSizeCantBeLargerThan%1M").arg(kMaxAttachmentMebibytes), this);
+        return;
+    }
+    const QString content = QStringLiteral("%1 %2\n%3 %4")
+                                .arg(tr("CameraName"), QString::fromStdString(controller.GetCameraParam().strName),
+                                     tr("Created"), created->toString(kTimeFormat));
+    if (!m_pEmailDialog)
+        m_pEmailDialog = new CSendEmailDlg(this, tr("SendCaptureFileEmail"));
+    m_pEmailDialog->SetListPicture({path});
+    m_pEmailDialog->SetDefultContent(content);
+    m_pEmailDialog->SetPicPath(path);
+    present(*m_pEmailDialog);
+}
+
+void CBasePlaybackDisplayWnd::togglePrivacy(CBaseCameraPlaybackController& controller)
+{
+    if (!m_pPlaybackMenu)
+        return;
+    if (!IsSupportPlaybackPrivacy()) {
+        OvixGUIToolkit::CWarningDlg::ShowMessageInfo({}, tr("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"),
+                                                     nullptr);
+        return;
+    }
+    const bool state = m_pPlaybackMenu->GetPrivacyActionState();
+    m_pPlaybackMenu->SetPrivacyActionState(!state);
+    // A refused start, for want of the right to play without masks too, leaves the masks as they were.
+    if (!controller.StartPrivacyPlayback(state, controller.GetOSDTime()) && m_pPlaybackMenu)
+        m_pPlaybackMenu->SetPrivacyActionState(state);
+}
+
+bool CBasePlaybackDisplayWnd::IsSupportPlaybackPrivacy() const
+{
+    // Whether a device user may play without masks is a right kept on the device for each channel, and the
+    // devices offer no list of users and their rights to read it from.
+    return false;
+}
+
+} // namespace OvixPlayWindow

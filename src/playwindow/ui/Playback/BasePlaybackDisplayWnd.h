@@ -1,0 +1,133 @@
+// The playback surface of a play window with what acts on the picture being played: it owns the drawing delegates,
+// binds itself to the playback controller and to the playback menu, and carries out the entries picked in the menu.
+// The pointer input, the panoramic view and the temperature readout at a click are in BasePlaybackDisplayInput.cpp.
+#pragma once
+
+#include "BasePlayDisplayWnd.h"
+#include "PlaybackEditTag.h"
+#include "PlaybackMenuManager.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <ctime>
+
+namespace OvixGUIToolkit {
+class CPrintCaptureDialog;
+}
+namespace ScreenModelKit {
+class CSendEmailDlg;
+}
+
+namespace OvixPlayWindow {
+
+class CBaseCameraPlaybackController;
+class CPlaybackThermometricData;
+struct PlaybackRuleTemperature;
+
+/// What the surface asks of a coordinator that keeps several windows' playbacks in step. Nothing in the plug-in
+/// makes one; without one every entry acts on its own window.
+class CSyncPlaybackCoordinator : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual bool IsSyncPlayback() const = 0;
+    virtual void StopSyncPlayback() = 0;
+    /// Moves every window in step to the time.
+    virtual void SetSyncPlaybackTime(std::time_t time) = 0;
+};
+
+class CBasePlaybackDisplayWnd : public CBasePlayDisplayWnd {
+    Q_OBJECT
+
+public:
+    /// The host's record of a panoramic camera's view in playback: whether it is on, then where it looks.
+    struct CondoraView {
+        int32_t iActive = 0;
+        float fHorizontal = 0;
+        float fVertical = 0;
+        float fZoom = 0;
+    };
+    static_assert(sizeof(CondoraView) == 16, "the host's panoramic record");
+
+    CBasePlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* parent);
+    ~CBasePlaybackDisplayWnd() override;
+
+    /// The controller must be a camera playback controller.
+    void SetPlaybackController(CAbstractPlaybackController* pController) override;
+    virtual void SetPlaybackMenu(CPlaybackMenuManager* pMenu);
+    virtual void SetSyncPlayback(CSyncPlaybackCoordinator* pSync);
+
+    CPlaybackMenuManager* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    bool IsCondoraExpanded() const { return m_bCondoraExpanded; }
+
+    /// Whether the device user of the played camera may play its records with the privacy masks taken off. The
+    /// devices' user lists cannot be read, so this answers false.
+    bool IsSupportPlaybackPrivacy() const;
+
+    // The panoramic view of a panoramic camera in playback. The linkage with the camera's lens is not built, so
+    // entering it fails and the view does not move.
+    void OpenCondoraView();
+    void CloseCondoraView();
+    bool HandleCondoraView(int iCommand, const void* pParam);
+    void UpdateCondoraView(const float movement[4]);
+
+    /// The readout's text of a reading, a line for each temperature.
+    static QString TemperatureText(const PlaybackRuleTemperature& reading);
+
+signals:
+    void signalAnalyzeResult(QByteArray byteArray);
+    void signalPlayBackToolBarShow();
+
+public slots:
+    void OnPlaybackDisplayWndSizeChanged();
+    void OnPlaybackCondoraStateChanged(bool bState);
+    void onChangeCondoraIsExpand(bool bState);
+    void OnBasePlaybackDisplayMenu(const OvixPlayWindow::PlaybackMenuParam& struPlaybackMenuParam);
+    void OnEditTagActionChanged();
+    void OnAddCustomTag(const QString& strTagTime, const QString& strTagName);
+    void OnSetPlaybackTime(time_t tmTime);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    /// The bound controller, when it is a camera playback controller.
+    CBaseCameraPlaybackController* cameraController() const;
+
+private:
+    /// Shows that the played element, an audio channel, cannot do it; true when it is one.
+    bool refusedForAudio(const CBaseCameraPlaybackController& controller) const;
+    void reversePlay(CBaseCameraPlaybackController& controller);
+    void play(CBaseCameraPlaybackController& controller);
+    bool leaveSyncPlaybackIfUnsupported(const CBaseCameraPlaybackController& controller);
+    void toggleTemperature(CBaseCameraPlaybackController& controller);
+    void seek(CBaseCameraPlaybackController& controller, const QDateTime& time);
+    void addDefaultTag(CBaseCameraPlaybackController& controller);
+    void addCustomTag(CBaseCameraPlaybackController& controller);
+    void editTags(CBaseCameraPlaybackController& controller);
+    void printCapture(CBaseCameraPlaybackController& controller);
+    void mailCapture(CBaseCameraPlaybackController& controller);
+    void togglePrivacy(CBaseCameraPlaybackController& controller);
+    void readTemperature(CBaseCameraPlaybackController& controller, const QPoint& position);
+
+    QPointer<CPlaybackMenuManager> m_pPlaybackMenu;
+    QPointer<CPlaybackEditTag> m_pEditTag;
+    QPointer<CSyncPlaybackCoordinator> m_pSyncPlayback;
+    bool m_bTemperatureShown = false;
+    CPlaybackThermometricData* m_pThermometricData = nullptr;
+    bool m_bCondoraExpanded = false;
+    bool m_bDragging = false;
+    QPoint m_lastDragPoint;
+    QPoint m_currentDragPoint;
+    OvixGUIToolkit::CPrintCaptureDialog* m_pPrintDialog = nullptr;
+    ScreenModelKit::CSendEmailDlg* m_pEmailDialog = nullptr;
+    CondoraView m_condoraView;
+};
+
+} // namespace OvixPlayWindow
