@@ -4,6 +4,7 @@
 #include "CameraWindowCore.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
+#include "Playback/InstantPlaybackPresenter.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
 #include "Window/PlayWindowSurface.h"
@@ -15,11 +16,12 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
                                      QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
                                      CLiveViewControllerPlugin* pElementSource,
                                      CLiveViewPlaybackPlugin* /*pPlaybackPlugin*/, QWidget* pParent,
-                                     bool /*bInstantPlayback*/, int iClientType)
+                                     bool bInstantPlayback, int iClientType)
     : QFrame(pParent)
 {
     // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
-    m_pCore = std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType);
+    m_pCore =
+        std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType, bInstantPlayback);
     setObjectName("m_pStreamPlayWindow_NotSelected");
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -63,6 +65,13 @@ void CStreamPlayWindow::connectCore()
     connect(commands, &CLiveViewCommands::signalCheckTime, this, &CStreamPlayWindow::signalCheckTime);
     connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
+
+    if (const CInstantPlaybackPresenter* playback = core->InstantPlayback()) {
+        connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
+                &CStreamPlayWindow::SignalPlayTypeChanged);
+        connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
+                &CStreamPlayWindow::SignalUpdatePlaybackSoundState);
+    }
 
     const CPlayWindowDrag* drag = &core->Drag();
     connect(drag, &CPlayWindowDrag::SignalExchangePlayWindow, this, &CStreamPlayWindow::SignalExchangePlayWindow);
@@ -170,9 +179,10 @@ void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
     m_pCore->LiveView().RemoveCamera(strCameraGuid);
 }
 
+// The live view goes on under an instant playback.
 bool CStreamPlayWindow::IsPreviewing() const
 {
-    return m_pCore->Mode() == PictureMode::LiveView;
+    return m_pCore->Controller().IsPreviewing();
 }
 
 bool CStreamPlayWindow::IsLiveViewing() const
@@ -250,4 +260,20 @@ CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
 bool CStreamPlayWindow::event(QEvent* event)
 {
     return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);
+}
+
+void CStreamPlayWindow::StartInstantPlayback(ovixzentor::ICamera* camera, int seconds)
+{
+    m_pCore->StartInstantPlayback(camera, seconds);
+}
+
+void CStreamPlayWindow::GotoLiveView(bool stopPlayback)
+{
+    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
+        playback->GotoLiveView(stopPlayback);
+}
+
+bool CStreamPlayWindow::IsInstantPlayback() const
+{
+    return m_pCore->Mode() == PictureMode::InstantPlayback;
 }

@@ -39,9 +39,12 @@ public:
     /// Ends the playback menu with the page's action; null takes it away.
     void SetExtraAction(QAction* action);
 
-    /// Null until the window has first shown a picture.
+    /// Null until the window has first shown a picture or prepared its menus.
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* Bar() const { return m_pBar; }
-    OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu() const { return m_pPlaybackMenu; }
+    /// Made when first asked for.
+    OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu();
+    /// Makes the playback menu and the bar, if they are not there yet.
+    void PrepareMenus();
 
     /// What the window knows of the camera for its toolbar.
     static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);
