@@ -159,8 +159,10 @@ bool CStreamPlayWindow::StartLiveView(const std::string& strCameraGuid, int iStr
     return m_pCore->StartLiveView(strCameraGuid, iStreamType, bFlag);
 }
 
+// An instant playback of the camera goes with its live view.
 void CStreamPlayWindow::StopLiveView()
 {
+    m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->LiveView().StopLiveView();
 }
 
@@ -176,6 +178,9 @@ void CStreamPlayWindow::ClearAllBuffer()
 
 void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
 {
+    const ovixzentor::ICamera* camera = GetPreviewCamera();
+    if (camera && camera->getGUID() == strCameraGuid)
+        m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->LiveView().RemoveCamera(strCameraGuid);
 }
 

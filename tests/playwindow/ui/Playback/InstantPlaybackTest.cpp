@@ -191,6 +191,23 @@ TEST_F(WindowInstantPlayback, ShowsTheStreamOfAForwardPlaybackInTheTitle)
     EXPECT_EQ(window.findChild<QLabel*>("m_pDetailLabel")->text(), "2560.00kbps, 1920*1080, 25fps");
 }
 
+TEST_F(WindowInstantPlayback, GoesWithTheLiveViewThatTheWindowStopsOrWhoseCameraLeaves)
+{
+    for (const bool removed : {false, true}) {
+        playLive();
+        window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+        ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+        if (removed)
+            window.RemoveCamera(site.camera("Gate").getGUID());
+        else
+            window.StopLiveView();
+        EXPECT_FALSE(window.IsInstantPlayback()) << removed;
+        EXPECT_FALSE(display()->isVisible()) << removed;
+        EXPECT_FALSE(display()->IsSequencePlaybacking()) << removed;
+        EXPECT_FALSE(window.IsPreviewing()) << removed;
+    }
+}
+
 TEST_F(WindowInstantPlayback, AZeroChannelOrAMissingCameraNeverPlaysBack)
 {
     playLive();
