@@ -59,7 +59,16 @@ CInstantPlaybackPresenter::CInstantPlaybackPresenter(QWidget& window, CPlayWindo
             &CInstantPlaybackPresenter::OnStreamKeyCorrect);
 }
 
-CInstantPlaybackPresenter::~CInstantPlaybackPresenter() = default;
+// The surface's controller is its child and outlives its own destructor, so what the controller reports on its way
+// out must not reach the surface that is half gone.
+CInstantPlaybackPresenter::~CInstantPlaybackPresenter()
+{
+    if (!m_pDisplay)
+        return;
+    if (const OvixPlayWindow::CInstantPlaybackController* instant = m_pDisplay->GetInstantController())
+        QObject::disconnect(instant, nullptr, m_pDisplay, nullptr);
+    delete m_pDisplay;
+}
 
 void CInstantPlaybackPresenter::OpenMenu(const QPoint& globalPosition)
 {
