@@ -6,7 +6,9 @@
 #include <devices/DeviceRegistry.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 using namespace Bedrock::Error;
@@ -153,15 +155,37 @@ Refusal readFisheye(int login, int channel, void* record, uint32_t size)
     return {};
 }
 
+Refusal readClock(int login, void* record, uint32_t size)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    if (!record || size != sizeof(QDEV_TIME))
+        return kInvalidParameter;
+    devices::Clock clock;
+    if (const Refusal refusal = device->clock().fetch(clock))
+        return refusal;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + clock.offset);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto field = [](int value) { return static_cast<uint32_t>(value); };
+    *static_cast<QDEV_TIME*>(record) = {field(local.tm_year + 1900), field(local.tm_mon + 1), field(local.tm_mday),
+                                        field(local.tm_hour),        field(local.tm_min),     field(local.tm_sec)};
+    return {};
+}
+
 } // namespace
 
-// The volumes and the key check belong to the device as a whole, so only the fisheye lens asks for the channel.
+// The volumes, the clock and the key check belong to the device as a whole, so only the fisheye lens asks for the
+// channel.
 bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size)
 {
     if (command == QDEV_GET_FISHEYE_CFG)
         return conclude(readFisheye(login, channel, record, size));
     if (command == QDEV_GET_CHECK_INFO_CAP)
         return conclude(readKeyCheck(login, record, size));
+    if (command == QDEV_GET_TIMECFG)
+        return conclude(readClock(login, record, size));
     const auto read = [&](uint16_t volume) {
         *static_cast<QDEV_AUDIO_VOLUME*>(record) = {size, volume, {}};
         return Refusal();

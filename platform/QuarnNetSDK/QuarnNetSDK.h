@@ -5,6 +5,7 @@
 #include <cstdint>
 
 enum QDEV_COMMAND : uint32_t {
+    QDEV_GET_TIMECFG = 118,
     QDEV_GET_FISHEYE_CFG = 3211,
     QDEV_GET_REALTIME_THERMOMETRY = 3629,
     QDEV_GET_AUDIO_IN_VOLUME = 6355,
@@ -14,6 +15,17 @@ enum QDEV_COMMAND : uint32_t {
     QDEV_GET_CHECK_INFO_CAP = 6801,
     QDEV_SET_CHECK_INFO = 6802,
 };
+
+/// The device's clock, as its own local time. It belongs to the device as a whole, so the channel is ignored.
+struct QDEV_TIME {
+    uint32_t year;
+    uint32_t month;
+    uint32_t day;
+    uint32_t hour;
+    uint32_t minute;
+    uint32_t second;
+};
+static_assert(sizeof(QDEV_TIME) == 24);
 
 struct QDEV_AUDIO_VOLUME {
     uint32_t size;

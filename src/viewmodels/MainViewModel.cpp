@@ -49,7 +49,7 @@ constexpr ButtonRow kButtonRows[] = {
      {{kAdd, QT_TR_NOOP("AddView")}, {nullptr, QT_TR_NOOP("ClickToStartCycleAllCustomViews")}}},
     {ModelType::ResourcePanel,
      NodeType::CustomViewNode,
-     {{}, {kEdit, QT_TR_NOOP("ModifyViewName")}, {kDelete, QT_TR_NOOP("DeleteView")}}},
+     {kPlaybackButton, {kEdit, QT_TR_NOOP("ModifyViewName")}, {kDelete, QT_TR_NOOP("DeleteView")}}},
     {ModelType::CycleEditor,
      NodeType::CustomViewNode,
      {{kReplace, QT_TR_NOOP("Ovix-Zentor_Client.2e172a2b5da64961a58bd8bf874700ae.name")}}},

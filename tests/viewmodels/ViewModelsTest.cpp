@@ -422,10 +422,11 @@ TEST_F(ViewModels, TheModelTypeChoosesTheButtons)
         return count;
     };
 
+    EXPECT_EQ(view.data(OvixGUIToolkit::ItemButton1ToolTipRole).toString(), "ClickToStartTheInstantPlaybackOfTheView");
     EXPECT_EQ(view.data(OvixGUIToolkit::ItemButton3ToolTipRole).toString(), "DeleteView");
     EXPECT_TRUE(view.data(Qt::ToolTipRole).toString().startsWith("ViewName: A\n"));
     // On the heading, on a view and on a custom cycle.
-    for (const auto& [type, expected] : {std::pair{Type::ResourcePanel, std::tuple{1, 2, 0}},
+    for (const auto& [type, expected] : {std::pair{Type::ResourcePanel, std::tuple{1, 3, 0}},
                                          {Type::CycleTree, {0, 0, 0}},
                                          {Type::CycleEditor, {0, 1, 0}},
                                          {Type::CustomCycleList, {0, 0, 3}}}) {

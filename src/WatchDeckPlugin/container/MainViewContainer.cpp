@@ -10,6 +10,7 @@
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
+#include <WatchDeckPlugin/controller/Playback/IntancePlaybackMgr.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
@@ -80,6 +81,7 @@ void CMainViewContainer::InitUi(std::shared_ptr<ovixzentor::IGroupManager> group
 
     m_pParts->screens.CreatePage(kPrimaryScreen);
     LOG_INFO("Create MainView LiveView Plugin.");
+    CIntancePlaybackMgr::CreateInstance(this);
 
     LOG_INFO("Begin To Create PlayWindows.");
     m_pParts->screens.CreatePlayWindows(kPrimaryScreen);
@@ -91,6 +93,7 @@ void CMainViewContainer::InitUi(std::shared_ptr<ovixzentor::IGroupManager> group
 void CMainViewContainer::UninitUi()
 {
     m_pParts.reset();
+    CIntancePlaybackMgr::DestroyInstance();
     CSplitBtnContainerModel::DestroyInstance();
 }
 

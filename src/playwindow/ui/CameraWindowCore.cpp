@@ -5,6 +5,7 @@
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
 #include "LiveView/PictureMarks.h"
+#include "Playback/InstantPlaybackPresenter.h"
 #include "Snapshot/SnapshotDialogs.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
@@ -48,16 +49,26 @@ struct CCameraWindowCore::Parts {
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
                                      const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
-                                     CLiveViewControllerPlugin* elementSource, int clientType)
+                                     CLiveViewControllerPlugin* elementSource, int clientType, bool instantPlayback)
     : m_window(window), m_pParts(std::make_unique<Parts>(window, elementSource)), m_presenters{&m_pParts->liveView},
       m_pSwitchedOn(&m_pParts->liveView)
 {
     m_pParts->menu.SetClientType(clientType);
-    m_pParts->menu.CreateMenu(CLiveViewCommands::Supported(liveViewActions));
+    m_pParts->menu.CreateMenu(CLiveViewCommands::Supported(liveViewActions, instantPlayback));
+    if (instantPlayback) {
+        m_pInstantPlayback =
+            std::make_unique<CInstantPlaybackPresenter>(window, m_pParts->surface, m_pParts->menu, m_pParts->controller,
+                                                        m_pParts->liveView, m_pParts->toolBarDock, elementSource);
+        m_presenters.push_back(m_pInstantPlayback.get());
+    }
     connectParts();
 }
 
-CCameraWindowCore::~CCameraWindowCore() = default;
+// The playback goes first, for it lies over the live view.
+CCameraWindowCore::~CCameraWindowCore()
+{
+    m_pInstantPlayback.reset();
+}
 
 CPlayWindowSurface& CCameraWindowCore::Surface() const
 {
@@ -125,6 +136,12 @@ bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamT
     return m_pParts->liveView.StartLiveView(cameraGuid, streamType, flag);
 }
 
+void CCameraWindowCore::StartInstantPlayback(ovixzentor::ICamera* camera, int seconds)
+{
+    if (m_pInstantPlayback)
+        m_pInstantPlayback->StartInstantPlayback(camera, seconds);
+}
+
 void CCameraWindowCore::SetSelected(bool selected)
 {
     m_bSelected = selected;
@@ -152,6 +169,19 @@ void CCameraWindowCore::connectParts()
             [this] { m_pParts->marks.OnLiveViewStopped(); });
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);
     connect(&m_pParts->surface, &CPlayWindowSurface::SignalCloseClicked, this, &CCameraWindowCore::closeByButton);
+    if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
+        // The recorded picture lies over the live view, which goes on unseen and so is not closed.
+        connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playback) {
+            CPicturePresenter* live = &m_pParts->liveView;
+            if (playback)
+                m_pSwitchedOn = m_pInstantPlayback.get();
+            else if (m_pSwitchedOn == m_pInstantPlayback.get())
+                m_pSwitchedOn = live;
+            m_pParts->toolBarDock.Refresh();
+        });
+        connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,
+                [this](int seconds) { StartInstantPlayback(m_pParts->controller.GetPreviewCamera(), seconds); });
+    }
     connect(&m_pParts->commands, &CLiveViewCommands::SignalStopRequested, this, [this] {
         m_pParts->liveView.StopLiveView();
         emit SignalClosedByButton();
@@ -193,6 +223,8 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         break;
     case QEvent::Resize:
         m_pParts->surface.Arrange();
+        if (m_pInstantPlayback)
+            m_pInstantPlayback->Arrange();
         m_pParts->toolBarDock.Arrange();
         m_pParts->cameraStates.Place();
         break;

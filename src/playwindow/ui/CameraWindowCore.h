@@ -18,6 +18,7 @@ class CLiveViewCommands;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
 class CLiveViewMenuMgr;
+class CInstantPlaybackPresenter;
 class CLiveViewPresenter;
 class CPictureMarks;
 class CPlayWindowDrag;
@@ -28,13 +29,18 @@ class QEvent;
 class QMouseEvent;
 class QWidget;
 
+namespace ovixzentor {
+class ICamera;
+}
+
 class CCameraWindowCore : public QObject {
     Q_OBJECT
 
 public:
-    // The menu offers those of the listed actions that the window can carry out.
+    // The menu offers those of the listed actions that the window can carry out. A window with instant playback
+    // plays its camera's latest records in place of the live picture.
     CCameraWindowCore(QWidget& window, const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
-                      CLiveViewControllerPlugin* elementSource, int clientType);
+                      CLiveViewControllerPlugin* elementSource, int clientType, bool instantPlayback = false);
     ~CCameraWindowCore() override;
 
     CPlayWindowSurface& Surface() const;
@@ -43,6 +49,8 @@ public:
     CLiveViewMenuMgr& Menu() const;
     CLiveViewController& Controller() const;
     CLiveViewPresenter& LiveView() const;
+    /// Null for a window without instant playback.
+    CInstantPlaybackPresenter* InstantPlayback() const { return m_pInstantPlayback.get(); }
     CLiveViewCommands& Commands() const;
     CPointerRouter& Pointer() const;
     CPlayWindowToolBarDock& ToolBarDock() const;
@@ -53,6 +61,8 @@ public:
     void SwitchTo(PictureMode mode);
 
     bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
+    /// Plays the camera from that many seconds back, if the window has instant playback.
+    void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
 
     // When it becomes true the core announces it and the window takes the focus.
     void SetSelected(bool selected);
@@ -80,6 +90,7 @@ private:
     struct Parts;
     QWidget& m_window;
     const std::unique_ptr<Parts> m_pParts;
+    std::unique_ptr<CInstantPlaybackPresenter> m_pInstantPlayback;
     std::vector<CPicturePresenter*> m_presenters;
     CPicturePresenter* m_pSwitchedOn = nullptr;
     bool m_bSelected = false;

@@ -4,6 +4,7 @@
 #include "CameraWindowCore.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
+#include "Playback/InstantPlaybackPresenter.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
 #include "Window/PlayWindowSurface.h"
@@ -15,11 +16,12 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
                                      QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
                                      CLiveViewControllerPlugin* pElementSource,
                                      CLiveViewPlaybackPlugin* /*pPlaybackPlugin*/, QWidget* pParent,
-                                     bool /*bInstantPlayback*/, int iClientType)
+                                     bool bInstantPlayback, int iClientType)
     : QFrame(pParent)
 {
     // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
-    m_pCore = std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType);
+    m_pCore =
+        std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType, bInstantPlayback);
     setObjectName("m_pStreamPlayWindow_NotSelected");
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -63,6 +65,13 @@ void CStreamPlayWindow::connectCore()
     connect(commands, &CLiveViewCommands::signalCheckTime, this, &CStreamPlayWindow::signalCheckTime);
     connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
+
+    if (const CInstantPlaybackPresenter* playback = core->InstantPlayback()) {
+        connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
+                &CStreamPlayWindow::SignalPlayTypeChanged);
+        connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
+                &CStreamPlayWindow::SignalUpdatePlaybackSoundState);
+    }
 
     const CPlayWindowDrag* drag = &core->Drag();
     connect(drag, &CPlayWindowDrag::SignalExchangePlayWindow, this, &CStreamPlayWindow::SignalExchangePlayWindow);
@@ -150,8 +159,10 @@ bool CStreamPlayWindow::StartLiveView(const std::string& strCameraGuid, int iStr
     return m_pCore->StartLiveView(strCameraGuid, iStreamType, bFlag);
 }
 
+// An instant playback of the camera goes with its live view.
 void CStreamPlayWindow::StopLiveView()
 {
+    m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->LiveView().StopLiveView();
 }
 
@@ -167,12 +178,16 @@ void CStreamPlayWindow::ClearAllBuffer()
 
 void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
 {
+    const ovixzentor::ICamera* camera = GetPreviewCamera();
+    if (camera && camera->getGUID() == strCameraGuid)
+        m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->LiveView().RemoveCamera(strCameraGuid);
 }
 
+// The live view goes on under an instant playback.
 bool CStreamPlayWindow::IsPreviewing() const
 {
-    return m_pCore->Mode() == PictureMode::LiveView;
+    return m_pCore->Controller().IsPreviewing();
 }
 
 bool CStreamPlayWindow::IsLiveViewing() const
@@ -255,4 +270,20 @@ bool CStreamPlayWindow::event(QEvent* event)
 void CStreamPlayWindow::SetTimeSliderFixed()
 {
     m_pCore->ToolBarDock().FixTimeSlider();
+}
+
+void CStreamPlayWindow::StartInstantPlayback(ovixzentor::ICamera* camera, int seconds)
+{
+    m_pCore->StartInstantPlayback(camera, seconds);
+}
+
+void CStreamPlayWindow::GotoLiveView(bool stopPlayback)
+{
+    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
+        playback->GotoLiveView(stopPlayback);
+}
+
+bool CStreamPlayWindow::IsInstantPlayback() const
+{
+    return m_pCore->Mode() == PictureMode::InstantPlayback;
 }

@@ -28,8 +28,9 @@ class CStreamPlayWindow : public QFrame {
 
 public:
     // The menu offers those of the listed live-view actions that the window can carry out, and the playback menu
-    // those of the playback actions. The playback plug-in, which may be null, and the instant-playback flag belong to
-    // the instant playback, which the window does not offer yet, so it does not keep them.
+    // those of the playback actions. With the instant-playback flag the window can play its camera's latest records
+    // in place of the live picture. The playback plug-in, which may be null, serves no playback that the window
+    // offers, so it does not keep it.
     CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
                       QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
                       CLiveViewControllerPlugin* pElementSource, CLiveViewPlaybackPlugin* pPlaybackPlugin,
@@ -68,6 +69,13 @@ public:
     void ClearAllBuffer();
     // Stops the live view if it shows this camera.
     void RemoveCamera(const std::string& strCameraGuid);
+
+    // Plays the camera's records from that many seconds back in place of its live picture; not for a zero channel.
+    void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
+    // Back to the live picture; the playback stops first when asked to.
+    void GotoLiveView(bool stopPlayback);
+    // Whether the recorded picture shows.
+    bool IsInstantPlayback() const;
 
     bool IsPreviewing() const;
     // Previewing, and the stream has not failed.
@@ -109,6 +117,9 @@ signals:
     void signalPlayResult(bool bSucceed);
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& strGUID, ScreenModelKit::CItemType enumItemType);
     void signalUploadPrevieErrorCode(int module, int code);
+    // True while the recorded picture of an instant playback shows in place of the live one.
+    void SignalPlayTypeChanged(bool bPlayback);
+    void SignalUpdatePlaybackSoundState();
 
 protected:
     bool event(QEvent* event) override;

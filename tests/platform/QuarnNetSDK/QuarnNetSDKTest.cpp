@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <ctime>
+
 using namespace Bedrock::Error;
 
 namespace {
@@ -103,6 +106,42 @@ TEST_F(QuarnNetSDK, ReportsWhyADeviceRefused)
     login = registry.login("device");
     EXPECT_EQ(volume(QDEV_GET_AUDIO_IN_VOLUME), -1);
     EXPECT_EQ(lastError(), kNotSupported.code);
+}
+
+TEST_F(QuarnNetSDK, TellsTheTimeOfTheDevicesOwnClockUntilItGoesOffline)
+{
+    constexpr std::chrono::hours kAhead{50};
+    device->clock().adjust([&](devices::Clock& clock) { clock.offset = kAhead; });
+    const auto deviceTime = [this](QDEV_TIME& time) {
+        return QDEV_GetDVRConfig(login, QDEV_GET_TIMECFG, -1, &time, sizeof time);
+    };
+    const auto asTime = [](const QDEV_TIME& time) {
+        std::tm local{};
+        local.tm_year = static_cast<int>(time.year) - 1900;
+        local.tm_mon = static_cast<int>(time.month) - 1;
+        local.tm_mday = static_cast<int>(time.day);
+        local.tm_hour = static_cast<int>(time.hour);
+        local.tm_min = static_cast<int>(time.minute);
+        local.tm_sec = static_cast<int>(time.second);
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    };
+
+    const std::time_t before = std::time(nullptr);
+    QDEV_TIME time{};
+    ASSERT_TRUE(deviceTime(time));
+    const std::time_t after = std::time(nullptr);
+    const auto ahead = std::chrono::seconds(kAhead).count();
+    EXPECT_GE(asTime(time), before + ahead);
+    EXPECT_LE(asTime(time), after + ahead);
+
+    device->setOnline(false);
+    EXPECT_FALSE(deviceTime(time));
+    EXPECT_EQ(lastError(), kDeviceOffline.code);
+    char tooSmall = 0;
+    device->setOnline(true);
+    EXPECT_FALSE(QDEV_GetDVRConfig(login, QDEV_GET_TIMECFG, -1, &tooSmall, sizeof tooSmall));
+    EXPECT_EQ(lastError(), kInvalidParameter.code);
 }
 
 TEST_F(QuarnNetSDK, AThermalChannelUploadsUntilItsDeviceFails)

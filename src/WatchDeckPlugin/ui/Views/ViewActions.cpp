@@ -4,11 +4,15 @@
 #include "ViewRows.h"
 
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/controller/Playback/IntancePlaybackMgr.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <WatchDeckPlugin/ui/Views/ViewEditBaseFrame.h>
+#include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewModel.h>
 
+#include <QPointer>
 #include <QToolButton>
 
 using namespace ScreenModelKit;
@@ -47,6 +51,7 @@ CViewActions::CViewActions(const PageContext& context, const Widgets& widgets, C
     connect(ui.m_pResource, &CMVResourceView::SignalMenuNewView, this, &CViewActions::OnViewMenuAddView);
     connect(ui.m_pResource, &CMVResourceView::SignalMenuEditViewName, this, &CViewActions::OnViewMenuEditViewName);
     connect(ui.m_pResource, &CMVResourceView::SignalMenuDeleteView, this, &CViewActions::OnViewMenuDeleteView);
+    connect(ui.m_pResource, &CMVResourceView::SignalStartInstantPlayBack, this, &CViewActions::OnStartInstantPlayback);
     connect(&m_saver, &CViewSaver::SignalAboutToOverwrite, this,
             [this](const std::string& viewGuid) { emit SignalResetViewInOtherMainViews(viewGuid, m_context.screen); });
     connect(&context.resourceController, &CMainViewController::SignalUpdateCurrentView, this,
@@ -80,6 +85,32 @@ void CViewActions::OnViewClicked(const QModelIndex& row)
 {
     if (nodeTypeOf(row) == NodeType::CustomViewNode)
         OpenViewItem(row, false);
+}
+
+void CViewActions::OnStartInstantPlayback(const std::string& idView, int iRelayTime)
+{
+    const CMainViewModel* views = m_context.viewsModel();
+    if (!views)
+        return;
+    // Opening the view lets events run, in which the model may change.
+    const QPersistentModelIndex view = views->FindIndexByGUID(idView);
+    QModelIndex row;
+    if (!view.isValid() || !m_context.resources.MapFromSourceIndex(row, view, CMVResourceModel::ViewsSource))
+        return;
+    const QPointer<CViewActions> alive(this);
+    OnViewClicked(row);
+    if (!alive || !view.isValid())
+        return;
+
+    const CMWController::PlayWindows windows = m_context.area.GetPlayWindowsForSplit(CMainViewModel::GetViewType(view));
+    const CameraList cameras = m_context.currentController().GetViewCameras(view);
+    if (windows.size() != int(cameras.size()))
+        return;
+    QVector<CIntancePlaybackMgr::WindowCamera> pairs;
+    for (int i = 0; i < windows.size(); ++i)
+        pairs.append({windows[i], cameras[size_t(i)]});
+    if (const CIntancePlaybackMgr* starter = CIntancePlaybackMgr::Instance())
+        starter->StartInstantPlayback(pairs, iRelayTime);
 }
 
 void CViewActions::PlaceViewSaveDialog()

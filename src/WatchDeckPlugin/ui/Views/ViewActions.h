@@ -32,6 +32,8 @@ public:
     bool OpenViewItem(const QModelIndex& row, bool dropChanges);
     /// Opens custom views only.
     void OnViewClicked(const QModelIndex& row);
+    /// Opens the view and plays each of its cameras in its window from that many seconds back.
+    void OnStartInstantPlayback(const std::string& idView, int iRelayTime);
     /// Keeps the save balloon above the save button.
     void PlaceViewSaveDialog();
 

@@ -30,17 +30,24 @@ CLiveViewCommands::CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController
     });
 }
 
-QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<ActionType>& actions)
+QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<ActionType>& actions,
+                                                                  bool instantPlayback)
 {
     QList<ActionType> supported;
     std::copy_if(std::begin(kSupportedActions), std::end(kSupportedActions), std::back_inserter(supported),
                  [&](ActionType action) { return actions.contains(action); });
+    if (instantPlayback && actions.contains(Menu::ActionInstantPlayback))
+        supported.append(Menu::ActionInstantPlayback);
     return supported;
 }
 
-void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action)
+void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTime)
 {
     switch (action) {
+    case Menu::ActionInstantPlayback:
+        if (relayTime > 0)
+            emit SignalInstantPlaybackRequested(relayTime);
+        return;
     case Menu::ActionStopLiveView:
         return emit SignalStopRequested();
     case Menu::ActionCapture:

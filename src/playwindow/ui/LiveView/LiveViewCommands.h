@@ -17,11 +17,13 @@ public:
 
     CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController& controller, CPictureMarks& marks);
 
-    // Leaves out the actions that would do nothing here.
-    static QList<ActionType> Supported(const QList<ActionType>& actions);
+    // Leaves out the actions that would do nothing here; instant playback is there only for a window that offers it.
+    static QList<ActionType> Supported(const QList<ActionType>& actions, bool instantPlayback);
 
 signals:
     void SignalStopRequested();
+    /// From that many seconds back.
+    void SignalInstantPlaybackRequested(int seconds);
     void SignalShowStreamConfig(const std::string& cameraGuid);
     void SignalShowStreamVCAConfig(const std::string& cameraGuid);
     void SignalProxyWebConfig(const std::string& cameraGuid);
@@ -30,7 +32,7 @@ signals:
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& cameraGuid, ScreenModelKit::CItemType itemType);
 
 private:
-    void OnLiveViewActionTriggered(ActionType action);
+    void OnLiveViewActionTriggered(ActionType action, int relayTime);
     void onStreamTypeActionTriggered(CLiveViewMenuMgr::CheckActionType entry);
     void toggleRecording();
     void toggleSound();

@@ -263,6 +263,7 @@ void CLiveViewPresenter::showStreamKeyRejected(ICamera& camera)
 
 void CLiveViewPresenter::ShowStreamKeyPrompt(bool show, ICamera* camera)
 {
+    emit SignalStreamKeyPrompt(show, camera);
     OvixPlayWindow::CStreamKeyConfigWindow* prompt = m_surface.StreamKeyPrompt();
     if (!show || !camera) {
         prompt->hide();
@@ -287,7 +288,8 @@ void CLiveViewPresenter::showStreamInfo(const ICamera& camera, const LiveCore::S
 {
     // Another stream of the same camera may have another shape.
     updatePictureSize();
-    if (!m_surface.Title()->isVisible())
+    // Under an instant playback the title tells of the records.
+    if (!m_surface.Title()->isVisible() || m_surface.VideoWidget()->isHidden())
         return;
 
     const bool viaPlatform = camera.getCameraDeviceData().registerProtocol == ovixzentor::Device::PlatformProtocol;

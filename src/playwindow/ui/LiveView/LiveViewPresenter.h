@@ -39,17 +39,20 @@ public:
     void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     void StopLiveView();
     void RemoveCamera(const std::string& cameraGuid);
+    /// Shows a state as if the live view had reported it.
+    void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
+    /// Shows why a start failed, in the tip over the picture.
+    void OnShowErrorInfo(int module, int code);
 
 signals:
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
     void signalUploadPrevieErrorCode(int module, int code);
     void SignalChannelRemoved();
     void SignalLiveViewStopped();
+    /// Before the prompt for a stream key shows or goes, for a playback that the key would stop.
+    void SignalStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
 
 private:
-    void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
-    void OnShowErrorInfo(int module, int code);
-
     void showState(const OvixPlayWindow::CLiveViewEvent& event, ovixzentor::ICamera& camera);
     void SetLiveViewStartState(ovixzentor::ICamera& camera);
     void resetToStopped();

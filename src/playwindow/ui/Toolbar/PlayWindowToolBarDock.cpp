@@ -160,14 +160,26 @@ void CPlayWindowToolBarDock::Refresh()
         OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
 }
 
+OvixPlayWindow::CPlaybackMenuManager* CPlayWindowToolBarDock::PlaybackMenu()
+{
+    if (!m_pPlaybackMenu) {
+        m_pPlaybackMenu = new OvixPlayWindow::CPlaybackMenuManager(&m_window);
+        m_pPlaybackMenu->InitMenu(m_listPlaybackActions);
+        m_pPlaybackMenu->SetExtraAction(m_pExtraAction);
+    }
+    return m_pPlaybackMenu;
+}
+
+void CPlayWindowToolBarDock::PrepareMenus()
+{
+    if (!m_pBar)
+        createBar();
+}
+
 // Made when it is first of use, for most windows of a large division never show a picture.
 void CPlayWindowToolBarDock::createBar()
 {
-    m_pPlaybackMenu = new OvixPlayWindow::CPlaybackMenuManager(&m_window);
-    m_pPlaybackMenu->InitMenu(m_listPlaybackActions);
-    m_pPlaybackMenu->SetExtraAction(m_pExtraAction);
-
-    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, m_pPlaybackMenu, m_pDisplayWnd, &m_window);
+    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, PlaybackMenu(), m_pDisplayWnd, &m_window);
     m_pBar->setObjectName("m_pToolBar");
     m_pBar->hide();
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,

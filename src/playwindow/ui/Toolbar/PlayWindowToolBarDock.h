@@ -45,9 +45,12 @@ public:
     /// For good: the bar keeps the play type that it has, also a bar that is made later.
     void FixTimeSlider();
 
-    /// Null until the window has first shown a picture.
+    /// Null until the window has first shown a picture or prepared its menus.
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* Bar() const { return m_pBar; }
-    OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu() const { return m_pPlaybackMenu; }
+    /// Made when first asked for.
+    OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu();
+    /// Makes the playback menu and the bar, if they are not there yet.
+    void PrepareMenus();
 
     /// What the window knows of the camera for its toolbar.
     static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);

@@ -3,9 +3,9 @@
 
 class QPoint;
 
-// Each mode has one presenter. Instant playback and the analysis task's live view and playback come as modes of
-// their own, each with its presenter.
-enum class PictureMode { Idle, LiveView };
+// Each mode has one presenter. The analysis task's live view and playback come as modes of their own, each with its
+// presenter.
+enum class PictureMode { Idle, LiveView, InstantPlayback };
 
 class CPicturePresenter {
 public:

@@ -149,6 +149,11 @@ void CPlayWindowSurface::ClearTip()
     m_pLiveViewEventTip->ClearTip();
 }
 
+void CPlayWindowSurface::SetTipShown(bool shown)
+{
+    m_pLiveViewEventTip->setVisible(shown && !m_pLiveViewEventTip->GetText().isEmpty());
+}
+
 void CPlayWindowSurface::ShowStreamKeyPrompt()
 {
     HidePlayButton();

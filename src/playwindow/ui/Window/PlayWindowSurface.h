@@ -40,6 +40,8 @@ public:
 
     void ShowTip(const QString& text);
     void ClearTip();
+    /// Hides the tip while another picture lies over the live one, and shows it again if it has a text.
+    void SetTipShown(bool shown);
     /// Shows it over everything but the close button.
     void ShowStreamKeyPrompt();
     void ShowPlayButton();

@@ -111,6 +111,18 @@ protected:
     test::Notices notices;
 };
 
+TEST_F(PageViews, TheTimeMenuOfAViewPlaysEachOfItsCamerasBackInItsWindow)
+{
+    addView("Night", {&site.camera("Gate"), nullptr, &site.camera("Dock"), nullptr});
+    const std::string night = row("Night").data(ScreenModelKit::ItemRole::ViewGUIDRole).toString().toStdString();
+
+    emit tree().SignalStartInstantPlayBack(night, 30);
+    EXPECT_THAT(shown(), ElementsAre("Gate", "", "Dock", ""));
+    EXPECT_TRUE(test::waitUntil([this] { return window(0)->IsInstantPlayback() && window(2)->IsInstantPlayback(); }));
+    EXPECT_FALSE(window(1)->IsInstantPlayback());
+    EXPECT_FALSE(window(3)->IsInstantPlayback());
+}
+
 TEST_F(PageViews, ANewViewIsSavedUnderAFreeNameAndOpened)
 {
     addView("Night", {});

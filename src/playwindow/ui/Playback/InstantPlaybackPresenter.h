@@ -1,0 +1,129 @@
+// Plays a live window's camera from a moment ago on the instant playback surface, in place of the live picture, and
+// brings the live picture back. The live view goes on meanwhile, unseen, so that the way back is immediate; the
+// presenter is switched on over the live one while its picture shows.
+#pragma once
+
+#include <playwindow/ui/Window/PictureMode.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+
+#include <ctime>
+#include <map>
+#include <string>
+
+class CLiveViewMenuMgr;
+class CLiveViewController;
+class CLiveViewControllerPlugin;
+class CLiveViewPresenter;
+class CPlayWindowSurface;
+class CPlayWindowToolBarDock;
+class QWidget;
+
+namespace ovixzentor {
+class ICamera;
+}
+namespace OvixPlayWindow {
+class CInstantPlaybackDisplayWnd;
+struct PlaybackMenuParam;
+} // namespace OvixPlayWindow
+
+class CInstantPlaybackPresenter : public QObject, public CPicturePresenter {
+    Q_OBJECT
+
+public:
+    /// The records are searched over this span before the moment that the device's clock shows.
+    static constexpr int kSearchSeconds = 7200;
+
+    /// What the device's clock read gives: its local time, or the error of the read.
+    struct DeviceTime {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        int sdkError = 0;
+    };
+
+    CInstantPlaybackPresenter(QWidget& window, CPlayWindowSurface& surface, CLiveViewMenuMgr& menu,
+                              CLiveViewController& controller, CLiveViewPresenter& liveView,
+                              CPlayWindowToolBarDock& toolBarDock, const CLiveViewControllerPlugin* elementSource);
+    ~CInstantPlaybackPresenter() override;
+
+    PictureMode Mode() const override { return PictureMode::InstantPlayback; }
+    /// While the recorded picture shows in place of the live one.
+    bool HasPicture() const override { return m_bShown; }
+    void OpenMenu(const QPoint& globalPosition) override;
+    /// Stops the playback and gives the window its live picture again, without starting a live view.
+    void Close() override;
+
+    /// Plays the camera from `seconds` back; a zero channel has no records to play.
+    void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
+    bool GotoPlayback();
+    bool StartPlayback();
+    /// Back to the live picture; a camera that no longer plays live starts again, if the operator may watch it.
+    void GotoLiveView(bool stopPlayback);
+    /// Reads the clock on a pool thread; the caller waits.
+    static bool GetDevTime(long userId, DeviceTime& time);
+
+    /// While the playback plays forward, the prompt stops it, and a right key starts it again.
+    void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
+    /// Null until the first start.
+    OvixPlayWindow::CInstantPlaybackDisplayWnd* Display() const { return m_pDisplay; }
+    void Arrange();
+
+signals:
+    /// True while the recorded picture shows. The core switches this presenter on and off by it.
+    void SignalPlayTypeChanged(bool playback);
+    void SignalUpdatePlaybackSoundState();
+
+private:
+    OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
+    void OnPlaybackStarted();
+    void OnPlaybackStopped() {}
+    void OnPlaybackFailed();
+    void OnPlaybackSoundOpened(bool open);
+    void OnPlaybackSoundValueChanged(uint value);
+    void OnPlaybackRecord(bool recording);
+    void OnPlaybackSpeedChanged(int speed);
+    void OnPlaybackResolutionChanged();
+    void onPlaybckInputStreamKey(const std::string& cameraId, bool ask);
+    void onShowPlayBackStreamInfo(const QByteArray& data);
+    void onShowPlaybackToolBar();
+    void OnPlaybackMenu(const OvixPlayWindow::PlaybackMenuParam& param);
+    void OnStreamKeyCorrect();
+
+    /// Gives back the live picture and what goes with it.
+    void restoreLiveDisplay();
+    void restoreLiveActions();
+    void showRecordsOnSlider();
+    void restartPlayback();
+    void showSpeed();
+    void showSoundState();
+    /// Takes the device's time when its clock can be read, under a wait dialog; false when the device is offline.
+    bool readDeviceMoment(const ovixzentor::ICamera& camera, QDateTime& moment);
+    /// Looked up again each time, since the camera may leave the site while it plays.
+    ovixzentor::ICamera* keptCamera() const;
+
+    QWidget& m_window;
+    CPlayWindowSurface& m_surface;
+    CLiveViewMenuMgr& m_menu;
+    CLiveViewController& m_controller;
+    CLiveViewPresenter& m_liveView;
+    CPlayWindowToolBarDock& m_toolBarDock;
+    const CLiveViewControllerPlugin* const m_pElementSource;
+    OvixPlayWindow::CInstantPlaybackDisplayWnd* m_pDisplay = nullptr;
+    /// The camera that plays back, kept until the next start.
+    std::string m_strPlaybackCameraGuid;
+    /// Negative: so many seconds back.
+    int m_iPlaybackOffset = 0;
+    /// Whether the title shows the stream's figures.
+    bool m_bStreamInfoShown = false;
+    /// The prompt for a stream key stopped the playback, which a right key starts again.
+    bool m_bStreamKeyStopped = false;
+    bool m_bShown = false;
+    /// How the live-view actions were shown before the playback hid them all.
+    std::map<int, bool> m_liveActionsShown;
+};

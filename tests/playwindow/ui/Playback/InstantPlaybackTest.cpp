@@ -1,0 +1,242 @@
+// A live window that plays its camera's latest records in place of the live picture, and goes back to it.
+#include <Bedrock/ErrorPairs.h>
+#include <LiveCore/PreviewICamera.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
+#include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
+#include <playwindow/ui/LiveView/StreamPlayStateBar.h>
+#include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
+#include <playwindow/ui/Playback/PlaybackMenuManager.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <support/Notices.h>
+#include <support/Printers.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+using Menu = CLiveViewMenuMgr;
+using OvixPlayWindow::CInstantPlaybackDisplayWnd;
+using OvixPlayWindow::PlaybackMenuParam;
+using namespace std::chrono_literals;
+
+// The simulated recorder has a record for each whole minute that has passed, so a moment in the running minute is
+// past the end of its records.
+constexpr int kSecondsBack = 180;
+// The simulated records begin with whole seconds, and a seek lands on the picture at or before its time.
+constexpr int kToleranceSeconds = 5;
+
+class WindowInstantPlayback : public testing::Test, private CLiveViewControllerPlugin {
+protected:
+    WindowInstantPlayback()
+    {
+        InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+        page.resize(800, 600);
+        window.setGeometry(100, 100, 402, 300);
+        page.show();
+        test::settle();
+    }
+
+    void playLive()
+    {
+        bool played = false;
+        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
+                                                 });
+        ASSERT_TRUE(window.StartLiveView(site.camera("Gate").getGUID(), ovixzentor::Stream::SubStream, false));
+        ASSERT_TRUE(test::waitUntil([&] { return played; }));
+        QObject::disconnect(connection);
+    }
+
+    // As the operator picks it in the live view's menu.
+    void chooseSecondsBack(const QString& caption)
+    {
+        QMenu* durations = window.GetLiveViewMenuMgr()->GetInstantPlaybackMenu();
+        ASSERT_TRUE(durations);
+        for (QAction* entry : durations->actions()) {
+            if (entry->text() == caption)
+                return entry->trigger();
+        }
+        FAIL() << "no entry " << caption.toStdString();
+    }
+
+    void setDeviceClock(std::chrono::seconds ahead)
+    {
+        site.device("Gate").clock().adjust([ahead](devices::Clock& clock) { clock.offset = ahead; });
+    }
+
+    CInstantPlaybackDisplayWnd* display() const { return window.findChild<CInstantPlaybackDisplayWnd*>(); }
+    bool playsBack() const { return window.IsInstantPlayback() && display() && display()->isVisible(); }
+    QWidget* liveVideo() const { return window.findChild<QLabel*>("m_pLiveViewWindow"); }
+
+    // How far the picture shown is from the moment given, in seconds.
+    long long offBy(std::time_t expected) const
+    {
+        return std::llabs(static_cast<long long>(display()->GetInstantController()->GetOSDTime() - expected));
+    }
+
+    bool liveActionShown(Menu::LiveViewActionType type)
+    {
+        return window.GetLiveViewMenuMgr()->GetAction(type)->isVisible();
+    }
+
+    test::Site site;
+    test::Notices notices;
+    QWidget page;
+    QList<Menu::LiveViewActionType> liveViewActions{Menu::ActionStopLiveView, Menu::ActionCapture,
+                                                    Menu::ActionRecord,       Menu::ActionStreamType,
+                                                    Menu::ActionSound,        Menu::ActionInstantPlayback};
+    QList<PlaybackMenuParam::PlaybackActionType> playbackActions{
+        PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture, PlaybackMenuParam::ActionSwitchToLiveView};
+    CStreamPlayWindow window{liveViewActions, playbackActions, cameras(), nullptr, &page, true, 0};
+
+private:
+    CLiveViewControllerPlugin* cameras() { return this; }
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
+    {
+        for (const auto& group : site.groupManager()->getGroups()) {
+            if (const auto element = site.groupManager()->CreateElementCopy(group->getGUID(), id))
+                return element.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(WindowInstantPlayback, PlaysTheLastSecondsByTheDevicesClockAndGoesBackToTheRunningLiveView)
+{
+    // The device's clock is hours behind this machine's, and its records are there for the last day.
+    constexpr auto kBehind = -3h;
+    setDeviceClock(kBehind);
+    playLive();
+    QSignalSpy playType(&window, &CStreamPlayWindow::SignalPlayTypeChanged);
+
+    chooseSecondsBack("3m");
+    const std::time_t deviceNow = std::time(nullptr) + std::chrono::seconds(kBehind).count();
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_FALSE(liveVideo()->isVisible());
+    EXPECT_TRUE(window.IsPreviewing());
+    EXPECT_EQ(playType.takeFirst(), QVariantList{true});
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(deviceNow - kSecondsBack) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << deviceNow - kSecondsBack;
+
+    // The playback hides the live view's actions, which must all be back for the live view that went on.
+    emit display()->signalPlayBackToolBarShow();
+    EXPECT_FALSE(liveActionShown(Menu::ActionStopLiveView));
+    PlaybackMenuParam back;
+    back.eActionType = PlaybackMenuParam::ActionSwitchToLiveView;
+    emit window.findChild<OvixPlayWindow::CPlaybackMenuManager*>()->SignalPlaybackMenuTriggered(back);
+
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_FALSE(display()->isVisible());
+    EXPECT_TRUE(liveVideo()->isVisible());
+    EXPECT_EQ(playType.takeFirst(), QVariantList{false});
+    EXPECT_TRUE(window.IsLiveViewing());
+    for (const auto action : {Menu::ActionStopLiveView, Menu::ActionSound, Menu::ActionCapture})
+        EXPECT_TRUE(liveActionShown(action)) << action;
+}
+
+TEST_F(WindowInstantPlayback, AClockThatCannotBeReadLeavesTheLiveViewOnlyWhenTheDeviceIsOffline)
+{
+    const struct {
+        Bedrock::Error::ErrorCode fault;
+        bool playsBack;
+    } cases[] = {
+        {Bedrock::Error::kDeviceOffline, false},
+        {Bedrock::Error::kNotSupported, true},
+    };
+    playLive();
+    for (const auto& c : cases) {
+        notices.clear();
+        site.device("Gate").clock().failWith(c.fault);
+        window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+        const std::time_t pcNow = std::time(nullptr);
+        if (c.playsBack) {
+            ASSERT_TRUE(test::waitUntil([&] { return playsBack(); })) << c.fault.code;
+            // From this machine's time.
+            EXPECT_TRUE(test::waitUntil([&] { return offBy(pcNow - kSecondsBack) <= kToleranceSeconds; }));
+            window.GotoLiveView(true);
+        } else {
+            test::settle();
+            EXPECT_FALSE(window.IsInstantPlayback());
+            EXPECT_THAT(notices.shown(), testing::Contains("DeviceOfflineOrConnectionTimeout"));
+        }
+        EXPECT_TRUE(window.IsLiveViewing()) << c.fault.code;
+    }
+}
+
+TEST_F(WindowInstantPlayback, ShowsTheStreamOfAForwardPlaybackInTheTitle)
+{
+    playLive();
+    window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+
+    const int32_t stream[] = {1920, 1080, 320000, 25, 0};
+    emit display()->signalAnalyzeResult(QByteArray(reinterpret_cast<const char*>(stream), sizeof stream));
+    EXPECT_EQ(window.findChild<QLabel*>("m_pDetailLabel")->text(), "2560.00kbps, 1920*1080, 25fps");
+}
+
+TEST_F(WindowInstantPlayback, GoesWithTheLiveViewThatTheWindowStopsOrWhoseCameraLeaves)
+{
+    for (const bool removed : {false, true}) {
+        playLive();
+        window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+        ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+        if (removed)
+            window.RemoveCamera(site.camera("Gate").getGUID());
+        else
+            window.StopLiveView();
+        EXPECT_FALSE(window.IsInstantPlayback()) << removed;
+        EXPECT_FALSE(display()->isVisible()) << removed;
+        EXPECT_FALSE(display()->IsSequencePlaybacking()) << removed;
+        EXPECT_FALSE(window.IsPreviewing()) << removed;
+    }
+}
+
+TEST_F(WindowInstantPlayback, AZeroChannelOrAMissingCameraNeverPlaysBack)
+{
+    playLive();
+    window.StartInstantPlayback(nullptr, kSecondsBack);
+    test::settle();
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_EQ(window.findChild<QLabel*>("m_pLabel_Info")->text().isEmpty(), false);
+    EXPECT_EQ(display(), nullptr);
+}
+
+TEST_F(WindowInstantPlayback, AStreamKeyPromptStopsThePlaybackAndTheRightKeyStartsItAgain)
+{
+    playLive();
+    window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
+
+    // The live view's report of a key that the device asks for.
+    LiveCore::CPreviewObserver::Param param;
+    param.code = LiveCore::StreamKeyNeeded;
+    param.cameraId = site.camera("Gate").getGUID();
+    window.GetLiveViewController()->Update(param);
+    auto* prompt = window.findChild<OvixPlayWindow::CStreamKeyConfigWindow*>("m_pStreamKeyConfigWindow");
+    ASSERT_TRUE(test::waitUntil([&] { return prompt->isVisible(); }));
+    EXPECT_FALSE(display()->IsSequencePlaybacking());
+
+    emit prompt->SignalStreamKeyCorrect();
+    const std::time_t now = std::time(nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return display()->IsSequencePlaybacking(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(now - kSecondsBack) <= kToleranceSeconds; }));
+}
+
+} // namespace
