@@ -157,46 +157,49 @@ void CStreamPlayBackStateBarSupportTimeSlider::OnReversePlayback()
     CInstantPlaybackController* controller = m_pPlaybackController;
     if (!controller)
         return;
-    if (controller->IsSequencePlaybacking()) {
-        controller->StartReversePlayback(controller->GetOSDTime(), false);
-    } else if (controller->IsPause()) {
-        controller->Pause(false);
-        if (controller->IsSequencePlaybacking())
-            controller->StartReversePlayback(controller->GetOSDTime(), false);
-    } else if (controller->IsReversePlaybacking()) {
-        if (controller->IsFrame())
-            controller->Normal();
-        else
-            controller->Pause(true);
-    } else if (controller->IsFrame()) {
-        controller->Normal();
-    } else {
-        controller->StartReversePlayback(m_dtStartTime.toSecsSinceEpoch(), false);
-    }
+    PlayTowards(*controller, true);
     OnUpdatePlayBtnState();
 }
 
 void CStreamPlayBackStateBarSupportTimeSlider::OnStartSequencePlayback()
 {
-    if (CInstantPlaybackController* controller = m_pPlaybackController) {
-        if (controller->IsReversePlaybacking()) {
-            controller->StartSequencePlayback(controller->GetOSDTime(), true);
-        } else if (controller->IsPause()) {
-            controller->Pause(false);
-            if (controller->IsReversePlaybacking())
-                controller->StartSequencePlayback(controller->GetOSDTime(), true);
-        } else if (controller->IsSequencePlaybacking()) {
-            if (controller->IsFrame())
-                controller->Normal();
-            else
-                controller->Pause(true);
-        } else if (controller->IsFrame()) {
-            controller->Normal();
-        } else {
-            controller->StartSequencePlayback(m_dtStartTime.toSecsSinceEpoch(), true);
-        }
-    }
+    if (CInstantPlaybackController* controller = m_pPlaybackController)
+        PlayTowards(*controller, false);
     OnUpdatePlayBtnState();
+}
+
+// A playback that goes the other way turns round where it is; one that goes this way pauses, or plays on from a
+// single frame; a stopped one starts at the bar's start time.
+void CStreamPlayBackStateBarSupportTimeSlider::PlayTowards(CInstantPlaybackController& controller, bool reverse)
+{
+    const auto goesThisWay = [&] {
+        return reverse ? controller.IsReversePlaybacking() : controller.IsSequencePlaybacking();
+    };
+    const auto goesTheOtherWay = [&] {
+        return reverse ? controller.IsSequencePlaybacking() : controller.IsReversePlaybacking();
+    };
+    const auto startAt = [&](std::time_t time) {
+        if (reverse)
+            controller.StartReversePlayback(time, false);
+        else
+            controller.StartSequencePlayback(time, true);
+    };
+    if (goesTheOtherWay()) {
+        startAt(controller.GetOSDTime());
+    } else if (controller.IsPause()) {
+        controller.Pause(false);
+        if (goesTheOtherWay())
+            startAt(controller.GetOSDTime());
+    } else if (goesThisWay()) {
+        if (controller.IsFrame())
+            controller.Normal();
+        else
+            controller.Pause(true);
+    } else if (controller.IsFrame()) {
+        controller.Normal();
+    } else {
+        startAt(m_dtStartTime.toSecsSinceEpoch());
+    }
 }
 
 void CStreamPlayBackStateBarSupportTimeSlider::OnStartFrame()

@@ -82,6 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlayTowards(CInstantPlaybackController& controller, bool reverse);
     void fillClipLengths();
     void updateSoundButton();
 
