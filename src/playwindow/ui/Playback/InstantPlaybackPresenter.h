@@ -98,7 +98,6 @@ private:
     /// Gives back the live picture and what goes with it.
     void restoreLiveDisplay();
     void restoreLiveActions();
-    void showRecordsOnSlider();
     void restartPlayback();
     void showSpeed();
     void showSoundState();

@@ -9,6 +9,7 @@
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <support/Notices.h>
 #include <support/Printers.h>
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 
 #include <gmock/gmock.h>
 
@@ -80,6 +83,10 @@ protected:
     }
 
     CInstantPlaybackDisplayWnd* display() const { return window.findChild<CInstantPlaybackDisplayWnd*>(); }
+    OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar() const
+    {
+        return window.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    }
     bool playsBack() const { return window.IsInstantPlayback() && display() && display()->isVisible(); }
     QWidget* liveVideo() const { return window.findChild<QLabel*>("m_pLiveViewWindow"); }
 
@@ -215,7 +222,30 @@ TEST_F(WindowInstantPlayback, AZeroChannelOrAMissingCameraNeverPlaysBack)
     test::settle();
     EXPECT_FALSE(window.IsInstantPlayback());
     EXPECT_EQ(window.findChild<QLabel*>("m_pLabel_Info")->text().isEmpty(), false);
-    EXPECT_EQ(display(), nullptr);
+    ASSERT_NE(display(), nullptr) << "the bottom bar of a live picture follows the window's playback surface";
+    EXPECT_FALSE(display()->isVisible());
+    EXPECT_FALSE(display()->IsSequencePlaybacking());
+}
+
+TEST_F(WindowInstantPlayback, TheBottomBarFollowsThePlayingTimeAndSeeksWhereItsSliderIsClicked)
+{
+    playLive();
+    window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->GetPlayType(), CStreamPlayToolBar::CameraPlayback);
+    OvixGUIToolkit::CMultiTimeSlider& slider = *bar()->TimeSlider();
+
+    // Not only the first tick: the mark keeps up with the picture.
+    ASSERT_TRUE(test::waitUntil([&] { return slider.GetPlayTime(0).has_value(); }));
+    const std::time_t firstMark = slider.GetPlayTime(0)->toSecsSinceEpoch();
+    EXPECT_TRUE(test::waitUntil([&] { return slider.GetPlayTime(0)->toSecsSinceEpoch() >= firstMark + 2; }))
+        << "the mark stays at " << firstMark;
+
+    const std::time_t target = std::time(nullptr) - kSecondsBack - 600;
+    emit slider.SignalMouseClick(target);
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(target) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << target;
 }
 
 TEST_F(WindowInstantPlayback, AStreamKeyPromptStopsThePlaybackAndTheRightKeyStartsItAgain)
