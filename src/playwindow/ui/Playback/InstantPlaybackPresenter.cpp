@@ -392,6 +392,18 @@ void CInstantPlaybackPresenter::OnPlaybackMenu(const OvixPlayWindow::PlaybackMen
         GotoLiveView(true);
 }
 
+bool CInstantPlaybackPresenter::TriggerPlaybackAction(int actionId)
+{
+    if (actionId == OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView) {
+        if (m_bShown)
+            GotoLiveView(true);
+        return true;
+    }
+    if (m_pDisplay && m_pDisplay->IsSequencePlaybacking())
+        return m_pDisplay->TriggerPlaybackAction(actionId);
+    return true;
+}
+
 void CInstantPlaybackPresenter::OnStreamKeyCorrect()
 {
     if (std::exchange(m_bStreamKeyStopped, false))

@@ -68,6 +68,9 @@ public:
     /// Reads the clock on a pool thread; the caller waits.
     static bool GetDevTime(long userId, DeviceTime& time);
 
+    /// A playback action given by its id rather than picked in the menu: 28 goes back to the live picture, and the
+    /// capture and the clip act on a forward playback. Anything else does nothing and is no failure.
+    bool TriggerPlaybackAction(int actionId);
     /// While the playback plays forward, the prompt stops it, and a right key starts it again.
     void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     /// Null until the first start.

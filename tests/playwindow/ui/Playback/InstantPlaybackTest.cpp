@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 
@@ -108,7 +109,8 @@ protected:
                                                     Menu::ActionRecord,       Menu::ActionStreamType,
                                                     Menu::ActionSound,        Menu::ActionInstantPlayback};
     QList<PlaybackMenuParam::PlaybackActionType> playbackActions{
-        PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture, PlaybackMenuParam::ActionSwitchToLiveView};
+        PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture, PlaybackMenuParam::ActionClip,
+        PlaybackMenuParam::ActionSwitchToLiveView};
     CStreamPlayWindow window{liveViewActions, playbackActions, cameras(), nullptr, &page, true, 0};
 
 private:
@@ -246,6 +248,33 @@ TEST_F(WindowInstantPlayback, TheBottomBarFollowsThePlayingTimeAndSeeksWhereItsS
     emit slider.SignalMouseClick(target);
     EXPECT_TRUE(test::waitUntil([&] { return offBy(target) <= kToleranceSeconds; }))
         << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << target;
+}
+
+TEST_F(WindowInstantPlayback, APlaybackActionActsOnceFromTheToolbarAndByItsId)
+{
+    playLive();
+    window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
+    QToolButton* clip = bar()->ToolBar()->PlaybackButton(PlaybackMenuParam::ActionClip);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return clip->isEnabled(); }));
+
+    // The button is the menu's entry, so the clip starts once and is not stopped again by a second road.
+    clip->click();
+    ASSERT_TRUE(test::waitUntil([&] { return display()->IsClips(); }));
+    test::settle();
+    EXPECT_TRUE(display()->IsClips());
+
+    EXPECT_TRUE(window.TriggerPlaybackAction(PlaybackMenuParam::ActionClip));
+    EXPECT_TRUE(test::waitUntil([&] { return !display()->IsClips(); }));
+
+    EXPECT_TRUE(window.TriggerPlaybackAction(PlaybackMenuParam::ActionSwitchToLiveView));
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_TRUE(window.IsLiveViewing());
+    // Without a playback the clip has nothing to act on.
+    EXPECT_TRUE(window.TriggerPlaybackAction(PlaybackMenuParam::ActionClip));
+    test::settle();
+    EXPECT_FALSE(display()->IsClips());
 }
 
 TEST_F(WindowInstantPlayback, AStreamKeyPromptStopsThePlaybackAndTheRightKeyStartsItAgain)
