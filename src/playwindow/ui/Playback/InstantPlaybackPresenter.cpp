@@ -129,13 +129,20 @@ bool CInstantPlaybackPresenter::StartPlayback()
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetTimeRange(searchBegin.date(), moment.date());
     m_bStreamInfoShown = camera->getCameraDeviceData().deviceCategory != ovixzentor::Device::RestrictedDevice;
+    m_strTitle = QString::fromStdString(camera->getName());
+    showTitle();
+    return true;
+}
+
+// The live stream's figures are not the records', and the live view, still shown while the records are searched,
+// may have told of them since the start.
+void CInstantPlaybackPresenter::showTitle()
+{
     if (CLiveViewWndTitle* title = m_surface.Title()) {
-        // The live stream's figures are not the records'.
         title->ClearTitle();
-        title->SetTitleText(QString::fromStdString(camera->getName()));
+        title->SetTitleText(m_strTitle);
         title->SetAnalyzeResultVisible(m_bStreamInfoShown);
     }
-    return true;
 }
 
 bool CInstantPlaybackPresenter::readDeviceMoment(const ICamera& camera, QDateTime& moment)
@@ -249,7 +256,6 @@ void CInstantPlaybackPresenter::OnPlaybackStarted()
     Arrange();
     m_pDisplay->show();
     m_pDisplay->lower();
-    m_bShown = true;
 
     LOG_DEBUG("The schedule record state is removed in instant playback.");
     CStreamPlayStateBar* states = m_surface.StateBar();
@@ -257,8 +263,13 @@ void CInstantPlaybackPresenter::OnPlaybackStarted()
     states->RemoveState(CStreamPlayStateBar::SoundOpen);
     states->AddState(CStreamPlayStateBar::InstantPlayback);
     showSpeed();
+    if (!std::exchange(m_bShown, true))
+        showTitle();
+    // The bar has turned to playback when the records were found. Laying it out again at each start would show the
+    // buttons that the playing state has just hidden, such as Play while the playback plays forward.
     const OvixPlayWindow::CInstantPlaybackController* instant = m_pDisplay->GetInstantController();
-    if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar(); bar && instant)
+    CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar();
+    if (bar && instant && bar->GetPlayType() != CStreamPlayToolBar::CameraPlayback)
         bar->SetPlayType(CStreamPlayToolBar::CameraPlayback, instant->IsSupportReversePlayback(),
                          instant->IsSpeedControlDisabled());
     m_window.setCursor(Qt::ArrowCursor);

@@ -103,6 +103,7 @@ private:
     void restoreLiveActions();
     void restartPlayback();
     void showSpeed();
+    void showTitle();
     void showSoundState();
     /// Takes the device's time when its clock can be read, under a wait dialog; false when the device is offline.
     bool readDeviceMoment(const ovixzentor::ICamera& camera, QDateTime& moment);
@@ -121,6 +122,8 @@ private:
     std::string m_strPlaybackCameraGuid;
     /// Negative: so many seconds back.
     int m_iPlaybackOffset = 0;
+    /// The camera's name, which the title shows while it plays back.
+    QString m_strTitle;
     /// Whether the title shows the stream's figures.
     bool m_bStreamInfoShown = false;
     /// The prompt for a stream key stopped the playback, which a right key starts again.

@@ -109,8 +109,8 @@ protected:
                                                     Menu::ActionRecord,       Menu::ActionStreamType,
                                                     Menu::ActionSound,        Menu::ActionInstantPlayback};
     QList<PlaybackMenuParam::PlaybackActionType> playbackActions{
-        PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture, PlaybackMenuParam::ActionClip,
-        PlaybackMenuParam::ActionSwitchToLiveView};
+        PlaybackMenuParam::ActionPlay, PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture,
+        PlaybackMenuParam::ActionClip, PlaybackMenuParam::ActionSwitchToLiveView};
     CStreamPlayWindow window{liveViewActions, playbackActions, cameras(), nullptr, &page, true, 0};
 
 private:
@@ -191,9 +191,16 @@ TEST_F(WindowInstantPlayback, ShowsTheStreamOfAForwardPlaybackInTheTitle)
 {
     playLive();
     window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    // The live view goes on while the records are searched, and tells of its own stream.
+    LiveCore::CPreviewObserver::Param live;
+    live.code = LiveCore::StreamInfoChanged;
+    live.cameraId = site.camera("Gate").getGUID();
+    live.streamInfo = {1280, 720, 125000, 16, 0};
+    window.GetLiveViewController()->Update(live);
     ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&window, &enter);
+    EXPECT_EQ(window.findChild<QLabel*>("m_pDetailLabel")->text(), "") << "the live stream's figures stay";
 
     const int32_t stream[] = {1920, 1080, 320000, 25, 0};
     emit display()->signalAnalyzeResult(QByteArray(reinterpret_cast<const char*>(stream), sizeof stream));
@@ -236,6 +243,12 @@ TEST_F(WindowInstantPlayback, TheBottomBarFollowsThePlayingTimeAndSeeksWhereItsS
     ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(bar()->GetPlayType(), CStreamPlayToolBar::CameraPlayback);
+    // The button and the menu entry agree: no Play while the playback plays forward.
+    QToolButton* play = bar()->ToolBar()->PlaybackButton(PlaybackMenuParam::ActionPlay);
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(
+        window.findChild<OvixPlayWindow::CPlaybackMenuManager*>()->IsActionVisible(PlaybackMenuParam::ActionPlay));
+    EXPECT_FALSE(play->isVisibleTo(bar()));
     OvixGUIToolkit::CMultiTimeSlider& slider = *bar()->TimeSlider();
 
     // Not only the first tick: the mark keeps up with the picture.
