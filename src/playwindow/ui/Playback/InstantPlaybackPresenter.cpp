@@ -61,6 +61,7 @@ CInstantPlaybackPresenter::CInstantPlaybackPresenter(QWidget& window, CPlayWindo
 // out must not reach the surface that is half gone.
 CInstantPlaybackPresenter::~CInstantPlaybackPresenter()
 {
+    m_toolBarDock.SetPlaybackDisplayWndSource({});
     if (!m_pDisplay)
         return;
     if (const OvixPlayWindow::CInstantPlaybackController* instant = m_pDisplay->GetInstantController())
