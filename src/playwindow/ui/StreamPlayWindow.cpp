@@ -287,3 +287,9 @@ bool CStreamPlayWindow::IsInstantPlayback() const
 {
     return m_pCore->Mode() == PictureMode::InstantPlayback;
 }
+
+bool CStreamPlayWindow::TriggerPlaybackAction(int actionId)
+{
+    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    return !playback || playback->TriggerPlaybackAction(actionId);
+}

@@ -76,6 +76,8 @@ public:
     void GotoLiveView(bool stopPlayback);
     // Whether the recorded picture shows.
     bool IsInstantPlayback() const;
+    // Carries out a playback action given by its id; 28 goes back to the live picture.
+    bool TriggerPlaybackAction(int actionId);
 
     bool IsPreviewing() const;
     // Previewing, and the stream has not failed.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace OvixPlayWindow {
 
@@ -351,6 +352,8 @@ void CBaseCameraPlaybackController::onStarted(bool nextFile)
         emit SignalPlaybackStarted();
         emit SignalPlayStateChanged();
         emit signalRefreshFisheye();
+        if (std::exchange(m_bFramePending, false))
+            Frame();
     }
     if (m_bRestorePending) {
         if (nextFile)
@@ -387,6 +390,7 @@ void CBaseCameraPlaybackController::stopTail(const CPlaybackRemoteEvent& event)
 {
     if (event.GetState() != EventState::Failed)
         m_bQuietError = false;
+    m_bFramePending = false;
     if (event.IsReversePlayback())
         CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
     m_actionStates.UpdateStoppedUIState();
@@ -422,7 +426,8 @@ void CBaseCameraPlaybackController::OnTimerout()
         StopClips();
         return;
     }
-    const std::time_t time = GetOSDTime();
+    // The slider follows the pictures shown only.
+    const std::time_t time = m_pPlayback->GetOSDTime();
     if (time == ReplayCore::CBasePlayback::kNoTime || time == 0)
         return;
     LOG_DEBUG("%s", QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData());

@@ -210,6 +210,8 @@ private:
     void onClipSaved(const CPlaybackRemoteEvent& event);
     void onPictureSaved();
     void onStarted(bool nextFile);
+    /// Takes the moment that a start or a seek asks for, unless it stands for the first or the last of the records.
+    void askFor(std::time_t time);
     void reapplySavedState();
     /// The id of the local file record, or empty when none was written.
     std::string recordLocalFile(const std::string& path, const AvBridge::VideoFileInfo* clip) const;
@@ -251,6 +253,10 @@ private:
     /// The speed that a file switch takes up again; none while kNoSpeed.
     int m_iSavedSpeed = kNoSpeed;
     static constexpr int kNoSpeed = -100;
+    /// Where the last start or seek was asked to go, which stands for the picture's time until a picture shows.
+    std::time_t m_tmAskedTime = -1;
+    /// A single frame asked for while the player still fetched its first record, taken once it plays.
+    bool m_bFramePending = false;
     std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
     CPlaybackActionStates m_actionStates{*this};
 };

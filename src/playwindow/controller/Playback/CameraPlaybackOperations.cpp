@@ -26,6 +26,9 @@ constexpr unsigned long kFrameRetryMs = 10;
 
 constexpr char kClipExtension[] = ".mkv";
 
+// A start at this time or later plays from the end of the records.
+constexpr std::time_t kPastEveryRecord = 4294967295;
+
 } // namespace
 
 bool CBaseCameraPlaybackController::mayStart() const
@@ -61,6 +64,7 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
     param.startTime = time;
     if (!m_pPlayback->StartSequencePlayback(param))
         return fail(tr("PlaybackFailed"));
+    askFor(time);
     m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
@@ -82,6 +86,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool 
     param.startTime = time;
     if (!m_pPlayback->StartReversePlayback(param))
         return fail(tr("PlaybackFailed"));
+    askFor(time);
     m_actionStates.UpdatePlayingUIState();
     manager->AddReversePlayback(m_pPlayback.get());
     emit SignalPlayStateChanged();
@@ -97,6 +102,7 @@ bool CBaseCameraPlaybackController::StartConvertPlayback(int /*resolution*/, int
     param.startTime = time;
     if (!m_pPlayback->StartSequencePlayback(param, true))
         return fail(tr("PlaybackFailed"));
+    askFor(time);
     m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
@@ -111,6 +117,7 @@ bool CBaseCameraPlaybackController::StartPrivacyPlayback(bool /*privacy*/, std::
     param.startTime = time;
     if (!m_pPlayback->StartSequencePlayback(param))
         return fail(tr("PlaybackFailed"));
+    askFor(time);
     m_actionStates.UpdatePlayingUIState();
     emit SignalPlayStateChanged();
     return true;
@@ -134,9 +141,14 @@ bool CBaseCameraPlaybackController::Pause(bool pause)
 
 bool CBaseCameraPlaybackController::Frame()
 {
-    // A player that is fetching records refuses rather than holding the GUI thread until it has them.
-    if (!m_pPlayback || m_pPlayback->IsAbortToPlayback() || !m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause())
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause())
         return false;
+    // While the player fetches the record that it starts in, the step waits for the start rather than holding the
+    // GUI thread until then.
+    if (m_pPlayback->IsAbortToPlayback()) {
+        m_bFramePending = true;
+        return true;
+    }
     bool stepped = m_pPlayback->Frame();
     for (int attempt = 1; !stepped && attempt < kFrameAttempts && Bedrock::Error::GetLastError() == kFrameNotReady;
          ++attempt) {
@@ -202,8 +214,10 @@ bool CBaseCameraPlaybackController::SetPlaybackTime(std::time_t time)
     const bool sought = m_pPlayback->SetPlaybackTime(time, false, false);
     // The picture of the new time restarts it.
     m_osdTimer.stop();
-    if (sought)
+    if (sought) {
+        askFor(time);
         emit SignalPlayStateChanged();
+    }
     return sought;
 }
 
@@ -212,6 +226,8 @@ void CBaseCameraPlaybackController::StopPlayback()
     m_bRestorePending = false;
     m_savedState = PlaybackState();
     m_iSavedSpeed = kNoSpeed;
+    m_tmAskedTime = ReplayCore::CBasePlayback::kNoTime;
+    m_bFramePending = false;
     if (!m_pPlayback || (!m_pPlayback->IsPlaybacking() && !m_pPlayback->IsAbortToPlayback()))
         return;
     m_pPlayback->Pause(false);
@@ -408,7 +424,18 @@ bool CBaseCameraPlaybackController::SetDisplayRegion(float left, float top, floa
 
 std::time_t CBaseCameraPlaybackController::GetOSDTime() const
 {
-    return m_pPlayback ? m_pPlayback->GetOSDTime() : 0;
+    if (!m_pPlayback)
+        return 0;
+    const std::time_t shown = m_pPlayback->GetOSDTime();
+    // Right after a start the player has no picture yet; a change of direction then goes on from where it started.
+    if (shown == ReplayCore::CBasePlayback::kNoTime && m_pPlayback->IsPlaybacking())
+        return m_tmAskedTime;
+    return shown;
+}
+
+void CBaseCameraPlaybackController::askFor(std::time_t time)
+{
+    m_tmAskedTime = time >= 0 && time < kPastEveryRecord ? time : ReplayCore::CBasePlayback::kNoTime;
 }
 
 int CBaseCameraPlaybackController::GetPlaybackSpeed() const

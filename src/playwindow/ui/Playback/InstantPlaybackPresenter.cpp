@@ -8,7 +8,6 @@
 #include <Bedrock/Logger.h>
 #include <LiveCore/PreviewICamera.h>
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
-#include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <QuarnNetSDK/QuarnNetSDK.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
@@ -16,7 +15,6 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
-#include <playwindow/controller/Playback/ParsePlaybackFile.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
@@ -41,8 +39,6 @@ constexpr int kWholeDevice = -1;
 // The stream information of a playback: width, height, bytes a second, frame rate, and whether that is a period.
 constexpr int kStreamInfoFields = 5;
 constexpr int kLastLiveViewAction = 60;
-// The bar's slider has one track, which holds the records and the mark of the playback.
-constexpr int kRecordTrack = 0;
 
 } // namespace
 
@@ -57,12 +53,15 @@ CInstantPlaybackPresenter::CInstantPlaybackPresenter(QWidget& window, CPlayWindo
             &CInstantPlaybackPresenter::ShowStreamKeyPrompt);
     connect(surface.StreamKeyPrompt(), &OvixPlayWindow::CStreamKeyConfigWindow::SignalStreamKeyCorrect, this,
             &CInstantPlaybackPresenter::OnStreamKeyCorrect);
+    // The bottom bar follows the surface's playback itself, so the surface is there before the bar.
+    toolBarDock.SetPlaybackDisplayWndSource([this] { return &display(); });
 }
 
 // The surface's controller is its child and outlives its own destructor, so what the controller reports on its way
 // out must not reach the surface that is half gone.
 CInstantPlaybackPresenter::~CInstantPlaybackPresenter()
 {
+    m_toolBarDock.SetPlaybackDisplayWndSource({});
     if (!m_pDisplay)
         return;
     if (const OvixPlayWindow::CInstantPlaybackController* instant = m_pDisplay->GetInstantController())
@@ -131,13 +130,20 @@ bool CInstantPlaybackPresenter::StartPlayback()
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetTimeRange(searchBegin.date(), moment.date());
     m_bStreamInfoShown = camera->getCameraDeviceData().deviceCategory != ovixzentor::Device::RestrictedDevice;
+    m_strTitle = QString::fromStdString(camera->getName());
+    showTitle();
+    return true;
+}
+
+// The live stream's figures are not the records', and the live view, still shown while the records are searched,
+// may have told of them since the start.
+void CInstantPlaybackPresenter::showTitle()
+{
     if (CLiveViewWndTitle* title = m_surface.Title()) {
-        // The live stream's figures are not the records'.
         title->ClearTitle();
-        title->SetTitleText(QString::fromStdString(camera->getName()));
+        title->SetTitleText(m_strTitle);
         title->SetAnalyzeResultVisible(m_bStreamInfoShown);
     }
-    return true;
 }
 
 bool CInstantPlaybackPresenter::readDeviceMoment(const ICamera& camera, QDateTime& moment)
@@ -240,38 +246,7 @@ CInstantPlaybackDisplayWnd& CInstantPlaybackPresenter::display()
     connect(m_pDisplay, &D::signalPlayBackToolBarShow, this, &P::onShowPlaybackToolBar);
     connect(m_toolBarDock.PlaybackMenu(), &OvixPlayWindow::CPlaybackMenuManager::SignalPlaybackMenuTriggered, this,
             &P::OnPlaybackMenu);
-
-    // The time slider of the bottom bar shows the records found and where the playback is, and seeks at a click.
-    const OvixPlayWindow::CInstantPlaybackController* instant = m_pDisplay->GetInstantController();
-    connect(instant, &OvixPlayWindow::CInstantPlaybackController::SignalSearchFileSucc, this, &P::showRecordsOnSlider);
-    if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar()) {
-        connect(instant, &OvixPlayWindow::CInstantPlaybackController::SignalSetPlayTime, bar,
-                &CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider);
-        connect(bar, &CStreamPlayStateBarSupportTimeSlider::signalTaskPlaybackSetTime, m_pDisplay, [this](time_t time) {
-            if (m_bShown)
-                m_pDisplay->OnSetPlaybackTime(time);
-        });
-    }
     return *m_pDisplay;
-}
-
-void CInstantPlaybackPresenter::showRecordsOnSlider()
-{
-    CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar();
-    if (!bar || !m_pDisplay)
-        return;
-    std::vector<ReplayCore::CPlaybackFile*> files;
-    m_pDisplay->GetInstantController()->GetPlaybackFiles(files);
-    OvixGUIToolkit::TimeSegmentList records;
-    for (const ReplayCore::CPlaybackFile* file : files) {
-        OvixPlayWindow::CParsePlaybackFile::Segment record;
-        OvixPlayWindow::CParsePlaybackFile::GetFileSliderInfo(file, record);
-        record.dtStart = QDateTime::fromSecsSinceEpoch(file->GetFileBegTime(), Qt::UTC);
-        record.dtEnd = QDateTime::fromSecsSinceEpoch(file->GetFileEndTime(), Qt::UTC);
-        records.append(record);
-    }
-    bar->TimeSlider()->ClearTime(kRecordTrack);
-    bar->TimeSlider()->AddTime(records, kRecordTrack);
 }
 
 void CInstantPlaybackPresenter::OnPlaybackStarted()
@@ -282,7 +257,6 @@ void CInstantPlaybackPresenter::OnPlaybackStarted()
     Arrange();
     m_pDisplay->show();
     m_pDisplay->lower();
-    m_bShown = true;
 
     LOG_DEBUG("The schedule record state is removed in instant playback.");
     CStreamPlayStateBar* states = m_surface.StateBar();
@@ -290,8 +264,15 @@ void CInstantPlaybackPresenter::OnPlaybackStarted()
     states->RemoveState(CStreamPlayStateBar::SoundOpen);
     states->AddState(CStreamPlayStateBar::InstantPlayback);
     showSpeed();
-    if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
-        bar->SetPlayType(CStreamPlayToolBar::CameraPlayback, m_pDisplay->GetAbilityFlag(), false);
+    if (!std::exchange(m_bShown, true))
+        showTitle();
+    // The bar has turned to playback when the records were found. Laying it out again at each start would show the
+    // buttons that the playing state has just hidden, such as Play while the playback plays forward.
+    const OvixPlayWindow::CInstantPlaybackController* instant = m_pDisplay->GetInstantController();
+    CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar();
+    if (bar && instant && bar->GetPlayType() != CStreamPlayToolBar::CameraPlayback)
+        bar->SetPlayType(CStreamPlayToolBar::CameraPlayback, instant->IsSupportReversePlayback(),
+                         instant->IsSpeedControlDisabled());
     m_window.setCursor(Qt::ArrowCursor);
     emit SignalPlayTypeChanged(true);
 }
@@ -309,10 +290,8 @@ void CInstantPlaybackPresenter::restoreLiveDisplay()
     if (m_pDisplay)
         m_pDisplay->hide();
     m_surface.VideoWidget()->show();
-    if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar()) {
+    if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
-        bar->OnStopPlayBack();
-    }
 
     CStreamPlayStateBar* states = m_surface.StateBar();
     if (m_controller.IsRecord())
@@ -423,6 +402,18 @@ void CInstantPlaybackPresenter::OnPlaybackMenu(const OvixPlayWindow::PlaybackMen
 {
     if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView && m_bShown)
         GotoLiveView(true);
+}
+
+bool CInstantPlaybackPresenter::TriggerPlaybackAction(int actionId)
+{
+    if (actionId == OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView) {
+        if (m_bShown)
+            GotoLiveView(true);
+        return true;
+    }
+    if (m_pDisplay && m_pDisplay->IsSequencePlaybacking())
+        return m_pDisplay->TriggerPlaybackAction(actionId);
+    return true;
 }
 
 void CInstantPlaybackPresenter::OnStreamKeyCorrect()

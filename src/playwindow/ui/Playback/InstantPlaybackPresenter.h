@@ -68,6 +68,9 @@ public:
     /// Reads the clock on a pool thread; the caller waits.
     static bool GetDevTime(long userId, DeviceTime& time);
 
+    /// A playback action given by its id rather than picked in the menu: 28 goes back to the live picture, and the
+    /// capture and the clip act on a forward playback. Anything else does nothing and is no failure.
+    bool TriggerPlaybackAction(int actionId);
     /// While the playback plays forward, the prompt stops it, and a right key starts it again.
     void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     /// Null until the first start.
@@ -98,9 +101,9 @@ private:
     /// Gives back the live picture and what goes with it.
     void restoreLiveDisplay();
     void restoreLiveActions();
-    void showRecordsOnSlider();
     void restartPlayback();
     void showSpeed();
+    void showTitle();
     void showSoundState();
     /// Takes the device's time when its clock can be read, under a wait dialog; false when the device is offline.
     bool readDeviceMoment(const ovixzentor::ICamera& camera, QDateTime& moment);
@@ -119,6 +122,8 @@ private:
     std::string m_strPlaybackCameraGuid;
     /// Negative: so many seconds back.
     int m_iPlaybackOffset = 0;
+    /// The camera's name, which the title shows while it plays back.
+    QString m_strTitle;
     /// Whether the title shows the stream's figures.
     bool m_bStreamInfoShown = false;
     /// The prompt for a stream key stopped the playback, which a right key starts again.

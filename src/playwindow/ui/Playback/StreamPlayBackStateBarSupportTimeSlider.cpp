@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace OvixPlayWindow {
 namespace {
@@ -33,12 +34,14 @@ struct ClipLength {
 };
 constexpr ClipLength kClipLengths[] = {{"10s", 10}, {"30s", 30}, {"60s", 60}, {"5min", 300}, {"15min", 900}};
 
-// Faster speeds are doublings of the normal one, slower ones halvings.
+// What the label reads for each speed code from the slowest to the fastest; any other code is normal speed.
+constexpr const char* kSpeedTexts[] = {"1/16x", "1/8x", "1/4x", "1/2x", "1x", "2x", "4x", "8x", "16x"};
+static_assert(std::size(kSpeedTexts) == kFastestSpeed - kSlowestSpeed + 1);
+
 QString speedText(int speed)
 {
-    if (speed == 0 || std::abs(speed) > kFastestSpeed)
-        return QStringLiteral("1x");
-    return QString(speed < 0 ? "1/%1x" : "%1x").arg(1 << std::abs(speed));
+    const bool known = speed >= kSlowestSpeed && speed <= kFastestSpeed;
+    return QString::fromLatin1(kSpeedTexts[known ? speed - kSlowestSpeed : -kSlowestSpeed]);
 }
 
 // The object names, which the skin gives the buttons' icons by.

@@ -23,9 +23,9 @@ bool showsSlider(int playType)
     return playType == CStreamPlayToolBar::CameraPlayback || playType == CStreamPlayToolBar::TaskPlayback;
 }
 
-// The window counts the audible-warning and light outputs as 21 and 22, the toolbar the other way round.
-constexpr int kWindowAudibleWarning = 21;
-constexpr int kWindowLight = 22;
+// The window counts the light and audible-warning outputs as 21 and 22, the toolbar the other way round.
+constexpr int kWindowLight = 21;
+constexpr int kWindowAudibleWarning = 22;
 constexpr int kUncarriedFlag = 10;
 
 } // namespace
@@ -161,8 +161,8 @@ void CStreamPlayStateBarSupportTimeSlider::UpdateToolBarForCamera(const PlayTool
         if (flag != kUncarriedFlag && flag != kWindowAudibleWarning && flag != kWindowLight)
             info.set(flag, state.has(flag));
     }
-    info.set(ToolbarCameraInfo::LightOutput, state.has(kWindowAudibleWarning));
-    info.set(ToolbarCameraInfo::AudibleWarningOutput, state.has(kWindowLight));
+    info.set(ToolbarCameraInfo::LightOutput, state.has(kWindowLight));
+    info.set(ToolbarCameraInfo::AudibleWarningOutput, state.has(kWindowAudibleWarning));
     m_pToolBar->SetCameraDeviceData(info);
 }
 

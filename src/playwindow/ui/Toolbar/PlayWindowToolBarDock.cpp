@@ -76,9 +76,9 @@ void CPlayWindowToolBarDock::SetExtraAction(QAction* action)
         m_pPlaybackMenu->SetExtraAction(action);
 }
 
-void CPlayWindowToolBarDock::SetPlaybackDisplayWnd(OvixPlayWindow::CBasePlayDisplayWnd* pDisplayWnd)
+void CPlayWindowToolBarDock::SetPlaybackDisplayWndSource(std::function<OvixPlayWindow::CBasePlayDisplayWnd*()> source)
 {
-    m_pDisplayWnd = pDisplayWnd;
+    m_displayWndSource = std::move(source);
 }
 
 void CPlayWindowToolBarDock::FixTimeSlider()
@@ -179,7 +179,9 @@ void CPlayWindowToolBarDock::PrepareMenus()
 // Made when it is first of use, for most windows of a large division never show a picture.
 void CPlayWindowToolBarDock::createBar()
 {
-    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, PlaybackMenu(), m_pDisplayWnd, &m_window);
+    OvixPlayWindow::CPlaybackMenuManager* playbackMenu = PlaybackMenu();
+    OvixPlayWindow::CBasePlayDisplayWnd* display = m_displayWndSource ? m_displayWndSource() : nullptr;
+    m_pBar = new CStreamPlayStateBarSupportTimeSlider(&m_menu, playbackMenu, display, &m_window);
     m_pBar->setObjectName("m_pToolBar");
     m_pBar->hide();
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,

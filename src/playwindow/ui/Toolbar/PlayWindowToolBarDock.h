@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class CLiveViewController;
 class CLiveViewMenuMgr;
 class CPlayWindowSurface;
@@ -39,9 +41,9 @@ public:
     void SetPlaybackActions(const QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& actions);
     /// Ends the playback menu with the page's action; null takes it away.
     void SetExtraAction(QAction* action);
-    /// The surface of the window's instant playback, whose records, time and seeking the bar's slider follows. It
-    /// must be given before the bar is made, when the window first shows a picture.
-    void SetPlaybackDisplayWnd(OvixPlayWindow::CBasePlayDisplayWnd* pDisplayWnd);
+    /// Gives the surface of the window's instant playback, making it if need be. The bar takes it when it is made,
+    /// and follows its records, its time and its seeking on its own from then on.
+    void SetPlaybackDisplayWndSource(std::function<OvixPlayWindow::CBasePlayDisplayWnd*()> source);
     /// For good: the bar keeps the play type that it has, also a bar that is made later.
     void FixTimeSlider();
 
@@ -93,7 +95,7 @@ private:
     CLiveViewController& m_controller;
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
     QPointer<QAction> m_pExtraAction;
-    QPointer<OvixPlayWindow::CBasePlayDisplayWnd> m_pDisplayWnd;
+    std::function<OvixPlayWindow::CBasePlayDisplayWnd*()> m_displayWndSource;
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;

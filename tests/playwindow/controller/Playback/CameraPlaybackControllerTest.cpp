@@ -140,6 +140,49 @@ TEST_F(PlaybackActions, SingleFramesExcludePauseAndSpeedUntilNormalPlay)
     EXPECT_TRUE(w.controller->Pause(true));
 }
 
+// The player has no picture for a moment after a start, while it fetches the record that it starts in.
+TEST_F(PlaybackActions, ADirectionChangeRightAfterAStartGoesOnFromWhereItStarted)
+{
+    ASSERT_TRUE(w.bind(gate));
+    const std::time_t from = std::time(nullptr) - 1800;
+    w.states.clear();
+    ASSERT_TRUE(w.controller->StartSequencePlayback(from, true));
+    EXPECT_NEAR(double(w.controller->GetOSDTime()), double(from), 2.0);
+
+    // A start is refused while the player is busy, but not once it plays, picture or not.
+    ASSERT_TRUE(test::waitUntil([&] { return !w.controller->IsAbortToPlayback(); }));
+    const std::time_t now = w.controller->GetOSDTime();
+    EXPECT_NEAR(double(now), double(from), 2.0);
+    ASSERT_TRUE(w.controller->StartReversePlayback(now, false));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const std::time_t shown = w.controller->GetOSDTime();
+        return w.controller->IsReversePlaybacking() && shown != from && std::abs(shown - from) <= 5;
+    })) << "plays at "
+        << w.controller->GetOSDTime() << ", not just before " << from;
+    EXPECT_EQ(std::count(w.states.begin(), w.states.end(), State::Completed), 0);
+}
+
+TEST_F(PlaybackActions, AFrameAskedForRightAfterAStartIsStepped)
+{
+    ASSERT_TRUE(w.bind(gate));
+    const std::time_t from = std::time(nullptr) - 1800;
+    w.states.clear();
+    ASSERT_TRUE(w.controller->StartSequencePlayback(from, true));
+    ASSERT_TRUE(w.controller->Frame());
+    ASSERT_TRUE(w.hears(State::SingleFrameShown));
+    EXPECT_TRUE(w.controller->IsFrame());
+    EXPECT_TRUE(w.enabled(Action::ActionSingleFrame));
+
+    // A stop forgets a step that was not taken yet.
+    w.controller->StopPlayback();
+    ASSERT_TRUE(w.controller->StartSequencePlayback(from, true));
+    ASSERT_TRUE(w.controller->Frame());
+    w.controller->StopPlayback();
+    ASSERT_TRUE(w.playForward(from));
+    test::settle();
+    EXPECT_FALSE(w.controller->IsFrame());
+}
+
 TEST_F(PlaybackActions, AStopTakesTheControlsAwayAndTellsTheWindowsThatClipsAndSoundAreOff)
 {
     ASSERT_TRUE(w.bind(gate));

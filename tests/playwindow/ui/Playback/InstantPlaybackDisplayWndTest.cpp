@@ -163,9 +163,9 @@ TEST_F(InstantSurface, TheMenusEntriesDriveThePlayback)
     EXPECT_TRUE(settled([&] { return c.GetPlaybackSpeed() == -1; }));
 
     pick(Action::ActionReversePlay);
-    // The operator picks Play again once the reverse playback shows its first picture.
+    // The operator picks Play again once the reverse playback has its records.
     EXPECT_TRUE(settled([&] {
-        return c.IsReversePlaybacking() && menu.IsActionEnabled(Action::ActionPlay)
+        return c.IsReversePlaybacking() && menu.IsActionEnabled(Action::ActionPlay) && !c.IsAbortToPlayback()
                && c.GetOSDTime() != ReplayCore::CBasePlayback::kNoTime;
     })) << "reverse from the picture's time";
     pick(Action::ActionPlay);

@@ -9,6 +9,7 @@
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <support/Notices.h>
 #include <support/Printers.h>
@@ -20,6 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolButton>
+
+#include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 
 #include <gmock/gmock.h>
 
@@ -80,6 +84,10 @@ protected:
     }
 
     CInstantPlaybackDisplayWnd* display() const { return window.findChild<CInstantPlaybackDisplayWnd*>(); }
+    OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar() const
+    {
+        return window.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    }
     bool playsBack() const { return window.IsInstantPlayback() && display() && display()->isVisible(); }
     QWidget* liveVideo() const { return window.findChild<QLabel*>("m_pLiveViewWindow"); }
 
@@ -101,7 +109,8 @@ protected:
                                                     Menu::ActionRecord,       Menu::ActionStreamType,
                                                     Menu::ActionSound,        Menu::ActionInstantPlayback};
     QList<PlaybackMenuParam::PlaybackActionType> playbackActions{
-        PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture, PlaybackMenuParam::ActionSwitchToLiveView};
+        PlaybackMenuParam::ActionPlay, PlaybackMenuParam::ActionPause, PlaybackMenuParam::ActionCapture,
+        PlaybackMenuParam::ActionClip, PlaybackMenuParam::ActionSwitchToLiveView};
     CStreamPlayWindow window{liveViewActions, playbackActions, cameras(), nullptr, &page, true, 0};
 
 private:
@@ -182,9 +191,16 @@ TEST_F(WindowInstantPlayback, ShowsTheStreamOfAForwardPlaybackInTheTitle)
 {
     playLive();
     window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    // The live view goes on while the records are searched, and tells of its own stream.
+    LiveCore::CPreviewObserver::Param live;
+    live.code = LiveCore::StreamInfoChanged;
+    live.cameraId = site.camera("Gate").getGUID();
+    live.streamInfo = {1280, 720, 125000, 16, 0};
+    window.GetLiveViewController()->Update(live);
     ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&window, &enter);
+    EXPECT_EQ(window.findChild<QLabel*>("m_pDetailLabel")->text(), "") << "the live stream's figures stay";
 
     const int32_t stream[] = {1920, 1080, 320000, 25, 0};
     emit display()->signalAnalyzeResult(QByteArray(reinterpret_cast<const char*>(stream), sizeof stream));
@@ -215,7 +231,63 @@ TEST_F(WindowInstantPlayback, AZeroChannelOrAMissingCameraNeverPlaysBack)
     test::settle();
     EXPECT_FALSE(window.IsInstantPlayback());
     EXPECT_EQ(window.findChild<QLabel*>("m_pLabel_Info")->text().isEmpty(), false);
-    EXPECT_EQ(display(), nullptr);
+    ASSERT_NE(display(), nullptr) << "the bottom bar of a live picture follows the window's playback surface";
+    EXPECT_FALSE(display()->isVisible());
+    EXPECT_FALSE(display()->IsSequencePlaybacking());
+}
+
+TEST_F(WindowInstantPlayback, TheBottomBarFollowsThePlayingTimeAndSeeksWhereItsSliderIsClicked)
+{
+    playLive();
+    window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->GetPlayType(), CStreamPlayToolBar::CameraPlayback);
+    // The button and the menu entry agree: no Play while the playback plays forward.
+    QToolButton* play = bar()->ToolBar()->PlaybackButton(PlaybackMenuParam::ActionPlay);
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(
+        window.findChild<OvixPlayWindow::CPlaybackMenuManager*>()->IsActionVisible(PlaybackMenuParam::ActionPlay));
+    EXPECT_FALSE(play->isVisibleTo(bar()));
+    OvixGUIToolkit::CMultiTimeSlider& slider = *bar()->TimeSlider();
+
+    // Not only the first tick: the mark keeps up with the picture.
+    ASSERT_TRUE(test::waitUntil([&] { return slider.GetPlayTime(0).has_value(); }));
+    const std::time_t firstMark = slider.GetPlayTime(0)->toSecsSinceEpoch();
+    EXPECT_TRUE(test::waitUntil([&] { return slider.GetPlayTime(0)->toSecsSinceEpoch() >= firstMark + 2; }))
+        << "the mark stays at " << firstMark;
+
+    const std::time_t target = std::time(nullptr) - kSecondsBack - 600;
+    emit slider.SignalMouseClick(target);
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(target) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << target;
+}
+
+TEST_F(WindowInstantPlayback, APlaybackActionActsOnceFromTheToolbarAndByItsId)
+{
+    playLive();
+    window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && display()->IsSequencePlaybacking(); }));
+    QToolButton* clip = bar()->ToolBar()->PlaybackButton(PlaybackMenuParam::ActionClip);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return clip->isEnabled(); }));
+
+    // The button is the menu's entry, so the clip starts once and is not stopped again by a second road.
+    clip->click();
+    ASSERT_TRUE(test::waitUntil([&] { return display()->IsClips(); }));
+    test::settle();
+    EXPECT_TRUE(display()->IsClips());
+
+    EXPECT_TRUE(window.TriggerPlaybackAction(PlaybackMenuParam::ActionClip));
+    EXPECT_TRUE(test::waitUntil([&] { return !display()->IsClips(); }));
+
+    EXPECT_TRUE(window.TriggerPlaybackAction(PlaybackMenuParam::ActionSwitchToLiveView));
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_TRUE(window.IsLiveViewing());
+    // Without a playback the clip has nothing to act on.
+    EXPECT_TRUE(window.TriggerPlaybackAction(PlaybackMenuParam::ActionClip));
+    test::settle();
+    EXPECT_FALSE(display()->IsClips());
 }
 
 TEST_F(WindowInstantPlayback, AStreamKeyPromptStopsThePlaybackAndTheRightKeyStartsItAgain)
