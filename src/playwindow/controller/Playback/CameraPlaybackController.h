@@ -98,6 +98,8 @@ public:
     IPlaybackMenu* GetPlaybackMenu() const { return m_pMenuObject ? m_pMenu : nullptr; }
     QObject* GetPlaybackDelegate() const { return m_pPlaybackDelegate; }
     CPlaybackThermometricData* GetThermometricData() const { return m_pThermometricData.get(); }
+    /// The session of a cloud device's records; empty for the others.
+    std::string GetLumoSession() const { return m_strLumoSession; }
     bool IsSyncMode() const { return m_bSyncMode; }
     /// In step with other windows, which pause, seek and change speed for it.
     void SetSyncMode(bool sync);
@@ -140,6 +142,10 @@ public:
     void ClearPlaybackCamera();
     /// Kept for the next forward start; the player marks no smart records, so nothing reads them yet.
     void SetSmartPlayOption(bool smart, int speed);
+    /// A report of a cloud playback: kind 0 is a failure, which the windows hear of.
+    void LumoPlayCallback(int type, int module, int code);
+    /// True only when the device checks stream keys and refuses the one kept for the camera.
+    bool CheckStreamKey(const ovixzentor::ICamera* camera) const;
 
     std::time_t GetOSDTime() const;
     int GetPlaybackSpeed() const;
@@ -188,6 +194,9 @@ public slots:
     void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
     void OnRealRects(const QMap<int, QPolygon>& rects);
 
+protected:
+    void setLumoSession(const std::string& session) { m_strLumoSession = session; }
+
 private slots:
     void OnPlaybackEvent(const OvixPlayWindow::CPlaybackRemoteEvent& event);
     void OnTimerout();
@@ -203,6 +212,10 @@ private:
     /// Shows the last error with the camera's name under the headline; returns false.
     bool fail(const QString& headline) const;
     bool mayStart() const;
+    /// What every start hands the player: the time, the sync mode and whether the privacy masks are lifted.
+    ReplayCore::PlaybackParam startParam(std::time_t time, bool sync) const;
+    int playerStreamMode() const;
+    bool startForward(const ReplayCore::PlaybackParam& param, bool flag);
     void rememberSound();
     void readAbilities(const ovixzentor::IElement* element);
     void onError(const CPlaybackRemoteEvent& event);
@@ -210,6 +223,8 @@ private:
     void onClipSaved(const CPlaybackRemoteEvent& event);
     void onPictureSaved();
     void onStarted(bool nextFile);
+    /// Whether a stream key is to be asked for, after the device has refused the one kept.
+    bool streamKeyPrompted() const;
     void reapplySavedState();
     /// The id of the local file record, or empty when none was written.
     std::string recordLocalFile(const std::string& path, const AvBridge::VideoFileInfo* clip) const;
@@ -243,15 +258,16 @@ private:
     bool m_bTemperatureShown = false;
     QMap<int, QPolygon> m_realRects;
     int m_iPanoramicSupport = 0;
-    bool m_bSmartPlay = false;
-    int m_iSmartPlaySpeed = 0;
     bool m_bCondoraState = false;
+    std::string m_strLumoSession;
     bool m_bLumoPlayback = false;
+    bool m_bSmartPlay = false;
+    int m_iSmartPlaySpeed = -1;
     bool m_bQuietError = false;
+    std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
     /// The speed that a file switch takes up again; none while kNoSpeed.
     int m_iSavedSpeed = kNoSpeed;
     static constexpr int kNoSpeed = -100;
-    std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
     CPlaybackActionStates m_actionStates{*this};
 };
 
