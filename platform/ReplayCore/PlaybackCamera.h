@@ -108,6 +108,8 @@ public:
 
     /// The playback's number, handed to the callbacks; -1 while nothing plays.
     int GetPort() const;
+    /// The stream that plays, by which a tag is set in it; its number is the playback's. -1 while nothing plays.
+    int GetStreamHandle() const { return GetPort(); }
     /// A null function takes the callback away; when this returns, the one before is not running. The flags are
     /// the caller's own and change nothing here.
     void RegisterDrawFun(DrawCallback fun, void* user, unsigned flags);

@@ -149,6 +149,7 @@ public:
 
     std::time_t GetOSDTime() const;
     int GetPlaybackSpeed() const;
+    int GetStreamHandle() const;
     std::string GetLastSnapshotPath() const;
     bool RefreshPlay();
     bool IsPlaybacking() const;

@@ -456,6 +456,11 @@ int CBaseCameraPlaybackController::GetPlaybackSpeed() const
     return m_pPlayback ? m_pPlayback->GetPlaybackSpeed() : 0;
 }
 
+int CBaseCameraPlaybackController::GetStreamHandle() const
+{
+    return m_pPlayback ? m_pPlayback->GetStreamHandle() : 0;
+}
+
 std::string CBaseCameraPlaybackController::GetLastSnapshotPath() const
 {
     return m_pPlayback ? m_pPlayback->GetLastSnapshotPath() : std::string();
