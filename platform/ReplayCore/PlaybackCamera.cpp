@@ -567,15 +567,17 @@ void CBasePlayback::DisableParams()
     m_core->spans.clear();
 }
 
-bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool convert)
+bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool /*flag*/)
 {
-    if (convert)
+    m_param = param;
+    if (param.secondFlag)
         return Fail(kNotSupported);
     return start(param, false);
 }
 
 bool CBasePlayback::StartReversePlayback(const PlaybackParam& param)
 {
+    m_param = param;
     return start(param, true);
 }
 

@@ -53,9 +53,13 @@ public:
     /// Stops and forgets the window, the element and the files.
     void DisableParams();
 
-    /// Fetches the records of the files from the recorder on a worker, then plays them from the start time.
-    bool StartSequencePlayback(const PlaybackParam& param, bool convert = false);
+    /// Fetches the records of the files from the recorder on a worker, then plays them from the start time. The
+    /// recorders here cannot transcode, so a start with the param's second flag set is refused; `flag` is the
+    /// caller's and changes nothing here.
+    bool StartSequencePlayback(const PlaybackParam& param, bool flag = true);
     bool StartReversePlayback(const PlaybackParam& param);
+    /// What the last start was given; a default param before any.
+    PlaybackParam GetPlaybackParam() const { return m_param; }
     bool StopPlayback(bool prompt = false, int errorModule = Bedrock::Error::kClientModule, int errorCode = 0,
                       bool keepWindow = false);
 
@@ -104,6 +108,8 @@ public:
 
     /// The playback's number, handed to the callbacks; -1 while nothing plays.
     int GetPort() const;
+    /// The stream that plays, by which a tag is set in it; its number is the playback's. -1 while nothing plays.
+    int GetStreamHandle() const { return GetPort(); }
     /// A null function takes the callback away; when this returns, the one before is not running. The flags are
     /// the caller's own and change nothing here.
     void RegisterDrawFun(DrawCallback fun, void* user, unsigned flags);
@@ -131,6 +137,7 @@ private:
     bool start(const PlaybackParam& param, bool reverse);
 
     const std::shared_ptr<Core> m_core;
+    PlaybackParam m_param;
 };
 
 class CPlaybackCamera : public CBasePlayback {

@@ -1,6 +1,7 @@
 // What a search for record files and the start of a playback are given.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -47,9 +48,26 @@ struct SearchAudioRecordFilesParam {
     std::time_t end = 0;
 };
 
+/// How a playback starts. A start takes every field; the player acts on the time and on the transcoding flag, and
+/// keeps the rest with the playback (GetPlaybackParam), as the recorders of this site have no use for them.
 struct PlaybackParam {
-    /// Wall-clock seconds.
+    /// Wall-clock seconds; -1 plays from the start of the files.
     int64_t startTime = 0;
+    /// The playback goes in step with other windows.
+    bool syncFlag = false;
+    /// Forward: play the records transcoded to the three values below. Reverse: the caller's own flag.
+    bool secondFlag = false;
+    int32_t resolution = 0;
+    int32_t bitRate = 0;
+    int32_t frameRate = 0;
+    /// The camera's stream mode less one; -1 for none.
+    int32_t streamMode = -1;
+    /// 1 when the camera links to a panoramic device.
+    int32_t panoramicSupport = 0;
+    /// The camera's channel block as the host keeps it.
+    std::array<uint8_t, 16> channelBlock{};
+    /// Play the records with their privacy masks taken away.
+    bool privacy = false;
 };
 
 } // namespace ReplayCore

@@ -157,7 +157,13 @@ TEST_F(PlaybackTest, RefusesWhatItCannotDo)
         {"no camera", [&] { return playback->SetParams(window.winId(), nullptr, files); }, kNoCamera},
         {"no files", [&] { return playback->SetParams(window.winId(), &camera(), {}); }, kInvalidParameter},
         {"start without files", [&] { return playback->StartSequencePlayback({now()}); }, kInvalidParameter},
-        {"transcoded", [&] { return playback->StartSequencePlayback({now()}, true); }, kNotSupported},
+        {"transcoded",
+         [&] {
+             ReplayCore::PlaybackParam transcoded{now()};
+             transcoded.secondFlag = true;
+             return playback->StartSequencePlayback(transcoded);
+         },
+         kNotSupported},
         {"pause before a start", [&] { return playback->Pause(true); }, kNotPreviewing},
         {"seek before a start", [&] { return playback->SetPlaybackTime(now()); }, kNotPreviewing},
         {"zoom before a start", [&] { return playback->SetDisplayRegion(0, 0, 0.5F, 0.5F); }, kNotPreviewing},

@@ -311,6 +311,8 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         onPictureSaved();
         break;
     case EventState::StreamKeyRejected:
+        if (!streamKeyPrompted())
+            break;
         emit SignalLumoPlayException(kStreamKeyModule, kStreamKeyCode);
         emit signalInputStreamKey(m_cameraParam.strGUID, true);
         break;
@@ -336,6 +338,15 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
     }
     if (auto* delegate = qobject_cast<CAbstractCameraPlaybackDelegate*>(m_pPlaybackDelegate))
         delegate->OnPlaybackEvent(event);
+}
+
+bool CBaseCameraPlaybackController::streamKeyPrompted() const
+{
+    // A key kept for the camera is tried on the device first; the operator is asked only when it refuses it.
+    if (!m_pElement || m_pElement->getElementType() != ovixzentor::IElement::Camera)
+        return true;
+    const auto* camera = static_cast<const ovixzentor::ICamera*>(m_pElement);
+    return camera->getCameraChannelData().streamKey.empty() || CheckStreamKey(camera);
 }
 
 void CBaseCameraPlaybackController::onStarted(bool nextFile)

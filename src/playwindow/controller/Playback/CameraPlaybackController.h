@@ -98,6 +98,8 @@ public:
     IPlaybackMenu* GetPlaybackMenu() const { return m_pMenuObject ? m_pMenu : nullptr; }
     QObject* GetPlaybackDelegate() const { return m_pPlaybackDelegate; }
     CPlaybackThermometricData* GetThermometricData() const { return m_pThermometricData.get(); }
+    /// The session of a cloud device's records; empty for the others.
+    std::string GetLumoSession() const { return m_strLumoSession; }
     bool IsSyncMode() const { return m_bSyncMode; }
     /// In step with other windows, which pause, seek and change speed for it.
     void SetSyncMode(bool sync);
@@ -140,9 +142,14 @@ public:
     void ClearPlaybackCamera();
     /// Kept for the next forward start; the player marks no smart records, so nothing reads them yet.
     void SetSmartPlayOption(bool smart, int speed);
+    /// A report of a cloud playback: kind 0 is a failure, which the windows hear of.
+    void LumoPlayCallback(int type, int module, int code);
+    /// True only when the device checks stream keys and refuses the one kept for the camera.
+    bool CheckStreamKey(const ovixzentor::ICamera* camera) const;
 
     std::time_t GetOSDTime() const;
     int GetPlaybackSpeed() const;
+    int GetStreamHandle() const;
     std::string GetLastSnapshotPath() const;
     bool RefreshPlay();
     bool IsPlaybacking() const;
@@ -188,6 +195,9 @@ public slots:
     void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
     void OnRealRects(const QMap<int, QPolygon>& rects);
 
+protected:
+    void setLumoSession(const std::string& session) { m_strLumoSession = session; }
+
 private slots:
     void OnPlaybackEvent(const OvixPlayWindow::CPlaybackRemoteEvent& event);
     void OnTimerout();
@@ -203,6 +213,10 @@ private:
     /// Shows the last error with the camera's name under the headline; returns false.
     bool fail(const QString& headline) const;
     bool mayStart() const;
+    /// What every start hands the player: the time, the sync mode and whether the privacy masks are lifted.
+    ReplayCore::PlaybackParam startParam(std::time_t time, bool sync) const;
+    int playerStreamMode() const;
+    bool startForward(const ReplayCore::PlaybackParam& param, bool flag);
     void rememberSound();
     void readAbilities(const ovixzentor::IElement* element);
     void onError(const CPlaybackRemoteEvent& event);
@@ -212,6 +226,8 @@ private:
     void onStarted(bool nextFile);
     /// Takes the moment that a start or a seek asks for, unless it stands for the first or the last of the records.
     void askFor(std::time_t time);
+    /// Whether a stream key is to be asked for, after the device has refused the one kept.
+    bool streamKeyPrompted() const;
     void reapplySavedState();
     /// The id of the local file record, or empty when none was written.
     std::string recordLocalFile(const std::string& path, const AvBridge::VideoFileInfo* clip) const;
@@ -245,11 +261,13 @@ private:
     bool m_bTemperatureShown = false;
     QMap<int, QPolygon> m_realRects;
     int m_iPanoramicSupport = 0;
-    bool m_bSmartPlay = false;
-    int m_iSmartPlaySpeed = 0;
     bool m_bCondoraState = false;
+    std::string m_strLumoSession;
     bool m_bLumoPlayback = false;
+    bool m_bSmartPlay = false;
+    int m_iSmartPlaySpeed = -1;
     bool m_bQuietError = false;
+    std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
     /// The speed that a file switch takes up again; none while kNoSpeed.
     int m_iSavedSpeed = kNoSpeed;
     static constexpr int kNoSpeed = -100;
@@ -257,7 +275,6 @@ private:
     std::time_t m_tmAskedTime = -1;
     /// A single frame asked for while the player still fetched its first record, taken once it plays.
     bool m_bFramePending = false;
-    std::unique_ptr<CPlaybackThermometricData> m_pThermometricData;
     CPlaybackActionStates m_actionStates{*this};
 };
 

@@ -3,6 +3,8 @@
 
 #include "PlaybackAbilityManager.h"
 
+#include <playwindow/controller/LiveView/StreamKeyCheck.h>
+
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/Logger.h>
 #include <LiveCore/CaptureFormat.h>
@@ -10,6 +12,7 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
 #include <UtilityKit/UserDataPath.h>
+#include <ovixzentor/ICamera.h>
 
 #include <QThread>
 
@@ -28,6 +31,8 @@ constexpr char kClipExtension[] = ".mkv";
 
 // A start at this time or later plays from the end of the records.
 constexpr std::time_t kPastEveryRecord = 4294967295;
+/// The camera's stream modes run from 0 to this.
+constexpr int kLastStreamMode = 3;
 
 } // namespace
 
@@ -44,7 +49,35 @@ void CBaseCameraPlaybackController::rememberSound()
     m_uSavedVolume = m_pPlayback->GetVolume();
 }
 
-bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool /*flag*/)
+ReplayCore::PlaybackParam CBaseCameraPlaybackController::startParam(std::time_t time, bool sync) const
+{
+    ReplayCore::PlaybackParam param;
+    param.startTime = time;
+    param.syncFlag = sync;
+    // The menu's entry offers to lift the masks while they are kept.
+    const IPlaybackMenu* menu = GetPlaybackMenu();
+    param.privacy = menu && !menu->GetPrivacyActionState();
+    return param;
+}
+
+int CBaseCameraPlaybackController::playerStreamMode() const
+{
+    // The camera's modes 0 to 3 are the player's -1 to 2; any other mode is the player's own choice.
+    const int mode = m_streamParam.streamMode;
+    return mode >= 0 && mode <= kLastStreamMode ? mode - 1 : -1;
+}
+
+bool CBaseCameraPlaybackController::startForward(const ReplayCore::PlaybackParam& param, bool flag)
+{
+    if (!m_pPlayback->StartSequencePlayback(param, flag))
+        return fail(tr("PlaybackFailed"));
+    askFor(param.startTime);
+    m_actionStates.UpdatePlayingUIState();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool flag)
 {
     if (!m_pElement || !GetMappedBool(PlayEnabled) || !mayStart())
         return false;
@@ -56,21 +89,18 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
         m_bSoundRestore = m_bSoundWasOpen = false;
         m_uSavedVolume = 0;
     }
+    // Whether the camera links to a panoramic device was asked of the device on a worker when it was bound.
     if (m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice)
         m_iPanoramicSupport = 1;
     m_bLumoPlayback = m_deviceParam.cloudAccess == 1;
-
-    ReplayCore::PlaybackParam param;
-    param.startTime = time;
-    if (!m_pPlayback->StartSequencePlayback(param))
-        return fail(tr("PlaybackFailed"));
-    askFor(time);
-    m_actionStates.UpdatePlayingUIState();
-    emit SignalPlayStateChanged();
-    return true;
+    ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
+    param.streamMode = playerStreamMode();
+    param.panoramicSupport = m_iPanoramicSupport;
+    param.channelBlock = m_channelParam.playbackBlock;
+    return startForward(param, flag);
 }
 
-bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool /*flag*/)
+bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool flag)
 {
     if (!mayStart() || m_pPlayback->IsReversePlaybacking())
         return false;
@@ -82,8 +112,9 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool 
     }
     if (m_pPlayback->IsSequencePlaybacking())
         rememberSound();
-    ReplayCore::PlaybackParam param;
-    param.startTime = time;
+    ReplayCore::PlaybackParam param = startParam(time, false);
+    param.secondFlag = flag;
+    param.streamMode = playerStreamMode();
     if (!m_pPlayback->StartReversePlayback(param))
         return fail(tr("PlaybackFailed"));
     askFor(time);
@@ -93,34 +124,26 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t time, bool 
     return true;
 }
 
-bool CBaseCameraPlaybackController::StartConvertPlayback(int /*resolution*/, int /*bitRate*/, int /*frameRate*/,
-                                                         std::time_t time)
+bool CBaseCameraPlaybackController::StartConvertPlayback(int resolution, int bitRate, int frameRate, std::time_t time)
 {
     if (!m_pPlayback || !m_pElement || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true))
         return false;
-    ReplayCore::PlaybackParam param;
-    param.startTime = time;
-    if (!m_pPlayback->StartSequencePlayback(param, true))
-        return fail(tr("PlaybackFailed"));
-    askFor(time);
-    m_actionStates.UpdatePlayingUIState();
-    emit SignalPlayStateChanged();
-    return true;
+    ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
+    param.secondFlag = true;
+    param.resolution = resolution;
+    param.bitRate = bitRate;
+    param.frameRate = frameRate;
+    return startForward(param, true);
 }
 
-bool CBaseCameraPlaybackController::StartPrivacyPlayback(bool /*privacy*/, std::time_t time)
+bool CBaseCameraPlaybackController::StartPrivacyPlayback(bool privacy, std::time_t time)
 {
     if (!m_pPlayback || !m_pElement || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true)
         || !CheckPrivacyPlaybackPermission(m_cameraParam.strGUID, window(), true))
         return false;
-    ReplayCore::PlaybackParam param;
-    param.startTime = time;
-    if (!m_pPlayback->StartSequencePlayback(param))
-        return fail(tr("PlaybackFailed"));
-    askFor(time);
-    m_actionStates.UpdatePlayingUIState();
-    emit SignalPlayStateChanged();
-    return true;
+    ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
+    param.privacy = privacy;
+    return startForward(param, true);
 }
 
 bool CBaseCameraPlaybackController::Pause(bool pause)
@@ -331,6 +354,8 @@ bool CBaseCameraPlaybackController::IsOpenSound() const
 void CBaseCameraPlaybackController::SetTemperatureShown(bool shown)
 {
     m_bTemperatureShown = shown;
+    if (!shown && m_pThermometricData)
+        m_pThermometricData->ResetThermometricData();
     if (IPlaybackMenu* menu = GetPlaybackMenu())
         menu->SetTemperatureActionState(shown);
 }
@@ -398,6 +423,18 @@ void CBaseCameraPlaybackController::SetSmartPlayOption(bool smart, int speed)
     m_iSmartPlaySpeed = speed;
 }
 
+void CBaseCameraPlaybackController::LumoPlayCallback(int type, int module, int code)
+{
+    // The player plays no cloud records, so there is nothing to hand it; the windows hear of a failure.
+    if (type == 0)
+        emit SignalLumoPlayException(module, code);
+}
+
+bool CBaseCameraPlaybackController::CheckStreamKey(const ovixzentor::ICamera* camera) const
+{
+    return camera && IsStreamKeyRefused(camera->getUserID(0), camera->getCameraDeviceData().verifyText);
+}
+
 int CBaseCameraPlaybackController::GetPort()
 {
     return m_pPlayback ? m_pPlayback->GetPort() : -1;
@@ -441,6 +478,11 @@ void CBaseCameraPlaybackController::askFor(std::time_t time)
 int CBaseCameraPlaybackController::GetPlaybackSpeed() const
 {
     return m_pPlayback ? m_pPlayback->GetPlaybackSpeed() : 0;
+}
+
+int CBaseCameraPlaybackController::GetStreamHandle() const
+{
+    return m_pPlayback ? m_pPlayback->GetStreamHandle() : 0;
 }
 
 std::string CBaseCameraPlaybackController::GetLastSnapshotPath() const

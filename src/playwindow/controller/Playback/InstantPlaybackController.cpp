@@ -67,7 +67,7 @@ void CInstantPlaybackController::OnSearchFileSucc()
     }
     emit SignalSearchFileSucc();
     if (search)
-        m_lumoSession = search->GetLumoSession();
+        setLumoSession(search->GetLumoSession());
     if (!StartSequencePlayback(m_tmStart, true))
         emit SignalSignalStartPlaybackFailed();
 }
@@ -103,10 +103,10 @@ void CInstantPlaybackController::StopInstantPlayback()
 {
     StopPlayback();
     Clear();
-    if (!m_lumoSession.empty()) {
+    if (!GetLumoSession().empty()) {
         if (CSearchCameraFileController* search = GetSearchController())
             search->FreeLumoSession();
-        m_lumoSession.clear();
+        setLumoSession({});
     }
 }
 
@@ -132,9 +132,7 @@ void CInstantPlaybackController::GetFilesTimeRange(std::time_t& begin, std::time
 
 void CInstantPlaybackController::OnCameraLumoPlay(int iType, int iErrorModule, int iErrorCode)
 {
-    // The library plays no cloud records, so there is nothing to hand it; the windows hear of a failure.
-    if (iType == 0)
-        emit SignalLumoPlayException(iErrorModule, iErrorCode);
+    LumoPlayCallback(iType, iErrorModule, iErrorCode);
 }
 
 } // namespace OvixPlayWindow

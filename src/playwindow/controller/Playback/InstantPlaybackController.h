@@ -48,7 +48,6 @@ private slots:
 private:
     std::time_t m_tmStart = 0;
     std::vector<ReplayCore::CPlaybackFile*> m_ownFiles;
-    std::string m_lumoSession;
 };
 
 } // namespace OvixPlayWindow

@@ -69,6 +69,8 @@ struct Colour {
     int red;
     int green;
     int blue;
+    /// Given by its name, in place of the three parts.
+    const char* name = nullptr;
 };
 
 struct ColourRow {
@@ -77,7 +79,7 @@ struct ColourRow {
     Colour colour;
 };
 
-constexpr Colour kTimed{0x21, 0x96, 0xf3};
+constexpr Colour kTimed{0, 0, 0, "#2196f3"};
 constexpr Colour kEvent{248, 71, 126};
 constexpr Colour kCommand{21, 184, 155};
 constexpr Colour kManual{247, 199, 5};
@@ -114,7 +116,7 @@ int idIn(const TypeRow* row)
 
 void paint(Segment& segment, Colour colour)
 {
-    segment.brush = QBrush(QColor(colour.red, colour.green, colour.blue));
+    segment.brush = QBrush(colour.name ? QColor(colour.name) : QColor(colour.red, colour.green, colour.blue));
 }
 
 std::optional<Colour> normalColour(int type)

@@ -293,7 +293,7 @@ void CBasePlaybackDisplayWnd::addDefaultTag(CBaseCameraPlaybackController& contr
     auto* searching = qobject_cast<CBaseCameraWithSearchController*>(&controller);
     CSearchLabelFileController* tags = searching ? searching->GetAuxSearchController() : nullptr;
     if (tags)
-        tags->InsertLabelFile(controller.GetOSDTime(), controller.GetPort(), {});
+        tags->InsertLabelFile(controller.GetOSDTime(), controller.GetStreamHandle(), {});
 }
 
 void CBasePlaybackDisplayWnd::addCustomTag(CBaseCameraPlaybackController& controller)
@@ -324,7 +324,7 @@ void CBasePlaybackDisplayWnd::OnAddCustomTag(const QString& strTagTime, const QS
     if (!tags)
         return;
     const QDateTime time = QDateTime::fromString(strTagTime, kTimeFormat);
-    tags->InsertLabelFile(time.toSecsSinceEpoch(), searching->GetPort(), strTagName.toStdString());
+    tags->InsertLabelFile(time.toSecsSinceEpoch(), searching->GetStreamHandle(), strTagName.toStdString());
 }
 
 void CBasePlaybackDisplayWnd::editTags(CBaseCameraPlaybackController& controller)

@@ -73,6 +73,37 @@ TEST_F(PlaybackErrors, TheEndOfTheRecordsIsLoggedAndToldOnlyWhenTheLibraryAsks)
     EXPECT_EQ(std::count(codes.begin(), codes.end(), Log::StopPlayback), 2);
 }
 
+TEST_F(PlaybackErrors, AKeyKeptForTheCameraIsTriedOnTheDeviceBeforeTheOperatorIsAsked)
+{
+    site.device("Gate").encryption().adjust([](devices::StreamEncryption& encryption) { encryption.key = "Gate2026"; });
+    const struct {
+        std::string kept;
+        bool asked;
+    } rows[] = {{"", true}, {"Gate2026", false}, {"Gate2025", true}};
+    for (const auto& row : rows) {
+        gate.amendRecords([&row](host::CameraRecords& records) {
+            records.device.verifyText = row.kept;
+            records.channel.streamKey = row.kept;
+        });
+        ASSERT_TRUE(w.bind(gate));
+        std::vector<std::string> asks;
+        QObject scope;
+        QObject::connect(w.controller.get(), &CBaseCameraPlaybackController::signalInputStreamKey, &scope,
+                         [&asks](const std::string& guid, bool) { asks.push_back(guid); });
+        QSignalSpy prompts(w.controller.get(), &CBaseCameraPlaybackController::SignalLumoPlayException);
+        w.states.clear();
+        w.notify(ReplayCore::StreamKeyRejected);
+        ASSERT_TRUE(w.hears(State::StreamKeyRejected));
+        test::settle();
+        ASSERT_EQ(asks.size(), row.asked ? 1 : 0) << row.kept;
+        EXPECT_EQ(static_cast<size_t>(prompts.size()), asks.size()) << row.kept;
+        if (row.asked) {
+            EXPECT_EQ(asks.front(), gate.getGUID());
+            EXPECT_EQ(prompts.first(), (QList<QVariant>{65, 104}));
+        }
+    }
+}
+
 class PlaybackActions : public PlaybackFixture {
 protected:
     PlaybackWindow& w = open();
@@ -280,6 +311,55 @@ TEST_F(PlaybackActions, EachOperationAsksForItsOwnRight)
     }
     EXPECT_TRUE(c.IsSequencePlaybacking()) << "nothing refused stopped the playback";
     EXPECT_FALSE(c.IsClips());
+}
+
+TEST_F(PlaybackActions, EachStartHandsThePlayerItsStreamModeChannelAndPrivacyChoice)
+{
+    const std::array<uint8_t, 16> block{7, 1, 2, 6};
+    const std::time_t from = std::time(nullptr) - 1800;
+    // The camera's stream modes 0 to 3 reach the player one lower; others as none.
+    for (const auto& [mode, expected] : {std::pair{0, -1}, {1, 0}, {3, 2}, {4, -1}}) {
+        gate.amendRecords([&, mode = mode](host::CameraRecords& records) {
+            records.stream.streamMode = mode;
+            records.channel.playbackBlock = block;
+        });
+        ASSERT_TRUE(w.bind(gate));
+        ASSERT_TRUE(w.controller->StartSequencePlayback(from, true)) << mode;
+        EXPECT_EQ(w.controller->GetPlayback()->GetPlaybackParam().streamMode, expected) << mode;
+        w.controller->StopPlayback();
+    }
+
+    CBaseCameraPlaybackController& c = *w.controller;
+    const struct {
+        const char* what;
+        bool masksKept; // The menu's privacy entry as it stands.
+        std::function<bool()> start;
+        bool privacy;
+        bool secondFlag;
+        bool block;
+    } rows[] = {
+        {"reverse", false, [&] { return c.StartReversePlayback(from, true); }, true, true, false},
+        {"forward", true, [&] { return c.StartSequencePlayback(from, true); }, false, false, true},
+        {"forward after the masks were lifted", false, [&] { return c.StartSequencePlayback(from, true); }, true, false,
+         true},
+        {"privacy", true, [&] { return c.StartPrivacyPlayback(true, from); }, true, false, false},
+        {"privacy kept", false, [&] { return c.StartPrivacyPlayback(false, from); }, false, false, false},
+    };
+    for (const auto& row : rows) {
+        w.menu.SetPrivacyActionState(row.masksKept);
+        ASSERT_TRUE(row.start()) << row.what;
+        const ReplayCore::PlaybackParam param = c.GetPlayback()->GetPlaybackParam();
+        EXPECT_EQ(param.startTime, from) << row.what;
+        EXPECT_EQ(param.privacy, row.privacy) << row.what;
+        EXPECT_EQ(param.secondFlag, row.secondFlag) << row.what;
+        EXPECT_EQ(param.channelBlock == block, row.block) << row.what;
+        c.StopPlayback();
+    }
+
+    notices.clear();
+    EXPECT_FALSE(c.StartConvertPlayback(1, 2, 3, from)) << "the recorders cannot transcode";
+    EXPECT_TRUE(c.GetPlayback()->GetPlaybackParam().secondFlag);
+    EXPECT_EQ(notices.count("PlaybackFailed"), 1);
 }
 
 TEST_F(PlaybackActions, AnotherWindowShowsThePictureUntilThePlaybackStops)
