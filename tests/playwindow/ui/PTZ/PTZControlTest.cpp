@@ -58,6 +58,13 @@ protected:
         return count;
     }
 
+    /// Waits until the device has answered every start and stop, and their outcome has been handled.
+    void settle()
+    {
+        ASSERT_TRUE(test::waitUntil([&] { return control.IsSteeringIdle(); }));
+        QCoreApplication::processEvents();
+    }
+
     void makeSlow(const std::string& camera, std::chrono::milliseconds delay) const
     {
         dome(camera).adjust([delay](Dome& state) { state.answerDelay = delay; });
@@ -77,6 +84,7 @@ TEST_F(PTZControl, AStartTurnsTheHeadUntilTheStopHaltsIt)
     EXPECT_TRUE(test::waitUntil([&] { return dome("Dome A").state().positionAt(Dome::Clock::now()).pan > 1; }));
 
     ASSERT_TRUE(control.ControlPtz(kRight, kStop, 4));
+    settle();
     const Dome halted = dome("Dome A").state();
     EXPECT_EQ(halted.movement, 0);
     EXPECT_EQ(halted.positionAt(Dome::Clock::now() + 1s), halted.positionAt(Dome::Clock::now()));
@@ -100,8 +108,10 @@ class RepeatedStarts : public PTZControl, public testing::WithParamInterface<Rep
 TEST_P(RepeatedStarts, AnIdenticalDirectionStartRightAfterAnotherIsNotSent)
 {
     control.SetStream(&domeA);
-    for (const Step& step : GetParam().steps)
+    for (const Step& step : GetParam().steps) {
         EXPECT_TRUE(control.ControlPtz(step.command, step.action, step.speed));
+        settle();
+    }
     EXPECT_EQ(commands("Dome A").size(), GetParam().sent);
 }
 
@@ -121,21 +131,63 @@ TEST_F(PTZControl, RebindingACameraForgetsTheLastStartButBindingTheSameOneKeepsI
 {
     control.SetStream(&domeA);
     control.ControlPtz(kUp, kStart, 4);
+    settle();
     control.SetStream(&domeA);
     control.ControlPtz(kUp, kStart, 4);
+    settle();
     EXPECT_EQ(commands("Dome A").size(), 1u);
 
     control.SetStream(&domeB);
     control.SetStream(&domeA);
     control.ControlPtz(kUp, kStart, 4);
-    EXPECT_EQ(commands("Dome A").size(), 2u);
+    settle();
+    ASSERT_EQ(commands("Dome A").size(), 3u) << "the start, the stop when the panel left, the new start";
+    EXPECT_TRUE(commands("Dome A")[1].stop);
+}
+
+TEST_F(PTZControl, AMovementIsStoppedWhenThePanelTurnsToAnotherCameraOrGoes)
+{
+    control.SetStream(&domeA);
+    control.ControlPtz(kRight, kStart, 3);
+    ASSERT_TRUE(test::waitUntil([&] { return dome("Dome A").state().movement == kRight; }));
+    control.SetStream(&domeB);
+    settle();
+    EXPECT_EQ(dome("Dome A").state().movement, 0);
+
+    {
+        CPTZControl leaving{&panel, false, &panel};
+        leaving.SetStream(&domeB);
+        leaving.ControlPtz(kUp, kStart, 3);
+        ASSERT_TRUE(test::waitUntil([&] { return dome("Dome B").state().movement == kUp; }));
+    }
+    EXPECT_EQ(dome("Dome B").state().movement, 0);
+    ASSERT_EQ(commands("Dome B").size(), 2u);
+    EXPECT_TRUE(commands("Dome B").back().stop);
+}
+
+TEST_F(PTZControl, ASlowDeviceLeavesTheCallerFreeAndWhatWaitsShort)
+{
+    control.SetStream(&domeA);
+    makeSlow("Dome A", 300ms);
+    const auto start = std::chrono::steady_clock::now();
+    for (int press = 0; press < 20; ++press) {
+        control.ControlPtz(press % 2 ? kUp : kRight, kStart, 4);
+        control.ControlPtz(press % 2 ? kUp : kRight, kStop, 4);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+    settle();
+    const auto received = commands("Dome A");
+    EXPECT_LE(received.size(), 4u) << "presses that never went out are not sent after the device has answered";
+    EXPECT_EQ(dome("Dome A").state().movement, 0) << "every start that went out was stopped";
 }
 
 TEST_F(PTZControl, AStartIsLoggedOnceAndAStopNot)
 {
     control.SetStream(&domeA);
     control.ControlPtz(kUp, kStart, 4);
+    settle();
     control.ControlPtz(kUp, kStop, 4);
+    settle();
     EXPECT_EQ(loggedCommands(), 1);
 }
 
@@ -145,8 +197,10 @@ TEST_F(PTZControl, ARefusedStartShowsOneNoticeAndIsNotLogged)
     control.SetStream(&domeA);
     dome("Dome A").failWith(Bedrock::Error::kNotSupported);
 
-    EXPECT_FALSE(control.ControlPtz(kUp, kStart, 4));
+    EXPECT_TRUE(control.ControlPtz(kUp, kStart, 4)) << "the start goes out";
+    settle();
     EXPECT_EQ(notices.count("ControllingPTZFailed"), 1);
+    EXPECT_TRUE(notices.saw("Dome A"));
     EXPECT_EQ(loggedCommands(), 0);
     EXPECT_TRUE(commands("Dome A").empty());
 }
