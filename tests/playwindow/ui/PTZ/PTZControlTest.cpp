@@ -265,6 +265,49 @@ TEST_F(PTZControl, APresetReadListsTheNamesTheDeviceKeepsAndLeavesOutReservedNum
     ASSERT_NE(gate, presets.end());
     EXPECT_EQ(gate->strName, "Gate");
     EXPECT_TRUE(std::none_of(presets.begin(), presets.end(), [](const auto& p) { return p.iPresetNo == 33; }));
+
+    capability.bSpecialPreset = true;
+    capability.vecSpecialPresets = {1, 2};
+    control.GetDevicePreset(&domeA, capability, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return read.size() == 2; }));
+    const auto listed = read[1][2].value<std::vector<PresetStruct>>();
+    EXPECT_EQ(listed.size(), 126u) << "a device that names its own reserved numbers frees the usual ones";
+    EXPECT_EQ(listed.front().iPresetNo, 3);
+}
+
+TEST_F(PTZControl, AFisheyePatrolIsWrittenOverItsOldPointsAndEndsAtAPointWithoutDwell)
+{
+    ovixzentor::ICamera& fisheye = site.camera("Fisheye");
+    control.SetFishEyeMode(true);
+    control.SetStream(&fisheye);
+    QSignalSpy written(&control, &CPTZControl::signalSetDevicePatrolFinish);
+    QSignalSpy read(&control, &CPTZControl::signalGetDevicePatrolByNoFinish);
+    const auto patrolOf = [](std::vector<std::pair<int, int>> presetsAndDwells) {
+        CruisePathStruct patrol;
+        patrol.iCruiseNo = 1;
+        for (const auto& [preset, dwell] : presetsAndDwells) {
+            OvixPlayWindow::CruisePointStruct point;
+            point.struPreset.iPresetNo = preset;
+            point.iDwell = dwell;
+            point.iSpeed = 5;
+            patrol.vecPoints.push_back(point);
+        }
+        return patrol;
+    };
+    const auto pointsRead = [&] {
+        control.GetDevicePatrolByNo(&fisheye, 1, {});
+        EXPECT_TRUE(test::waitUntil([&] { return !read.isEmpty(); }));
+        return read.takeFirst()[2].value<CruisePathStruct>().vecPoints.size();
+    };
+
+    control.SetDevicePatrol(&fisheye, 32, patrolOf({{1, 4}, {2, 4}, {3, 0}, {4, 4}}));
+    ASSERT_TRUE(test::waitUntil([&] { return written.size() == 1; }));
+    EXPECT_EQ(pointsRead(), 2u);
+
+    control.SetDevicePatrol(&fisheye, 32, patrolOf({{5, 4}}));
+    ASSERT_TRUE(test::waitUntil([&] { return written.size() == 2; }));
+    EXPECT_EQ(written[1][1].value<Bedrock::Error::ErrorCode>(), OvixPlayWindow::kSucceeded);
+    EXPECT_EQ(pointsRead(), 1u) << "the points that the new patrol leaves out are cleared";
 }
 
 TEST_F(PTZControl, ADeviceThatClaimsMorePresetsThanARecordHoldsIsReadUpTo300)

@@ -1,5 +1,7 @@
 #include "PTZInfoConfig.h"
 
+#include "PtzPresetChecker.h"
+
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/Text.h>
 #include <ovixzentor/ICamera.h>
@@ -18,7 +20,6 @@ constexpr int kUsualPresetCount = 255;
 constexpr int kUsualPointsPerPatrol = 32;
 constexpr int kMaxFishEyePatrolIndex = 300;
 constexpr int kClearPatrolPoint = 33;
-constexpr std::pair<int, int> kUsualSpecialPresets[] = {{33, 44}, {92, 105}};
 
 bool isConsumerCloud(const ovixzentor::CameraDeviceData& device)
 {
@@ -112,15 +113,6 @@ void CPTZInfoConfig::SetFishPTZCtrlStream(std::shared_ptr<LiveCore::CFishEyePTZC
     const std::lock_guard lock(m_mutex);
     if (m_pFishPTZCtrlStream != stream)
         m_pFishPTZCtrlStream = std::move(stream);
-}
-
-bool CPTZInfoConfig::IsSpecialPreset(const FeatureMatrix::Preset& struCap, int presetNo)
-{
-    if (struCap.bSpecialPreset && !struCap.vecSpecialPresets.empty())
-        return std::find(struCap.vecSpecialPresets.begin(), struCap.vecSpecialPresets.end(), presetNo)
-               != struCap.vecSpecialPresets.end();
-    return std::any_of(std::begin(kUsualSpecialPresets), std::end(kUsualSpecialPresets),
-                       [presetNo](const auto& range) { return presetNo >= range.first && presetNo <= range.second; });
 }
 
 int CPTZInfoConfig::PresetCount(const FeatureMatrix::Preset& struCap)
@@ -219,7 +211,7 @@ void CPTZInfoConfig::onGetDevicePreset(ovixzentor::ICamera* pICamera, FeatureMat
     }
     const int last = cloud ? kMaxPresetCount : count;
     for (int number = 1; number <= last; ++number) {
-        if (IsSpecialPreset(struCap, number))
+        if (CPtzPresetChecker::IsSpecialPreset(number, struCap))
             continue;
         PresetStruct preset;
         preset.iPresetNo = number;

@@ -31,8 +31,6 @@ public:
     void SetPTZCtrlStream(std::shared_ptr<LiveCore::CPTZCtrlStream> stream);
     void SetFishPTZCtrlStream(std::shared_ptr<LiveCore::CFishEyePTZCtrlStream> stream);
 
-    /// Numbers that a device keeps for its own functions: those that the capability lists, or the usual ones.
-    static bool IsSpecialPreset(const FeatureMatrix::Preset& struCap, int presetNo);
     /// How many presets a device has, at most the records that one read holds.
     static int PresetCount(const FeatureMatrix::Preset& struCap);
     /// How many key points a patrol has, at most what the device's record holds.
