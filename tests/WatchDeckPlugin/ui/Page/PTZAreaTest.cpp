@@ -52,8 +52,12 @@ TEST_F(PagePTZ, TheJoystickSteersTheAddressedWindowsCameraAtItsOwnSpeedAndStepsT
 {
     const CStreamPlayWindow& mast = playSelected("Mast", 0);
     joystick(mast.GetWindowIndex(), 14, false, 6);
+    ASSERT_TRUE(test::waitUntil([&] { return received() == std::vector<std::string>{"21+6"}; }))
+        << testing::PrintToString(received());
     joystick(mast.GetWindowIndex(), 14, true, 6);
-    EXPECT_THAT(received(), testing::ElementsAre("21+6", "21-"));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return received() == std::vector<std::string>{"21+6", "21-"};
+    })) << testing::PrintToString(received());
 
     const struct {
         int code;
@@ -84,6 +88,7 @@ TEST_F(PagePTZ, ThePanelFollowsTheSelectedWindowAndItsRight)
     joystick(mast.GetWindowIndex(), 14, false, 6);
     joystick(mast.GetWindowIndex(), 14, true, 6);
     EXPECT_FALSE(panel().PtzControl(CPTZControlWnd::CallPreset, false, 5, -1, false, std::string()));
+    test::settle();
     EXPECT_THAT(received(), testing::IsEmpty());
 }
 

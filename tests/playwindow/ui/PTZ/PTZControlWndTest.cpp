@@ -68,6 +68,12 @@ protected:
         return all;
     }
 
+    // Commands go out on the controller's own thread, so they are waited for.
+    bool receives(const std::vector<std::string>& expected, const std::string& camera = "Mast")
+    {
+        return test::waitUntil([&] { return received(camera) == expected; });
+    }
+
     // Since the test began.
     int ptzLogEntries() const { return countPtzLogEntries() - m_logBefore; }
 
@@ -106,9 +112,11 @@ private:
 
 TEST_F(Panel, StartsTheDirectionOfAPressOnTheDiscAtTheSliderSpeedAndStopsItOnRelease)
 {
-    click(panel, kUpLeftSection);
-    EXPECT_THAT(received(), testing::ElementsAre("25+4", "25-"));
-    EXPECT_EQ(ptzLogEntries(), 1);
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(receives({"25+4"})) << testing::PrintToString(received());
+    click(panel, kUpLeftSection, false, true);
+    EXPECT_TRUE(receives({"25+4", "25-"})) << testing::PrintToString(received());
+    EXPECT_TRUE(test::waitUntil([&] { return ptzLogEntries() == 1; }));
     EXPECT_TRUE(notices.shown().isEmpty());
 }
 
@@ -116,9 +124,11 @@ TEST_F(Panel, ARefusedStartIsToldOnceWithTheCameraAndNotLogged)
 {
     dome("Mast").failWith(Bedrock::Error::ErrorCode{4, 10});
     click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 1; }));
     dome("Mast").failWith(std::nullopt);
     click(panel, kUpLeftSection, false, true);
 
+    EXPECT_TRUE(receives({"25-"})) << testing::PrintToString(received());
     EXPECT_EQ(notices.count("ControllingPTZFailed"), 1);
     EXPECT_TRUE(notices.shown().join('\n').contains("Mast"));
     EXPECT_EQ(ptzLogEntries(), 0);
@@ -127,8 +137,9 @@ TEST_F(Panel, ARefusedStartIsToldOnceWithTheCameraAndNotLogged)
 TEST_F(Panel, ArrowKeysSteerTheCameraWhileHeld)
 {
     key(Qt::Key_Up, QEvent::KeyPress);
+    ASSERT_TRUE(receives({"21+4"})) << testing::PrintToString(received());
     key(Qt::Key_Up, QEvent::KeyRelease);
-    EXPECT_THAT(received(), testing::ElementsAre("21+4", "21-"));
+    EXPECT_TRUE(receives({"21+4", "21-"})) << testing::PrintToString(received());
 }
 
 // Whatever ends the binding while a direction runs, the camera is told to stop.
@@ -149,17 +160,19 @@ TEST_F(Panel, StopsAStartedMovementWhenTheCameraTheRightOrThePanelGoes)
         bind(steering, "Mast");
         dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
         click(steering, kUpLeftSection, true, false);
+        ASSERT_TRUE(receives({"25+4"})) << ending << testing::PrintToString(received());
         end(steering);
         click(steering, kUpLeftSection, false, true);
-        EXPECT_THAT(received(), testing::ElementsAre("25+4", "25-")) << ending;
+        EXPECT_TRUE(receives({"25+4", "25-"})) << ending << testing::PrintToString(received());
     }
 
     dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
     auto steering = std::make_unique<CPTZControlWnd>(nullptr, false, false, true);
     bind(*steering, "Mast");
     steering->PtzControl(Type::Up, false, -1, -1, false, std::string());
+    ASSERT_TRUE(receives({"21+4"})) << testing::PrintToString(received());
     steering.reset();
-    EXPECT_THAT(received(), testing::ElementsAre("21+4", "21-")) << "panel deleted";
+    EXPECT_TRUE(receives({"21+4", "21-"})) << "panel deleted" << testing::PrintToString(received());
 }
 
 TEST_F(Panel, WithoutTheRightNothingReachesTheCamera)
@@ -175,26 +188,34 @@ TEST_F(Panel, WithoutTheRightNothingReachesTheCamera)
     EXPECT_FALSE(panel.PtzControl(Type::RunPatrol, false, 2, -1, false, std::string()));
     EXPECT_FALSE(panel.SelZoomIn(6, 17, 70, 102));
     EXPECT_FALSE(panel.ManualTrack(0.1f, 0.1f, 0.5f, 0.5f, 0));
-    EXPECT_THAT(received("Pier"), testing::IsEmpty());
-
     // A new camera needs its own right, whatever the last one had.
     bind(panel, "Mast");
     panel.SetCamera(&site.camera("Pier"), std::string());
     EXPECT_FALSE(panel.PtzControl(Type::Up, false, -1, 6, false, std::string()));
-    EXPECT_TRUE(received("Pier").empty());
+
+    // Once the right is there, what the panel sends comes first.
+    panel.SetPTZEnable(true);
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(receives({"25+4"}, "Pier")) << testing::PrintToString(received("Pier"));
+    click(panel, kUpLeftSection, false, true);
+    EXPECT_TRUE(receives({"25+4", "25-"}, "Pier")) << testing::PrintToString(received("Pier"));
 }
 
 TEST_F(Panel, TheJoystickSpeedAndTheSliderSpeedBothReachTheDevice)
 {
     EXPECT_TRUE(panel.PtzControl(Type::Up, false, -1, 6, false, std::string()));
+    ASSERT_TRUE(receives({"21+6"})) << testing::PrintToString(received());
     EXPECT_TRUE(panel.PtzControl(Type::Up, true, -1, 6, false, std::string()));
     panel.StepSpeed(true);
     panel.StepSpeed(true);
     panel.StepSpeed(true);
     panel.StepSpeed(true);
     EXPECT_EQ(panel.Speed(), 7);
-    click(panel, kUpLeftSection);
-    EXPECT_THAT(received(), testing::ElementsAre("21+6", "21-", "25+7", "25-"));
+    ASSERT_TRUE(receives({"21+6", "21-"})) << testing::PrintToString(received());
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(receives({"21+6", "21-", "25+7"})) << testing::PrintToString(received());
+    click(panel, kUpLeftSection, false, true);
+    EXPECT_TRUE(receives({"21+6", "21-", "25+7", "25-"})) << testing::PrintToString(received());
 }
 
 TEST_F(Panel, PanelsOfOneCameraShowWhatEitherChangesAndOthersDoNot)
@@ -215,7 +236,12 @@ TEST_F(Panel, PanelsOfOneCameraShowWhatEitherChangesAndOthersDoNot)
     click(second, kCentre);
     EXPECT_EQ(panel.findChild<CPTZCloud*>()->SectionStatus(5), CPathWithStatus::Checked);
     EXPECT_NE(other.findChild<CPTZCloud*>()->SectionStatus(5), CPathWithStatus::Checked);
-    EXPECT_THAT(received(), testing::ElementsAre(std::to_string(kLight) + "+4", std::to_string(kAutoScan) + "+4"));
+    // Each panel sends on a thread of its own, so the two may arrive in either order.
+    EXPECT_TRUE(test::waitUntil([&] {
+        auto all = received();
+        std::sort(all.begin(), all.end());
+        return all == std::vector<std::string>{std::to_string(kLight) + "+4", std::to_string(kAutoScan) + "+4"};
+    })) << testing::PrintToString(received());
 
     // Rebound elsewhere, a panel no longer hears of its old camera.
     bind(second, "Pier");
@@ -251,6 +277,7 @@ TEST_F(Panel, FisheyeModeTakesThePatternTabAwayOnceAndBringsItBackInItsPlace)
     click(panel, {68, 20});
     ASSERT_EQ(starts.count(), 1);
     EXPECT_EQ(starts.front().at(0).toInt(), kUp);
+    test::settle();
     EXPECT_TRUE(received().empty());
 }
 
