@@ -32,15 +32,12 @@ CPlayWindowsPtzMgr::CPlayWindowsPtzMgr(QWidget* parent) : QObject(parent), m_pPa
 void CPlayWindowsPtzMgr::SetPTZControlWnd(CPTZControlWnd* panel)
 {
     m_pPTZControlWnd = panel;
-    for (const QPointer<CStreamPlayWindow>& window : m_vecPlayWindows)
-        if (window)
-            window->SetPtzControlWnd(panel);
+    for (CStreamPlayWindow* window : qAsConst(m_vecPlayWindows))
+        window->SetPtzControlWnd(panel);
 }
 
 void CPlayWindowsPtzMgr::disconnectWindow(CStreamPlayWindow* window)
 {
-    if (!window)
-        return;
     disconnect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
     disconnect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
     disconnect(window, &QObject::destroyed, this, nullptr);
@@ -49,30 +46,41 @@ void CPlayWindowsPtzMgr::disconnectWindow(CStreamPlayWindow* window)
 
 void CPlayWindowsPtzMgr::SetPlayWindows(const QVector<CStreamPlayWindow*>& windows)
 {
-    for (const QPointer<CStreamPlayWindow>& window : m_vecPlayWindows)
+    for (CStreamPlayWindow* window : qAsConst(m_vecPlayWindows))
         disconnectWindow(window);
     m_vecPlayWindows.clear();
+    bool emptyEntry = false;
     for (CStreamPlayWindow* window : windows) {
-        m_vecPlayWindows.push_back(window);
-        if (!window)
+        if (!window) {
+            emptyEntry = true;
             continue;
+        }
+        m_vecPlayWindows.push_back(window);
         connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
         connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
                 &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
         window->SetPtzControlWnd(m_pPTZControlWnd);
         // A selected window that goes takes its camera with it, and whatever it was told to do is stopped.
-        connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-            if (gone == m_pCurPlayWindow.data() || !m_pCurPlayWindow)
-                refresh(nullptr);
-        });
+        connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
     }
-    if (m_vecPlayWindows.contains(nullptr))
+    if (m_pCurPlayWindow && !m_vecPlayWindows.contains(m_pCurPlayWindow))
+        m_pCurPlayWindow = nullptr;
+    if (emptyEntry)
         refresh(nullptr);
+}
+
+void CPlayWindowsPtzMgr::forget(CStreamPlayWindow* window)
+{
+    m_vecPlayWindows.removeAll(window);
+    if (window != m_pCurPlayWindow)
+        return;
+    m_pCurPlayWindow = nullptr;
+    refresh(nullptr);
 }
 
 void CPlayWindowsPtzMgr::ClearPlayWindows()
 {
-    for (const QPointer<CStreamPlayWindow>& window : m_vecPlayWindows)
+    for (CStreamPlayWindow* window : qAsConst(m_vecPlayWindows))
         disconnectWindow(window);
     m_vecPlayWindows.clear();
     m_pCurPlayWindow = nullptr;
@@ -82,7 +90,7 @@ void CPlayWindowsPtzMgr::ClearPlayWindows()
 void CPlayWindowsPtzMgr::OnUpdateActiveState()
 {
     auto* window = qobject_cast<CStreamPlayWindow*>(sender());
-    if (!window)
+    if (!window || !m_vecPlayWindows.contains(window))
         return;
     refresh(window);
     m_pCurPlayWindow = window;

@@ -34,8 +34,11 @@ private:
     void disconnectWindow(CStreamPlayWindow* window);
     void refresh(CStreamPlayWindow* window);
 
-    QPointer<CStreamPlayWindow> m_pCurPlayWindow;
+    void forget(CStreamPlayWindow* window);
+
+    // Plain pointers: a window that goes is taken off the list while it is destroyed, when it can only be compared.
+    CStreamPlayWindow* m_pCurPlayWindow = nullptr;
     QPointer<CPTZControlWnd> m_pPTZControlWnd;
-    QVector<QPointer<CStreamPlayWindow>> m_vecPlayWindows;
+    QVector<CStreamPlayWindow*> m_vecPlayWindows;
     QWidget* m_pParentWidget;
 };
