@@ -51,6 +51,7 @@ constexpr int kDefaultPresetCount = 255;
 constexpr int kComparedRows = 256;
 constexpr int kComparedLumoRows = kMaxPresetCount;
 constexpr int kNumberWidth = 40;
+constexpr int kButtonsWidth = 84;
 constexpr int kDialogGap = 2;
 constexpr int kToolTipRise = 20;
 
@@ -73,6 +74,10 @@ CPtzPresets::CPtzPresets(CPTZControlWnd& panel, CTableWidget& table, const Butto
     m_table.setHorizontalHeaderLabels({tr("Index"), tr("Name"), tr("Operation")});
     m_table.horizontalHeader()->hide();
     m_table.setColumnWidth(kNumberColumn, kNumberWidth);
+    // The name takes the room that the number and the three buttons leave.
+    m_table.horizontalHeader()->setStretchLastSection(false);
+    m_table.horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    m_table.setColumnWidth(kButtonColumn, kButtonsWidth);
     m_table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table.setItemDelegate(new CRightToLeftPixmapDelegate(&m_table));
     setRowCount(kDefaultPresetCount);
