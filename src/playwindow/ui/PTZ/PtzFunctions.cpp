@@ -25,7 +25,6 @@ constexpr uint kCruiseRefusedLocked = 4502;
 
 const char kCruiseName[] = "m_pBtnAutomaticCruise";
 const char kCruiseSelectedName[] = "m_pBtnAutomaticCruiseSel";
-const char kImages[] = ":/OvixZentor/PTZ/Images/Public/Component/PTZ/";
 
 // The failure texts of the asynchronous functions, by their AsyncResult.
 constexpr const char* kAsyncFailures[] = {
@@ -213,7 +212,7 @@ void CPtzFunctions::onGetAutomiticCruiseStateFinished(int iState, PTZTaskOrigin 
     m_automaticCruise.setToolTip(tr("Ovix-Zentor_Client.ajvndl0494.button"));
     if (iState == -1) {
         m_automaticCruise.setCheckable(false);
-        m_automaticCruise.setIcon(QIcon(QString(kImages) + "DangerousGasDetect.svg"));
+        m_automaticCruise.setIcon(QIcon(":/OvixZentor/PTZ/Images/Public/Component/PTZ/DangerousGasDetect.svg"));
         m_automaticCruise.setStyleSheet("QPushButton{border: none;}");
         return;
     }

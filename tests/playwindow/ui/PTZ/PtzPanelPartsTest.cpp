@@ -12,8 +12,11 @@
 #include <support/Site.h>
 #include <support/Wait.h>
 
+#include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
+
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -255,6 +258,79 @@ TEST(PtzHeaters, OnlyThePanelThatAskedConfirmsAndSwitches)
     dome.failWith(std::nullopt);
     EXPECT_FALSE(north.dome().lensHeater);
     EXPECT_FALSE(south.dome().lensHeater);
+}
+
+TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
+{
+    test::Site site(domes({"North", "South"}));
+    site.device("South").features(1)->dome.adjust([](Dome& dome) { dome.presets[1].name = "Quay"; });
+    DomePanel panel(site, "North");
+    test::Notices notices;
+    notices.clear();
+    auto& north = site.device("North").features(1)->dome;
+    north.failWith(Bedrock::Error::ErrorCode{50, 23});
+    panel.panel.SetPTZPanelExpanded(false);
+    panel.panel.SetPTZPanelExpanded(true);
+    panel.waitUntilEnabled();
+    ASSERT_EQ(notices.shown().filter("GettingThePresetFailed").size(), 1);
+    // The text is that of the read's own error, not whatever the GUI thread failed at last.
+    EXPECT_TRUE(notices.shown().filter("GettingThePresetFailed").front().contains("23"))
+        << notices.shown().join("|").toStdString();
+    north.failWith(std::nullopt);
+
+    // The panel moves on to another camera while the first one is still answering.
+    north.adjust([](Dome& dome) {
+        dome.presets[1].name = "Slow";
+        dome.answerDelay = std::chrono::milliseconds(300);
+    });
+    panel.panel.SetPTZPanelExpanded(false);
+    panel.panel.SetPTZPanelExpanded(true);
+    panel.name = "South";
+    panel.bind();
+    ASSERT_TRUE(test::waitUntil([&] { return panel.presetName(0) == "Quay"; }));
+    QTest::qWait(500);
+    EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
+}
+
+TEST(PtzFunctions, ParkOnlyWithAConfirmedTime)
+{
+    test::Site site(domes({"North"}));
+    DomePanel panel(site);
+    auto& park = panel.child<QAbstractButton>("m_pBtnLighthouse");
+    {
+        const test::ModalBoxes cancel(QDialog::Rejected);
+        park.click();
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(panel.dome().parked);
+    {
+        const test::ModalBoxes confirm([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("m_pLineEditTime")->setText("30");
+            auto* base = qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&dialog);
+            base->GetConfirmBtn()->click();
+        });
+        park.click();
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return panel.dome().parked; }));
+    EXPECT_EQ(panel.dome().parkTime, 30);
+}
+
+TEST(PtzModeButtons, ThreeDPositioningFollowsItsClicksAndNeedsACamera)
+{
+    test::Site site(domes({"North"}));
+    DomePanel panel(site);
+    QSignalSpy opened(&panel.panel, &CPTZControlWnd::SignalOpen3DPos);
+    auto& button = panel.child<QAbstractButton>("m_pBtn3D");
+    button.click();
+    button.click();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].at(0).toBool());
+    EXPECT_FALSE(opened[1].at(0).toBool());
+
+    CPTZControlWnd unbound(nullptr, false, false, true);
+    QSignalSpy closed(&unbound, &CPTZControlWnd::SignalOpen3DPos);
+    unbound.findChild<QAbstractButton*>("m_pBtn3D")->click();
+    EXPECT_TRUE(closed.isEmpty()) << "a panel without a camera has no right to switch a mode on";
 }
 
 } // namespace
