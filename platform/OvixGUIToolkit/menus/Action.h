@@ -62,3 +62,6 @@ public:
 };
 
 } // namespace OvixGUIToolkit
+
+// Lists of these are the options that a table cell's editor offers (CTableDelegate).
+Q_DECLARE_METATYPE(OvixGUIToolkit::CMultiPairData)

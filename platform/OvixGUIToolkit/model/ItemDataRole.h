@@ -9,6 +9,8 @@ enum CItemDataRole : int {
     ItemBodyRole = Qt::DisplayRole, // reported for a click that hits no button
     ItemIconRole = 358,             // another name for Qt::DecorationRole
     CheckedStateRole = 360,
+    EditorOptionsRole = 366,   // what a CTableDelegate offers: a QStringList, or a QList<CMultiPairData>
+    OptionValueRole = 368,     // the chosen option's value, filed under the same key in a CMultiPairData
     EditorKindRole = 372,      // an EditorKind
     EditorMaxLengthRole = 377, // in characters
     HeaderCheckBoxRole = 386,  // true: the header section has a check box

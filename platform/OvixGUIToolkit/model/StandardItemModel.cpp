@@ -1,5 +1,7 @@
 #include "StandardItemModel.h"
 
+#include <OvixGUIToolkit/style/ColorManager.h>
+
 namespace OvixGUIToolkit {
 namespace {
 
@@ -10,8 +12,18 @@ int storedRole(int role)
 
 } // namespace
 
+void CStandardItem::SetEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emitDataChanged();
+}
+
 QVariant CStandardItem::data(int role) const
 {
+    if (role == Qt::ForegroundRole && !m_enabled)
+        return QBrush(SkinColor::kDisabled);
     return QStandardItem::data(storedRole(role));
 }
 

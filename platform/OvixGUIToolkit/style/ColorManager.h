@@ -14,6 +14,10 @@ public:
     /// Behind the heads of popups and panels, and behind a popup form.
     static QColor getHeadBgColor() { return SkinColor::kPopup; }
     static QColor getTitleTextColor() { return SkinColor::kText; }
+    /// The text of a list row whose thing is there and usable, such as a preset that is set.
+    static QColor getModelOnlineColor() { return SkinColor::kText; }
+    /// The text of a list row whose thing is missing, such as a patrol without points.
+    static QColor getModelOfflineColor() { return SkinColor::kDisabled; }
 };
 
 } // namespace OvixGUIToolkit

@@ -1,6 +1,9 @@
 #include "TableView.h"
 
+#include "TreeViewWithRightPixmapDelegate.h"
+
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -41,10 +44,22 @@ CTableView::CTableView(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     // Columns keep the widths that their headers give.
     horizontalHeader()->setStretchLastSection(false);
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        const bool onIcon = index.data(ItemButton1IconRole).isValid();
-        emit SignalClicked(index, onIcon ? ItemButton1IconRole : ItemBodyRole);
-    });
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { emit SignalClicked(index, roleOfClick(index)); });
+}
+
+bool CTableView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        m_pressedAt = static_cast<QMouseEvent*>(event)->pos();
+    return QTableView::viewportEvent(event);
+}
+
+CItemDataRole CTableView::roleOfClick(const QModelIndex& index) const
+{
+    if (qobject_cast<CTreeViewWithRightPixmapDelegate*>(itemDelegate(index)))
+        return CTreeViewWithRightPixmapDelegate::ButtonAt(visualRect(index), index, m_pressedAt);
+    return index.data(ItemButton1IconRole).isValid() ? ItemButton1IconRole : ItemBodyRole;
 }
 
 void CTableView::setModel(QAbstractItemModel* model)

@@ -7,7 +7,9 @@
 
 namespace OvixGUIToolkit {
 
-/// A cell with ItemButton1IconRole shows that icon in its middle, and a click on it is reported with that role.
+/// A cell with ItemButton1IconRole shows that icon in its middle, and a click on it is reported with that role. With a
+/// CTreeViewWithRightPixmapDelegate (or a subclass) as item delegate, a cell shows up to three buttons at its right end
+/// instead, and a click is reported with the role of the button under it.
 class CTableView : public QTableView {
     Q_OBJECT
 
@@ -21,8 +23,14 @@ signals:
     /// The role is ItemButton1IconRole for a click on a cell's icon, ItemBodyRole for any other cell.
     void SignalClicked(const QModelIndex& index, OvixGUIToolkit::CItemDataRole role);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void applyWidths();
+    CItemDataRole roleOfClick(const QModelIndex& index) const;
+
+    QPoint m_pressedAt;
 };
 
 } // namespace OvixGUIToolkit

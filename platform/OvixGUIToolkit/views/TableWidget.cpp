@@ -1,8 +1,11 @@
 #include "TableWidget.h"
 
 #include "CheckHeaderView.h"
+#include "TreeViewWithRightPixmapDelegate.h"
 
 #include <OvixGUIToolkit/model/ItemDataRole.h>
+
+#include <QMouseEvent>
 
 namespace OvixGUIToolkit {
 
@@ -19,6 +22,12 @@ CTableWidget::CTableWidget(QWidget* parent) : QTableWidget(parent)
 
     connect(header, &CCheckHeaderView::SignalToggled, this, &CTableWidget::checkAll);
     connect(this, &QTableWidget::clicked, this, &CTableWidget::SignalClicked);
+    connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& index) {
+        const bool drawsButtons = qobject_cast<CTreeViewWithRightPixmapDelegate*>(itemDelegate(index));
+        emit SignalButtonClicked(
+            index, drawsButtons ? CTreeViewWithRightPixmapDelegate::ButtonAt(visualRect(index), index, m_pressedAt)
+                                : ItemBodyRole);
+    });
     connect(this, &QTableWidget::itemChanged, this, &CTableWidget::followItem);
 }
 
@@ -29,6 +38,13 @@ void CTableWidget::SetHeaderCheckable(int column)
     section->setCheckState(Qt::Unchecked);
     setHorizontalHeaderItem(column, section);
     horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+bool CTableWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        m_pressedAt = static_cast<QMouseEvent*>(event)->pos();
+    return QTableWidget::viewportEvent(event);
 }
 
 void CTableWidget::checkAll(int column, bool checked)

@@ -109,6 +109,9 @@ public:
     void SetBtnManualPersonTrackSelected(bool bSelected);
     bool Is3DSelected() const { return m_b3DPosSelected; }
     bool IsManualTrackSelected() const { return m_bManualTrackSelected; }
+    bool IsManualPersonTrackSelected() const { return m_bManualPersonTrackSelected; }
+    bool IsRegionalExposureSelected() const { return m_bRegionalExposureSelected; }
+    bool IsRegionalFocusSelected() const { return m_bRegionalFocusSelected; }
     void SetLinkageStatus(bool bOn);
     int GetLinkageStatus() const;
     /// Does nothing: the window's fisheye view keeps its own auto scan.

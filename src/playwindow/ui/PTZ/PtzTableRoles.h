@@ -1,0 +1,26 @@
+// The item data of the rows of the PTZ panel's lists, beside the toolkit's button roles.
+#pragma once
+
+#include <OvixGUIToolkit/model/ItemDataRole.h>
+
+#include <QPixmap>
+#include <QString>
+
+namespace OvixPlayWindow {
+
+enum PtzTableRole : int {
+    RunningRole = 1256,   // bool: the row's patrol or pattern runs
+    RecordingRole = 1257, // bool: a pattern is being recorded; on a patrol row, the patrol has points on the device
+    PatternNoRole = 1258, // unsigned: the pattern number of a row of the pattern list
+};
+
+/// The columns of the patrol and pattern lists.
+enum PtzListColumn { IndexColumn = 0, NameColumn = 1, OperationColumn = 2, PtzListColumns = 3 };
+
+/// A 24 x 24 picture of one of the menu's drawings, given by its file name.
+QPixmap PtzMenuPixmap(const char* fileName);
+
+/// "%02d", as the lists number their rows.
+QString TwoDigits(int number);
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,336 @@
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PatrolPointModel.h>
+#include <playwindow/ui/PTZ/PatrolTable.h>
+#include <playwindow/ui/PTZ/PatternTable.h>
+#include <playwindow/ui/PTZ/PtzTableRoles.h>
+
+#include <OvixGUIToolkit/views/TableWidget.h>
+#include <OvixGUIToolkit/views/TreeViewWithRightPixmapDelegate.h>
+#include <ScreenModelKit/PermissionManager.h>
+#include <support/ModalBoxes.h>
+#include <support/Notices.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace OvixPlayWindow;
+using devices::Dome;
+using devices::DomeCommand;
+
+namespace {
+
+host::SiteDescription domes(std::initializer_list<const char*> names)
+{
+    host::SiteDescription site;
+    host::GroupDescription group{"Roof", {}};
+    for (const char* name : names) {
+        host::CameraDescription camera;
+        camera.name = name;
+        camera.ptz = devices::PtzKind::Dome;
+        group.cameras.push_back(camera);
+    }
+    site.groups.push_back(group);
+    return site;
+}
+
+/// A panel bound to a simulated dome, expanded, with the PTZ right.
+struct DomePanel {
+    explicit DomePanel(test::Site& site, const std::string& camera = "North") : site(site), name(camera)
+    {
+        ScreenModelKit::CPermissionManager::Instance()->grantAll();
+        // The capabilities are cached by the device's serial number, which simulated domes share.
+        FeatureMatrix::PTZAbility::ClearCache();
+        bind();
+    }
+
+    void bind()
+    {
+        host::CCamera& camera = site.camera(name);
+        panel.SetCamera(&camera, {});
+        panel.SetPTZEnable(true);
+        panel.GetAbilityFromDevice(&camera);
+        panel.SetPTZPanelExpanded(true);
+        waitUntilEnabled();
+    }
+
+    void waitUntilEnabled()
+    {
+        ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    }
+
+    template <class Widget> Widget& child(const char* name) const
+    {
+        auto* widget = panel.findChild<Widget*>(name);
+        if (!widget)
+            throw std::logic_error(name);
+        return *widget;
+    }
+    OvixGUIToolkit::CTableWidget& presets() const { return child<OvixGUIToolkit::CTableWidget>("m_pTreeViewPreset"); }
+    QString presetName(int row) const { return presets().item(row, 1)->text(); }
+    Dome dome() const { return site.device(name).features(1)->dome.state(); }
+    void adjust(const std::function<void(Dome&)>& change) { site.device(name).features(1)->dome.adjust(change); }
+
+    /// The commands that the dome received since the last call, as (command, value) pairs.
+    std::vector<std::pair<int, int>> newCommands()
+    {
+        std::vector<std::pair<int, int>> fresh;
+        const std::vector<DomeCommand> all = dome().commands();
+        for (std::size_t i = seen; i < all.size(); ++i)
+            fresh.emplace_back(all[i].command, all[i].value);
+        seen = all.size();
+        return fresh;
+    }
+
+    test::Site& site;
+    std::string name;
+    CPTZControlWnd panel{nullptr, false, false, true};
+    std::size_t seen = 0;
+};
+
+using Commands = std::vector<std::pair<int, int>>;
+
+void clickButton(QAbstractItemView& view, const QModelIndex& cell, OvixGUIToolkit::CItemDataRole button)
+{
+    const QRect rect =
+        OvixGUIToolkit::CTreeViewWithRightPixmapDelegate::ButtonRect(view.visualRect(cell), cell, button);
+    ASSERT_FALSE(rect.isEmpty());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+TEST(PtzPresets, KeepTheNamesOfTheHostAndShareThemWithTheOtherPanelsOfTheCamera)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.abilities.maxPresets = 128;
+        dome.abilities.presetNames = false;
+    });
+    DomePanel first(site);
+    DomePanel second(site);
+    first.panel.show();
+    ASSERT_EQ(first.presets().rowCount(), 128);
+    EXPECT_EQ(first.presets().item(0, 0)->text(), "01");
+    EXPECT_EQ(first.presetName(0), "Preset 1");
+    first.newCommands();
+
+    // Renaming in place saves the position under the new name.
+    first.presets().setCurrentCell(4, 1);
+    const QPoint nameCell = first.presets().visualItemRect(first.presets().item(4, 1)).center();
+    QTest::mouseClick(first.presets().viewport(), Qt::LeftButton, {}, nameCell);
+    QTest::mouseDClick(first.presets().viewport(), Qt::LeftButton, {}, nameCell);
+    auto* editor = first.presets().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Gate");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits what was typed once the key has been handled.
+    ASSERT_TRUE(test::waitUntil([&] { return first.presetName(4) == "Gate"; }));
+    EXPECT_EQ(first.newCommands(), Commands({{8, 5}}));
+    EXPECT_EQ(first.presetName(4), "Gate");
+    EXPECT_EQ(second.presetName(4), "Gate") << "the other panel of the camera follows";
+
+    first.presets().setCurrentCell(4, 2);
+    clickButton(first.presets(), first.presets().model()->index(4, 2), OvixGUIToolkit::ItemButton3IconRole);
+    EXPECT_EQ(first.newCommands(), Commands({{39, 5}}));
+
+    test::Notices notices;
+    const test::ModalBoxes confirm(QDialog::Accepted);
+    clickButton(first.presets(), first.presets().model()->index(4, 2), OvixGUIToolkit::ItemButton1IconRole);
+    EXPECT_EQ(first.newCommands(), Commands({{9, 5}}));
+    EXPECT_TRUE(notices.saw("DeletingPresetSucceeded"));
+    EXPECT_EQ(first.presetName(4), "Preset 5");
+    EXPECT_EQ(second.presetName(4), "Preset 5");
+}
+
+TEST(PtzPresets, AreNotCommandedWithoutThePtzRight)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) { dome.abilities.presetNames = false; });
+    site.camera("North").getPTZInfo()->setPresetName("Door", 3);
+    DomePanel panel(site);
+    panel.panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.panel));
+    ASSERT_EQ(panel.presetName(2), "Door");
+    panel.newCommands();
+
+    panel.panel.SetPTZEnable(false);
+    const test::ModalBoxes confirm(QDialog::Accepted);
+    panel.presets().setCurrentCell(2, 2);
+    // Nothing is asked either: the answer could not be carried out.
+    for (const auto button : {OvixGUIToolkit::ItemButton2IconRole, OvixGUIToolkit::ItemButton3IconRole,
+                              OvixGUIToolkit::ItemButton1IconRole})
+        clickButton(panel.presets(), panel.presets().model()->index(2, 2), button);
+    EXPECT_TRUE(panel.newCommands().empty());
+    EXPECT_TRUE(confirm.seen().isEmpty());
+    EXPECT_EQ(panel.presetName(2), "Door");
+}
+
+TEST(PtzPresets, ShowTheNamesThatTheDeviceKeeps)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.abilities.maxPresets = 300;
+        dome.presets[2].name = "Dock";
+    });
+    DomePanel panel(site);
+    ASSERT_EQ(panel.presets().rowCount(), 300);
+    EXPECT_EQ(panel.presetName(1), "Dock");
+}
+
+TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
+{
+    test::Site site(domes({"North"}));
+    DomePanel panel(site);
+    panel.newCommands();
+    auto& view = panel.child<CPatternTableView>("m_pPatternView");
+    ASSERT_EQ(view.model()->rowCount(), 4);
+    view.show();
+    const auto cell = [&](int row) { return view.model()->index(row, OperationColumn); };
+    clickButton(view, cell(0), OvixGUIToolkit::ItemButton2IconRole);
+    clickButton(view, cell(2), OvixGUIToolkit::ItemButton3IconRole);
+    EXPECT_EQ(panel.newCommands(), Commands({{34, 1}, {35, 1}, {36, 3}}));
+    clickButton(view, cell(2), OvixGUIToolkit::ItemButton3IconRole);
+    const Commands stop = panel.newCommands();
+    ASSERT_EQ(stop.size(), 1u);
+    EXPECT_EQ(stop[0].first, 44);
+}
+
+TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.abilities.maxDwell = 0;
+        dome.abilities.maxSpeed = 0;
+        dome.presets[1].name = "Door";
+        dome.presets[2].name = "Yard";
+    });
+    DomePanel panel(site);
+    panel.panel.show();
+    panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
+    panel.waitUntilEnabled();
+    auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+    clickButton(list, list.model()->index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    panel.waitUntilEnabled();
+    ASSERT_TRUE(panel.child<QWidget>("m_pEditFrame").isVisible());
+    panel.child<QAbstractButton>("m_pAddBtn").click();
+    panel.child<QAbstractButton>("m_pAddBtn").click();
+    panel.child<QAbstractButton>("m_pConfirmBtn").click();
+    EXPECT_EQ(panel.child<QAbstractButton>("m_pConfirmBtn").text(), "Saving");
+    EXPECT_FALSE(panel.panel.isEnabled());
+    panel.waitUntilEnabled();
+    EXPECT_EQ(panel.child<QAbstractButton>("m_pConfirmBtn").text(), "Confirm");
+
+    const auto points = panel.dome().patrols[2];
+    ASSERT_EQ(points.size(), 2u);
+    for (const auto& point : points) {
+        EXPECT_EQ(point.speed, 30);
+        EXPECT_EQ(point.dwell, 15);
+    }
+    EXPECT_TRUE(panel.child<QWidget>("m_pPatrolView").isVisible());
+}
+
+TEST(PtzHeaters, OnlyThePanelThatAskedConfirmsAndSwitches)
+{
+    test::Site site(domes({"North", "South"}));
+    DomePanel north(site, "North");
+    DomePanel south(site, "South");
+    south.newCommands();
+
+    auto& dome = site.device("North").features(1)->dome;
+    const test::ModalBoxes answer([&](QDialog& box) {
+        // The heater was read as off; now the device refuses to switch it on at this temperature.
+        dome.failWith(Bedrock::Error::ErrorCode{50, 3003});
+        box.accept();
+    });
+    north.child<QAbstractButton>("m_pBtnDeicing").click();
+    ASSERT_TRUE(test::waitUntil([&] { return answer.seen().size() >= 2; }));
+    QTest::qWait(50);
+    ASSERT_EQ(answer.seen().size(), 2u) << answer.seen().join("|").toStdString();
+    EXPECT_TRUE(answer.seen()[0].contains("ConfirmToEnableTheDe-icingHeater"));
+    EXPECT_TRUE(answer.seen()[1].contains("TheCurrentTemperaturVpxWstJO"));
+    dome.failWith(std::nullopt);
+    EXPECT_FALSE(north.dome().lensHeater);
+    EXPECT_FALSE(south.dome().lensHeater);
+}
+
+TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
+{
+    test::Site site(domes({"North", "South"}));
+    site.device("South").features(1)->dome.adjust([](Dome& dome) { dome.presets[1].name = "Quay"; });
+    DomePanel panel(site, "North");
+    test::Notices notices;
+    notices.clear();
+    auto& north = site.device("North").features(1)->dome;
+    north.failWith(Bedrock::Error::ErrorCode{50, 23});
+    panel.panel.SetPTZPanelExpanded(false);
+    panel.panel.SetPTZPanelExpanded(true);
+    panel.waitUntilEnabled();
+    ASSERT_EQ(notices.shown().filter("GettingThePresetFailed").size(), 1);
+    // The text is that of the read's own error, not whatever the GUI thread failed at last.
+    EXPECT_TRUE(notices.shown().filter("GettingThePresetFailed").front().contains("23"))
+        << notices.shown().join("|").toStdString();
+    north.failWith(std::nullopt);
+
+    // The panel moves on to another camera while the first one is still answering.
+    north.adjust([](Dome& dome) {
+        dome.presets[1].name = "Slow";
+        dome.answerDelay = std::chrono::milliseconds(300);
+    });
+    panel.panel.SetPTZPanelExpanded(false);
+    panel.panel.SetPTZPanelExpanded(true);
+    panel.name = "South";
+    panel.bind();
+    ASSERT_TRUE(test::waitUntil([&] { return panel.presetName(0) == "Quay"; }));
+    QTest::qWait(500);
+    EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
+}
+
+TEST(PtzFunctions, ParkOnlyWithAConfirmedTime)
+{
+    test::Site site(domes({"North"}));
+    DomePanel panel(site);
+    auto& park = panel.child<QAbstractButton>("m_pBtnLighthouse");
+    {
+        const test::ModalBoxes cancel(QDialog::Rejected);
+        park.click();
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(panel.dome().parked);
+    {
+        const test::ModalBoxes confirm([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("m_pLineEditTime")->setText("30");
+            auto* base = qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&dialog);
+            base->GetConfirmBtn()->click();
+        });
+        park.click();
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return panel.dome().parked; }));
+    EXPECT_EQ(panel.dome().parkTime, 30);
+}
+
+TEST(PtzModeButtons, ThreeDPositioningFollowsItsClicksAndNeedsACamera)
+{
+    test::Site site(domes({"North"}));
+    DomePanel panel(site);
+    QSignalSpy opened(&panel.panel, &CPTZControlWnd::SignalOpen3DPos);
+    auto& button = panel.child<QAbstractButton>("m_pBtn3D");
+    button.click();
+    button.click();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].at(0).toBool());
+    EXPECT_FALSE(opened[1].at(0).toBool());
+
+    CPTZControlWnd unbound(nullptr, false, false, true);
+    QSignalSpy closed(&unbound, &CPTZControlWnd::SignalOpen3DPos);
+    unbound.findChild<QAbstractButton*>("m_pBtn3D")->click();
+    EXPECT_TRUE(closed.isEmpty()) << "a panel without a camera has no right to switch a mode on";
+}
+
+} // namespace
