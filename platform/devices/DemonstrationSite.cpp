@@ -3,7 +3,7 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal };
+enum class Extra { None, Sound, Thermal, IoTGateway };
 
 struct CameraRow {
     const char* group;
@@ -22,7 +22,7 @@ constexpr CameraRow kCameras[] = {
     {"Harbour", "Marina", Scenery::Harbour},
     {"Harbour", "Ferry Berth", Scenery::Harbour},
     {"Warehouse", "Loading Bay", Scenery::Hall},
-    {"Warehouse", "Lorry Yard", Scenery::Street},
+    {"Warehouse", "Lorry Yard", Scenery::Street, Extra::IoTGateway},
     {"Warehouse", "Packing Line", Scenery::Hall},
     {"Warehouse", "Paint Store", Scenery::Hall, Extra::Thermal},
     {"Grounds", "Garden", Scenery::Park},
@@ -45,6 +45,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
         camera.scenery = row.scenery;
         camera.hasSound = row.extra == Extra::Sound;
         camera.isThermal = row.extra == Extra::Thermal;
+        camera.isIoTGateway = row.extra == Extra::IoTGateway;
     }
     return groups;
 }

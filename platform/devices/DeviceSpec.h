@@ -23,6 +23,8 @@ struct ChannelSpec {
     Scenery scenery = Scenery::Street;
     bool hasSound = false;
     bool isThermal = false;
+    /// The camera's device is an IoT gateway with push-pull sensors.
+    bool isIoTGateway = false;
     /// Whether the site keeps the main stream of a camera that is a stream address; a simulated one always has
     /// records.
     bool record = false;
