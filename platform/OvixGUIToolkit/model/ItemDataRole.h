@@ -9,6 +9,7 @@ enum CItemDataRole : int {
     ItemBodyRole = Qt::DisplayRole, // reported for a click that hits no button
     ItemIconRole = 358,             // another name for Qt::DecorationRole
     CheckedStateRole = 360,
+    EnabledStateRole = 361,    // false: the item's buttons are greyed and do nothing; the row still takes clicks
     EditorKindRole = 372,      // an EditorKind
     EditorMaxLengthRole = 377, // in characters
     HeaderCheckBoxRole = 386,  // true: the header section has a check box

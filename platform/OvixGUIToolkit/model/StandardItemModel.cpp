@@ -20,6 +20,12 @@ void CStandardItem::setData(const QVariant& value, int role)
     QStandardItem::setData(value, storedRole(role));
 }
 
+bool CStandardItem::IsEnabled() const
+{
+    const QVariant enabled = data(EnabledStateRole);
+    return !enabled.isValid() || enabled.toBool();
+}
+
 QStandardItem* CStandardItem::clone() const
 {
     return new CStandardItem(*this);

@@ -14,6 +14,10 @@ public:
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
     QStandardItem* clone() const override;
+
+    /// What EnabledStateRole answers: true unless set otherwise.
+    void SetEnabled(bool enabled) { setData(enabled, EnabledStateRole); }
+    bool IsEnabled() const;
 };
 
 class CStandardItemModel : public QStandardItemModel {

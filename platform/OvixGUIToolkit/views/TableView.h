@@ -7,7 +7,8 @@
 
 namespace OvixGUIToolkit {
 
-/// A cell with ItemButton1IconRole shows that icon in its middle, and a click on it is reported with that role.
+/// A cell with ItemButton1IconRole shows that icon in its middle, and a click on it is reported with that role. A
+/// cell that also has ItemButton2IconRole shows both side by side, and reports the one clicked.
 class CTableView : public QTableView {
     Q_OBJECT
 
@@ -18,11 +19,17 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
 signals:
-    /// The role is ItemButton1IconRole for a click on a cell's icon, ItemBodyRole for any other cell.
+    /// The role is the button's for a click on a cell's button, ItemBodyRole for anything else.
     void SignalClicked(const QModelIndex& index, OvixGUIToolkit::CItemDataRole role);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void applyWidths();
+    CItemDataRole roleAt(const QModelIndex& index, const QPoint& position) const;
+
+    QPoint m_pressedAt;
 };
 
 } // namespace OvixGUIToolkit
