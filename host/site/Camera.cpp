@@ -111,7 +111,14 @@ CameraAbility CCamera::getAbility() const
 CameraInfoRecord CCamera::getResourceRecord() const
 {
     const int smartRule = m_store->number(m_guid, kSmartRule, SmartRule::Unset);
-    return {m_groupGuid, getLocalName(), m_guid, getName(), getCameraChannelData().channelKind, smartRule};
+    CameraInfoRecord record;
+    record.strText0 = m_groupGuid;
+    record.strLocalName = getLocalName();
+    record.strGUID = m_guid;
+    record.strName = getName();
+    record.iKind = getCameraChannelData().channelKind;
+    record.iSmartRuleState = smartRule;
+    return record;
 }
 
 StreamParam CCamera::getStreamParam() const

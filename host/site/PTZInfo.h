@@ -4,6 +4,8 @@
 #include <ovixzentor/IPTZInfo.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 namespace host {
 
@@ -31,6 +33,31 @@ public:
     int getRunningPatrolNo() const override { return m_runningPatrolNo; }
     void setRunningPatrolNo(int number) override { m_runningPatrolNo = number; }
 
+    std::string getPresetName(int number) const override
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_presetNames.find(number);
+        return found == m_presetNames.end() ? std::string() : found->second;
+    }
+    bool setPresetName(const std::string& name, int number) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_presetNames[number] = name;
+        return true;
+    }
+    int getPresetId(int number) const override
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_presetIds.find(number);
+        return found == m_presetIds.end() ? 0 : found->second;
+    }
+    bool setPresetId(int id, int number) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_presetIds[number] = id;
+        return true;
+    }
+
 private:
     std::atomic<bool> m_autoScanOn{false};
     std::atomic<bool> m_lightOn{false};
@@ -41,6 +68,10 @@ private:
     std::atomic<int> m_recordingPatternNo{0};
     std::atomic<int> m_runningPatternNo{0};
     std::atomic<int> m_runningPatrolNo{0};
+
+    mutable std::mutex m_mutex;
+    std::map<int, std::string> m_presetNames;
+    std::map<int, int> m_presetIds;
 };
 
 } // namespace host

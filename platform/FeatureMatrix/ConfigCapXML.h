@@ -2,6 +2,8 @@
 // SDK. A call that fails leaves the SDK's last error as it found it, and gives that error as well.
 #pragma once
 
+#include "PTZAbility.h"
+
 #include <Bedrock/Error.h>
 
 #include <string>
@@ -25,6 +27,11 @@ public:
     /// `response` is the device's answer; it says nothing beyond the result.
     static bool SetCheckInfoCfg(const CheckInfoCfg& cfg, std::string& response, Bedrock::Error::ErrorCode& error,
                                 int login);
+
+    /// Whether the device follows a person that the operator marks on the picture.
+    static bool getManualPersonTrackCap(ManualPersonTrackCap& cap, int& errorCode, int login);
+    /// Measures the distance to what the picture's centre shows.
+    static bool SetManualRangingXML(bool enable, int& errorCode, int login, int channel);
 };
 
 } // namespace FeatureMatrix

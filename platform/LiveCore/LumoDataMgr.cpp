@@ -31,6 +31,13 @@ void CLumoDataMgr::remove(const std::string& session)
     m_deviceBySession.erase(session);
 }
 
+std::string CLumoDataMgr::deviceOfSession(const std::string& session) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_deviceBySession.find(session);
+    return found == m_deviceBySession.end() ? std::string() : found->second;
+}
+
 std::shared_ptr<CLumoStream> CLumoDataMgr::findTackStreamLumo(const std::string& streamId) const
 {
     const std::lock_guard lock(m_mutex);

@@ -35,6 +35,8 @@ public:
     /// A stream's id is the session followed by its stream type.
     void add(const std::string& session, const std::string& deviceGuid);
     void remove(const std::string& session);
+    /// The GUID of the device that a running preview's session reaches; empty for a session that none has.
+    std::string deviceOfSession(const std::string& session) const;
     /// Null for a stream that no running preview has.
     std::shared_ptr<CLumoStream> findTackStreamLumo(const std::string& streamId) const;
 

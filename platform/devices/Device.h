@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DeviceSpec.h"
+#include "Dome.h"
 #include "Feature.h"
 #include "IoTSensors.h"
 #include "RecordStore.h"
@@ -66,7 +67,9 @@ struct Streams {
 
 /// What each channel has for itself.
 struct ChannelFeatures {
-    explicit ChannelFeatures(const CConnection& connection) : streams(connection), records(connection) {}
+    explicit ChannelFeatures(const CConnection& connection) : streams(connection), records(connection), dome(connection)
+    {
+    }
 
     /// Ends the channel's streams that are open now; new ones are served.
     void dropStreams()
@@ -78,6 +81,8 @@ struct ChannelFeatures {
     CFeature<Streams> streams;
     /// Keeps nothing until the site gives it a source of records.
     CRecordStore records;
+    /// The pan-tilt-zoom head; only a channel whose spec has one answers its requests.
+    CFeature<Dome> dome;
 };
 
 /// Every operation may be called from any thread.

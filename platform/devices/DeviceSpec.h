@@ -9,6 +9,9 @@ namespace devices {
 /// The setting that a simulated channel films.
 enum class Scenery { Street, Park, Harbour, Hall };
 
+/// What a channel can turn: nothing, a dome's own head, or the dewarped view of a fisheye lens.
+enum class PtzKind { None, Dome, FisheyeView };
+
 struct ChannelSpec {
     int number = 1;
     /// The GUID by which the platform knows the channel: the camera's element GUID.
@@ -23,6 +26,7 @@ struct ChannelSpec {
     Scenery scenery = Scenery::Street;
     bool hasSound = false;
     bool isThermal = false;
+    PtzKind ptz = PtzKind::None;
     /// The camera's device is an IoT gateway with push-pull sensors.
     bool isIoTGateway = false;
     /// Whether the site keeps the main stream of a camera that is a stream address; a simulated one always has

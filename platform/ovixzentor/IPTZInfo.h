@@ -31,6 +31,13 @@ public:
     virtual void setPatrolRunning(bool running) = 0;
     virtual int getRunningPatrolNo() const = 0;
     virtual void setRunningPatrolNo(int number) = 0;
+
+    // Names of the presets, UTF-8 and empty while none was given, for devices that keep no names themselves.
+    virtual std::string getPresetName(int number) const = 0;
+    virtual bool setPresetName(const std::string& name, int number) = 0;
+    // The ids by which a consumer-cloud device knows its presets; 0 while the preset has none.
+    virtual int getPresetId(int number) const = 0;
+    virtual bool setPresetId(int id, int number) = 0;
 };
 
 } // namespace ovixzentor

@@ -80,13 +80,24 @@ struct CameraAbility {
 };
 
 // A camera's resource record.
+// The fields that the plug-in only carries belong to the host, which gives them their meaning.
 struct CameraInfoRecord {
     StrGUID strText0; // The GUID of the camera's group.
     std::string strLocalName;
     StrGUID strGUID;
+    std::string strText3;
+    std::string strText4;
     std::string strName;
-    int iKind = Channel::AnalogChannel;
-    int iSmartRuleState = SmartRule::Unset;
+    std::string strText6;
+    std::string strText7;
+    int32_t iValue0 = 0;
+    int32_t iValue1 = -1;
+    uint8_t bFlag0 = 0;
+    uint8_t bFlag1 = 0;
+    int32_t iValue2 = 0;
+    int32_t iKind = Channel::AnalogChannel;
+    int32_t iSmartRuleState = SmartRule::Unset;
+    uint8_t bFlag2 = 0;
 };
 
 // What identifies an element of any type in a playback.

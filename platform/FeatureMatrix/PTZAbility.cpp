@@ -1,0 +1,206 @@
+#include "PTZAbility.h"
+
+#include "ConfigCapXML.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <devices/DeviceRegistry.h>
+
+#include <map>
+#include <mutex>
+
+namespace FeatureMatrix {
+
+using devices::Dome;
+using devices::Refusal;
+
+namespace {
+
+bool refuse(int& errorCode, Bedrock::Error::ErrorCode error)
+{
+    errorCode = error.code;
+    Bedrock::Error::SetLastError(error);
+    return false;
+}
+
+/// Reads the head of the channel, or of the device's first one, and hands it to `take`.
+template <class Take> bool askDome(int& errorCode, int login, int channel, Take take)
+{
+    const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return refuse(errorCode, Bedrock::Error::kNotLoggedIn);
+    if (channel < 0 && !device->spec().channels.empty())
+        channel = device->spec().channels.front().number;
+    const devices::ChannelSpec* spec = device->channel(channel);
+    if (!spec)
+        return refuse(errorCode, Bedrock::Error::kInvalidParameter);
+    if (spec->ptz == devices::PtzKind::None)
+        return refuse(errorCode, Bedrock::Error::kNotSupported);
+    Dome dome;
+    if (const Refusal refusal = device->features(channel)->dome.fetch(dome))
+        return refuse(errorCode, *refusal);
+    take(dome.abilities);
+    errorCode = 0;
+    return true;
+}
+
+/// The answers of one kind, by serial number and version.
+template <class Record> class CAbilityCache {
+public:
+    bool get(const std::string& serial, const std::string& version, Record& record) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_records.find({serial, version});
+        if (found == m_records.end())
+            return false;
+        record = found->second;
+        return true;
+    }
+    void save(const std::string& serial, const std::string& version, const Record& record)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_records[{serial, version}] = record;
+    }
+    void clear()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_records.clear();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::pair<std::string, std::string>, Record> m_records;
+};
+
+CAbilityCache<Preset>& presetCache()
+{
+    static CAbilityCache<Preset> cache;
+    return cache;
+}
+CAbilityCache<Patrol>& patrolCache()
+{
+    static CAbilityCache<Patrol> cache;
+    return cache;
+}
+CAbilityCache<Pattern>& patternCache()
+{
+    static CAbilityCache<Pattern> cache;
+    return cache;
+}
+CAbilityCache<bool>& wiperCache()
+{
+    static CAbilityCache<bool> cache;
+    return cache;
+}
+CAbilityCache<Track>& trackCache()
+{
+    static CAbilityCache<Track> cache;
+    return cache;
+}
+
+} // namespace
+
+bool PTZAbility::GetPTZAbility(PTZAbility& ability, int& errorCode, int login, int channel)
+{
+    return askDome(errorCode, login, channel, [&](const devices::DomeAbilities& dome) {
+        ability.preset.bValid = true;
+        ability.preset.bMaxPresetNoGiven = true;
+        ability.preset.iMaxPresetNo = dome.maxPresets;
+        ability.preset.bSupportName = dome.presetNames;
+        ability.preset.bSpecialPreset = !dome.specialPresets.empty();
+        ability.preset.vecSpecialPresets = dome.specialPresets;
+
+        ability.patrol.bValid = true;
+        ability.patrol.iPatrolCount = dome.patrolCount;
+        ability.patrol.bPointsPerPatrolGiven = dome.pointsPerPatrol > 0;
+        ability.patrol.iPointsPerPatrol = dome.pointsPerPatrol;
+        ability.patrol.bDwellRangeGiven = dome.maxDwell > 0;
+        ability.patrol.iMinDwell = dome.minDwell;
+        ability.patrol.iMaxDwell = dome.maxDwell;
+        ability.patrol.bSpeedRangeGiven = dome.maxSpeed > 0;
+        ability.patrol.iMinSpeed = dome.minSpeed;
+        ability.patrol.iMaxSpeed = dome.maxSpeed;
+
+        ability.pattern.bValid = dome.patternCount > 0;
+        ability.pattern.iPatternCount = dome.patternCount;
+        ability.bRemoveWiperStatus = false;
+    });
+}
+
+bool PTZAbility::GetPresetAbility(const std::string& serial, const std::string& version, Preset& preset)
+{
+    return presetCache().get(serial, version, preset);
+}
+void PTZAbility::SavePresetAbility(const std::string& serial, const std::string& version, const Preset& preset)
+{
+    presetCache().save(serial, version, preset);
+}
+bool PTZAbility::GetPatrolAbility(const std::string& serial, const std::string& version, Patrol& patrol)
+{
+    return patrolCache().get(serial, version, patrol);
+}
+void PTZAbility::SavePatrolAbility(const std::string& serial, const std::string& version, const Patrol& patrol)
+{
+    patrolCache().save(serial, version, patrol);
+}
+bool PTZAbility::GetPatternAbility(const std::string& serial, const std::string& version, Pattern& pattern)
+{
+    return patternCache().get(serial, version, pattern);
+}
+void PTZAbility::SavePatternAbility(const std::string& serial, const std::string& version, const Pattern& pattern)
+{
+    patternCache().save(serial, version, pattern);
+}
+bool PTZAbility::GetRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool& status)
+{
+    return wiperCache().get(serial, version, status);
+}
+void PTZAbility::SaveRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool status)
+{
+    wiperCache().save(serial, version, status);
+}
+void PTZAbility::ClearCache()
+{
+    presetCache().clear();
+    patrolCache().clear();
+    patternCache().clear();
+    wiperCache().clear();
+    trackCache().clear();
+}
+
+bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel)
+{
+    return askDome(errorCode, login, channel, [&](const devices::DomeAbilities& dome) {
+        ability.track.bValid = true;
+        ability.track.bManualTrack = dome.manualPersonTrack;
+    });
+}
+bool EventAbility::GetTrackAbility(const std::string& serial, const std::string& version, Track& track)
+{
+    return trackCache().get(serial, version, track);
+}
+void EventAbility::SaveTrackAbility(const std::string& serial, const std::string& version, const Track& track)
+{
+    trackCache().save(serial, version, track);
+}
+
+bool DeviceCap::GetDeviceCapability(DeviceCap& capability, int& errorCode, int login)
+{
+    return askDome(errorCode, login, -1,
+                   [&](const devices::DomeAbilities& dome) { capability.bPatrolOverHttp = dome.patrolsOverHttp; });
+}
+
+bool ConfigCapXML::getManualPersonTrackCap(ManualPersonTrackCap& cap, int& errorCode, int login)
+{
+    return askDome(errorCode, login, -1,
+                   [&](const devices::DomeAbilities& dome) { cap.bSupport = dome.manualPersonTrack; });
+}
+
+bool ConfigCapXML::SetManualRangingXML(bool /*enable*/, int& errorCode, int login, int channel)
+{
+    bool supported = false;
+    if (!askDome(errorCode, login, channel, [&](const devices::DomeAbilities&) { supported = true; }))
+        return false;
+    return supported;
+}
+
+} // namespace FeatureMatrix

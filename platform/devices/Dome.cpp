@@ -1,0 +1,168 @@
+#include "Dome.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace devices {
+namespace {
+
+constexpr double kFullTurn = 360;
+
+// Reserved for the device's own functions when it names none of its own.
+constexpr std::pair<int, int> kUsualSpecialPresets[] = {{33, 44}, {92, 105}};
+
+struct Direction {
+    PtzCommand command;
+    int pan;
+    int tilt;
+};
+
+// Up lifts the view towards the horizon, so it lowers the tilt.
+constexpr Direction kDirections[] = {
+    {PtzCommand::Up, 0, -1},       {PtzCommand::Down, 0, 1},      {PtzCommand::Left, -1, 0},
+    {PtzCommand::Right, 1, 0},     {PtzCommand::UpLeft, -1, -1},  {PtzCommand::UpRight, 1, -1},
+    {PtzCommand::DownLeft, -1, 1}, {PtzCommand::DownRight, 1, 1},
+};
+
+const Direction* directionOf(int command)
+{
+    for (const Direction& direction : kDirections)
+        if (static_cast<int>(direction.command) == command)
+            return &direction;
+    return nullptr;
+}
+
+bool isZoom(int command)
+{
+    return command == static_cast<int>(PtzCommand::ZoomIn) || command == static_cast<int>(PtzCommand::ZoomOut);
+}
+
+bool isLensCommand(int command)
+{
+    return command >= static_cast<int>(PtzCommand::FocusNear) && command <= static_cast<int>(PtzCommand::IrisClose);
+}
+
+double wrapPan(double pan)
+{
+    const double wrapped = std::fmod(pan, kFullTurn);
+    return wrapped < 0 ? wrapped + kFullTurn : wrapped;
+}
+
+} // namespace
+
+DomePosition Dome::positionAt(Clock::time_point time) const
+{
+    if (movement == 0 || time <= movementStart)
+        return origin;
+    const double seconds = std::chrono::duration<double>(time - movementStart).count();
+    DomePosition position = origin;
+    if (const Direction* direction = directionOf(movement)) {
+        const double degrees = seconds * kDegreesPerSecondPerStep * movementSpeed;
+        position.pan = wrapPan(origin.pan + direction->pan * degrees);
+        position.tilt = std::clamp(origin.tilt + direction->tilt * degrees, 0.0, kMaxTilt);
+    } else if (isZoom(movement)) {
+        const double steps = seconds * kZoomStepsPerSecond * std::max(movementSpeed, 1);
+        const double sign = movement == static_cast<int>(PtzCommand::ZoomIn) ? 1 : -1;
+        position.zoom = std::clamp(origin.zoom + sign * steps, 1.0, kMaxZoom);
+    }
+    return position;
+}
+
+void Dome::halt(Clock::time_point time)
+{
+    origin = positionAt(time);
+    movement = 0;
+    movementSpeed = 0;
+}
+
+void Dome::record(int command, bool stop, int speed, int value, Clock::time_point time)
+{
+    if (received.size() >= kKeptCommands)
+        received.erase(received.begin());
+    received.push_back({command, stop, speed, value, time});
+}
+
+bool Dome::apply(int command, bool stop, int speed, int value, Clock::time_point time)
+{
+    const bool moves = directionOf(command) || isZoom(command);
+    const bool known =
+        moves || isLensCommand(command) || command == static_cast<int>(PtzCommand::Light)
+        || command == static_cast<int>(PtzCommand::Wiper) || command == static_cast<int>(PtzCommand::FanPower)
+        || command == static_cast<int>(PtzCommand::AutoScan) || command == static_cast<int>(PtzCommand::Menu);
+    if (!known)
+        return false;
+    record(command, stop, speed, value, time);
+
+    if (moves) {
+        if (stop) {
+            if (movement == command)
+                halt(time);
+            return true;
+        }
+        halt(time);
+        movement = command;
+        movementSpeed = std::max(speed, 1);
+        movementStart = time;
+        runningPatrol = 0;
+        runningPattern = 0;
+        parked = false;
+        return true;
+    }
+    switch (static_cast<PtzCommand>(command)) {
+    case PtzCommand::Light:
+        light = !stop;
+        break;
+    case PtzCommand::Wiper:
+        wiper = !stop;
+        break;
+    case PtzCommand::AutoScan:
+        autoScan = !stop;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool Dome::isSpecialPreset(int number) const
+{
+    if (!abilities.specialPresets.empty())
+        return std::find(abilities.specialPresets.begin(), abilities.specialPresets.end(), number)
+               != abilities.specialPresets.end();
+    return std::any_of(std::begin(kUsualSpecialPresets), std::end(kUsualSpecialPresets),
+                       [number](const auto& range) { return number >= range.first && number <= range.second; });
+}
+
+bool Dome::goToPreset(int number, Clock::time_point time)
+{
+    if (number < 1 || number > std::max(abilities.maxPresets, 255))
+        return false;
+    record(static_cast<int>(PtzCommand::GoToPreset), false, 0, number, time);
+    const auto found = presets.find(number);
+    halt(time);
+    runningPatrol = 0;
+    runningPattern = 0;
+    if (found != presets.end())
+        origin = found->second.position;
+    return true;
+}
+
+bool Dome::setPreset(int number, Clock::time_point time)
+{
+    if (number < 1 || number > abilities.maxPresets || isSpecialPreset(number))
+        return false;
+    record(static_cast<int>(PtzCommand::SetPreset), false, 0, number, time);
+    presets[number].position = positionAt(time);
+    return true;
+}
+
+bool Dome::clearPreset(int number)
+{
+    if (number < 1 || number > abilities.maxPresets)
+        return false;
+    record(static_cast<int>(PtzCommand::ClearPreset), false, 0, number, Clock::now());
+    presets.erase(number);
+    return true;
+}
+
+} // namespace devices

@@ -1,0 +1,207 @@
+#include "PTZCfgManager.h"
+
+#include <Bedrock/Task.h>
+#include <Bedrock/ThreadPoolDevCfg.h>
+#include <FeatureMatrix/ConfigCapXML.h>
+
+#include <QCoreApplication>
+
+namespace OvixPlayWindow {
+
+namespace {
+
+enum Operation : int {
+    GetDeicingState = 0,
+    ManualFaceSnapStatus = 1,
+    GetManualPTDeicingStatus = 2,
+    GetAutomaticCruiseStatus = 3,
+    ChangeDeicing = 4,
+    ChangePTDeicing = 5,
+    SetAutomaticCruise = 6,
+    SetOneKeyFocus = 7,
+    SetPTZResetPosition = 8,
+    SetMenu = 9,
+    SetRegionalExposure = 10,
+    SetRegionalFocus = 11,
+};
+
+constexpr int kMenuCommand = 56;
+constexpr int kGoToPreset = 39;
+constexpr int kMenuPreset = 95;
+constexpr int kNoLogin = -1;
+
+/// A stream of its own for the task, bound to the camera that the task was posted for.
+PTZTaskOrigin pinned(const PTZTaskOrigin& origin)
+{
+    PTZTaskOrigin task = origin;
+    task.stream = std::make_shared<LiveCore::CPTZCtrlStream>();
+    task.stream->SetStream(origin.camera);
+    return task;
+}
+
+bool postable(const PTZTaskOrigin& origin)
+{
+    return origin.stream && origin.camera;
+}
+
+} // namespace
+
+CPTZCfgManager::CPTZCfgManager()
+{
+    qRegisterMetaType<AsyncResult>("AsyncResult");
+    qRegisterMetaType<PTZTaskOrigin>("OvixPlayWindow::PTZTaskOrigin");
+}
+
+void CPTZCfgManager::post(std::function<void()> work)
+{
+    Bedrock::CThreadPoolDevCfg::Instance()->PostTask(Bedrock::MakeTask(std::move(work)));
+}
+
+bool CPTZCfgManager::PostPtzTask(int operation, const PTZTaskOrigin& origin)
+{
+    if (!postable(origin) || operation < 0 || operation > kLastOperation)
+        return false;
+    post([this, operation, task = pinned(origin)] { run(operation, task); });
+    return true;
+}
+
+void CPTZCfgManager::run(int operation, const PTZTaskOrigin& origin)
+{
+    LiveCore::CPTZCtrlStream& stream = *origin.stream;
+    unsigned value = 0;
+    switch (static_cast<Operation>(operation)) {
+    case GetDeicingState:
+        emit singalGetDeicingStateFinished(stream.GetManualDeicingStatus(value) == 1, origin);
+        break;
+    case ManualFaceSnapStatus: {
+        bool on = false;
+        const bool read = stream.GetManualFaceSnap(on);
+        emit signalManualFaceSnapStatusFinished(read && on, origin);
+        break;
+    }
+    case GetManualPTDeicingStatus:
+        emit signalManualPTDeicingStatusFinished(stream.GetManualPTDeicingStatus(value) == 1, origin);
+        break;
+    case GetAutomaticCruiseStatus: {
+        int state = 0;
+        emit signalAutomaticCruiseStateFinished(stream.GetAutomaticCruiseState(state), origin);
+        break;
+    }
+    case ChangeDeicing: {
+        const bool on = stream.GetManualDeicingStatus(value) == 1;
+        emit signalChangeDeicingFinished(on, value, origin);
+        break;
+    }
+    case ChangePTDeicing: {
+        const bool on = stream.GetManualPTDeicingStatus(value) == 1;
+        emit signalChangePTDeicingFinished(on, value, origin);
+        break;
+    }
+    case SetAutomaticCruise: {
+        unsigned error = 0;
+        int lockTime = -1;
+        const bool done = stream.SetAutomaticCruise(error, lockTime);
+        emit signalSetAutomaticCruiseFinished(done, error, lockTime, origin);
+        break;
+    }
+    case SetOneKeyFocus:
+        emit signalAsyncResultFinished(OneKeyFocus, stream.FocusOnePush(), origin);
+        break;
+    case SetPTZResetPosition:
+        emit signalAsyncResultFinished(ResetPosition, stream.ResetLens(), origin);
+        break;
+    case SetMenu: {
+        // Older devices open their menu by a reserved preset instead.
+        const bool done = stream.Control(kMenuCommand, false, -1) || stream.Preset(kGoToPreset, kMenuPreset);
+        emit signalAsyncResultFinished(Menu, done, origin);
+        break;
+    }
+    case SetRegionalExposure:
+        emit signalSetRegionalExposureFinished(stream.IsSupportRegionalExposure(), origin);
+        break;
+    case SetRegionalFocus:
+        emit signalRegionalFocusFinished(stream.IsSupportRegionalFocus(), origin);
+        break;
+    }
+}
+
+void CPTZCfgManager::PostManualPersonTrackTask(int login, const PTZTaskOrigin& origin)
+{
+    post([this, login, origin] {
+        FeatureMatrix::ManualPersonTrackCap cap;
+        int error = 0;
+        if (!FeatureMatrix::ConfigCapXML::getManualPersonTrackCap(cap, error, login))
+            emit signalSetManualPersonTrackFinished(false, tr("FailedToGetDeviceFeatureMatrix"), origin);
+        else if (cap.bSupport)
+            emit signalSetManualPersonTrackFinished(true, QString(), origin);
+        else
+            emit signalSetManualPersonTrackFinished(false, tr("ItIsNotSupportedByTheDevice"), origin);
+    });
+}
+
+void CPTZCfgManager::PostManualRangingTask(bool enable, int login, int channel, const PTZTaskOrigin& origin)
+{
+    post([this, enable, login, channel, origin] {
+        if (login == kNoLogin) {
+            emit signalShowErrorInfo(tr("ConnectionFailedDeviceOff-lineOrConnectionTimeout"), origin);
+            return;
+        }
+        int error = 0;
+        if (!FeatureMatrix::ConfigCapXML::SetManualRangingXML(enable, error, login, channel))
+            emit signalShowErrorInfo(tr("Ovix-Zentor_Client.56273f04728b47c8ab498605e029bc4f.msg"), origin);
+    });
+}
+
+void CPTZCfgManager::PostOneLightHouseTask(bool on, int parkTime, const PTZTaskOrigin& origin)
+{
+    if (!postable(origin))
+        return;
+    post([this, on, parkTime, task = pinned(origin)] {
+        emit signalAsyncResultFinished(OneTouchLightHouse, task.stream->OneTouchLightHouse(on, parkTime), task);
+    });
+}
+
+void CPTZCfgManager::PostOneTouchCruiseTask(bool on, const PTZTaskOrigin& origin)
+{
+    if (!postable(origin))
+        return;
+    post([this, on, task = pinned(origin)] {
+        emit signalAsyncResultFinished(OneTouchCruise, task.stream->OneTouchCurise(on), task);
+    });
+}
+
+void CPTZCfgManager::PostSetBallLinkStateTask(bool on, const PTZTaskOrigin& origin)
+{
+    if (!postable(origin))
+        return;
+    post([on, task = pinned(origin)] {
+        // The device takes a new linkage only after the old one has ended.
+        task.stream->SetLinkageStatus(false);
+        if (on)
+            task.stream->SetLinkageStatus(true);
+    });
+}
+
+void CPTZCfgManager::PostSetManualFaceSnapTask(bool on, const PTZTaskOrigin& origin)
+{
+    if (!postable(origin))
+        return;
+    post([this, on, task = pinned(origin)] {
+        emit signalSetManualFaceSnapFinished(task.stream->SetManualFaceSnap(on), task);
+    });
+}
+
+void CPTZCfgManager::PostSynchronizeFOVTask(bool on, const PTZTaskOrigin& origin)
+{
+    if (!postable(origin))
+        return;
+    post([this, on, task = pinned(origin)] {
+        if (!task.stream->SupportSynchronizeFOV()) {
+            emit signalShowErrorInfo(QCoreApplication::translate("QObject", "ControllingPTZFailed"), task);
+            return;
+        }
+        emit signalAsyncResultFinished(SynchronizeFov, task.stream->SetSynchronizeFOV(on), task);
+    });
+}
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,150 @@
+// The one object through which a PTZ panel steers its camera: commands with their notice and log, the camera's
+// shared run state, and the worker that reads and writes presets and patrols.
+#pragma once
+
+#include "PTZInfoConfig.h"
+#include "PTZRecords.h"
+
+#include <LiveCore/KB3DPTZControl.h>
+#include <ovixzentor/Records.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
+
+class QWidget;
+
+namespace ovixzentor {
+class ICamera;
+class IPTZInfo;
+} // namespace ovixzentor
+
+namespace OvixPlayWindow {
+
+/// Lives on the GUI thread and sends commands there, synchronously. A failed command tells the operator once; a
+/// started one is logged. Presets and patrols are read on the worker thread; their answers come back queued, each
+/// with the camera that it was asked for.
+class CPTZControl : public QObject {
+    Q_OBJECT
+
+public:
+    /// The command numbers of the device that the controller treats apart.
+    enum Command : int {
+        kUp = 21,
+        kDownRight = 28,
+        kRecordPattern = 34,
+        kRunPattern = 36,
+        kRunPatrol = 37,
+        kSetPatrolPoint = 30,
+    };
+    /// An action of 1 stops a continuous command; any other starts it.
+    static constexpr int kStopAction = 1;
+
+    /// `parentWidget` parents the notices; `panel` is disabled while a preset or patrol request runs.
+    CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel);
+    ~CPTZControl() override;
+
+    bool SetStream(ovixzentor::ICamera* camera);
+    static bool IsCameraValid(const ovixzentor::ICamera* camera);
+    static bool IsZeroChannel(const ovixzentor::ICamera* camera);
+    ovixzentor::CameraDeviceData GetCameraDeviceData() const { return m_stDeviceData; }
+    ovixzentor::ICamera* GetCamera() const { return m_pCamera; }
+
+    void SetFishEyeMode(bool fishEyeMode);
+    bool IsFishEyeMode() const { return m_bFishEyeMode; }
+
+    bool ControlPtz(int command, int action, int speed, const std::string& session = {});
+    bool Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action);
+    bool Preset(int command, int presetNo);
+    bool PresetLumo(int command, int& presetId);
+    bool Cruise(int command, uint8_t patrol, uint8_t point, uint16_t value);
+    bool Track(int command);
+    bool TrackEx(int command, int patternNo);
+    bool ManualTrack(float left, float top, float right, float bottom, int mode);
+    bool SelZoomIn(const QDEV_POINT_FRAME& frame);
+    bool RegionalExposure(int left, int top, int right, int bottom);
+    bool RegionalFocus(int left, int top, int right, int bottom);
+    bool SetPresetName(const QDEV_PRESET_NAME* records, int count);
+    bool GetPresetName(QDEV_PRESET_NAME* records, int count);
+
+    int GetLinkageStatus();
+    bool SetLinkageStatus(bool on);
+    bool GetManualDeicingStatus(unsigned& value);
+    int SetManualDeicingStatus(bool on);
+    bool GetManualPTDeicingStatus(unsigned& value);
+    bool SetManualPTDeicingStatus(unsigned& errorCode, bool on);
+    bool IsManualFaceSnapOn();
+    bool GetFishEyeCruisePaths(std::vector<LiveCore::FishEyeCruisePathInfo>& paths);
+
+    bool IsLightOn();
+    bool SetLightOn(bool on);
+    bool IsWiperOn();
+    bool SetWiperOn(bool on);
+    bool IsAutoScanOn();
+    bool SetAutoScanOn(bool on, int speed);
+    bool IsPatternRecording();
+    bool IsPatternRunning();
+    bool IsPatrolRunning();
+    bool SetPatternRecording(bool on, int number);
+    bool SetPatternRunning(bool on, int number);
+    bool SetPatrolRunning(bool on, int number);
+    QString GetCameraPresetName(int presetNo);
+    bool SetCameraPresetName(const QString& name, int presetNo);
+
+    void GetDevicePreset(ovixzentor::ICamera* camera, const FeatureMatrix::Preset& struCap, int iType);
+    void GetDevicePatrol(ovixzentor::ICamera* camera, int iCruiseCount, const FeatureMatrix::Patrol& struCap);
+    void GetDevicePatrolByNo(ovixzentor::ICamera* camera, int iCruiseNo, const FeatureMatrix::Patrol& struCap);
+    void SetDevicePatrol(ovixzentor::ICamera* camera, int iPatrolPresetCap, const CruisePathStruct& struCruisePath);
+    void DelDevicePatrolByNo(ovixzentor::ICamera* camera, int iCruiseNo, const FeatureMatrix::Patrol& struCap);
+
+    /// The streams that this controller's commands go to; the task manager keeps the device one alive.
+    std::shared_ptr<LiveCore::CPTZCtrlStream> PTZCtrlStream() const { return m_pPTZCtrlStream; }
+    std::shared_ptr<LiveCore::CFishEyePTZCtrlStream> FishPTZCtrlStream() const { return m_pFishPTZCtrlStream; }
+
+signals:
+    void signalSetDevicePatrol(ovixzentor::ICamera* camera, int iPatrolPresetCap,
+                               OvixPlayWindow::CruisePathStruct struCruisePath);
+    void signalSetDevicePatrolFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error);
+    void signalGetDevicePatrol(ovixzentor::ICamera* camera, int iCruiseCount, FeatureMatrix::Patrol struCap);
+    void signalGetDevicePatrolFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
+                                     std::vector<OvixPlayWindow::CruisePathStruct> vecCruisePath);
+    void signalGetDevicePatrolByNo(ovixzentor::ICamera* camera, int iCruiseNo, FeatureMatrix::Patrol struCap);
+    void signalGetDevicePatrolByNoFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
+                                         OvixPlayWindow::CruisePathStruct struCruisePath);
+    void signalGetDevicePreset(ovixzentor::ICamera* camera, FeatureMatrix::Preset struCap, int iType);
+    void signalGetDevicePresetFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
+                                     std::vector<OvixPlayWindow::PresetStruct> vecPreset);
+    void signalDelDevicePatrolByNo(ovixzentor::ICamera* camera, int iCruiseNo, FeatureMatrix::Patrol struCap);
+    void signalDelDevicePatrolByNoFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error);
+    void signalGetAllDevicePresetFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
+                                        std::shared_ptr<QDEV_PRESET_NAME> pPresets);
+    void signalGetAllFishEyePresetFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
+                                         std::vector<LiveCore::FishEyePresetInfo> vsFishEye);
+
+private:
+    /// Tells the operator that a command failed, with the error that the failed call left on this thread.
+    void notifyFailure(const char* titleKey) const;
+    void writeLog();
+    void writeLogFromCamera();
+    /// Runs the call on the device stream; on failure tells the operator, on success logs when `log` holds.
+    template <class Call> bool command(const char* titleKey, bool log, Call call);
+    ovixzentor::IPTZInfo* ptzInfo() const;
+    bool startWorker();
+
+    ovixzentor::ICamera* m_pCamera = nullptr;
+    QPointer<QWidget> m_pParentWidget;
+    QPointer<QWidget> m_pPTZWnd;
+    std::shared_ptr<LiveCore::CPTZCtrlStream> m_pPTZCtrlStream;
+    std::shared_ptr<LiveCore::CFishEyePTZCtrlStream> m_pFishPTZCtrlStream;
+    bool m_bFishEyeMode = false;
+    int m_iLastCommand = 0;
+    int m_iLastSpeed = -1;
+    ovixzentor::CameraInfoRecord m_stInfoRecord;
+    ovixzentor::CameraDeviceData m_stDeviceData;
+    QThread m_workerThread;
+    CPTZInfoConfig m_infoConfig;
+};
+
+} // namespace OvixPlayWindow
