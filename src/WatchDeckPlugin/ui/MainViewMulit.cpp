@@ -6,6 +6,7 @@
 #include "Page/DivisionActions.h"
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
+#include "Page/PTZArea.h"
 #include "Page/PageOverlay.h"
 #include "Page/PlayAreaScreen.h"
 #include "Tree/TreeSelection.h"
@@ -111,6 +112,9 @@ struct CMainViewMulit::Parts {
         modifiedMark};
     CDeviceActions devices{context, {ui.m_pResource}};
     CSoundButtons sound{context, {ui.m_pVolumeBtn, ui.m_pVolumnOutBtn, ui.m_pVolumnInBtn}};
+    CPTZArea ptz{context,
+                 {ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl, ui.m_pFrameLabelPTZ,
+                  ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -222,6 +226,7 @@ void CMainViewMulit::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)
     for (CStreamPlayWindow* window : qAsConst(present))
         attach(*window);
     m_parts->area.SetPlayWindowList(present);
+    m_parts->ptz.SetPlayWindows(present);
     m_parts->divisions.SetWindowCount(present.size());
 
     const ovixzentor::IVideoSystemConfig* config = CPluginContext::Instance()->GetVideoSystemConfig();
@@ -487,10 +492,16 @@ void CMainViewMulit::onHostLayoutChanged(void* msg)
         OnCustomLayoutConfigChanged(LayoutChange(message->change), SplitType(message->splitType));
 }
 
+CPTZControlWnd* CMainViewMulit::GetPTZControlWnd() const
+{
+    return m_parts->ptz.Panel();
+}
+
 void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex)
 {
     const ovixzentor::IElement* element = m_parts->context.groupModel()->FindElementByElementIndex(miGroupIndex);
     if (const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(element)) {
+        m_parts->ptz.ForgetCamera(camera);
         m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
         m_parts->selection.SelectFirstRow();
     }

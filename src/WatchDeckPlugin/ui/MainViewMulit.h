@@ -12,6 +12,7 @@
 
 class CMainViewGroupModel;
 class CMainViewModel;
+class CPTZControlWnd;
 class CStreamPlayWindow;
 class Ui_CMainViewMulitClass;
 
@@ -67,6 +68,8 @@ public:
     void ShowForceDeleteCustomViewDlg();
 
     CMWController* GetMWController() const;
+    /// The page's one PTZ panel, bound to the selected window's camera.
+    CPTZControlWnd* GetPTZControlWnd() const;
     int GetPlayWindowCount() const;
     /// Empty when the range reaches beyond the page's windows.
     QList<CStreamPlayWindow*> GetPlayWindowRange(int start, int count) const;

@@ -8,9 +8,11 @@
 #include <ovixzentor/Guid.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuParam.h>
 
 #include <QFrame>
+#include <QPointer>
 
 #include <memory>
 
@@ -132,4 +134,16 @@ private:
 public:
     /// For good: the bottom bar keeps the play type that it has, whatever the window goes on to show.
     void SetTimeSliderFixed();
+
+    // The page's PTZ panel, which commands of the keyboard and joystick that address this window steer; null takes
+    // it away. The panel stays the page's.
+    void SetPtzControlWnd(CPTZControlWnd* panel);
+    CPTZControlWnd* GetPtzControlWnd() const;
+    // Only while the window plays its camera live and the operator may steer it.
+    bool PtzControlByJoystick(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
+                              bool bNeedJudge3DPTZAbility);
+    bool Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData, bool bStop);
+
+private:
+    QPointer<CPTZControlWnd> m_pPTZControlWnd;
 };

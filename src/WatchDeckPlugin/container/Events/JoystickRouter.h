@@ -1,6 +1,8 @@
 // Carries out the commands of an external keyboard or joystick on the window that they address.
 #pragma once
 
+#include <LiveCore/KB3DPTZControl.h>
+
 #include <QObject>
 
 namespace WatchDeckPlugin {
@@ -12,7 +14,9 @@ public:
     explicit CJoystickRouter(const CScreenSet& screens);
 
 private:
-    void OnJoystickKeyboardCtrl(int enumCtrlWndType, int iWindowIndex, int enumCtrlType, bool bStop, int iIndex);
+    void OnJoystickKeyboardCtrl(int enumCtrlWndType, int iWindowIndex, int enumCtrlType, bool bStop, int iIndex,
+                                int iSpeed, bool bNeedJudge3DPTZAbility);
+    void OnJoystickKeyboard3DPtzCtrl(int enumCtrlWndType, int iWindowIndex, PKB3DPTZCONTROL p3DPtzControl, bool bStop);
 
     const CScreenSet& m_screens;
 };

@@ -1,0 +1,142 @@
+#include "PTZArea.h"
+
+#include <OvixGUIToolkit/dialogs/WaitWatcher.h>
+#include <OvixGUIToolkit/widgets/Label.h>
+#include <OvixGUIToolkit/widgets/LikeTabBar.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
+
+#include <QGridLayout>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace WatchDeckPlugin {
+
+namespace {
+
+constexpr int kBounceStep = 300;
+constexpr int kBounceHeight = 10;
+constexpr int kBounceDip = 5;
+
+} // namespace
+
+CPTZArea::CPTZArea(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pPtzMgr(new CPlayWindowsPtzMgr(&context.page))
+{
+    m_pPTZControlWnd = new CPTZControlWnd(m_ui.m_pFramePTZ, false, false, true);
+    auto* layout = new QGridLayout(m_ui.m_pFramePTZ);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pPTZControlWnd, 0, 0);
+    connect(m_pPTZControlWnd, &CPTZControlWnd::SignalNeedGetAbilityFromDevice, this,
+            &CPTZArea::OnPTZNeedGetAbilityFromDevice);
+    m_pPTZControlWnd->SetPTZPanelExpanded(false);
+    m_pPtzMgr->SetPTZControlWnd(m_pPTZControlWnd);
+
+    m_ui.m_pBtnDown->setEnabled(false);
+    m_ui.m_pFramePTZ->hide();
+    m_ui.m_pLabelControl->hide();
+    m_ui.m_pFrameLabelPTZ->setObjectName("m_pFrameLabelPTZ");
+    connect(m_ui.m_pBtnUp, &QToolButton::clicked, this, &CPTZArea::onPTZUp);
+    connect(m_ui.m_pBtnDown, &QToolButton::clicked, this, &CPTZArea::onPTZDown);
+}
+
+CPTZArea::~CPTZArea()
+{
+    m_pPtzMgr->ClearPlayWindows();
+}
+
+void CPTZArea::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)
+{
+    m_pPtzMgr->SetPlayWindows(windows.toVector());
+}
+
+void CPTZArea::ForgetCamera(const ovixzentor::ICamera* camera)
+{
+    if (camera && m_pPTZControlWnd && m_pPTZControlWnd->CameraGuid() == camera->getGUID())
+        m_pPTZControlWnd->SetCamera(nullptr, std::string());
+}
+
+void CPTZArea::onPTZUp()
+{
+    if (m_nPTZPanelState == BelowTree) {
+        m_nPTZPanelState = WholeColumn;
+        m_ui.m_widgetTop->hide();
+        m_ui.m_pTabBarFrame->hide();
+        m_ui.m_pBtnUp->setEnabled(false);
+        FetchPTZAbilityWithWait();
+        m_pPTZControlWnd->SetPTZPanelExpanded(true);
+        m_ui.m_pLabelPTZ->setFocus();
+    } else if (m_nPTZPanelState == Collapsed) {
+        m_nPTZPanelState = BelowTree;
+        m_ui.m_pBtnDown->setEnabled(true);
+        FetchPTZAbilityWithWait();
+        m_ui.m_pFramePTZ->show();
+        bounceUpButton();
+    }
+}
+
+void CPTZArea::onPTZDown()
+{
+    if (m_nPTZPanelState == WholeColumn) {
+        m_nPTZPanelState = BelowTree;
+        m_ui.m_pBtnUp->setEnabled(true);
+        m_pPTZControlWnd->SetPTZPanelExpanded(false);
+        m_ui.m_widgetTop->show();
+        m_ui.m_pTabBarFrame->show();
+    } else {
+        m_nPTZPanelState = Collapsed;
+        m_ui.m_pBtnDown->setEnabled(false);
+        // The panel hides with the frame, and stops what it was moving.
+        m_ui.m_pFramePTZ->hide();
+    }
+}
+
+// Unlike the arrows, this leaves the area's height alone: the panel asked because it has been bound to a camera whose
+// capabilities are not in the cache.
+void CPTZArea::OnPTZNeedGetAbilityFromDevice()
+{
+    FetchPTZAbilityWithWait();
+}
+
+void CPTZArea::FetchPTZAbilityWithWait()
+{
+    CPTZControlWnd* panel = m_pPTZControlWnd;
+    ovixzentor::ICamera* camera = panel ? panel->Camera() : nullptr;
+    if (!camera || !panel->NeedGetAbilityFromDevice(camera))
+        return;
+    // The device is asked by values on a worker; the panel takes the answer here, if it is still on that camera.
+    const PTZAbilityKeys keys = AbilityKeysOf(*camera, true);
+    const std::string guid = camera->getGUID();
+    PTZAbilityFetch fetch;
+    OvixGUIToolkit::CWaitWatcher::Instance()->Wait([&fetch, keys] { fetch = FetchAbilities(keys); }, &m_context.page,
+                                                   QObject::tr("Processing"));
+    if (m_pPTZControlWnd)
+        m_pPTZControlWnd->ApplyAbilities(guid, fetch);
+}
+
+// Two small hops, so that the operator sees where the area can grow further.
+void CPTZArea::bounceUpButton()
+{
+    QToolButton* button = m_ui.m_pBtnUp;
+    const QRect rest = button->geometry();
+    auto* hops = new QSequentialAnimationGroup(button);
+    for (int pass = 0; pass < 2; ++pass) {
+        auto* rise = new QPropertyAnimation(button, "geometry", hops);
+        rise->setDuration(kBounceStep);
+        rise->setStartValue(rest.translated(0, kBounceDip));
+        rise->setEndValue(rest.translated(0, -kBounceHeight));
+        auto* fall = new QPropertyAnimation(button, "geometry", hops);
+        fall->setDuration(kBounceStep);
+        fall->setStartValue(rest.translated(0, -kBounceHeight));
+        fall->setEndValue(rest);
+        hops->addAnimation(rise);
+        hops->addAnimation(fall);
+    }
+    connect(hops, &QAbstractAnimation::finished, button, [button, rest] { button->setGeometry(rest); });
+    hops->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace WatchDeckPlugin

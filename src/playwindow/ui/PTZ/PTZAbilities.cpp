@@ -1,0 +1,168 @@
+#include "PTZAbilities.h"
+
+#include <ovixzentor/ICamera.h>
+
+#include <FeatureMatrix/FeatureMatrix.h>
+
+#include <QtGlobal>
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+using namespace FeatureMatrix;
+
+// Errors of a query that mean the device has no such capability: the empty record is kept, so that it is not asked
+// again.
+constexpr int kUnsupported = 23;
+constexpr int kPTZUnsupported = 1000;
+constexpr int kLumoCloudAccess = 1;
+
+bool readCachedPTZ(const PTZAbilityKeys& keys, PTZAbilities& into)
+{
+    return PTZAbility::GetPresetAbility(keys.serial, keys.version, into.preset)
+           && PTZAbility::GetPatrolAbility(keys.serial, keys.version, into.patrol)
+           && PTZAbility::GetPatternAbility(keys.serial, keys.version, into.pattern)
+           && PTZAbility::GetRemoveWiperStatusAbility(keys.serial, keys.version, into.wiperStatus);
+}
+
+void savePTZ(const PTZAbilityKeys& keys, const PTZAbilities& abilities)
+{
+    PTZAbility::SavePresetAbility(keys.serial, keys.version, abilities.preset);
+    PTZAbility::SavePatrolAbility(keys.serial, keys.version, abilities.patrol);
+    PTZAbility::SavePatternAbility(keys.serial, keys.version, abilities.pattern);
+    PTZAbility::SaveRemoveWiperStatusAbility(keys.serial, keys.version, abilities.wiperStatus);
+}
+
+// The channel-info answers of devices, by serial number and version, for the life of the process.
+class ChannelInfoCache {
+public:
+    bool find(const PTZAbilityKeys& keys, bool& condora) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find({keys.serial, keys.version});
+        if (found == m_entries.end())
+            return false;
+        condora = found->second;
+        return true;
+    }
+    void save(const PTZAbilityKeys& keys, bool condora)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries[{keys.serial, keys.version}] = condora;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::pair<std::string, std::string>, bool> m_entries;
+};
+
+ChannelInfoCache& channelInfoCache()
+{
+    static ChannelInfoCache cache;
+    return cache;
+}
+
+} // namespace
+
+PTZAbilityKeys AbilityKeysOf(const ovixzentor::ICamera& camera, bool useCache)
+{
+    const ovixzentor::CameraDeviceData device = camera.getCameraDeviceData();
+    PTZAbilityKeys keys;
+    keys.serial = device.serialNumber;
+    keys.version = device.version;
+    keys.userId = camera.getUserID(0);
+    keys.channel = camera.getChannelNo();
+    keys.useCache = useCache;
+    keys.lumo = device.cloudAccess == kLumoCloudAccess;
+    return keys;
+}
+
+bool AllAbilitiesCached(const PTZAbilityKeys& keys)
+{
+    PTZAbilities probe;
+    return EventAbility::GetTrackAbility(keys.serial, keys.version, probe.track) && readCachedPTZ(keys, probe);
+}
+
+bool ReadCachedAbilities(const PTZAbilityKeys& keys, PTZAbilities& abilities)
+{
+    abilities = PTZAbilities();
+    // Each is read even after a miss, so that what the cache has is shown.
+    bool all = EventAbility::GetTrackAbility(keys.serial, keys.version, abilities.track);
+    all = PTZAbility::GetPresetAbility(keys.serial, keys.version, abilities.preset) && all;
+    all = PTZAbility::GetPatrolAbility(keys.serial, keys.version, abilities.patrol) && all;
+    all = PTZAbility::GetPatternAbility(keys.serial, keys.version, abilities.pattern) && all;
+    all = PTZAbility::GetRemoveWiperStatusAbility(keys.serial, keys.version, abilities.wiperStatus) && all;
+    return all;
+}
+
+PTZAbilityFetch FetchAbilities(const PTZAbilityKeys& keys)
+{
+    PTZAbilityFetch fetch;
+    PTZAbilities& abilities = fetch.abilities;
+    int error = 0;
+
+    if (!keys.useCache || !EventAbility::GetTrackAbility(keys.serial, keys.version, abilities.track)) {
+        abilities.track = Track();
+        EventAbility event;
+        if (EventAbility::GetEventAbility(event, error, keys.userId, keys.channel)) {
+            abilities.track = event.track;
+            EventAbility::SaveTrackAbility(keys.serial, keys.version, abilities.track);
+        } else {
+            fetch.ok = false;
+            if (error == kUnsupported)
+                EventAbility::SaveTrackAbility(keys.serial, keys.version, abilities.track);
+            else
+                fetch.failures.push_back({error, QT_TRANSLATE_NOOP("CPTZControlWnd", "FailedToGetTheEventCapability")});
+        }
+    }
+
+    error = 0;
+    PTZAbilities cached;
+    if (keys.useCache && readCachedPTZ(keys, cached)) {
+        abilities.preset = cached.preset;
+        abilities.patrol = cached.patrol;
+        abilities.pattern = cached.pattern;
+        abilities.wiperStatus = cached.wiperStatus;
+        return fetch;
+    }
+    abilities.preset = Preset();
+    abilities.patrol = Patrol();
+    abilities.pattern = Pattern();
+    abilities.wiperStatus = false;
+    PTZAbility ptz;
+    if (PTZAbility::GetPTZAbility(ptz, error, keys.userId, keys.channel)) {
+        abilities.preset = ptz.preset;
+        abilities.patrol = ptz.patrol;
+        abilities.pattern = ptz.pattern;
+        abilities.wiperStatus = ptz.bRemoveWiperStatus;
+    } else {
+        fetch.ok = false;
+        if (error != kUnsupported && error != kPTZUnsupported)
+            fetch.failures.push_back({error, QT_TRANSLATE_NOOP("CPTZControlWnd", "FailedToGetThePTZCapability")});
+    }
+    // A failed track query keeps the PTZ records out of the cache too, so the device is asked again next time.
+    if (keys.useCache && (fetch.ok || error == kUnsupported || error == kPTZUnsupported))
+        savePTZ(keys, abilities);
+    return fetch;
+}
+
+bool CachedChannelIsCondora(const PTZAbilityKeys& keys, bool& condora)
+{
+    return channelInfoCache().find(keys, condora);
+}
+
+bool QueryChannelIsCondora(const PTZAbilityKeys& keys)
+{
+    ChannelInfoAbility info;
+    int error = 0;
+    GetChannelInfoAbility(info, error, keys.userId, keys.channel, std::string());
+    channelInfoCache().save(keys, info.panoramicLinkage);
+    return info.panoramicLinkage;
+}
+
+bool Supports3DPtz(const PTZAbilityKeys& /*keys*/)
+{
+    return false;
+}

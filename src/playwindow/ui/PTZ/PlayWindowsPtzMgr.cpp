@@ -1,0 +1,129 @@
+#include "PlayWindowsPtzMgr.h"
+
+#include "PTZControlWnd.h"
+
+#include <LiveCore/PreviewObserver.h>
+#include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+#include <algorithm>
+
+namespace {
+
+// The states of the selected window after which its camera and its right are looked at again: started, stopped,
+// lost, connecting, connected again and playing.
+bool changesBinding(int state)
+{
+    using namespace LiveCore;
+    return state == PreviewStarted || state == PreviewStopped || state == StreamException || state == Connecting
+           || state == StreamConnected || state == PlaySucceeded;
+}
+
+// A camera of this kind has no patrols of its own.
+constexpr int kKindWithoutPatrols = 4;
+
+} // namespace
+
+CPlayWindowsPtzMgr::CPlayWindowsPtzMgr(QWidget* parent) : QObject(parent), m_pParentWidget(parent) {}
+
+void CPlayWindowsPtzMgr::SetPTZControlWnd(CPTZControlWnd* panel)
+{
+    m_pPTZControlWnd = panel;
+    for (const QPointer<CStreamPlayWindow>& window : m_vecPlayWindows)
+        if (window)
+            window->SetPtzControlWnd(panel);
+}
+
+void CPlayWindowsPtzMgr::disconnectWindow(CStreamPlayWindow* window)
+{
+    if (!window)
+        return;
+    disconnect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
+    disconnect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
+    disconnect(window, &QObject::destroyed, this, nullptr);
+    window->SetPtzControlWnd(nullptr);
+}
+
+void CPlayWindowsPtzMgr::SetPlayWindows(const QVector<CStreamPlayWindow*>& windows)
+{
+    for (const QPointer<CStreamPlayWindow>& window : m_vecPlayWindows)
+        disconnectWindow(window);
+    m_vecPlayWindows.clear();
+    for (CStreamPlayWindow* window : windows) {
+        m_vecPlayWindows.push_back(window);
+        if (!window)
+            continue;
+        connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
+        connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
+                &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
+        window->SetPtzControlWnd(m_pPTZControlWnd);
+        // A selected window that goes takes its camera with it, and whatever it was told to do is stopped.
+        connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+            if (gone == m_pCurPlayWindow.data() || !m_pCurPlayWindow)
+                refresh(nullptr);
+        });
+    }
+    if (m_vecPlayWindows.contains(nullptr))
+        refresh(nullptr);
+}
+
+void CPlayWindowsPtzMgr::ClearPlayWindows()
+{
+    for (const QPointer<CStreamPlayWindow>& window : m_vecPlayWindows)
+        disconnectWindow(window);
+    m_vecPlayWindows.clear();
+    m_pCurPlayWindow = nullptr;
+    refresh(nullptr);
+}
+
+void CPlayWindowsPtzMgr::OnUpdateActiveState()
+{
+    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
+    if (!window)
+        return;
+    refresh(window);
+    m_pCurPlayWindow = window;
+}
+
+void CPlayWindowsPtzMgr::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
+{
+    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
+    if (window && window == m_pCurPlayWindow && changesBinding(eventLiveView.GetState()))
+        refresh(window);
+}
+
+void CPlayWindowsPtzMgr::refresh(CStreamPlayWindow* window)
+{
+    CPTZControlWnd* panel = m_pPTZControlWnd;
+    if (!panel)
+        return;
+    if (window && !m_vecPlayWindows.contains(window))
+        return;
+
+    CLiveViewController* live = window ? window->GetLiveViewController() : nullptr;
+    ovixzentor::ICamera* camera = window ? window->GetPreviewCamera() : nullptr;
+    if (!window || !live || !live->IsPreviewing() || !camera) {
+        panel->SetCamera(nullptr, std::string());
+        panel->SetBtn3DSelected(false);
+        if (window)
+            panel->SetBtnManualTrackSelected(false);
+        panel->SetFishEyeMode(false);
+        return;
+    }
+
+    panel->SetFishEyeMode(false);
+    panel->SetPatrolFrameVisible(true, camera->getResourceRecord().iKind != kKindWithoutPatrols);
+    panel->SetCamera(camera, live->GetLumoSession());
+    const bool allowed =
+        window->IsLiveViewing()
+        && ScreenModelKit::CPermissionManager::Instance()->verityResPermission(
+            ScreenModelKit::Right::PtzControl, camera->getGUID(), m_pParentWidget, ScreenModelKit::Refusal::Silent);
+    panel->SetPTZEnable(allowed);
+    if (!allowed) {
+        panel->SetBtn3DSelected(false);
+        panel->SetBtnManualTrackSelected(false);
+    }
+}
