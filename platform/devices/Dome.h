@@ -1,6 +1,7 @@
 // The pan-tilt-zoom head of a simulated channel: where it looks, how it moves, and what it remembers.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -147,6 +148,8 @@ struct Dome {
     std::chrono::milliseconds answerDelay{0};
 
     std::vector<DomeCommand> received;
+    /// The boxes of 3D positioning as received, two corners and the counter each, for tests to read.
+    std::vector<std::array<int, 5>> zoomBoxes;
 
     /// Where it looks at that moment.
     DomePosition positionAt(Clock::time_point time) const;
