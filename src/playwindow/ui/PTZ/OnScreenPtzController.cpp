@@ -67,10 +67,7 @@ COnScreenPtzController::COnScreenPtzController(QWidget* playWindow, CLiveViewMen
 {
     qRegisterMetaType<CPTZControlWnd::PtzControlType>("CPTZControlWnd::PtzControlType");
     qRegisterMetaType<QVector<AvBridge::Sharp>>("QVector<AvBridge::Sharp>");
-    if (m_pMenuMgr) {
-        m_pMenuMgr->ShowPTZControlState(false);
-        m_pMenuMgr->SetDigitalZoomState(false);
-    }
+    // The menu makes its entries when it first needs them, switched off, so an idle window is not told here.
     if (m_pPlayWindow)
         m_pPlayWindow->installEventFilter(this);
 }

@@ -1,6 +1,8 @@
 #include "WindowPtz.h"
 
+#include <Bedrock/Logger.h>
 #include <LiveCore/KB3DPTZControl.h>
+#include <LiveCore/PTZCtrlStream.h>
 #include <LiveCore/PreviewICamera.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ovixzentor/ICamera.h>
@@ -19,6 +21,8 @@ namespace {
 using Mode = COnScreenPtzController::Mode;
 using Type = CPTZControlWnd::PtzControlType;
 using ScreenModelKit::CPermissionManager;
+
+constexpr int kStopPatternRecording = 35;
 
 // A refused press of these is told when it is released, so that a held button gives one notice.
 bool isContinuous(Type type)
@@ -236,9 +240,11 @@ void CWindowPtz::OnLiveViewStarted()
         m_onScreen.SetMode(saved, true, false);
 }
 
-// Before the stream goes, so that a movement that the mouse started is still stopped on the camera.
+// Before the stream goes, so that a movement that the mouse started is still stopped on the camera, and a pattern
+// that was being recorded is kept.
 void CWindowPtz::OnLiveViewStopping()
 {
+    stopPatternRecording();
     const int mode = m_onScreen.GetMode();
     if (mode != Mode::NoMode && mode != Mode::BallLinkage) {
         m_onScreen.SaveMode(mode);
@@ -247,6 +253,18 @@ void CWindowPtz::OnLiveViewStopping()
     m_onScreen.SetManualThermometryData({});
     m_onScreen.SetCamera(nullptr);
     drawOverlay(false);
+}
+
+void CWindowPtz::stopPatternRecording()
+{
+    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    ovixzentor::IPTZInfo* state = camera ? camera->getPTZInfo() : nullptr;
+    if (!state || !state->isPatternRecording() || state->getRecordingPatternNo() == 0)
+        return;
+    LiveCore::CPTZCtrlStream stream;
+    stream.SetStream(camera);
+    if (!stream.TrackEx(kStopPatternRecording, state->getRecordingPatternNo()))
+        LOG_ERROR("STO_MEM_CRUISE failed");
 }
 
 void CWindowPtz::Reset()

@@ -85,6 +85,7 @@ private:
     QPoint inVideo(const QPoint& windowPosition) const;
     void applyCursor(const QCursor& cursor);
     void connectOnScreen();
+    void stopPatternRecording();
 
     QWidget& m_window;
     QWidget& m_videoWidget;

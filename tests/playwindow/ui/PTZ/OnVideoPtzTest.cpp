@@ -1,6 +1,7 @@
 #include "../PlayWindowFixture.h"
 
 #include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/IPTZInfo.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 
@@ -106,6 +107,23 @@ TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)
     EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::NoMode);
     play();
     EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::Position3D);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnVideoPtz, StoppingTheLiveViewEndsThePatternBeingRecorded)
+{
+    ovixzentor::IPTZInfo* state = site.camera("Gate").getPTZInfo();
+    ASSERT_NE(state, nullptr);
+    state->setPatternRecording(true);
+    state->setRecordingPatternNo(2);
+    window.StopLiveView();
+    const std::vector<devices::DomeCommand> commands = dome().commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().command, 35);
+    EXPECT_EQ(commands.back().value, 2);
 }
 
 } // namespace
