@@ -53,6 +53,7 @@ TEST_F(OnVideoPtz, APositioningBoxDraggedOnTheVideoReachesTheDome)
     window.GetOnScreenPtzController()->On3DPositionChange(true);
     const QSize picture = video()->size();
     dragOnVideo({10, 20}, {110, 120});
+    ASSERT_TRUE(test::waitUntil([&] { return !dome().zoomBoxes.empty(); }));
     ASSERT_EQ(dome().zoomBoxes.size(), 1U);
     const std::array<int, 5> expected{10 * 255 / picture.width(), 20 * 255 / picture.height(),
                                       110 * 255 / picture.width(), 120 * 255 / picture.height(), 0};
@@ -71,6 +72,7 @@ TEST_F(OnVideoPtz, NothingMovesTheCameraWithoutThePtzRight)
     EXPECT_EQ(notices.count("UserHasNoPermission"), 1);
     // The ball linkage tracks with the camera, so it is refused as well.
     emit window.GetOnScreenPtzController()->SignalBallLinkage(0.1F, 0.1F, 0.2F, 0.2F, 1);
+    test::settle();
     EXPECT_EQ(dome().commands().size(), before);
 }
 
@@ -78,8 +80,8 @@ TEST_F(OnVideoPtz, PtzByMouseStartsOnThePressAndStopsOnTheRelease)
 {
     window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
     dragOnVideo({5, 5}, {5, 5});
+    ASSERT_TRUE(test::waitUntil([&] { return dome().commands().size() >= 2 && dome().commands().back().stop; }));
     const std::vector<devices::DomeCommand> commands = dome().commands();
-    ASSERT_GE(commands.size(), 2U);
     EXPECT_FALSE(commands[commands.size() - 2].stop);
     EXPECT_TRUE(commands.back().stop);
 }
