@@ -34,6 +34,9 @@ CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGU
     records.device = deviceDataOf(camera, deviceGuid);
     records.channel.sdkChannel = camera.number;
     records.ability.manualThermometry = camera.isThermal;
+    records.ability.panoramicLinkage = camera.panoramicLinkage;
+    if (camera.panoramicLinkage)
+        records.device.deviceType = ovixzentor::Device::PanoramicDevice;
     records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;
     return records;
 }

@@ -36,6 +36,10 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
             if (!device)
                 continue;
             const devices::ChannelSpec& channel = device->spec().channels.front();
+            device->playbackAbilities().adjust([&channel](devices::PlaybackAbilities& abilities) {
+                abilities.fisheye = abilities.fisheye || channel.ptz == devices::PtzKind::FisheyeView;
+                abilities.panoramicLinkage = abilities.panoramicLinkage || channel.panoramicLinkage;
+            });
             devices::CRecordStore& records = device->features(channel.number)->records;
             if (channel.isSimulated()) {
                 records.keep(std::make_shared<devices::CGeneratedRecords>(channel, generated));

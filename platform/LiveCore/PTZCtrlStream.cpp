@@ -63,8 +63,10 @@ template <class Work> bool act(const std::shared_ptr<const PTZTarget>& target, P
     if (spec->ptz != kind)
         return Fail(Bedrock::Error::kNotSupported);
     const auto delay = features->dome.state().answerDelay;
-    if (delay.count() > 0)
+    if (delay.count() > 0) {
+        features->dome.adjust([](Dome& dome) { ++dome.delayedRequests; });
         std::this_thread::sleep_for(delay);
+    }
     if (const Refusal refusal = features->dome.change([&](Dome& dome) -> Refusal { return work(dome); }))
         return Fail(*refusal);
     return true;
@@ -613,6 +615,8 @@ bool CPTZCtrlStream::getCruiseByNorvo(FeatureMatrix::CPTZPatrolListCfg& patrols)
     return act(target(), PtzKind::Dome, [&](Dome& dome) -> Refusal {
         if (!dome.abilities.patrolsOverHttp)
             return Bedrock::Error::kNotSupported;
+        if (dome.patrolListFault)
+            return dome.patrolListFault;
         patrols.vecPatrols.clear();
         for (const auto& [number, points] : dome.patrols) {
             FeatureMatrix::CPTZPatrolListCfg::PatrolEntry entry;

@@ -3,7 +3,7 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, IoTGateway };
+enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway };
 
 struct CameraRow {
     const char* group;
@@ -29,6 +29,9 @@ constexpr CameraRow kCameras[] = {
     {"Grounds", "Lakeside", Scenery::Harbour},
     {"Grounds", "East Fence", Scenery::Park},
     {"Grounds", "West Path", Scenery::Park},
+    {"Domes", "Gatehouse Dome", Scenery::Street, Extra::Dome},
+    {"Domes", "Quay Panorama", Scenery::Harbour, Extra::PanoramicDome},
+    {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
 };
 
 } // namespace
@@ -45,6 +48,10 @@ std::vector<DemonstrationGroup> demonstrationSite()
         camera.scenery = row.scenery;
         camera.hasSound = row.extra == Extra::Sound;
         camera.isThermal = row.extra == Extra::Thermal;
+        camera.ptz = row.extra == Extra::Fisheye                                     ? PtzKind::FisheyeView
+                     : row.extra == Extra::Dome || row.extra == Extra::PanoramicDome ? PtzKind::Dome
+                                                                                     : PtzKind::None;
+        camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
     }
     return groups;

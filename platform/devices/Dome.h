@@ -1,6 +1,8 @@
 // The pan-tilt-zoom head of a simulated channel: where it looks, how it moves, and what it remembers.
 #pragma once
 
+#include "Feature.h"
+
 #include <array>
 #include <chrono>
 #include <map>
@@ -146,6 +148,10 @@ struct Dome {
 
     /// How long the head takes to answer any request; tests make it slow.
     std::chrono::milliseconds answerDelay{0};
+    /// How many requests have begun to take that time, so that tests know when one is under way.
+    int delayedRequests = 0;
+    /// What the device's HTTP interface answers to a read of all patrols, when tests make it fail.
+    Refusal patrolListFault;
 
     std::vector<DomeCommand> received;
     /// The boxes of 3D positioning as received, two corners and the counter each, for tests to read.

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 
 namespace devices {
@@ -11,6 +12,14 @@ namespace {
 constexpr int kCaptionLinesPerPicture = 20;
 constexpr int kCaptionShade = 120;
 constexpr double kMillisecondsPerSecond = 1000;
+
+// A head sees one copy of the setting across its picture when it does not zoom, and six copies go round.
+constexpr double kSettingDegrees = 60;
+constexpr double kFullTurnDegrees = 360;
+constexpr double kMarkDegrees = 10;
+constexpr int kLabelledMarkDegrees = 30;
+constexpr QRgb kGroundColour = 0xff3b4a2f;
+constexpr QRgb kMarkColour = 0xffe8e0c8;
 
 void enterStage(QPainter& painter, QSize pictureSize)
 {
@@ -31,22 +40,94 @@ CScene::CScene(const ChannelSpec& channel, QSize size)
     paintBackdrop(painter, m_stage);
 }
 
-const QImage& CScene::film(const QDateTime& time)
+void CScene::updateClock(const QDateTime& time)
 {
     if (std::exchange(m_clockSecond, time.toSecsSinceEpoch()) != m_clockSecond)
         m_clockCaption = caption(time.toLocalTime().toString("yyyy-MM-dd  hh:mm:ss"));
+}
 
-    std::memcpy(m_picture.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backdrop.sizeInBytes()));
-    QPainter painter(&m_picture);
-    enterStage(painter, m_picture.size());
-    paintActors(painter, m_stage, static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond);
-
+void CScene::paintCaptions(QPainter& painter)
+{
     painter.resetTransform();
     const int margin = m_clockCaption.height() / 3;
     const int top = m_picture.height() - margin - m_clockCaption.height();
     painter.drawImage(margin, top, m_nameCaption);
     painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
+}
+
+const QImage& CScene::film(const QDateTime& time)
+{
+    updateClock(time);
+    std::memcpy(m_picture.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backdrop.sizeInBytes()));
+    QPainter painter(&m_picture);
+    enterStage(painter, m_picture.size());
+    paintActors(painter, m_stage, static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond);
+    paintCaptions(painter);
     return m_picture;
+}
+
+const QImage& CScene::film(const QDateTime& time, const DomePosition& view)
+{
+    updateClock(time);
+    const double zoom = std::max(view.zoom, 1.0);
+    const double pixelsPerDegree = m_picture.width() * zoom / kSettingDegrees;
+    const double settingWidth = kSettingDegrees * pixelsPerDegree;
+    const double settingHeight = settingWidth * kStageHeight / kStageWidth;
+    const double centreX = m_picture.width() / 2.0;
+    const double centreY = m_picture.height() / 2.0;
+    // The setting's top edge is where a level head's picture ends; tilting down lifts it.
+    const double settingTop =
+        centreY - (kStageHeight / kStageWidth * kSettingDegrees / 2 + view.tilt) * pixelsPerDegree;
+
+    m_picture.fill(Qt::black);
+    QPainter painter(&m_picture);
+    paintGround(painter, view, pixelsPerDegree, settingTop + settingHeight);
+
+    const double seconds = static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond;
+    const int settings = static_cast<int>(kFullTurnDegrees / kSettingDegrees);
+    for (int i = 0; i < settings; ++i) {
+        // The offset of this copy's centre from where the head looks, the short way round.
+        double offset = std::remainder(i * kSettingDegrees - view.pan, kFullTurnDegrees);
+        const double left = centreX + (offset - kSettingDegrees / 2) * pixelsPerDegree;
+        if (left >= m_picture.width() || left + settingWidth <= 0)
+            continue;
+        painter.resetTransform();
+        painter.drawImage(QRectF(left, settingTop, settingWidth, settingHeight), m_backdrop);
+        painter.translate(left, settingTop);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.scale(settingWidth / kStageWidth, settingHeight / kStageHeight);
+        paintActors(painter, m_stage, seconds);
+    }
+    paintCaptions(painter);
+    return m_picture;
+}
+
+void CScene::paintGround(QPainter& painter, const DomePosition& view, double pixelsPerDegree, double horizonY) const
+{
+    if (horizonY >= m_picture.height())
+        return;
+    painter.resetTransform();
+    painter.fillRect(QRectF(0, horizonY, m_picture.width(), m_picture.height() - horizonY), QColor(kGroundColour));
+    painter.setPen(QPen(QColor(kMarkColour), 1));
+    QFont font;
+    font.setPixelSize(std::max(8, m_picture.height() / kCaptionLinesPerPicture));
+    painter.setFont(font);
+
+    const double centreX = m_picture.width() / 2.0;
+    const double halfWidthDegrees = m_picture.width() / 2.0 / pixelsPerDegree;
+    const int first = static_cast<int>(std::floor((view.pan - halfWidthDegrees) / kMarkDegrees));
+    const int last = static_cast<int>(std::ceil((view.pan + halfWidthDegrees) / kMarkDegrees));
+    for (int mark = first; mark <= last; ++mark) {
+        const double x = centreX + (mark * kMarkDegrees - view.pan) * pixelsPerDegree;
+        painter.drawLine(QPointF(x, horizonY), QPointF(x, m_picture.height()));
+        const int degrees =
+            static_cast<int>(std::lround(std::fmod(mark * kMarkDegrees + 2 * kFullTurnDegrees, kFullTurnDegrees)));
+        if (degrees % kLabelledMarkDegrees == 0)
+            painter.drawText(QPointF(x + 2, horizonY + font.pixelSize()), QString::number(degrees));
+    }
+    for (double y = horizonY; y < m_picture.height(); y += kMarkDegrees * pixelsPerDegree)
+        painter.drawLine(QPointF(0, y), QPointF(m_picture.width(), y));
 }
 
 QImage CScene::caption(const QString& text) const

@@ -1,6 +1,7 @@
 // The moving picture of a simulated channel, with its name and the time.
 #pragma once
 
+#include "Dome.h"
 #include "Scenery.h"
 
 #include <QDateTime>
@@ -15,9 +16,15 @@ public:
 
     /// Valid until the next call.
     const QImage& film(const QDateTime& time);
+    /// What a head that looks that way sees: a window onto a setting that goes all the way round, with marks on the
+    /// ground every ten degrees. Looking level at pan 0 without zoom it sees what film() shows.
+    const QImage& film(const QDateTime& time, const DomePosition& view);
 
 private:
     QImage caption(const QString& text) const;
+    void paintGround(QPainter& painter, const DomePosition& view, double pixelsPerDegree, double horizonY) const;
+    void paintCaptions(QPainter& painter);
+    void updateClock(const QDateTime& time);
 
     const Stage m_stage;
     QImage m_backdrop;

@@ -78,7 +78,10 @@ std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media
         return media::Error::StreamLost;
 
     const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(m_pDevice->clock().state().offset.count());
-    std::optional<media::Packet> picture = m_encoder->encode(m_scene->film(now), time);
+    const QImage& filmed = m_pChannel->ptz == PtzKind::Dome
+                               ? m_scene->film(now, m_pFeatures->dome.state().positionAt(Dome::Clock::now()))
+                               : m_scene->film(now);
+    std::optional<media::Packet> picture = m_encoder->encode(filmed, time);
     if (!picture)
         return media::Error::Unsupported;
 

@@ -35,6 +35,8 @@ CPTZArea::CPTZArea(const PageContext& context, const Widgets& widgets)
     m_pPTZControlWnd->SetPTZPanelExpanded(false);
     m_pPtzMgr->SetPTZControlWnd(m_pPTZControlWnd);
 
+    // The tab row below the tree is where the operator opens the area.
+    m_ui.m_pFramePTZTab->show();
     m_ui.m_pBtnDown->setEnabled(false);
     m_ui.m_pFramePTZ->hide();
     m_ui.m_pLabelControl->hide();

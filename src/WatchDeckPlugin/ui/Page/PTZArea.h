@@ -33,6 +33,7 @@ class CPTZArea : public QObject {
 public:
     /// The widgets of the page's form that it works with.
     struct Widgets {
+        QFrame* m_pFramePTZTab;
         QFrame* m_pFramePTZ;
         QToolButton* m_pBtnUp;
         QToolButton* m_pBtnDown;

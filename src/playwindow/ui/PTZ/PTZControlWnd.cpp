@@ -561,6 +561,9 @@ bool CPTZControlWnd::SetCamera(ovixzentor::ICamera* pCamera, const std::string& 
     CPTZPanelRegistry& registry = CPTZPanelRegistry::Instance();
     if (absent) {
         registry.RemovePanel(this);
+        UpdateAutoScanSection();
+        UpdateLightState();
+        UpdateWiperState();
         emit SetDefaultTableSig();
         forEachPart([](CPTZPanelPart& part) { part.OnCameraChanged(nullptr); });
         return true;
@@ -592,6 +595,10 @@ bool CPTZControlWnd::SetCamera(ovixzentor::ICamera* pCamera, const std::string& 
 
     registry.RemovePanel(this);
     registry.AddPanel(this);
+    // The disc and the function buttons show the new camera's states.
+    UpdateAutoScanSection();
+    UpdateLightState();
+    UpdateWiperState();
     forEachPart([pCamera](CPTZPanelPart& part) { part.OnCameraChanged(pCamera); });
     return true;
 }
@@ -990,9 +997,11 @@ bool CPTZControlWnd::PtzControl(PtzControlType enumCommand, bool bStop, int iPar
         return false;
     if (strLumoSession.empty() && camera->getUserID(0) == ovixzentor::kInvalidUserID)
         return false;
-    // A stop always goes out: it ends what an earlier command with the right started.
-    const bool stopOnly = bStop && enumCommand <= kLastStopType;
-    if (!stopOnly && !MayControlCamera())
+    // Without the right only a stop goes out, and only of what the panel started while it had the right.
+    const bool stopOnly = bStop && enumCommand > NoCommand && enumCommand <= kLastStopType;
+    const bool endsOwnMovement = stopOnly && m_activeMovement.active && m_activeMovement.route == Route::Device
+                                 && m_activeMovement.command == kTypeCommands[enumCommand];
+    if (!MayControlCamera() && !endsOwnMovement)
         return false;
 
     switch (enumCommand) {

@@ -23,6 +23,14 @@ bool isDirection(int command)
     return command >= CPTZControl::kUp && command <= CPTZControl::kDownRight;
 }
 
+// Movements that go on until they are stopped: the lens and the eight directions.
+bool isContinuous(int command)
+{
+    constexpr int kZoomIn = 11;
+    constexpr int kIrisClose = 16;
+    return isDirection(command) || (command >= kZoomIn && command <= kIrisClose);
+}
+
 bool isConsumerCloud(const ovixzentor::CameraDeviceData& device)
 {
     return device.linkKind == ovixzentor::Device::CloudLink;
@@ -45,7 +53,11 @@ void registerMetaTypes()
 
 CPTZControl::CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel)
     : m_pParentWidget(parentWidget), m_pPTZWnd(panel), m_pPTZCtrlStream(std::make_shared<LiveCore::CPTZCtrlStream>()),
-      m_pFishPTZCtrlStream(std::make_shared<LiveCore::CFishEyePTZCtrlStream>()), m_bFishEyeMode(fishEyeMode)
+      m_pFishPTZCtrlStream(std::make_shared<LiveCore::CFishEyePTZCtrlStream>()), m_bFishEyeMode(fishEyeMode),
+      m_steering(std::make_unique<CPTZSteering>([this](const SteeringOutcome& outcome) {
+          QMetaObject::invokeMethod(
+              this, [this, outcome] { onSteered(outcome); }, Qt::QueuedConnection);
+      }))
 {
     m_workerThread.setObjectName(QStringLiteral("PTZ worker"));
     m_infoConfig.moveToThread(&m_workerThread);
@@ -80,6 +92,8 @@ CPTZControl::CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel
 
 CPTZControl::~CPTZControl()
 {
+    stopMovement();
+    m_steering.reset();
     // A request that runs ends first; its answer is not delivered any more.
     m_workerThread.quit();
     m_workerThread.wait();
@@ -99,8 +113,14 @@ bool CPTZControl::SetStream(ovixzentor::ICamera* camera)
 {
     if (camera == m_pCamera)
         return true;
+    stopMovement();
     m_pCamera = IsZeroChannel(camera) ? nullptr : camera;
     m_pPTZCtrlStream->SetStream(m_pCamera);
+    m_pSteeringStream.reset();
+    if (m_pCamera) {
+        m_pSteeringStream = std::make_shared<LiveCore::CPTZCtrlStream>();
+        m_pSteeringStream->SetStream(m_pCamera);
+    }
     m_pFishPTZCtrlStream->SetStream(m_pCamera);
     if (m_pCamera) {
         m_stDeviceData = m_pCamera->getCameraDeviceData();
@@ -175,16 +195,63 @@ bool CPTZControl::ControlPtz(int command, int action, int speed, const std::stri
         m_iLastSpeed = -1;
         m_iLastCommand = 0;
     }
-    return this->command(kControllingFailed, !stop, [&](LiveCore::CPTZCtrlStream& stream) {
-        return session.empty() ? stream.Control(command, stop, speed) : stream.Control(session, command, stop, speed);
-    });
+    SteeringCommand steering;
+    steering.command = command;
+    steering.stop = stop;
+    steering.speed = speed;
+    steering.session = session;
+    steer(std::move(steering));
+    return true;
 }
 
 bool CPTZControl::Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action)
 {
-    const bool stop = action == kStopAction;
-    return command(kControllingFailed, !stop,
-                   [&](LiveCore::CPTZCtrlStream& stream) { return stream.Control(record, stop); });
+    if (!IsCameraValid(m_pCamera))
+        return false;
+    SteeringCommand steering;
+    steering.joystick = record;
+    steering.stop = action == kStopAction;
+    steer(std::move(steering));
+    return true;
+}
+
+void CPTZControl::steer(SteeringCommand command)
+{
+    command.stream = m_pSteeringStream;
+    command.camera = m_pCamera;
+    command.cameraName = m_pCamera->getName();
+    command.cameraGuid = m_pCamera->getGUID();
+    if (!command.stop && (command.joystick || isContinuous(command.command)))
+        m_moving = command;
+    else if (command.stop && m_moving && (command.joystick || m_moving->command == command.command))
+        m_moving.reset();
+    m_steering->send(std::move(command));
+}
+
+void CPTZControl::stopMovement()
+{
+    if (!m_moving)
+        return;
+    SteeringCommand stop = *std::exchange(m_moving, std::nullopt);
+    stop.stop = true;
+    m_steering->send(std::move(stop));
+    m_iLastSpeed = -1;
+    m_iLastCommand = 0;
+}
+
+void CPTZControl::onSteered(const SteeringOutcome& outcome)
+{
+    if (!outcome.succeeded) {
+        ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(
+            outcome.errorText,
+            ScreenModelKit::NoticeSubject(QString::fromStdString(outcome.command.cameraName),
+                                          QString::fromStdString(outcome.command.cameraGuid)),
+            QCoreApplication::translate("QObject", kControllingFailed), m_pParentWidget);
+        return;
+    }
+    // A start is logged for the camera that the panel still shows; one that has gone since is not looked at.
+    if (!outcome.command.stop && m_pCamera && outcome.command.camera == m_pCamera)
+        writeLog();
 }
 
 bool CPTZControl::Preset(int command, int presetNo)

@@ -4,6 +4,7 @@
 
 #include "PTZInfoConfig.h"
 #include "PTZRecords.h"
+#include "PTZSteering.h"
 
 #include <LiveCore/KB3DPTZControl.h>
 #include <ovixzentor/Records.h>
@@ -47,6 +48,8 @@ public:
     ~CPTZControl() override;
 
     bool SetStream(ovixzentor::ICamera* camera);
+    /// Whether every start and stop given has been answered by the device.
+    bool IsSteeringIdle() const { return m_steering->isIdle(); }
     static bool IsCameraValid(const ovixzentor::ICamera* camera);
     static bool IsZeroChannel(const ovixzentor::ICamera* camera);
     ovixzentor::CameraDeviceData GetCameraDeviceData() const { return m_stDeviceData; }
@@ -55,6 +58,8 @@ public:
     void SetFishEyeMode(bool fishEyeMode);
     bool IsFishEyeMode() const { return m_bFishEyeMode; }
 
+    /// Starts and stops go out on a thread of their own, in order; true when there is a camera to send them to. A
+    /// failure is told when the device has answered.
     bool ControlPtz(int command, int action, int speed, const std::string& session = {});
     bool Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action);
     bool Preset(int command, int presetNo);
@@ -132,6 +137,10 @@ private:
     template <class Call> bool command(const char* titleKey, bool log, Call call);
     ovixzentor::IPTZInfo* ptzInfo() const;
     bool startWorker();
+    void steer(SteeringCommand command);
+    void onSteered(const SteeringOutcome& outcome);
+    /// Stops what this controller has started and not stopped, on the camera that it was started on.
+    void stopMovement();
 
     ovixzentor::ICamera* m_pCamera = nullptr;
     QPointer<QWidget> m_pParentWidget;
@@ -145,6 +154,12 @@ private:
     ovixzentor::CameraDeviceData m_stDeviceData;
     QThread m_workerThread;
     CPTZInfoConfig m_infoConfig;
+
+    /// Bound to the camera for the steering thread, which may still be sending to it after another is bound.
+    std::shared_ptr<LiveCore::CPTZCtrlStream> m_pSteeringStream;
+    /// The start that has gone out last without its stop; empty while nothing moves.
+    std::optional<SteeringCommand> m_moving;
+    std::unique_ptr<CPTZSteering> m_steering;
 };
 
 } // namespace OvixPlayWindow

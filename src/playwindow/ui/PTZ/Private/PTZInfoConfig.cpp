@@ -332,6 +332,8 @@ void CPTZInfoConfig::onGetDevicePatrol(ovixzentor::ICamera* pICamera, int iCruis
     FeatureMatrix::CPTZPatrolListCfg list;
     if (!request.stream->getCruiseByNorvo(list))
         return answer(lastError());
+    if (list.vecPatrols.empty())
+        return answer(kSucceeded);
     for (int number = 1; number <= iCruiseCount; ++number) {
         QDEV_CRUISEPOINT_V50 record = emptyPatrolRecord();
         if (std::size_t(number - 1) < list.vecPatrols.size()) {

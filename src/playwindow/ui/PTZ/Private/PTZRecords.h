@@ -4,6 +4,7 @@
 #include <Bedrock/Error.h>
 #include <FeatureMatrix/PTZAbility.h>
 #include <LiveCore/PTZCtrlStream.h>
+#include <ovixzentor/ICamera.h>
 
 #include <QMetaType>
 
@@ -46,6 +47,7 @@ inline constexpr Bedrock::Error::ErrorCode kNoLogin{4, 4524};
 
 } // namespace OvixPlayWindow
 
+Q_DECLARE_METATYPE(ovixzentor::ICamera*)
 Q_DECLARE_METATYPE(OvixPlayWindow::PresetStruct)
 Q_DECLARE_METATYPE(OvixPlayWindow::CruisePointStruct)
 Q_DECLARE_METATYPE(OvixPlayWindow::CruisePathStruct)

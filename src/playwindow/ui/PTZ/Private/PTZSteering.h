@@ -1,0 +1,69 @@
+// Sends a controller's continuous movements to the device on a thread of their own, so that a device that answers
+// slowly never holds the GUI thread while the operator steers.
+#pragma once
+
+#include <LiveCore/PTZCtrlStream.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace OvixPlayWindow {
+
+/// One start or stop, with the stream of the camera that it was given for.
+struct SteeringCommand {
+    std::shared_ptr<LiveCore::CPTZCtrlStream> stream;
+    int command = 0;
+    bool stop = false;
+    int speed = 0;
+    std::string session;
+    std::optional<tagKB3DPTZCONTROL> joystick;
+    /// Whom the outcome concerns: an identity of the caller's choosing, and the camera's name and GUID.
+    const void* camera = nullptr;
+    std::string cameraName;
+    std::string cameraGuid;
+};
+
+struct SteeringOutcome {
+    SteeringCommand command;
+    bool succeeded = false;
+    /// The text of the error that the failed call left on the sending thread.
+    QString errorText;
+};
+
+/// Commands go out in the order given. While the device is busy with one, a start that has not gone out yet is
+/// replaced by the next start, and dropped together with its own stop, so that what waits stays short however long
+/// the device takes; a movement that has gone out is always stopped. The outcome of each command that goes out is
+/// reported on the sending thread.
+class CPTZSteering {
+public:
+    using Report = std::function<void(const SteeringOutcome&)>;
+
+    explicit CPTZSteering(Report report);
+    /// Sends what waits, then ends.
+    ~CPTZSteering();
+    CPTZSteering(const CPTZSteering&) = delete;
+    CPTZSteering& operator=(const CPTZSteering&) = delete;
+
+    void send(SteeringCommand command);
+    /// Whether everything given has gone out and been answered.
+    bool isIdle() const;
+
+private:
+    void work();
+
+    const Report m_report;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<SteeringCommand> m_waiting;
+    bool m_busy = false;
+    bool m_ending = false;
+    std::thread m_thread;
+};
+
+} // namespace OvixPlayWindow

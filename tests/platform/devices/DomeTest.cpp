@@ -1,0 +1,91 @@
+#include <devices/Dome.h>
+#include <devices/Scene.h>
+
+#include <gmock/gmock.h>
+
+using namespace devices;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kUp = static_cast<int>(PtzCommand::Up);
+constexpr int kRight = static_cast<int>(PtzCommand::Right);
+constexpr int kDownLeft = static_cast<int>(PtzCommand::DownLeft);
+constexpr int kZoomIn = static_cast<int>(PtzCommand::ZoomIn);
+
+struct MoveCase {
+    int command;
+    int speed;
+    DomePosition from;
+    DomePosition after2s;
+};
+
+class DomeMoves : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(DomeMoves, AHeadTurnsAtTheSpeedAskedForUntilItStops)
+{
+    const auto start = Dome::Clock::now();
+    Dome dome;
+    dome.origin = GetParam().from;
+    ASSERT_TRUE(dome.apply(GetParam().command, false, GetParam().speed, 0, start));
+    const DomePosition moved = dome.positionAt(start + 2s);
+    EXPECT_NEAR(moved.pan, GetParam().after2s.pan, 1e-6);
+    EXPECT_NEAR(moved.tilt, GetParam().after2s.tilt, 1e-6);
+    EXPECT_NEAR(moved.zoom, GetParam().after2s.zoom, 1e-6);
+
+    ASSERT_TRUE(dome.apply(GetParam().command, true, 0, 0, start + 2s));
+    EXPECT_EQ(dome.positionAt(start + 10s), moved);
+}
+
+// Six degrees a second for each step of speed; the tilt ends level and straight down, the pan goes round.
+INSTANTIATE_TEST_SUITE_P(Dome, DomeMoves,
+                         testing::Values(MoveCase{kRight, 4, {0, 10, 1}, {48, 10, 1}},
+                                         MoveCase{kUp, 7, {0, 30, 1}, {0, 0, 1}},
+                                         MoveCase{kDownLeft, 1, {5, 85, 1}, {353, 90, 1}},
+                                         MoveCase{kZoomIn, 2, {0, 0, 1}, {0, 0, 7}}));
+
+TEST(Dome, APresetReturnsToWhereItWasSetAndReservedNumbersCannotBeSet)
+{
+    const auto start = Dome::Clock::now();
+    Dome dome;
+    dome.origin = {120, 20, 3};
+    ASSERT_TRUE(dome.setPreset(5, start));
+    EXPECT_FALSE(dome.setPreset(33, start));
+    dome.apply(kRight, false, 5, 0, start);
+    dome.apply(kRight, true, 5, 0, start + 1s);
+    ASSERT_NE(dome.positionAt(start + 1s), (DomePosition{120, 20, 3}));
+
+    ASSERT_TRUE(dome.goToPreset(5, start + 2s));
+    EXPECT_EQ(dome.positionAt(start + 3s), (DomePosition{120, 20, 3}));
+
+    dome.abilities.specialPresets = {1, 2};
+    EXPECT_TRUE(dome.setPreset(33, start)) << "a device that names its reserved numbers frees the usual ones";
+    EXPECT_FALSE(dome.setPreset(2, start));
+}
+
+TEST(DomeScene, PanningShiftsThePictureByTheDegreesTurned)
+{
+    ChannelSpec channel;
+    channel.name = "Dome";
+    channel.ptz = PtzKind::Dome;
+    const QSize size(320, 180);
+    const QDateTime noon(QDate(2024, 6, 1), QTime(12, 0));
+    CScene scene(channel, size);
+    const QImage level = scene.film(noon, {0, 0, 1});
+    const QImage fixedCamera = CScene(channel, size).film(noon);
+    EXPECT_EQ(level.copy(0, 0, 320, 150), fixedCamera.copy(0, 0, 320, 150))
+        << "a head that looks level at pan 0 sees what a fixed camera does";
+
+    // 320 pixels span 60 degrees, so 6 degrees are 32 pixels.
+    const QImage turned = scene.film(noon, {6, 0, 1});
+    int equalColumns = 0;
+    for (int x = 0; x + 32 < size.width(); ++x)
+        equalColumns += level.copy(x + 32, 20, 1, 100) == turned.copy(x, 20, 1, 100);
+    EXPECT_GT(equalColumns, 250);
+    EXPECT_NE(turned.copy(0, 20, 320, 100), level.copy(0, 20, 320, 100));
+
+    const QImage tilted = scene.film(noon, {0, 20, 1});
+    EXPECT_NE(tilted.copy(0, 120, 320, 40), level.copy(0, 120, 320, 40)) << "looking down shows the marked ground";
+}
+
+} // namespace

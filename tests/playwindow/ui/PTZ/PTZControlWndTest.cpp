@@ -1,0 +1,296 @@
+#include <playwindow/ui/PTZ/PTZCloud.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PTZPanelRegistry.h>
+#include <support/Notices.h>
+#include <support/Operator.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using devices::DomeCommand;
+using Type = CPTZControlWnd::PtzControlType;
+
+constexpr int kUp = 21;
+constexpr int kAutoScan = 29;
+constexpr int kLight = 2;
+const QPoint kUpLeftSection{35, 35};
+const QPoint kCentre{68, 68};
+
+// A command as the dome received it, written "25+4" for a start at speed 4 and "25-" for a stop.
+std::string written(const DomeCommand& command)
+{
+    return std::to_string(command.command) + (command.stop ? "-" : "+" + std::to_string(command.speed));
+}
+
+class Panel : public testing::Test {
+protected:
+    Panel()
+    {
+        addDome("Mast");
+        addDome("Pier");
+        bind(panel, "Mast");
+        panel.show();
+    }
+
+    host::CCamera& addDome(const std::string& name)
+    {
+        host::CameraDescription description;
+        description.name = name;
+        description.ptz = devices::PtzKind::Dome;
+        return *site.groupManager()->addCamera(site.group("Yard").getGUID(), description);
+    }
+
+    void bind(CPTZControlWnd& to, const std::string& camera, bool allowed = true)
+    {
+        to.SetCamera(&site.camera(camera), std::string());
+        to.SetPTZEnable(allowed);
+    }
+
+    devices::CFeature<devices::Dome>& dome(const std::string& camera) { return site.device(camera).features(1)->dome; }
+
+    std::vector<std::string> received(const std::string& camera = "Mast")
+    {
+        std::vector<std::string> all;
+        for (const DomeCommand& command : dome(camera).state().commands())
+            all.push_back(written(command));
+        return all;
+    }
+
+    // Commands go out on the controller's own thread, so they are waited for.
+    bool receives(const std::vector<std::string>& expected, const std::string& camera = "Mast")
+    {
+        return test::waitUntil([&] { return received(camera) == expected; });
+    }
+
+    // Since the test began.
+    int ptzLogEntries() const { return countPtzLogEntries() - m_logBefore; }
+
+    static int countPtzLogEntries()
+    {
+        const auto codes = test::operationCodes();
+        return static_cast<int>(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::PtzControl));
+    }
+
+    void click(CPTZControlWnd& on, const QPoint& at, bool press = true, bool release = true)
+    {
+        QWidget* viewport = on.findChild<CPTZCloud*>("m_pPTZCloud")->findChild<QGraphicsView*>()->viewport();
+        if (press) {
+            QMouseEvent down(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &down);
+        }
+        if (release) {
+            QMouseEvent up(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &up);
+        }
+    }
+
+    void key(int code, QEvent::Type type)
+    {
+        QKeyEvent event(type, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &event);
+    }
+
+    test::Site site;
+    test::Notices notices;
+    CPTZControlWnd panel{nullptr, false, false, true};
+
+private:
+    const int m_logBefore = countPtzLogEntries();
+};
+
+TEST_F(Panel, StartsTheDirectionOfAPressOnTheDiscAtTheSliderSpeedAndStopsItOnRelease)
+{
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(receives({"25+4"})) << testing::PrintToString(received());
+    click(panel, kUpLeftSection, false, true);
+    EXPECT_TRUE(receives({"25+4", "25-"})) << testing::PrintToString(received());
+    EXPECT_TRUE(test::waitUntil([&] { return ptzLogEntries() == 1; }));
+    EXPECT_TRUE(notices.shown().isEmpty());
+}
+
+TEST_F(Panel, ARefusedStartIsToldOnceWithTheCameraAndNotLogged)
+{
+    dome("Mast").failWith(Bedrock::Error::ErrorCode{4, 10});
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 1; }));
+    dome("Mast").failWith(std::nullopt);
+    click(panel, kUpLeftSection, false, true);
+
+    EXPECT_TRUE(receives({"25-"})) << testing::PrintToString(received());
+    EXPECT_EQ(notices.count("ControllingPTZFailed"), 1);
+    EXPECT_TRUE(notices.shown().join('\n').contains("Mast"));
+    EXPECT_EQ(ptzLogEntries(), 0);
+}
+
+TEST_F(Panel, ArrowKeysSteerTheCameraWhileHeld)
+{
+    key(Qt::Key_Up, QEvent::KeyPress);
+    ASSERT_TRUE(receives({"21+4"})) << testing::PrintToString(received());
+    key(Qt::Key_Up, QEvent::KeyRelease);
+    EXPECT_TRUE(receives({"21+4", "21-"})) << testing::PrintToString(received());
+}
+
+// Whatever ends the binding while a direction runs, the camera is told to stop.
+TEST_F(Panel, StopsAStartedMovementWhenTheCameraTheRightOrThePanelGoes)
+{
+    const struct {
+        const char* ending;
+        std::function<void(CPTZControlWnd&)> end;
+    } endings[] = {
+        {"another camera", [this](CPTZControlWnd& on) { bind(on, "Pier"); }},
+        {"no camera", [](CPTZControlWnd& on) { on.SetCamera(nullptr, std::string()); }},
+        {"right withdrawn", [](CPTZControlWnd& on) { on.SetPTZEnable(false); }},
+        {"panel hidden", [](CPTZControlWnd& on) { on.hide(); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        CPTZControlWnd steering(nullptr, false, false, true);
+        steering.show();
+        bind(steering, "Mast");
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        click(steering, kUpLeftSection, true, false);
+        ASSERT_TRUE(receives({"25+4"})) << ending << testing::PrintToString(received());
+        end(steering);
+        click(steering, kUpLeftSection, false, true);
+        EXPECT_TRUE(receives({"25+4", "25-"})) << ending << testing::PrintToString(received());
+    }
+
+    dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+    auto steering = std::make_unique<CPTZControlWnd>(nullptr, false, false, true);
+    bind(*steering, "Mast");
+    steering->PtzControl(Type::Up, false, -1, -1, false, std::string());
+    ASSERT_TRUE(receives({"21+4"})) << testing::PrintToString(received());
+    steering.reset();
+    EXPECT_TRUE(receives({"21+4", "21-"})) << "panel deleted" << testing::PrintToString(received());
+}
+
+TEST_F(Panel, WithoutTheRightNothingReachesTheCamera)
+{
+    bind(panel, "Pier", false);
+    click(panel, kUpLeftSection);
+    click(panel, kCentre);
+    key(Qt::Key_Left, QEvent::KeyPress);
+    key(Qt::Key_Left, QEvent::KeyRelease);
+    panel.findChild<QPushButton*>("m_pBtnLight")->click();
+    EXPECT_FALSE(panel.PtzControl(Type::Up, false, -1, 6, false, std::string()));
+    EXPECT_FALSE(panel.PtzControl(Type::CallPreset, false, 5, -1, false, std::string()));
+    EXPECT_FALSE(panel.PtzControl(Type::RunPatrol, false, 2, -1, false, std::string()));
+    EXPECT_FALSE(panel.SelZoomIn(6, 17, 70, 102));
+    EXPECT_FALSE(panel.ManualTrack(0.1f, 0.1f, 0.5f, 0.5f, 0));
+    // A new camera needs its own right, whatever the last one had.
+    bind(panel, "Mast");
+    panel.SetCamera(&site.camera("Pier"), std::string());
+    EXPECT_FALSE(panel.PtzControl(Type::Up, false, -1, 6, false, std::string()));
+
+    // Once the right is there, what the panel sends comes first.
+    panel.SetPTZEnable(true);
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(receives({"25+4"}, "Pier")) << testing::PrintToString(received("Pier"));
+    click(panel, kUpLeftSection, false, true);
+    EXPECT_TRUE(receives({"25+4", "25-"}, "Pier")) << testing::PrintToString(received("Pier"));
+}
+
+TEST_F(Panel, TheJoystickSpeedAndTheSliderSpeedBothReachTheDevice)
+{
+    EXPECT_TRUE(panel.PtzControl(Type::Up, false, -1, 6, false, std::string()));
+    ASSERT_TRUE(receives({"21+6"})) << testing::PrintToString(received());
+    EXPECT_TRUE(panel.PtzControl(Type::Up, true, -1, 6, false, std::string()));
+    panel.StepSpeed(true);
+    panel.StepSpeed(true);
+    panel.StepSpeed(true);
+    panel.StepSpeed(true);
+    EXPECT_EQ(panel.Speed(), 7);
+    ASSERT_TRUE(receives({"21+6", "21-"})) << testing::PrintToString(received());
+    click(panel, kUpLeftSection, true, false);
+    ASSERT_TRUE(receives({"21+6", "21-", "25+7"})) << testing::PrintToString(received());
+    click(panel, kUpLeftSection, false, true);
+    EXPECT_TRUE(receives({"21+6", "21-", "25+7", "25-"})) << testing::PrintToString(received());
+}
+
+TEST_F(Panel, PanelsOfOneCameraShowWhatEitherChangesAndOthersDoNot)
+{
+    CPTZControlWnd second(nullptr, false, false, true);
+    CPTZControlWnd other(nullptr, false, false, true);
+    bind(second, "Mast");
+    bind(other, "Pier");
+    const auto lightShown = [](CPTZControlWnd& on) {
+        return on.findChild<QPushButton*>("m_pBtnLight")->styleSheet().contains("solid");
+    };
+
+    panel.findChild<QPushButton*>("m_pBtnLight")->click();
+    EXPECT_TRUE(lightShown(panel));
+    EXPECT_TRUE(lightShown(second));
+    EXPECT_FALSE(lightShown(other));
+
+    click(second, kCentre);
+    EXPECT_EQ(panel.findChild<CPTZCloud*>()->SectionStatus(5), CPathWithStatus::Checked);
+    EXPECT_NE(other.findChild<CPTZCloud*>()->SectionStatus(5), CPathWithStatus::Checked);
+    // Each panel sends on a thread of its own, so the two may arrive in either order.
+    EXPECT_TRUE(test::waitUntil([&] {
+        auto all = received();
+        std::sort(all.begin(), all.end());
+        return all == std::vector<std::string>{std::to_string(kLight) + "+4", std::to_string(kAutoScan) + "+4"};
+    })) << testing::PrintToString(received());
+
+    // Rebound elsewhere, a panel no longer hears of its old camera.
+    bind(second, "Pier");
+    panel.findChild<QPushButton*>("m_pBtnLight")->click();
+    EXPECT_FALSE(lightShown(panel));
+    EXPECT_TRUE(lightShown(second) == lightShown(other));
+    EXPECT_TRUE(CPTZPanelRegistry::Instance().IsRegistered(&second));
+    second.SetCamera(nullptr, std::string());
+    EXPECT_FALSE(CPTZPanelRegistry::Instance().IsRegistered(&second));
+}
+
+TEST_F(Panel, FisheyeModeTakesThePatternTabAwayOnceAndBringsItBackInItsPlace)
+{
+    QTabWidget& tabs = *panel.findChild<QTabWidget*>("m_pTabWidget");
+    QWidget* pattern = panel.findChild<QWidget*>("tab_2");
+    panel.SetPTZPanelExpanded(true);
+    panel.SetFishEyeMode(true);
+    panel.SetFishEyeMode(true);
+    EXPECT_EQ(tabs.count(), 2);
+    EXPECT_EQ(tabs.indexOf(pattern), -1);
+    EXPECT_FALSE(panel.findChild<QWidget*>("m_pFrameButton")->isVisible());
+    EXPECT_TRUE(tabs.isVisible());
+
+    panel.SetFishEyeMode(false);
+    panel.SetFishEyeMode(false);
+    EXPECT_EQ(tabs.count(), 3);
+    EXPECT_EQ(tabs.indexOf(pattern), 1);
+    EXPECT_TRUE(panel.findChild<QWidget*>("m_pFrameButton")->isVisible());
+
+    // In fisheye mode a press steers the window's view, not the device.
+    QSignalSpy starts(&panel, &CPTZControlWnd::SignalPTZControlStart);
+    panel.SetFishEyeMode(true);
+    click(panel, {68, 20});
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts.front().at(0).toInt(), kUp);
+    test::settle();
+    EXPECT_TRUE(received().empty());
+}
+
+TEST_F(Panel, ANewPanelShowsThePresetPageCollapsedAtSpeedFour)
+{
+    CPTZControlWnd fresh(nullptr, false, false, true);
+    fresh.SetPTZPanelExpanded(false);
+    EXPECT_EQ(fresh.findChild<QTabWidget*>("m_pTabWidget")->currentIndex(), 0);
+    EXPECT_FALSE(fresh.IsPanelExpanded());
+    const QSlider& speed = *fresh.findChild<QSlider*>("m_pSliderSpeed");
+    EXPECT_EQ(speed.value(), 4);
+    EXPECT_EQ(speed.minimum(), 1);
+    EXPECT_EQ(speed.maximum(), 7);
+}
+
+} // namespace
