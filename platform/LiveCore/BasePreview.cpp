@@ -1,5 +1,7 @@
 #include "BasePreview.h"
 
+#include <AvBridge/CondoraCtrl.h>
+
 #include "CaptureFormat.h"
 #include "DrawLayers.h"
 #include "FileNames.h"
@@ -88,6 +90,7 @@ CBasePreview::CBasePreview() : m_pParts(std::make_unique<Parts>()) {}
 CBasePreview::~CBasePreview()
 {
     m_pParts->player.stop();
+    AvBridge::CCondoraCtrl::UnregisterPort(m_playPort);
 }
 
 void CBasePreview::RegisterObserver(CPreviewObserver* observer)
@@ -106,12 +109,38 @@ void CBasePreview::RegisterDrawFun(int order, DrawFun fun)
     m_pParts->player.refresh();
 }
 
+bool CBasePreview::SetRegion(const std::vector<AvBridge::Sharp>& shapes, int flags)
+{
+    static_cast<void>(flags);
+    DrawFun fun;
+    if (!shapes.empty())
+        fun = [shapes](CDrawContext& context) { AvBridge::DrawSharps(context.painter(), shapes); };
+    RegisterDrawFun(RegionShapesLayer, std::move(fun));
+    return true;
+}
+
+bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    if (!requirePreview())
+        return false;
+    const bool off = left == 1 && top == 1 && right == 0 && bottom == 0;
+    const bool whole = left == -1 && top == -1 && right == -1 && bottom == -1;
+    const bool inside = left >= 0 && top >= 0 && right <= 1 && bottom <= 1 && left < right && top < bottom;
+    if (!off && !whole && !inside)
+        return Bedrock::Error::Fail(Bedrock::Error::kInvalidParameter);
+    m_pParts->player.setDisplayRegion(off || whole ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)));
+    return true;
+}
+
 void CBasePreview::start(WId window, const Source& source, const Stream& stream)
 {
     StopPreview();
     m_window = window;
     m_source = source;
     m_playPort = nextPlayPort++;
+    // The panoramic view of the port moves the part of the picture that the player shows.
+    AvBridge::CCondoraCtrl::RegisterPort(
+        m_playPort, [player = &m_pParts->player](const QRectF& region) { player->setDisplayRegion(region); });
     m_pParts->overlay.reset(marksOf(source.deviceGuid, source.channel));
     m_pParts->reporter.started(source.cameraId, stream.type);
     Display(true);
@@ -182,6 +211,9 @@ void CBasePreview::StopPreview()
     StopRecord();
     CloseSound();
     m_pParts->player.stop();
+    AvBridge::CCondoraCtrl::UnregisterPort(m_playPort);
+    // A zoomed or panoramic part of one picture means nothing for the next.
+    m_pParts->player.setDisplayRegion(QRectF());
     m_playPort = kNoPlayPort;
     m_pParts->reporter.report(PreviewStopped);
 }

@@ -5,6 +5,8 @@
 #include "PreviewObserver.h"
 #include "RealStreamWrapper.h"
 
+#include <AvBridge/Sharp.h>
+
 #include <qwindowdefs.h>
 
 #include <atomic>
@@ -63,6 +65,13 @@ public:
     /// replaced is never called again, and is not running unless it is the caller. Layers last from one start to the
     /// next.
     void RegisterDrawFun(int order, DrawFun fun);
+    /// Draws the shapes over the picture, in the layer `RegionShapesLayer`, until the next call; an empty list clears
+    /// them. The flags are the caller's own. For any thread.
+    bool SetRegion(const std::vector<AvBridge::Sharp>& shapes, int flags);
+    /// Shows only that part of the picture, in fractions of it. (1, 1, 0, 0) and (-1, -1, -1, -1) show the whole
+    /// picture again. Refused while nothing plays, and for an empty part or one outside the picture. It lasts until
+    /// the next call or until the preview stops.
+    bool SetDisplayRegion(float left, float top, float right, float bottom);
 
     // What the camera marks in its picture, in the layer `PictureMarksLayer`. Each start switches it all off.
 

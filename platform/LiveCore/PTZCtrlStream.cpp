@@ -317,6 +317,7 @@ bool CPTZCtrlStream::SelZoomIn(const QDEV_POINT_FRAME& frame)
         if (width == 0 || height == 0)
             return Bedrock::Error::kInvalidParameter;
         dome.received.push_back({int(PtzCommand::ZoomIn), false, 0, 0, now});
+        dome.zoomBoxes.push_back({frame.xTop, frame.yTop, frame.xBottom, frame.yBottom, frame.bCounter});
         devices::DomePosition position = dome.positionAt(now);
         const double fov = kFieldOfView / position.zoom;
         const double centreX = (frame.xTop + frame.xBottom) / 2.0 / kFrameScale - 0.5;

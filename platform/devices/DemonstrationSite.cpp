@@ -3,7 +3,7 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye };
+enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway };
 
 struct CameraRow {
     const char* group;
@@ -22,7 +22,7 @@ constexpr CameraRow kCameras[] = {
     {"Harbour", "Marina", Scenery::Harbour},
     {"Harbour", "Ferry Berth", Scenery::Harbour},
     {"Warehouse", "Loading Bay", Scenery::Hall},
-    {"Warehouse", "Lorry Yard", Scenery::Street},
+    {"Warehouse", "Lorry Yard", Scenery::Street, Extra::IoTGateway},
     {"Warehouse", "Packing Line", Scenery::Hall},
     {"Warehouse", "Paint Store", Scenery::Hall, Extra::Thermal},
     {"Grounds", "Garden", Scenery::Park},
@@ -52,6 +52,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
                      : row.extra == Extra::Dome || row.extra == Extra::PanoramicDome ? PtzKind::Dome
                                                                                      : PtzKind::None;
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
+        camera.isIoTGateway = row.extra == Extra::IoTGateway;
     }
     return groups;
 }

@@ -41,8 +41,11 @@ CDevice::CDevice(DeviceSpec spec)
     : m_spec(std::move(spec)),
       m_connection(std::all_of(m_spec.channels.begin(), m_spec.channels.end(), std::mem_fn(&ChannelSpec::isSimulated)))
 {
-    for (const ChannelSpec& channel : m_spec.channels)
+    for (const ChannelSpec& channel : m_spec.channels) {
         m_channels.try_emplace(channel.number, m_connection);
+        if (channel.isIoTGateway)
+            m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
+    }
 }
 
 const ChannelSpec* CDevice::channel(int number) const

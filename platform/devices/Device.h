@@ -5,6 +5,7 @@
 #include "DeviceSpec.h"
 #include "Dome.h"
 #include "Feature.h"
+#include "IoTSensors.h"
 #include "RecordStore.h"
 
 #include <chrono>
@@ -102,6 +103,10 @@ public:
     CFeature<PlaybackAbilities>& playbackAbilities() { return m_playbackAbilities; }
     const CFeature<PlaybackAbilities>& playbackAbilities() const { return m_playbackAbilities; }
 
+    /// Only a gateway camera has sensors.
+    CFeature<IoTSensors>& iotSensors() { return m_iotSensors; }
+    const CFeature<IoTSensors>& iotSensors() const { return m_iotSensors; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -136,6 +141,7 @@ private:
     CFeature<Clock> m_clock{m_connection};
     CFeature<StreamEncryption> m_encryption{m_connection};
     CFeature<PlaybackAbilities> m_playbackAbilities{m_connection};
+    CFeature<IoTSensors> m_iotSensors{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -29,6 +29,8 @@ struct ChannelSpec {
     PtzKind ptz = PtzKind::None;
     /// A panoramic camera whose head is a dome linked to it, which follows what the operator marks on the panorama.
     bool panoramicLinkage = false;
+    /// The camera's device is an IoT gateway with push-pull sensors.
+    bool isIoTGateway = false;
     /// Whether the site keeps the main stream of a camera that is a stream address; a simulated one always has
     /// records.
     bool record = false;

@@ -3,6 +3,7 @@
 
 #include "Feature.h"
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -153,6 +154,8 @@ struct Dome {
     Refusal patrolListFault;
 
     std::vector<DomeCommand> received;
+    /// The boxes of 3D positioning as received, two corners and the counter each, for tests to read.
+    std::vector<std::array<int, 5>> zoomBoxes;
 
     /// Where it looks at that moment.
     DomePosition positionAt(Clock::time_point time) const;

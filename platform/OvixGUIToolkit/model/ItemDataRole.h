@@ -9,6 +9,7 @@ enum CItemDataRole : int {
     ItemBodyRole = Qt::DisplayRole, // reported for a click that hits no button
     ItemIconRole = 358,             // another name for Qt::DecorationRole
     CheckedStateRole = 360,
+    EnabledStateRole = 361,    // false: the item is drawn grey; it still takes clicks, and whoever hears them decides
     EditorOptionsRole = 366,   // what a CTableDelegate offers: a QStringList, or a QList<CMultiPairData>
     OptionValueRole = 368,     // the chosen option's value, filed under the same key in a CMultiPairData
     EditorKindRole = 372,      // an EditorKind

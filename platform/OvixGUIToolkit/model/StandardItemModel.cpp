@@ -12,17 +12,9 @@ int storedRole(int role)
 
 } // namespace
 
-void CStandardItem::SetEnabled(bool enabled)
-{
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    emitDataChanged();
-}
-
 QVariant CStandardItem::data(int role) const
 {
-    if (role == Qt::ForegroundRole && !m_enabled)
+    if (role == Qt::ForegroundRole && !IsEnabled())
         return QBrush(SkinColor::kDisabled);
     return QStandardItem::data(storedRole(role));
 }
@@ -30,6 +22,12 @@ QVariant CStandardItem::data(int role) const
 void CStandardItem::setData(const QVariant& value, int role)
 {
     QStandardItem::setData(value, storedRole(role));
+}
+
+bool CStandardItem::IsEnabled() const
+{
+    const QVariant enabled = QStandardItem::data(EnabledStateRole);
+    return !enabled.isValid() || enabled.toBool();
 }
 
 QStandardItem* CStandardItem::clone() const

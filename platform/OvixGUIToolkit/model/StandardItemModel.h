@@ -11,17 +11,14 @@ class CStandardItem : public QStandardItem {
 public:
     using QStandardItem::QStandardItem;
 
-    /// A disabled item is drawn grey, whatever colour it was given, but can still be clicked, so that the buttons
-    /// of a row that is not in use still work.
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const { return m_enabled; }
+    /// A disabled item is drawn grey, whatever colour it was given, and answers false for EnabledStateRole, but can
+    /// still be clicked: whoever hears the click decides whether its buttons do anything.
+    void SetEnabled(bool enabled) { setData(enabled, EnabledStateRole); }
+    bool IsEnabled() const;
 
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
     QStandardItem* clone() const override;
-
-private:
-    bool m_enabled = true;
 };
 
 class CStandardItemModel : public QStandardItemModel {

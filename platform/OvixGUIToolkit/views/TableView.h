@@ -9,7 +9,8 @@ namespace OvixGUIToolkit {
 
 /// A cell with ItemButton1IconRole shows that icon in its middle, and a click on it is reported with that role. With a
 /// CTreeViewWithRightPixmapDelegate (or a subclass) as item delegate, a cell shows up to three buttons at its right end
-/// instead, and a click is reported with the role of the button under it.
+/// instead, and a click is reported with the role of the button under it. Without that delegate, a cell that also has
+/// ItemButton2IconRole shows both icons side by side in its middle, and reports the one clicked.
 class CTableView : public QTableView {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
 signals:
-    /// The role is ItemButton1IconRole for a click on a cell's icon, ItemBodyRole for any other cell.
+    /// The role is the button's for a click on a cell's button, ItemBodyRole for anything else.
     void SignalClicked(const QModelIndex& index, OvixGUIToolkit::CItemDataRole role);
 
 protected:

@@ -4,7 +4,9 @@
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
+#include "LiveView/PanoramicView.h"
 #include "LiveView/PictureMarks.h"
+#include "PTZ/WindowPtz.h"
 #include "Playback/InstantPlaybackPresenter.h"
 #include "Snapshot/SnapshotDialogs.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
@@ -17,6 +19,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
 #include <QDropEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -29,7 +32,8 @@ struct CCameraWindowCore::Parts {
           controller(&window, surface.VideoWidget(), elementSource), actionStates(menu, controller),
           snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
           marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
-          toolBarDock(window, surface, menu, controller)
+          toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
+          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic)
     {
     }
 
@@ -45,6 +49,8 @@ struct CCameraWindowCore::Parts {
     CLiveViewCommands commands;
     CPointerRouter pointer;
     CPlayWindowToolBarDock toolBarDock;
+    CPanoramicView panoramic;
+    CWindowPtz ptz;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -115,6 +121,11 @@ CPlayWindowToolBarDock& CCameraWindowCore::ToolBarDock() const
     return m_pParts->toolBarDock;
 }
 
+CWindowPtz& CCameraWindowCore::Ptz() const
+{
+    return m_pParts->ptz;
+}
+
 PictureMode CCameraWindowCore::Mode() const
 {
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
@@ -133,7 +144,11 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
 bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
     SwitchTo(PictureMode::LiveView);
-    return m_pParts->liveView.StartLiveView(cameraGuid, streamType, flag);
+    m_pParts->ptz.Reset();
+    if (!m_pParts->liveView.StartLiveView(cameraGuid, streamType, flag))
+        return false;
+    m_pParts->ptz.OnLiveViewStarted();
+    return true;
 }
 
 void CCameraWindowCore::StartInstantPlayback(ovixzentor::ICamera* camera, int seconds)
@@ -167,6 +182,7 @@ void CCameraWindowCore::connectParts()
     });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
             [this] { m_pParts->marks.OnLiveViewStopped(); });
+    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopping, &m_pParts->ptz, &CWindowPtz::OnLiveViewStopping);
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);
     connect(&m_pParts->surface, &CPlayWindowSurface::SignalCloseClicked, this, &CCameraWindowCore::closeByButton);
     if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
@@ -188,6 +204,8 @@ void CCameraWindowCore::connectParts()
     });
 
     connect(&m_window, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (m_pSwitchedOn == &m_pParts->liveView)
+            m_pParts->ptz.UpdateMenu();
         if (m_pSwitchedOn)
             m_pSwitchedOn->OpenMenu(m_window.mapToGlobal(position));
     });
@@ -223,6 +241,7 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         break;
     case QEvent::Resize:
         m_pParts->surface.Arrange();
+        m_pParts->ptz.Layout();
         if (m_pInstantPlayback)
             m_pInstantPlayback->Arrange();
         m_pParts->toolBarDock.Arrange();
@@ -232,8 +251,11 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         onPress(static_cast<QMouseEvent&>(*event));
         break;
     case QEvent::MouseButtonRelease:
+        m_pParts->ptz.SetReleasePosition(static_cast<QMouseEvent*>(event)->pos());
         m_pParts->pointer.Release();
         break;
+    case QEvent::Wheel:
+        return Mode() == PictureMode::LiveView && m_pParts->ptz.OnWheel(static_cast<QWheelEvent&>(*event));
     case QEvent::MouseButtonDblClick:
         onDoubleClick(static_cast<QMouseEvent&>(*event));
         break;

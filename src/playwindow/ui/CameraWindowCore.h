@@ -23,6 +23,7 @@ class CLiveViewPresenter;
 class CPictureMarks;
 class CPlayWindowDrag;
 class CPlayWindowSurface;
+class CWindowPtz;
 class CPlayWindowToolBarDock;
 class CPointerRouter;
 class QEvent;
@@ -54,6 +55,7 @@ public:
     CLiveViewCommands& Commands() const;
     CPointerRouter& Pointer() const;
     CPlayWindowToolBarDock& ToolBarDock() const;
+    CWindowPtz& Ptz() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;

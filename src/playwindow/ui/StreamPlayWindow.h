@@ -12,7 +12,6 @@
 #include <playwindow/ui/Playback/PlaybackMenuParam.h>
 
 #include <QFrame>
-#include <QPointer>
 
 #include <memory>
 
@@ -20,6 +19,7 @@ class CCameraWindowCore;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
 class CLiveViewPlaybackPlugin;
+class COnScreenPtzController;
 
 namespace ovixzentor {
 class ICamera;
@@ -145,7 +145,6 @@ public:
     bool PtzControlByJoystick(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
                               bool bNeedJudge3DPTZAbility);
     bool Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData, bool bStop);
-
-private:
-    QPointer<CPTZControlWnd> m_pPTZControlWnd;
+    // What the mouse does on the picture while an on-video mode is on.
+    COnScreenPtzController* GetOnScreenPtzController() const;
 };

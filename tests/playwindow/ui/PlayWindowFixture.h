@@ -24,7 +24,11 @@ class PlayWindowFixture : public testing::Test, private CLiveViewControllerPlugi
 protected:
     using Menu = CLiveViewMenuMgr;
 
-    PlayWindowFixture()
+    PlayWindowFixture() { prepare(); }
+    /// Over a site of the test's own.
+    explicit PlayWindowFixture(const host::SiteDescription& description) : site(description) { prepare(); }
+
+    void prepare()
     {
         InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
         QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,

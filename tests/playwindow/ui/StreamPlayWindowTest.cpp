@@ -44,7 +44,9 @@ TEST_F(PlayWindow, IdleItHasNoNativeHandleNoMenuAndNothingToClose)
     EXPECT_FALSE(shows("m_pCloseBtn") || shows("m_pTitleWidget"));
     EXPECT_FALSE(rightClickOpensMenu());
     EXPECT_EQ(child("m_pLiveViewWindow")->internalWinId(), 0u);
-    EXPECT_EQ(action(Menu::ActionPtzControl), nullptr);
+    // Without a picture there is nothing to steer.
+    ASSERT_NE(action(Menu::ActionPtzControl), nullptr);
+    EXPECT_FALSE(action(Menu::ActionPtzControl)->isEnabled());
 }
 
 TEST_F(PlayWindow, PlayingItGivesItsOverlaysANativeHandleButNotItsNeighbours)

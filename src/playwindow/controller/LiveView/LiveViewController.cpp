@@ -145,6 +145,19 @@ bool CLiveViewController::getCameraDeviceData(CameraChannelData& channel, Camera
     return true;
 }
 
+bool CLiveViewController::RegisterDrawFun(LiveCore::DrawFun fun)
+{
+    if (fun && (!IsPreviewing() || !GetPreviewCamera()))
+        return false;
+    GetPreview().RegisterDrawFun(LiveCore::OnVideoLayer, std::move(fun));
+    return true;
+}
+
+void CLiveViewController::OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes)
+{
+    GetPreview().SetRegion(std::vector<AvBridge::Sharp>(shapes.begin(), shapes.end()), 0);
+}
+
 bool CLiveViewController::GetCheckInfoCfg(const ovixzentor::ICamera* camera) const
 {
     return camera && OvixPlayWindow::IsStreamKeyRefused(camera->getUserID(0), camera->getCameraDeviceData().verifyText);

@@ -59,6 +59,17 @@ public:
 
     bool OpenSound();
 
+    /// While a camera is previewed, the function paints over its picture in the on-video layer, until a null one
+    /// takes it away, which always succeeds.
+    bool RegisterDrawFun(LiveCore::DrawFun fun);
+    /// Digital zoom, in fractions of the picture; (1, 1, 0, 0) shows the whole picture again.
+    bool SetDisplayRegion(float left, float top, float right, float bottom)
+    {
+        return GetPreview().SetDisplayRegion(left, top, right, bottom);
+    }
+    /// Shapes that the player draws over the picture; an empty list clears them.
+    void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
+
     /// True when the camera's device checks stream keys and refuses the one that the host keeps for it.
     bool GetCheckInfoCfg(const ovixzentor::ICamera* camera) const;
 

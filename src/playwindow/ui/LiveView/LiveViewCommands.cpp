@@ -12,10 +12,11 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView, Menu::ActionCapture,    Menu::ActionCaptureModes, Menu::ActionRecord,
-    Menu::ActionStreamType,   Menu::ActionSound,      Menu::ActionRemoteConfig, Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,     Menu::ActionFireSource, Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,
+    Menu::ActionStopLiveView,  Menu::ActionCapture,    Menu::ActionCaptureModes, Menu::ActionRecord,
+    Menu::ActionStreamType,    Menu::ActionSound,      Menu::ActionRemoteConfig, Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,      Menu::ActionFireSource, Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,     Menu::ActionPtzControl, Menu::ActionDigitalZoom,  Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView,
 };
 
 } // namespace

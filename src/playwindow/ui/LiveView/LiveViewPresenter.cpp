@@ -97,6 +97,8 @@ bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int stream
 
 void CLiveViewPresenter::StopLiveView()
 {
+    if (m_controller.IsPreviewing())
+        emit SignalLiveViewStopping();
     m_cameraStates.Clear();
     m_menu.updateStreamTypeMenu(nullptr);
     ShowStreamKeyPrompt(false, nullptr);

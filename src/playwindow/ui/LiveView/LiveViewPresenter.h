@@ -48,6 +48,8 @@ signals:
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
     void signalUploadPrevieErrorCode(int module, int code);
     void SignalChannelRemoved();
+    /// While the stream still plays, so that what was started on the camera can be stopped.
+    void SignalLiveViewStopping();
     void SignalLiveViewStopped();
     /// Before the prompt for a stream key shows or goes, for a playback that the key would stop.
     void SignalStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);

@@ -7,6 +7,7 @@
 #include "PtzTableRoles.h"
 
 #include <playwindow/ui/PTZ/Private/PTZInfoConfig.h>
+#include <playwindow/ui/PTZ/Private/PtzPresetChecker.h>
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>
@@ -251,7 +252,7 @@ void CPtzPresets::onGetAllDevicePresetFinish(ovixzentor::ICamera* pICamera, Bedr
     setRowCount(m_iPresetCount);
     for (int row = 0; row < m_iPresetCount; ++row) {
         const QDEV_PRESET_NAME& record = m_arrPresetName[std::size_t(row)];
-        const bool special = CPTZInfoConfig::IsSpecialPreset(capability(), record.wPresetNum);
+        const bool special = CPtzPresetChecker::IsSpecialPreset(record.wPresetNum, capability());
         const QString name = CPresetNames::FromRecord(record.byName);
         fillRow(row, name, true, !name.isEmpty(), !name.isEmpty() && !special, !special);
     }

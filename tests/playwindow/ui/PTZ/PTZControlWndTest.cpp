@@ -274,6 +274,8 @@ TEST_F(Panel, FisheyeModeTakesThePatternTabAwayOnceAndBringsItBackInItsPlace)
     // In fisheye mode a press steers the window's view, not the device.
     QSignalSpy starts(&panel, &CPTZControlWnd::SignalPTZControlStart);
     panel.SetFishEyeMode(true);
+    // The expanded panel reads the fisheye presets first and is disabled until they come.
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
     click(panel, {68, 20});
     ASSERT_EQ(starts.count(), 1);
     EXPECT_EQ(starts.front().at(0).toInt(), kUp);

@@ -1,0 +1,172 @@
+#include "PanoramicView.h"
+
+#include "LiveViewMenuMgr.h"
+
+#include <LiveCore/PreviewICamera.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+
+#include <cstdlib>
+
+namespace {
+
+using ScreenModelKit::CErrorInfoMgr;
+using ScreenModelKit::CInformationMgr;
+
+constexpr int kFastestSpeed = 7;
+constexpr float kZoomStepPerSpeed = 0.005F;
+constexpr float kZoomStepBase = 0.0025F;
+constexpr float kTurnStepPerSpeed = 0.00065F;
+
+enum Code : int {
+    ZoomIn = 11,
+    ZoomOut = 12,
+    Up = 21,
+    Down = 22,
+    Left = 23,
+    Right = 24,
+    UpLeft = 25,
+    UpRight = 26,
+    DownLeft = 27,
+    DownRight = 28,
+};
+
+// By code: the signs of the pan, the tilt and the zoom.
+struct Direction {
+    int code;
+    int x;
+    int y;
+    int zoom;
+};
+constexpr Direction kDirections[] = {
+    {ZoomIn, 0, 0, 1}, {ZoomOut, 0, 0, -1}, {Up, 0, -1, 0},      {Down, 0, 1, 0},      {Left, -1, 0, 0},
+    {Right, 1, 0, 0},  {UpLeft, -1, -1, 0}, {UpRight, 1, -1, 0}, {DownLeft, -1, 1, 0}, {DownRight, 1, 1, 0},
+};
+
+bool moves(int speed)
+{
+    return speed >= 1 && speed <= kFastestSpeed;
+}
+
+} // namespace
+
+CPanoramicView::CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller)
+    : QObject(&window), m_window(window), m_menu(menu), m_controller(controller)
+{
+    for (QTimer* timer : {&m_autoScanTimer, &m_ptzTimer}) {
+        timer->setSingleShot(true);
+        timer->setInterval(kStepInterval);
+    }
+    connect(&m_ptzTimer, &QTimer::timeout, this, &CPanoramicView::OnTimerPTZControl);
+    connect(&m_autoScanTimer, &QTimer::timeout, this, &CPanoramicView::OnTimerAutoScan);
+}
+
+AvBridge::CondoraMove CPanoramicView::StepOf(int code, int speed)
+{
+    speed = std::abs(speed);
+    const float turn = moves(speed) ? kTurnStepPerSpeed * static_cast<float>(speed) : 0;
+    const float zoom = moves(speed) ? kZoomStepPerSpeed * static_cast<float>(speed) + kZoomStepBase : 0;
+    AvBridge::CondoraMove step;
+    for (const Direction& direction : kDirections) {
+        if (direction.code != code)
+            continue;
+        step.fX = turn * static_cast<float>(direction.x);
+        step.fY = turn * static_cast<float>(direction.y);
+        step.fValue = zoom * static_cast<float>(direction.zoom);
+    }
+    return step;
+}
+
+void CPanoramicView::Toggle()
+{
+    if (m_bCondoraView) {
+        m_menu.SetCondoraViewState(false);
+        setView(false);
+    } else {
+        m_menu.SetCondoraViewState(true);
+        setView(true);
+    }
+}
+
+bool CPanoramicView::setView(bool on)
+{
+    AvBridge::CondoraViewParam param;
+    param.byEnable = on ? 1 : 0;
+    const bool set =
+        m_condora.CondoraSetParam(m_controller.GetPreview().GetPlayPort(), AvBridge::kCondoraViewCommand, &param);
+    if (!set) {
+        const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
+                                                       camera ? ScreenModelKit::NoticeSubject::ofCamera(*camera)
+                                                              : ScreenModelKit::NoticeSubject(),
+                                                       tr("FailedToSetParameters"), &m_window);
+    }
+    m_bCondoraView = on ? set : !set;
+    return set;
+}
+
+void CPanoramicView::move(const AvBridge::CondoraMove& step)
+{
+    if (!m_controller.IsPreviewing())
+        return;
+    AvBridge::CondoraTransform transform;
+    transform.pMove = &step;
+    if (m_condora.CondoraRotate(m_controller.GetPreview().GetPlayPort(), transform))
+        return;
+    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
+        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
+                                                       ScreenModelKit::NoticeSubject::ofCamera(*camera),
+                                                       tr("MovingTheViewFailed"), &m_window);
+}
+
+void CPanoramicView::OnCondoraControl(int code, int speed)
+{
+    if (!m_bCondoraView)
+        return;
+    m_step = StepOf(code, speed);
+    m_bMoving = true;
+    m_ptzTimer.start();
+    move(m_step);
+}
+
+void CPanoramicView::OnTimerPTZControl()
+{
+    if (!m_bCondoraView || !m_bMoving)
+        return;
+    move(m_step);
+    m_ptzTimer.start();
+}
+
+void CPanoramicView::OnCondoraControlStop()
+{
+    if (!m_bCondoraView)
+        return;
+    m_iAutoScanSpeed = 0;
+    m_bMoving = false;
+    m_step = {};
+    m_ptzTimer.stop();
+    m_autoScanTimer.stop();
+}
+
+void CPanoramicView::OnCondoraCondoraAutoScan(int speed)
+{
+    if (!m_bCondoraView)
+        return;
+    m_iAutoScanSpeed = speed;
+    if (speed != 0)
+        m_autoScanTimer.start();
+    else
+        m_autoScanTimer.stop();
+}
+
+void CPanoramicView::OnTimerAutoScan()
+{
+    if (!m_bCondoraView || m_iAutoScanSpeed == 0)
+        return;
+    AvBridge::CondoraMove step;
+    step.fX = moves(m_iAutoScanSpeed) ? kTurnStepPerSpeed * static_cast<float>(m_iAutoScanSpeed) : 0;
+    move(step);
+    m_autoScanTimer.start();
+}

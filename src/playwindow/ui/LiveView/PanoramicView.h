@@ -1,0 +1,54 @@
+// The software pan, tilt and zoom of a panoramic camera in a live window: menu entry 38 switches the view on and
+// off, and the PTZ panel's directions, zoom and automatic scan turn it in steps of 30 ms while they are held.
+#pragma once
+
+#include "CondoraController.h"
+
+#include <QTimer>
+
+class CLiveViewController;
+class CLiveViewMenuMgr;
+class QWidget;
+
+class CPanoramicView : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kStepInterval = 30;
+
+    CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller);
+
+    /// Menu entry 38.
+    void Toggle();
+    bool IsOn() const { return m_bCondoraView; }
+
+    /// The step of a panel command at a speed, in fractions of the picture.
+    static AvBridge::CondoraMove StepOf(int code, int speed);
+
+    // From the bound PTZ panel.
+    void OnCondoraControl(int code, int speed);
+    void OnCondoraControlStop();
+    void OnCondoraCondoraAutoScan(int speed);
+
+    // A step of each timer; the timers call them, and so may a test.
+    void OnTimerPTZControl();
+    void OnTimerAutoScan();
+
+    QTimer& PtzTimer() { return m_ptzTimer; }
+    QTimer& AutoScanTimer() { return m_autoScanTimer; }
+
+private:
+    bool setView(bool on);
+    void move(const AvBridge::CondoraMove& step);
+
+    QWidget& m_window;
+    CLiveViewMenuMgr& m_menu;
+    CLiveViewController& m_controller;
+    OvixPlayWindow::CCondoraController m_condora;
+    bool m_bCondoraView = false;
+    QTimer m_autoScanTimer;
+    QTimer m_ptzTimer;
+    int m_iAutoScanSpeed = 0;
+    AvBridge::CondoraMove m_step;
+    bool m_bMoving = false;
+};

@@ -1,0 +1,366 @@
+#include "WindowPtz.h"
+
+#include <Bedrock/Logger.h>
+#include <LiveCore/KB3DPTZControl.h>
+#include <LiveCore/PTZCtrlStream.h>
+#include <LiveCore/PreviewICamera.h>
+#include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/IPTZInfo.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/LiveView/PanoramicView.h>
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace {
+
+using Mode = COnScreenPtzController::Mode;
+using Type = CPTZControlWnd::PtzControlType;
+using ScreenModelKit::CPermissionManager;
+
+constexpr int kStopPatternRecording = 35;
+
+// A refused press of these is told when it is released, so that a held button gives one notice.
+bool isContinuous(Type type)
+{
+    return (type >= Type::FocusNear && type <= Type::IrisClose) || (type >= Type::Up && type <= Type::UpLeft);
+}
+
+bool drawsOnPress(int mode)
+{
+    return mode == Mode::DigitalZoom || mode == Mode::Position3D || mode == Mode::RegionalExposure
+           || mode == Mode::RegionalFocus || mode == Mode::ManualPersonTrack;
+}
+
+bool drawsOnMove(int mode)
+{
+    return mode == Mode::ManualTrack || mode == Mode::BallLinkage || mode == Mode::ManualThermometry;
+}
+
+} // namespace
+
+CWindowPtz::CWindowPtz(QWidget& window, QWidget& videoWidget, CLiveViewMenuMgr& menu, CLiveViewController& controller,
+                       CPointerRouter& pointer, CPanoramicView& panoramic)
+    : QObject(&window), m_window(window), m_videoWidget(videoWidget), m_menu(menu), m_controller(controller),
+      m_pointer(pointer), m_panoramic(panoramic), m_onScreen(&window, &menu)
+{
+    m_onScreen.SetMode(Mode::NoMode, true, false);
+    connectOnScreen();
+    connect(&menu, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
+            [this](LiveViewActionTypes::LiveViewActionType action) { onMenuAction(action); });
+    connect(&menu, &CLiveViewMenuMgr::SignalBallLinkActionTriggered, this,
+            [this](LiveViewActionTypes::BallLinkActionType which) { onBallLinkActionTriggered(which); });
+}
+
+// The picture's layer calls the controller, which goes with this.
+CWindowPtz::~CWindowPtz()
+{
+    m_controller.RegisterDrawFun(nullptr);
+    m_pointer.SetToolOn(*this, false);
+}
+
+void CWindowPtz::connectOnScreen()
+{
+    using C = COnScreenPtzController;
+    connect(&m_onScreen, &C::SignalOnScreenPtzCtrl, this, &CWindowPtz::OnPtzControl);
+    connect(&m_onScreen, &C::SignalEZoomCtrl, this, &CWindowPtz::OnEZoomControl);
+    connect(&m_onScreen, &C::Signal3DPosition, this, &CWindowPtz::On3DPositionControl);
+    connect(&m_onScreen, &C::SignalRegionalExposurePosition, this, &CWindowPtz::OnRegionalExposurePositionControl);
+    connect(&m_onScreen, &C::SignalRegionalFocusPosition, this, &CWindowPtz::OnRegionalFocusPositionControl);
+    connect(&m_onScreen, &C::SignalManualTrack, this, &CWindowPtz::OnManualTrackControl);
+    connect(&m_onScreen, &C::SignalBallLinkage, this, &CWindowPtz::OnBallLinkageControl);
+    connect(&m_onScreen, &C::SignalRestoreMouseCursor, this, &CWindowPtz::OnRestoreMouseCursor);
+    connect(&m_onScreen, &C::SignalDrawDigitalZoom, &m_controller, &CLiveViewController::OnDrawDigitalZoom);
+    connect(&m_onScreen, &C::SignalModeChanged, this, &CWindowPtz::onModeChanged);
+}
+
+void CWindowPtz::SetPtzControlWnd(CPTZControlWnd* panel)
+{
+    if (panel == m_pPanel)
+        return;
+    for (const QMetaObject::Connection& connection : m_panelConnections)
+        disconnect(connection);
+    m_panelConnections.clear();
+    m_pPanel = panel;
+    m_onScreen.SetPTZControlWnd(panel);
+    if (!panel)
+        return;
+    CPanoramicView* view = &m_panoramic;
+    m_panelConnections = {
+        connect(panel, &CPTZControlWnd::SignalCondoraControl, view, &CPanoramicView::OnCondoraControl),
+        connect(panel, &CPTZControlWnd::SignalCondoraControlStop, view, &CPanoramicView::OnCondoraControlStop),
+        connect(panel, &CPTZControlWnd::SignalCondoraAutoScanClicked, view, &CPanoramicView::OnCondoraCondoraAutoScan),
+    };
+}
+
+bool CWindowPtz::mayControl(bool notify) const
+{
+    const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    return camera
+           && CPermissionManager::Instance()->verityResPermission(
+               ScreenModelKit::Right::PtzControl, camera->getGUID(), &m_window,
+               notify ? ScreenModelKit::Refusal::Shown : ScreenModelKit::Refusal::Silent);
+}
+
+bool CWindowPtz::PtzControlByJoystick(PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
+                                      bool bNeedJudge3DPTZAbility)
+{
+    if (!m_controller.IsPreviewing() || !m_controller.getPreviewFlag() || !m_controller.GetPreviewCamera())
+        return false;
+    if (!mayControl(!isContinuous(enumCommand) || bStop))
+        return false;
+    return m_pPanel
+           && m_pPanel->PtzControl(enumCommand, bStop, iParam, iSpeed, bNeedJudge3DPTZAbility,
+                                   m_controller.GetLumoSession());
+}
+
+bool CWindowPtz::Ptz3DControlByJoystick(tagKB3DPTZCONTROL* command, bool flag)
+{
+    if (!m_controller.IsPreviewing() || !m_controller.getPreviewFlag() || !m_controller.GetPreviewCamera())
+        return false;
+    return mayControl(true) && m_pPanel && m_pPanel->Joystick3DPtzControl(command, flag);
+}
+
+void CWindowPtz::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility)
+{
+    if (enumCommand != Type::AutoScan) {
+        PtzControlByJoystick(enumCommand, bStop, -1, -1, bNeedJudge3DPTZAbility);
+        return;
+    }
+    // The automatic pan is switched: it stops when it runs.
+    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    if (!camera || camera->getGUID().empty())
+        return;
+    const ovixzentor::IPTZInfo* state = camera->getPTZInfo();
+    PtzControlByJoystick(Type::AutoScan, state && state->isAutoScanOn(), -1, -1, bNeedJudge3DPTZAbility);
+}
+
+void CWindowPtz::OnEZoomControl(float left, float top, float right, float bottom)
+{
+    m_controller.SetDisplayRegion(left, top, right, bottom);
+}
+
+void CWindowPtz::On3DPositionControl(int xStart, int yStart, int xEnd, int yEnd)
+{
+    if (m_pPanel)
+        m_pPanel->SelZoomIn(xStart, yStart, xEnd, yEnd);
+}
+
+void CWindowPtz::OnRegionalExposurePositionControl(int xStart, int yStart, int xEnd, int yEnd)
+{
+    if (m_pPanel)
+        m_pPanel->RegionalExposure(xStart, yStart, xEnd, yEnd);
+}
+
+void CWindowPtz::OnRegionalFocusPositionControl(int xStart, int yStart, int xEnd, int yEnd)
+{
+    if (m_pPanel)
+        m_pPanel->RegionalFocus(xStart, yStart, xEnd, yEnd);
+}
+
+void CWindowPtz::OnManualTrackControl(float xStart, float yStart, float xEnd, float yEnd)
+{
+    if (m_pPanel)
+        m_pPanel->ManualTrack(xStart, yStart, xEnd, yEnd, 0);
+}
+
+// The linkage sends the camera a tracking command, so it needs the PTZ right as every other command does.
+void CWindowPtz::OnBallLinkageControl(float xStart, float yStart, float xEnd, float yEnd, int type)
+{
+    if (m_pPanel && mayControl(true))
+        m_pPanel->ManualTrack(xStart, yStart, xEnd, yEnd, type);
+}
+
+void CWindowPtz::OnRestoreMouseCursor()
+{
+    m_window.setCursor(Qt::ArrowCursor);
+}
+
+void CWindowPtz::onMenuAction(int action)
+{
+    switch (action) {
+    case LiveViewActionTypes::ActionPtzControl:
+    case LiveViewActionTypes::ActionDigitalZoom: {
+        const int mode = action == LiveViewActionTypes::ActionPtzControl ? Mode::PtzByMouse : Mode::DigitalZoom;
+        m_onScreen.SetMode(mode, m_onScreen.GetMode() != mode, false);
+        return;
+    }
+    case LiveViewActionTypes::ActionPanoramicView:
+        m_panoramic.Toggle();
+        return;
+    default:
+        return;
+    }
+}
+
+void CWindowPtz::UpdateMenu()
+{
+    const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    const bool panoramic = camera && m_controller.GetPreview().IsDeviceCondora();
+    m_menu.SetActionVisible(LiveViewActionTypes::ActionPanoramicView, panoramic);
+    m_menu.SetActionVisible(LiveViewActionTypes::ActionBallLinkage, panoramic && m_pPanel);
+}
+
+void CWindowPtz::onBallLinkActionTriggered(int which)
+{
+    switch (which) {
+    case LiveViewActionTypes::BallLinkClose:
+        m_onScreen.SetModeWithLinkFlag(Mode::BallLinkage, false);
+        m_onScreen.SetMode(Mode::BallLinkage, false, false);
+        return;
+    case LiveViewActionTypes::BallLinkManual:
+        m_onScreen.SetModeWithLinkFlag(Mode::NoMode, true);
+        m_onScreen.SetMode(Mode::BallLinkage, true, false);
+        return;
+    case LiveViewActionTypes::BallLinkAuto:
+        m_onScreen.SetModeWithLinkFlag(Mode::BallLinkage, true);
+        m_onScreen.SetMode(Mode::BallLinkage, false, false);
+        return;
+    default:
+        return;
+    }
+}
+
+void CWindowPtz::onModeChanged(int mode)
+{
+    m_pointer.SetToolOn(*this, mode != Mode::NoMode);
+    if (mode == Mode::NoMode)
+        drawOverlay(false);
+}
+
+void CWindowPtz::OnLiveViewStarted()
+{
+    m_onScreen.SetCamera(m_controller.GetPreviewCamera());
+    const int saved = m_onScreen.GetSavedMode();
+    if (COnScreenPtzController::IsRectangleMode(saved))
+        m_onScreen.SetMode(saved, true, false);
+}
+
+// Before the stream goes, so that a movement that the mouse started is still stopped on the camera, and a pattern
+// that was being recorded is kept.
+void CWindowPtz::OnLiveViewStopping()
+{
+    stopPatternRecording();
+    const int mode = m_onScreen.GetMode();
+    if (mode != Mode::NoMode && mode != Mode::BallLinkage) {
+        m_onScreen.SaveMode(mode);
+        m_onScreen.SetMode(mode, false, false);
+    }
+    m_onScreen.SetManualThermometryData({});
+    m_onScreen.SetCamera(nullptr);
+    drawOverlay(false);
+}
+
+void CWindowPtz::stopPatternRecording()
+{
+    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    ovixzentor::IPTZInfo* state = camera ? camera->getPTZInfo() : nullptr;
+    if (!state || !state->isPatternRecording() || state->getRecordingPatternNo() == 0)
+        return;
+    LiveCore::CPTZCtrlStream stream;
+    stream.SetStream(camera);
+    if (!stream.TrackEx(kStopPatternRecording, state->getRecordingPatternNo()))
+        LOG_ERROR("STO_MEM_CRUISE failed");
+}
+
+void CWindowPtz::Reset()
+{
+    m_onScreen.SetMode(Mode::NoMode, true, true);
+}
+
+void CWindowPtz::Layout()
+{
+    m_onScreen.SetVideoSize(m_videoWidget.width(), m_videoWidget.height());
+    m_onScreen.SetPictureRect(QRect(m_videoWidget.mapFrom(&m_videoWidget, QPoint(0, 0)), m_videoWidget.size()));
+    m_onScreen.SetRenderRect(QRect(m_videoWidget.mapFrom(&m_window, QPoint(0, 0)), m_window.size()));
+}
+
+QPoint CWindowPtz::inVideo(const QPoint& windowPosition) const
+{
+    return m_videoWidget.mapFrom(&m_window, windowPosition);
+}
+
+void CWindowPtz::applyCursor(const QCursor& cursor)
+{
+    m_window.setCursor(cursor);
+}
+
+void CWindowPtz::drawOverlay(bool on)
+{
+    if (on == m_bDrawing)
+        return;
+    COnScreenPtzController* onScreen = &m_onScreen;
+    m_bDrawing = m_controller.RegisterDrawFun(on ? LiveCore::DrawFun([onScreen](LiveCore::CDrawContext& context) {
+        onScreen->DrawOverlay(context.painter());
+    })
+                                                 : LiveCore::DrawFun());
+    if (!on)
+        m_bDrawing = false;
+}
+
+void CWindowPtz::OnPress(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton || !m_controller.IsPreviewing())
+        return;
+    QCursor cursor = m_window.cursor();
+    m_releaseAt = event.pos();
+    if (m_onScreen.OnMousePress(inVideo(event.pos()), &cursor))
+        applyCursor(cursor);
+    if (drawsOnPress(m_onScreen.GetMode()))
+        drawOverlay(true);
+}
+
+void CWindowPtz::OnMove(const QMouseEvent& event)
+{
+    if (!m_controller.IsPreviewing())
+        return;
+    QCursor cursor = m_window.cursor();
+    m_releaseAt = event.pos();
+    if (m_onScreen.OnMouseMove(inVideo(event.pos()), &cursor, event.buttons().testFlag(Qt::LeftButton)))
+        applyCursor(cursor);
+    if (drawsOnMove(m_onScreen.GetMode()))
+        drawOverlay(true);
+}
+
+void CWindowPtz::OnRelease()
+{
+    const int mode = m_onScreen.GetMode();
+    if (mode == Mode::NoMode)
+        return;
+    m_onScreen.OnMouseRelease(inVideo(m_releaseAt));
+    if (drawsOnPress(mode))
+        drawOverlay(false);
+}
+
+bool CWindowPtz::OnWheel(const QWheelEvent& event)
+{
+    const int delta = event.angleDelta().y();
+    if (delta == 0)
+        return false;
+    if (m_menu.IsCheckActionChecked(LiveViewActionTypes::ActionDigitalZoom)) {
+        const QPoint at = inVideo(event.position().toPoint());
+        if (delta < 1)
+            m_onScreen.ZoomOutAtPoint(at);
+        else
+            m_onScreen.ZoomInAtPoint(at);
+        m_onScreen.UpdateDigitalZoom();
+        return true;
+    }
+    const int mode = m_onScreen.GetMode();
+    const bool steersLens = mode == Mode::PtzByMouse || mode == Mode::Position3D || mode == Mode::ManualTrack;
+    if (!steersLens || m_bWheelBusy)
+        return steersLens;
+    // A turn of the wheel zooms for half a second; the next turn is taken after a short rest.
+    const Type zoom = delta < 1 ? Type::ZoomOut : Type::ZoomIn;
+    m_bWheelBusy = true;
+    PtzControlByJoystick(zoom, false, -1, -1, false);
+    QTimer::singleShot(kWheelZoomTime, this, [this, zoom] {
+        PtzControlByJoystick(zoom, true, -1, -1, false);
+        QTimer::singleShot(kWheelRestTime, this, [this] { m_bWheelBusy = false; });
+    });
+    return true;
+}

@@ -1,0 +1,102 @@
+// The PTZ side of a play window: the bound PTZ panel, the gate that checks the operator's PTZ right before any
+// command of the window, the joystick and the wheel reaches the panel, and the on-screen controller, whose modes it
+// switches from the menu, whose results it carries to the panel and the preview, and which it gives the pointer and
+// the picture's draw layer while a mode is on.
+#pragma once
+
+#include "OnScreenPtzController.h"
+
+#include <playwindow/ui/Window/PointerTools.h>
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class CLiveViewController;
+class CLiveViewMenuMgr;
+class CPanoramicView;
+class QWheelEvent;
+struct tagKB3DPTZCONTROL;
+
+class CWindowPtz : public QObject, public CPointerTool {
+    Q_OBJECT
+
+public:
+    using PtzControlType = CPTZControlWnd::PtzControlType;
+
+    static constexpr int kWheelZoomTime = 500;
+    static constexpr int kWheelRestTime = 100;
+
+    /// Positions reach the on-screen controller in the video widget's coordinates.
+    CWindowPtz(QWidget& window, QWidget& videoWidget, CLiveViewMenuMgr& menu, CLiveViewController& controller,
+               CPointerRouter& pointer, CPanoramicView& panoramic);
+    ~CWindowPtz() override;
+
+    COnScreenPtzController& OnScreen() { return m_onScreen; }
+
+    /// Null unbinds. The panel's commands reach the window once, however often it is bound again.
+    void SetPtzControlWnd(CPTZControlWnd* panel);
+    CPTZControlWnd* PtzControlWnd() const { return m_pPanel; }
+
+    /// The one road of the window's PTZ commands to the panel. Only for the live picture of a camera, and only with
+    /// the operator's PTZ right for it; a refused continuous movement is told once, when it is released.
+    bool PtzControlByJoystick(PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
+                              bool bNeedJudge3DPTZAbility);
+    bool Ptz3DControlByJoystick(tagKB3DPTZCONTROL* command, bool flag);
+
+    // Around the live view.
+    void OnLiveViewStarted();
+    void OnLiveViewStopping();
+    /// Before the window shows new content: leaves whatever mode is on, keeping the linkage.
+    void Reset();
+    /// After each layout of the video widget.
+    void Layout();
+    /// The wheel zooms the digital zoom, or the lens while PTZ by mouse, 3D positioning or manual tracking is on.
+    bool OnWheel(const QWheelEvent& event);
+    /// The position of the release that follows; the pointer's road hands releases on without one.
+    void SetReleasePosition(const QPoint& windowPosition) { m_releaseAt = windowPosition; }
+
+    void OnPress(const QMouseEvent& event) override;
+    void OnMove(const QMouseEvent& event) override;
+    void OnRelease() override;
+
+    // What the on-screen controller finds.
+    void OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility);
+    void OnEZoomControl(float left, float top, float right, float bottom);
+    void On3DPositionControl(int xStart, int yStart, int xEnd, int yEnd);
+    void OnRegionalExposurePositionControl(int xStart, int yStart, int xEnd, int yEnd);
+    void OnRegionalFocusPositionControl(int xStart, int yStart, int xEnd, int yEnd);
+    void OnManualTrackControl(float xStart, float yStart, float xEnd, float yEnd);
+    void OnBallLinkageControl(float xStart, float yStart, float xEnd, float yEnd, int type);
+    void OnRestoreMouseCursor();
+
+    /// Offers the panoramic view for a panoramic camera, and the ball linkage for one with a bound panel.
+    void UpdateMenu();
+
+    /// The ball-linkage entries of the menu: 1 off, 2 on by hand, 3 off and on the device.
+    void onBallLinkActionTriggered(int which);
+
+private:
+    void onMenuAction(int action);
+    void onModeChanged(int mode);
+    bool mayControl(bool notify) const;
+    void drawOverlay(bool on);
+    QPoint inVideo(const QPoint& windowPosition) const;
+    void applyCursor(const QCursor& cursor);
+    void connectOnScreen();
+    void stopPatternRecording();
+
+    QWidget& m_window;
+    QWidget& m_videoWidget;
+    CLiveViewMenuMgr& m_menu;
+    CLiveViewController& m_controller;
+    CPointerRouter& m_pointer;
+    CPanoramicView& m_panoramic;
+    COnScreenPtzController m_onScreen;
+    QPointer<CPTZControlWnd> m_pPanel;
+    std::vector<QMetaObject::Connection> m_panelConnections;
+    QPoint m_releaseAt;
+    bool m_bDrawing = false;
+    bool m_bWheelBusy = false;
+};

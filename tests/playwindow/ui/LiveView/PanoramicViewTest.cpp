@@ -1,0 +1,85 @@
+#include "../PlayWindowFixture.h"
+
+#include <LiveCore/PreviewICamera.h>
+#include <playwindow/ui/LiveView/PanoramicView.h>
+
+namespace {
+
+TEST(PanoramicViewStep, MovesOnlyAtTheSpeedsOneToSevenAndOnlyForTheDirectionsAndZoom)
+{
+    const struct {
+        int code;
+        int speed;
+        float x, y, zoom;
+    } cases[] = {
+        {21, 3, 0, -0.00195F, 0},
+        {28, 7, 0.00455F, 0.00455F, 0},
+        {25, 1, -0.00065F, -0.00065F, 0},
+        {23, -2, -0.0013F, 0, 0},
+        {11, 1, 0, 0, 0.0075F},
+        {12, 2, 0, 0, -0.0125F},
+        {24, 0, 0, 0, 0},
+        {24, 8, 0, 0, 0},
+        {15, 4, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " at " << c.speed);
+        const AvBridge::CondoraMove step = CPanoramicView::StepOf(c.code, c.speed);
+        EXPECT_FLOAT_EQ(step.fX, c.x);
+        EXPECT_FLOAT_EQ(step.fY, c.y);
+        EXPECT_FLOAT_EQ(step.fZ, 0);
+        EXPECT_FLOAT_EQ(step.fValue, c.zoom);
+    }
+}
+
+class PanoramicView : public PlayWindowFixture {
+protected:
+    QRectF view() const
+    {
+        return AvBridge::CCondoraCtrl::ViewOf(window.GetLiveViewController()->GetPreview().GetPlayPort());
+    }
+
+    CPanoramicView panoramic{window, *window.GetLiveViewMenuMgr(), *window.GetLiveViewController()};
+};
+
+TEST_F(PanoramicView, TurnsWhileTheDirectionIsHeldAndShowsAllWhenSwitchedOff)
+{
+    play();
+    panoramic.Toggle();
+    ASSERT_TRUE(panoramic.IsOn());
+    EXPECT_EQ(view(), QRectF(0.25, 0.25, 0.5, 0.5));
+
+    panoramic.OnCondoraControl(24, 7);
+    EXPECT_NEAR(view().left(), 0.25455, 1e-6);
+    EXPECT_TRUE(panoramic.PtzTimer().isActive());
+    EXPECT_EQ(panoramic.PtzTimer().interval(), CPanoramicView::kStepInterval);
+    panoramic.OnTimerPTZControl();
+    EXPECT_NEAR(view().left(), 0.2591, 1e-6);
+
+    panoramic.OnCondoraControlStop();
+    EXPECT_FALSE(panoramic.PtzTimer().isActive());
+    panoramic.OnTimerPTZControl();
+    EXPECT_NEAR(view().left(), 0.2591, 1e-6);
+
+    panoramic.OnCondoraCondoraAutoScan(2);
+    panoramic.OnTimerAutoScan();
+    EXPECT_NEAR(view().left(), 0.2604, 1e-6);
+    panoramic.OnCondoraCondoraAutoScan(0);
+    EXPECT_FALSE(panoramic.AutoScanTimer().isActive());
+
+    panoramic.Toggle();
+    EXPECT_FALSE(panoramic.IsOn());
+    EXPECT_TRUE(view().isEmpty());
+    // Off, the panel's directions turn nothing.
+    panoramic.OnCondoraControl(24, 7);
+    EXPECT_FALSE(panoramic.PtzTimer().isActive());
+}
+
+TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)
+{
+    panoramic.Toggle();
+    EXPECT_FALSE(panoramic.IsOn());
+    EXPECT_TRUE(notices.saw("FailedToSetParameters"));
+}
+
+} // namespace

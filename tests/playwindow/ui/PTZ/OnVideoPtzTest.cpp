@@ -1,0 +1,131 @@
+#include "../PlayWindowFixture.h"
+
+#include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/IPTZInfo.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Controller = COnScreenPtzController;
+
+host::SiteDescription domeSite()
+{
+    host::CameraDescription dome;
+    dome.name = "Gate";
+    dome.ptz = devices::PtzKind::Dome;
+    return {{{"Yard", {dome}}}, {}, std::chrono::hours(24)};
+}
+
+// A live dome in the window, with the page's panel bound to it.
+class OnVideoPtz : public PlayWindowFixture {
+protected:
+    OnVideoPtz() : PlayWindowFixture(domeSite())
+    {
+        play();
+        panel.SetCamera(&site.camera("Gate"), {});
+        panel.SetPTZEnable(true);
+        window.SetPtzControlWnd(&panel);
+    }
+    ~OnVideoPtz() override { ScreenModelKit::CPermissionManager::Instance()->grantAll(); }
+
+    devices::Dome dome() { return site.device("Gate").features(1)->dome.state(); }
+
+    QWidget* video() { return window.findChild<QWidget*>("m_pLiveViewWindow"); }
+
+    void dragOnVideo(const QPoint& from, const QPoint& to)
+    {
+        const QPoint origin = video()->mapTo(&window, QPoint(0, 0));
+        QTest::mousePress(&window, Qt::LeftButton, {}, origin + from);
+        QMouseEvent move(QEvent::MouseMove, origin + to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        send(std::move(move));
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, origin + to);
+    }
+
+    CPTZControlWnd panel{&page, false, false, false};
+};
+
+TEST_F(OnVideoPtz, APositioningBoxDraggedOnTheVideoReachesTheDome)
+{
+    window.GetOnScreenPtzController()->On3DPositionChange(true);
+    const QSize picture = video()->size();
+    dragOnVideo({10, 20}, {110, 120});
+    ASSERT_TRUE(test::waitUntil([&] { return !dome().zoomBoxes.empty(); }));
+    ASSERT_EQ(dome().zoomBoxes.size(), 1U);
+    const std::array<int, 5> expected{10 * 255 / picture.width(), 20 * 255 / picture.height(),
+                                      110 * 255 / picture.width(), 120 * 255 / picture.height(), 0};
+    EXPECT_EQ(dome().zoomBoxes.front(), expected);
+}
+
+TEST_F(OnVideoPtz, NothingMovesTheCameraWithoutThePtzRight)
+{
+    ScreenModelKit::CPermissionManager::Instance()->deny(ScreenModelKit::Right::PtzControl, guid());
+    const size_t before = dome().commands().size();
+
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    ASSERT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::PtzByMouse);
+    dragOnVideo({5, 5}, {5, 5});
+    // One notice, on the release.
+    EXPECT_EQ(notices.count("UserHasNoPermission"), 1);
+    // The ball linkage tracks with the camera, so it is refused as well.
+    emit window.GetOnScreenPtzController()->SignalBallLinkage(0.1F, 0.1F, 0.2F, 0.2F, 1);
+    test::settle();
+    EXPECT_EQ(dome().commands().size(), before);
+}
+
+TEST_F(OnVideoPtz, PtzByMouseStartsOnThePressAndStopsOnTheRelease)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    dragOnVideo({5, 5}, {5, 5});
+    ASSERT_TRUE(test::waitUntil([&] { return dome().commands().size() >= 2 && dome().commands().back().stop; }));
+    const std::vector<devices::DomeCommand> commands = dome().commands();
+    EXPECT_FALSE(commands[commands.size() - 2].stop);
+    EXPECT_TRUE(commands.back().stop);
+}
+
+TEST_F(OnVideoPtz, ABoundPanelIsConnectedOnceAndNullUnbinds)
+{
+    window.SetPtzControlWnd(nullptr);
+    window.SetPtzControlWnd(&panel);
+    window.SetPtzControlWnd(&panel);
+    QSignalSpy modes(window.GetOnScreenPtzController(), &Controller::SignalModeChanged);
+    emit panel.SignalOpen3DPos(true);
+    EXPECT_EQ(modes.size(), 1);
+    emit panel.SignalOpen3DPos(false);
+    EXPECT_EQ(modes.size(), 2);
+
+    window.SetPtzControlWnd(nullptr);
+    emit panel.SignalOpen3DPos(true);
+    EXPECT_EQ(modes.size(), 2);
+}
+
+TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)
+{
+    window.GetOnScreenPtzController()->On3DPositionChange(true);
+    window.StopLiveView();
+    EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::NoMode);
+    play();
+    EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::Position3D);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnVideoPtz, StoppingTheLiveViewEndsThePatternBeingRecorded)
+{
+    ovixzentor::IPTZInfo* state = site.camera("Gate").getPTZInfo();
+    ASSERT_NE(state, nullptr);
+    state->setPatternRecording(true);
+    state->setRecordingPatternNo(2);
+    window.StopLiveView();
+    const std::vector<devices::DomeCommand> commands = dome().commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().command, 35);
+    EXPECT_EQ(commands.back().value, 2);
+}
+
+} // namespace
