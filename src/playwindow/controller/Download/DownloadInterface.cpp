@@ -282,7 +282,7 @@ void DownloadInterface::onShowInfoAtScreenRightBottomForFolder(QString strPicFil
 void DownloadInterface::OnNeedClosePlayback(std::string strName)
 {
     OvixGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Hint"), tr(kFetchChannelsHint).arg(QString::fromStdString(strName)), m_pParentWidget);
+        tr("Hint"), tr(kFetchChannelsHint).replace("%1", QString::fromStdString(strName)), m_pParentWidget);
 }
 
 void DownloadInterface::onSignalChangeFile(CPlaybackDownloadEvent::StateType enumState, const std::string& strFileName)
