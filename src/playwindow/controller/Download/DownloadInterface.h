@@ -115,8 +115,9 @@ protected:
                      const DownloadTaskPtr& task, const std::function<bool()>& checkRecordFiles);
 
     QWidget* parentWidget() const { return m_pParentWidget; }
-    const RecordDownloadTaskOtherParam& recordOptions() const { return m_recordOptions; }
-    void setRecordOptions(const RecordDownloadTaskOtherParam& options) { m_recordOptions = options; }
+    RecordDownloadTaskOtherParam recordOptions() const;
+    /// The periodic report reads them on its own thread.
+    void setRecordOptions(const RecordDownloadTaskOtherParam& options);
 
 private slots:
     void onCheckTimeOut();

@@ -127,6 +127,21 @@ TEST_F(RecordDownload, WritesThePlayedRangeOfACameraIntoAFileThatIsRegisteredAnd
     EXPECT_THAT(centre.periodicReports().back().progressDList, IsEmpty());
 }
 
+TEST_F(RecordDownload, WritesAnAviFileWhenTheSettingsAskForOneAndRegistersItUnderItsOwnName)
+{
+    site.videoSystemConfig()->set(host::VideoSetting::RecordFileFormat, ovixzentor::IVideoSystemConfig::AviRecord);
+    ASSERT_TRUE(frontEnd.addDownloadVideoTask(&camera(), m_start, m_start + 30, "MainView", "clip", nullptr, true, {}));
+    ASSERT_TRUE(ends(addedGuid(), "autoStop"));
+    EXPECT_THAT(downloads(), UnorderedElementsAre("clip.avi", "clip.jpg"));
+    const auto records = site.fileRecords();
+    ASSERT_THAT(records, SizeIs(1));
+    EXPECT_EQ(records[0].fileName, "clip.avi");
+    EXPECT_THAT(records[0].filePath, EndsWith("/clip.avi"));
+    AvBridge::CPlayLocalFile player;
+    EXPECT_TRUE(player.StartPlay(records[0].filePath, AvBridge::kNoWindow, {}));
+    player.StopPlay();
+}
+
 TEST_F(RecordDownload, ANameFromTheOperatorOrTheDeviceNeverLeavesTheDownloadFolder)
 {
     const struct {
