@@ -12,6 +12,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ILocalDataManager.h>
 
+#include <QCoreApplication>
 #include <QThreadPool>
 
 #include <filesystem>
@@ -28,13 +29,36 @@ constexpr char kAviExtension[] = ".avi";
 constexpr char kCoverExtension[] = ".jpg";
 
 // Sixteen downloads run at once, and each waits for its recorder as long as it takes: Qt's own pool is for searches.
+// The pool goes with the application, so that its threads, which use Qt, end before it.
 class DownloadThreads : public Bedrock::CSingleton<DownloadThreads> {
 public:
-    DownloadThreads() { m_pool.setMaxThreadCount(32); }
-    void start(std::function<void()> work) { m_pool.start(std::move(work)); }
+    void start(std::function<void()> work)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_pool) {
+            m_pool = std::make_unique<QThreadPool>();
+            m_pool->setMaxThreadCount(kThreads);
+            qAddPostRoutine(&DownloadThreads::end);
+        }
+        m_pool->start(std::move(work));
+    }
 
 private:
-    QThreadPool m_pool;
+    static constexpr int kThreads = 32;
+
+    static void end()
+    {
+        DownloadThreads& threads = *Instance();
+        std::unique_ptr<QThreadPool> pool;
+        {
+            const std::lock_guard lock(threads.m_mutex);
+            pool = std::move(threads.m_pool);
+        }
+        pool.reset(); // waits for the downloads, which a stop has cut short
+    }
+
+    std::mutex m_mutex;
+    std::unique_ptr<QThreadPool> m_pool;
 };
 
 /// Two downloads of one name at the same time must not pick the same free file name.
