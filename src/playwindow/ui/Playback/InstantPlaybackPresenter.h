@@ -35,6 +35,8 @@ class CInstantPlaybackPresenter : public QObject, public CPicturePresenter {
 public:
     /// The records are searched over this span before the moment that the device's clock shows.
     static constexpr int kSearchSeconds = 7200;
+    /// The requester named in the download centre.
+    static constexpr char kDownloadComponent[] = "MainView";
 
     /// What the device's clock read gives: its local time, or the error of the read.
     struct DeviceTime {
@@ -124,6 +126,9 @@ private:
     int m_iPlaybackOffset = 0;
     /// The camera's name, which the title shows while it plays back.
     QString m_strTitle;
+    /// What the playback plays, from the moment it went back to, for a download of it.
+    std::time_t m_playedBegin = 0;
+    std::time_t m_playedEnd = 0;
     /// Whether the title shows the stream's figures.
     bool m_bStreamInfoShown = false;
     /// The prompt for a stream key stopped the playback, which a right key starts again.
