@@ -1,5 +1,7 @@
 #include "VideoSystemConfig.h"
 
+#include <UtilityKit/UserDataPath.h>
+
 #include <optional>
 
 namespace host {
@@ -41,6 +43,11 @@ const SettingRow& rowOf(VideoSetting setting)
 }
 
 } // namespace
+
+std::string CVideoSystemConfig::getDownloadPath() const
+{
+    return utilkitlib::CUserDataPath::Instance()->downloadPath();
+}
 
 int CVideoSystemConfig::value(VideoSetting setting) const
 {

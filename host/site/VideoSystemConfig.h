@@ -37,6 +37,7 @@ public:
     {
         return RecordFileFormat(value(VideoSetting::RecordFileFormat));
     }
+    std::string getDownloadPath() const override;
     bool isEnablePlayWindowToolBar() const override { return value(VideoSetting::ToolBarEnabled); }
     bool isClockedPlayWindowToolBar() const override { return value(VideoSetting::ToolBarClocked); }
     bool isLiveViewRestored() const override { return value(VideoSetting::RestoreLiveView); }

@@ -24,6 +24,8 @@ public:
     // What the operator takes from a camera.
     std::string snapshotPath() const { return folder("snapshots/"); }
     std::string recordPath() const { return folder("records/"); }
+    /// What the operator downloads from recorders.
+    std::string downloadPath() const { return folder("downloads/"); }
 
 private:
     std::string folder(const char* name) const;

@@ -3,6 +3,8 @@
 
 #include <ovixzentor/IBaseObserver.h>
 
+#include <string>
+
 namespace ovixzentor {
 
 class IVideoSystemConfigObserver : public virtual IBaseObserver {
@@ -28,6 +30,8 @@ public:
     virtual ViewScale getViewScale() const = 0;
     virtual CaptureFormat getCaptureFormat() const = 0;
     virtual RecordFileFormat getRecordFileFormat() const = 0;
+    // The folder that downloads are saved in, ending in a separator.
+    virtual std::string getDownloadPath() const = 0;
 
     virtual bool isEnablePlayWindowToolBar() const = 0;
     // The toolbar is docked under the picture and does not come and go with the pointer.
