@@ -16,6 +16,8 @@ namespace {
 using namespace Bedrock::Error;
 
 constexpr long kFirstRefusedStatus = 400;
+// As large as the curl program's, so that a recording comes in as fast.
+constexpr long kReceiveBuffer = 256 * 1024;
 
 void initialiseOnce()
 {
@@ -51,8 +53,8 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         sink.refused = true;
         return size * count;
     }
-    const size_t written = std::fwrite(data, size, count, sink.file);
-    if (written == count && std::fflush(sink.file) == 0)
+    // A write that fails, at once or when the file's buffer goes to disk, ends the transfer.
+    if (std::fwrite(data, size, count, sink.file) == count)
         return size * count;
     sink.writeErrno = errno;
     return 0;
@@ -101,7 +103,7 @@ bool configure(CURL* easy, const libcurlRequestParam& request, Sink& sink, curl_
     const auto set = [&](CURLoption option, auto value) { return curl_easy_setopt(easy, option, value) == CURLE_OK; };
     bool ok = set(CURLOPT_URL, request.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, "http,https")
               && set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_FOLLOWLOCATION, 0L) && set(CURLOPT_WRITEFUNCTION, &writeBody)
-              && set(CURLOPT_WRITEDATA, &sink)
+              && set(CURLOPT_WRITEDATA, &sink) && set(CURLOPT_BUFFERSIZE, kReceiveBuffer)
               && set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
     if (request.stallTimeoutSeconds > 0)
         ok = ok && set(CURLOPT_LOW_SPEED_LIMIT, 1L)
