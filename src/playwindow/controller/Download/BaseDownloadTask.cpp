@@ -1,0 +1,86 @@
+#include "BaseDownloadTask.h"
+
+#include <ScreenModelKit/DownloadComm.h>
+
+#include <QThread>
+
+#include <cstring>
+
+namespace OvixPlayWindow {
+namespace {
+
+bool isFinal(const char* updateType)
+{
+    for (const char* final : {UpdateType::ManualStop, UpdateType::AutoStop, UpdateType::ExceptionStop}) {
+        if (std::strcmp(updateType, final) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CBaseDownloadTask::CBaseDownloadTask(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<protocol::ProgressD>("protocol::ProgressD");
+    qRegisterMetaType<ReplayCore::DownloadCode>("CPlaybackDownloadEvent::StateType");
+}
+
+CBaseDownloadTask::~CBaseDownloadTask() = default;
+
+void CBaseDownloadTask::dispose(CBaseDownloadTask* task)
+{
+    // A worker or the periodic report may hold the last reference, and a QObject that belongs to the GUI thread
+    // must not be deleted on theirs.
+    const auto release = [task] {
+        task->release();
+        delete task;
+    };
+    if (task->thread() == QThread::currentThread())
+        release();
+    else
+        QMetaObject::invokeMethod(task, release, Qt::QueuedConnection);
+}
+
+void CBaseDownloadTask::launch()
+{
+    m_ended = false;
+    m_launched = true;
+    if (start() || m_bStopped)
+        return;
+    // Nothing would ever end a download that did not begin, and its worker would poll it until the operator steps in.
+    m_bStopped = true;
+    if (!m_ended)
+        Report(UpdateType::ExceptionStop);
+}
+
+void CBaseDownloadTask::resume()
+{
+    m_bStopped = false;
+    m_ended = false;
+    m_launched = false;
+}
+
+void CBaseDownloadTask::Report(const char* updateType, bool forceComplete, const std::string& filePath)
+{
+    if (isFinal(updateType))
+        m_ended = true;
+    if (!reportsToCentre())
+        return;
+    protocol::ProgressD progress = getProgress();
+    if (forceComplete)
+        progress.progress = 100;
+    if (!filePath.empty())
+        progress.filePath = filePath;
+    progress.updateType = updateType;
+    protocol::ShowDownloadProgressRequestData message;
+    message.progressDList.push_back(std::move(progress));
+    ScreenModelKit::DownloadComm::DownloadProgress(message);
+}
+
+void CBaseDownloadTask::Notice(const QString& text, bool bShow)
+{
+    emit signalShowInfoAtScreenRightBottom(text, bShow);
+}
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,92 @@
+// The base of every download: what the worker pool runs, and how a download tells the download centre and the
+// operator about itself.
+#pragma once
+
+#include <JSONStruct/Host/DownloadCentreMessages.h>
+#include <playwindow/controller/Download/DownloadEvents.h>
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <atomic>
+
+namespace OvixPlayWindow {
+
+class CBaseDownloadTask;
+/// A task is shared by the front end's registry, the pool's queue and the worker that runs it. Whichever lets go
+/// last, the task is deleted once, on the thread that it belongs to.
+using DownloadTaskPtr = QSharedPointer<CBaseDownloadTask>;
+
+/// The updateType values that a task reports with.
+namespace UpdateType {
+inline constexpr char Add[] = "add";
+inline constexpr char Update[] = "update";
+inline constexpr char FinishAFile[] = "finishAFile";
+inline constexpr char ManualStop[] = "manualStop";
+inline constexpr char AutoStop[] = "autoStop";
+inline constexpr char ExceptionStop[] = "exceptionStop";
+inline constexpr char StartStreamRecombination[] = "startStreamRecombination";
+inline constexpr char AutoStopStreamRecombination[] = "autoStopStreamRecombination";
+inline constexpr char ExceptionStopStreamRecombination[] = "exceptionStopStreamRecombination";
+} // namespace UpdateType
+
+class CBaseDownloadTask : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CBaseDownloadTask(QObject* parent);
+    ~CBaseDownloadTask() override;
+
+    /// Hands the new task to a shared pointer that deletes it on its own thread.
+    template <class Task> static QSharedPointer<Task> share(Task* task)
+    {
+        return QSharedPointer<Task>(task, &CBaseDownloadTask::dispose);
+    }
+
+    /// Called on a worker whenever the task is taken from the queue; every kind clears m_bStopped first.
+    virtual bool start() { return false; }
+    virtual void stop() {}
+    virtual protocol::ProgressD getProgress() { return {}; }
+    virtual bool isWaiting() { return false; }
+    virtual bool isStopped() { return m_bStopped; }
+
+    /// What a worker does with a task that it takes: starts it, and ends a start that failed without saying so as
+    /// a failed download, so that the worker is free again.
+    void launch();
+    /// Taken by a worker and not stopped since; a download that has completed counts.
+    bool isRunning() const { return m_launched && !m_bStopped; }
+    /// The task has made its last report (completed, stopped or failed) since it was last started.
+    bool hasEnded() const { return m_ended; }
+    /// Makes a stopped task one that waits again, before "continue" queues it.
+    void resume();
+
+signals:
+    void signalShowInfoAtScreenRightBottom(QString strInfo, bool bShow = false);
+    void SignalNeedClosePlayback(std::string strName);
+    void signalChangeFile(OvixPlayWindow::CPlaybackDownloadEvent::StateType enumState, std::string strName);
+    void signalShowInfoAtScreenRightBottomForFolder(QString strFilePath);
+
+protected:
+    /// One message to the download centre about this task alone, with its progress and the given state; a final
+    /// state (completed, stopped, failed) also ends the task's run.
+    void Report(const char* updateType, bool forceComplete = false, const std::string& filePath = {});
+    void Notice(const QString& text, bool bShow);
+    /// A kind whose requester asked to keep the download centre out of it answers false: it reports nothing.
+    virtual bool reportsToCentre() const { return true; }
+    /// Lets go of whatever may still call the task from another thread, such as a downloader's reports; runs on the
+    /// task's thread right before it is deleted.
+    virtual void release() {}
+
+    std::atomic<bool> m_bStopped{false};
+
+private:
+    static void dispose(CBaseDownloadTask* task);
+
+    std::atomic<bool> m_launched{false};
+    std::atomic<bool> m_ended{false};
+};
+
+} // namespace OvixPlayWindow
+
+Q_DECLARE_METATYPE(protocol::ProgressD)
+Q_DECLARE_METATYPE(ReplayCore::DownloadCode)

@@ -1,0 +1,95 @@
+// Owns one downloader of the replay library, hands it the task's calls and turns its reports into signals.
+#pragma once
+
+#include "DownloadEvents.h"
+
+#include <ReplayCore/Downloader.h>
+
+#include <QObject>
+
+#include <memory>
+
+namespace ovixzentor {
+class IAudioInput;
+class ICamera;
+class ILocalDataManager;
+} // namespace ovixzentor
+
+namespace OvixPlayWindow {
+
+class CSearchCameraFileController;
+
+/// The reports arrive on the library's notification thread; the signal carries a copy of each.
+class CBaseDownloadController : public QObject, public ReplayCore::CDownloaderObserver {
+    Q_OBJECT
+
+public:
+    ~CBaseDownloadController() override;
+
+    bool IsDownload() const;
+    /// Only while a download runs.
+    void StopDownload(bool prompt, int errorModule, int errorCode);
+    bool SetDownloadSpeed(unsigned speed);
+
+    unsigned GetCurDownloadPos() const;
+    unsigned GetTotalDownloadPos() const;
+    uint64_t GetTotalFileSize() const;
+    std::string GetLastDownloadFilePath() const;
+
+    void Update(const Param& param) override;
+
+public slots:
+    void LumoPlayCallback(int iType, int iErrorModule, int iErrorCode);
+
+signals:
+    void SignalPlaybackDownloadEvent(OvixPlayWindow::CPlaybackDownloadEvent eventDownload);
+
+protected:
+    CBaseDownloadController(std::unique_ptr<ReplayCore::CBaseDownloader> downloader, QObject* parent);
+
+    ReplayCore::CBaseDownloader* downloader() const { return m_pDownloader.get(); }
+
+private:
+    std::unique_ptr<ReplayCore::CBaseDownloader> m_pDownloader;
+};
+
+class CCameraDownloadController : public CBaseDownloadController {
+    Q_OBJECT
+
+public:
+    explicit CCameraDownloadController(QObject* parent = nullptr);
+
+    /// A null camera fails as a download would: the event says so, and the answer is false.
+    bool SetParams(const ovixzentor::ICamera* camera, bool flag, int fileFormat,
+                   ovixzentor::ILocalDataManager* localData, bool mergeSound);
+    bool SetAudioDownloadParams(const ovixzentor::IAudioInput* audioInput);
+    void setLumoSession(const std::string& session);
+    void ReAllocSession(const ovixzentor::ICamera* camera, std::time_t begin, std::time_t end);
+
+    bool StartDownloadByTime(const std::vector<ReplayCore::CPlaybackFile*>& files, std::time_t begin, std::time_t end,
+                             const std::string& path, const ovixzentor::IAudioInput* audioInput,
+                             const std::string& extra);
+    bool StartDownloadByTimeWndIndex(int windowIndex, const std::vector<ReplayCore::CPlaybackFile*>& files,
+                                     std::time_t begin, std::time_t end, const std::string& path,
+                                     const ovixzentor::IAudioInput* audioInput);
+
+private:
+    ReplayCore::CDownloaderCamera* camera() const;
+};
+
+class CAudioDownloadController : public CBaseDownloadController {
+    Q_OBJECT
+
+public:
+    explicit CAudioDownloadController(QObject* parent = nullptr);
+
+    bool SetAudioDownloadParams(const ovixzentor::IAudioInput* audioInput);
+    /// Without an audio input and without extra text.
+    bool StartDownloadByTime(const std::vector<ReplayCore::CPlaybackFile*>& files, std::time_t begin, std::time_t end,
+                             const std::string& path);
+
+private:
+    ReplayCore::CDownloaderAudio* audio() const;
+};
+
+} // namespace OvixPlayWindow

@@ -1,0 +1,139 @@
+// The one front end of the downloads: it accepts requests, runs the tasks on the worker pool, reports them to the
+// host's download centre and carries out what the centre asks.
+#pragma once
+
+#include "BaseDownloadTask.h"
+#include "DownloadThreadPool.h"
+#include "PeriodicCaller.h"
+#include "RecordDownloadTaskOtherParam.h"
+
+#include <OvixGUIToolkit/core/ObjectSingleton.h>
+#include <playwindow/controller/Playback/PlaybackString.h>
+
+#include <QMap>
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+
+class QWidget;
+
+namespace ovixzentor {
+class IAudioInput;
+class ICamera;
+class IElement;
+} // namespace ovixzentor
+
+namespace OvixPlayWindow {
+
+class CSearchCameraFileController;
+
+/// The kinds of download, each a task class of its own.
+enum class DownloadKind { Video, Audio, VideoWithAudio, Picture, Record, TaskVideo };
+
+/// What tells the kinds apart once a task exists; one row for each kind.
+struct DownloadKindRow {
+    DownloadKind kind;
+    /// Its requests announce nothing while the record options keep the download centre out.
+    bool quietWithoutCentre;
+    /// Its tasks ask the operator to close a playback when the device has no channel left to fetch with.
+    bool asksToClosePlayback;
+    /// Its tasks offer the folder of what they saved.
+    bool offersFolder;
+    /// Its tasks tell which file they have just finished.
+    bool tellsChangedFile;
+    /// Written to the log when a request is refused; null for none.
+    const char* refusalLog;
+    bool refusalIsError;
+};
+
+/// Belongs to the GUI thread. The registry lock is always taken before the pool's.
+class DownloadInterface : public QObject,
+                          public OvixGUIToolkit::CObjectSingleton<DownloadInterface>,
+                          public CPlaybackString {
+    Q_OBJECT
+
+public:
+    explicit DownloadInterface(QObject* parent = nullptr);
+    ~DownloadInterface() override;
+
+    static constexpr std::chrono::milliseconds kCheckPeriod{2000};
+    static constexpr std::chrono::milliseconds kFastCheckPeriod{500};
+    static const DownloadKindRow& kindRow(DownloadKind kind);
+
+    /// A camera's record from `start` to `end`. An empty name is made from the camera's names and the time; a null
+    /// search controller makes the task search by itself. False when the request is refused.
+    bool addDownloadVideoTask(const ovixzentor::ICamera* camera, std::time_t start, std::time_t end,
+                              const std::string& component, const std::string& fileName,
+                              CSearchCameraFileController* searchController, bool flag, const std::string& extraText);
+    void addDownloadAudioTask(const ovixzentor::IAudioInput* audioInput, std::time_t start, std::time_t end,
+                              const std::string& component, const std::string& fileName,
+                              CSearchCameraFileController* searchController);
+    void addDownloadWithAudioTask(const ovixzentor::ICamera* camera, const ovixzentor::IAudioInput* audioInput,
+                                  std::time_t start, std::time_t end, const std::string& component,
+                                  const std::string& fileName, CSearchCameraFileController* searchController, bool flag,
+                                  bool flag2, const std::string& target);
+
+    /// The tasks that are registered, in the order of their GUIDs.
+    std::vector<std::string> taskGuids() const;
+    DownloadTaskPtr task(const std::string& guid) const;
+    size_t waitingTaskCount() const { return m_pool->taskCount(); }
+
+    /// A test's clock seam: how often the periodic report comes, for the normal and the fast check.
+    void setCheckPeriods(std::chrono::milliseconds normal, std::chrono::milliseconds fast);
+
+public slots:
+    void onDownloadOperate(const protocol::OperateDownloadRequestData& stru);
+    void onShowInfoAtScreenRightBottom(QString strInfo, bool bShow = false);
+    void onShowInfoAtScreenRightBottomForFolder(QString strPicFilePath);
+    void OnNeedClosePlayback(std::string strName);
+    void onSignalChangeFile(OvixPlayWindow::CPlaybackDownloadEvent::StateType enumState,
+                            const std::string& strFileName);
+
+signals:
+    /// Emitted on the periodic report's thread, once for each task reported.
+    void signalDownloadProgressStatus(protocol::ProgressD struProgress);
+    void signalChangeFile(OvixPlayWindow::CPlaybackDownloadEvent::StateType enumState, std::string strFileName);
+
+protected:
+    /// The steps that every single request shares once its task exists: the kind's checks, the connections, the
+    /// registry, the queue and the periodic report. A refused task is let go, and so deleted.
+    bool acceptTask(DownloadKind kind, const DownloadTaskPtr& task, const std::function<bool()>& checks);
+    /// The name of a download that was given none: the element's two names and the time.
+    static std::string generatedFileName(const ovixzentor::IElement& element);
+    /// The "add" of one task, or of several in one message; the centre's answer.
+    static bool addToDownloadCenter(const DownloadTaskPtr& task);
+    static bool addToDownloadCenter(const std::vector<DownloadTaskPtr>& tasks);
+    /// Shows the notice when the disk is short.
+    bool checkDiskSpace();
+    void stopAllTasks();
+    /// The download right on the resource; the permission service shows a refusal itself.
+    bool hasDownloadRight(const std::string& resourceGuid) const;
+    /// The checks of the recordings by time, the task's own check of the files among them.
+    bool canDownload(const ovixzentor::IElement* element, std::time_t start, std::time_t end,
+                     const DownloadTaskPtr& task, const std::function<bool()>& checkRecordFiles);
+
+    QWidget* parentWidget() const { return m_pParentWidget; }
+    const RecordDownloadTaskOtherParam& recordOptions() const { return m_recordOptions; }
+    void setRecordOptions(const RecordDownloadTaskOtherParam& options) { m_recordOptions = options; }
+
+private slots:
+    void onCheckTimeOut();
+
+private:
+    void connectTask(const DownloadKindRow& row, CBaseDownloadTask& task);
+    void showNotice(const QString& text, bool bShow);
+    static void send(const protocol::ProgressD& progress, const char* updateType);
+
+    QWidget* const m_pParentWidget;
+    CPeriodicCaller m_checkCaller;
+    mutable std::recursive_mutex m_registryLock;
+    QMap<std::string, DownloadTaskPtr> m_tasks;
+    RecordDownloadTaskOtherParam m_recordOptions;
+    const std::unique_ptr<CDownloadThreadPool> m_pool;
+    std::atomic<std::chrono::milliseconds::rep> m_checkPeriod{kCheckPeriod.count()};
+    std::atomic<std::chrono::milliseconds::rep> m_fastCheckPeriod{kFastCheckPeriod.count()};
+};
+
+} // namespace OvixPlayWindow
