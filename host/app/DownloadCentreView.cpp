@@ -14,8 +14,9 @@
 namespace host {
 namespace {
 
-constexpr int kNameColumnWidth = 260;
+constexpr int kNameColumnWidth = 300;
 constexpr int kProgressColumnWidth = 140;
+constexpr int kStateColumnWidth = 140;
 
 /// Draws the progress column as a bar.
 class CProgressDelegate : public QStyledItemDelegate {
@@ -50,6 +51,7 @@ CDownloadCentreView::CDownloadCentreView(CDownloadCentre& centre, QWidget* paren
     m_pList->setItemDelegateForColumn(CDownloadCentre::ProgressColumn, new CProgressDelegate(m_pList));
     m_pList->setColumnWidth(CDownloadCentre::NameColumn, kNameColumnWidth);
     m_pList->setColumnWidth(CDownloadCentre::ProgressColumn, kProgressColumnWidth);
+    m_pList->setColumnWidth(CDownloadCentre::StateColumn, kStateColumnWidth);
     m_pList->header()->setStretchLastSection(true);
 
     auto* buttons = new QHBoxLayout;
