@@ -2,10 +2,16 @@
 #include <app/DownloadCentreView.h>
 
 #include <ScreenModelKit/DownloadComm.h>
+#include <UtilityKit/UserDataPath.h>
+#include <playwindow/controller/Download/DownloadInterface.h>
+#include <playwindow/logical/PlayWindowContext.h>
+#include <support/HttpServer.h>
+#include <support/Site.h>
 #include <support/Wait.h>
 
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTest>
@@ -131,4 +137,40 @@ TEST(DownloadCentre, StopsWhatRunsAtTheEndAndAcceptsNoMore)
     EXPECT_FALSE(send({snapshot("d", "add")}));
     test::settle();
     EXPECT_EQ(centre.rowCount(), 3);
+}
+
+// The operator's pause reaches a download of the plug-in, whose task stops its transfer, and continue fetches the
+// recording again from the start.
+TEST(DownloadCentre, PausesAndContinuesADownloadOfThePlugIn)
+{
+    QByteArray body(300000, Qt::Uninitialized);
+    for (int at = 0; at < body.size(); ++at)
+        body[at] = static_cast<char>(at * 7);
+    const test::HttpServer server(body, {0, test::HttpServer::Mode::Ok, {}, 150000});
+    const test::Site site;
+    CPlayWindowContext::Instance()->SetLocalDataManager(site.localDataManager().get());
+    site.device("Gate").portMapping().adjust(
+        [&](devices::PortMapping& ports) { ports.httpPort = static_cast<uint16_t>(server.port()); });
+    CDownloadCentre centre;
+    OvixPlayWindow::DownloadInterface front;
+    front.setCheckPeriods(std::chrono::milliseconds(50), std::chrono::milliseconds(50));
+    OvixPlayWindow::RecordDownloadTaskOtherParam options;
+
+    front.addDownlaodRecordTask(&site.camera("Gate"), "rtsp://10.1.1.9/Streaming/tracks/101", 1798538400, 1798539000,
+                                "gate.mp4", "playback", false, body.size(), options);
+    ASSERT_TRUE(test::waitUntil([&] { return centre.rowCount() == 1 && centre.progressAt(0) > 0; }));
+    EXPECT_EQ(centre.stateAt(0), State::Running);
+
+    centre.pause(0);
+    ASSERT_TRUE(test::waitUntil([&] { return centre.stateAt(0) == State::Stopped; }));
+    const std::string path = utilkitlib::CUserDataPath::Instance()->downloadPath() + "gate.mp4";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+
+    centre.resume(0);
+    ASSERT_TRUE(test::waitUntil([&] { return centre.stateAt(0) == State::Finished; }));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), body);
+    EXPECT_EQ(server.requests().size(), 2);
+    CPlayWindowContext::Instance()->SetLocalDataManager(nullptr);
 }
