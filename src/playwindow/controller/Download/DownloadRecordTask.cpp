@@ -51,6 +51,12 @@ DownloadRecordTask::DownloadRecordTask(const ovixzentor::ICamera* camera, std::s
     qRegisterMetaType<ReplayCore::DownloadCode>("OvixPlayWindow::CPlaybackDownloadEvent::StateType");
 }
 
+void DownloadRecordTask::release()
+{
+    disconnect(m_pDownloader, nullptr, this, nullptr);
+    stop();
+}
+
 DownloadRecordTask::~DownloadRecordTask()
 {
     stop();

@@ -41,6 +41,8 @@ public:
 
 protected:
     bool reportsToCentre() const override { return !m_otherParam.bNoDownloadCenter; }
+    /// A task that goes ends its transfer without telling anyone: nothing is left to hear of it.
+    void release() override;
 
 private:
     void onUpdateDownload(const CPlaybackDownloadEvent& event);
