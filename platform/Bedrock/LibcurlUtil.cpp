@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -39,9 +40,24 @@ struct ListCleanup {
 struct Sink {
     CURL* easy = nullptr;
     std::FILE* file = nullptr;
+    const libcurlRequestParam* request = nullptr;
+    /// What the progress callback is told: the bytes in the file, not those that libcurl has read but not yet
+    /// handed over, which may be many buffers ahead.
+    curl_off_t written = 0;
     int writeErrno = 0;
     bool refused = false;
+    bool aborted = false;
 };
+
+/// Non-zero when the owner of the transfer wants it to end.
+uint64_t tellProgress(Sink& sink, curl_off_t totalToReceive)
+{
+    if (!sink.request->progress)
+        return 0;
+    const libcurlRequestParam& request = *sink.request;
+    return request.progress(request.userData, static_cast<double>(totalToReceive), static_cast<double>(sink.written), 0,
+                            0);
+}
 
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
@@ -54,18 +70,24 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         return size * count;
     }
     // A write that fails, at once or when the file's buffer goes to disk, ends the transfer.
-    if (std::fwrite(data, size, count, sink.file) == count)
-        return size * count;
-    sink.writeErrno = errno;
-    return 0;
+    if (std::fwrite(data, size, count, sink.file) != count) {
+        sink.writeErrno = errno;
+        return 0;
+    }
+    sink.written += static_cast<curl_off_t>(size * count);
+    curl_off_t total = 0;
+    curl_easy_getinfo(sink.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    if (tellProgress(sink, std::max<curl_off_t>(total, 0)) != 0) {
+        sink.aborted = true;
+        return 0;
+    }
+    return size * count;
 }
 
-int reportProgress(void* user, curl_off_t totalToReceive, curl_off_t received, curl_off_t totalToSend, curl_off_t sent)
+// Also called while nothing arrives, so that a stop is heard from a server that has gone quiet.
+int reportProgress(void* user, curl_off_t totalToReceive, curl_off_t, curl_off_t, curl_off_t)
 {
-    const auto& request = *static_cast<const libcurlRequestParam*>(user);
-    const auto real = [](curl_off_t bytes) { return static_cast<double>(bytes); };
-    return request.progress(request.userData, real(totalToReceive), real(received), real(totalToSend), real(sent)) ? 1
-                                                                                                                   : 0;
+    return tellProgress(*static_cast<Sink*>(user), totalToReceive) != 0 ? 1 : 0;
 }
 
 ErrorCode writeFailure(int error)
@@ -82,7 +104,7 @@ ErrorCode transferFailure(CURLcode result, const Sink& sink)
 {
     switch (result) {
     case CURLE_WRITE_ERROR:
-        return writeFailure(sink.writeErrno);
+        return sink.aborted ? kHttpAborted : writeFailure(sink.writeErrno);
     case CURLE_OPERATION_TIMEDOUT:
         return kHttpTimedOut;
     case CURLE_PARTIAL_FILE:
@@ -118,7 +140,7 @@ bool configure(CURL* easy, const libcurlRequestParam& request, Sink& sink, curl_
              && set(CURLOPT_POSTFIELDS, request.body.c_str());
     if (request.progress)
         ok = ok && set(CURLOPT_NOPROGRESS, 0L) && set(CURLOPT_XFERINFOFUNCTION, &reportProgress)
-             && set(CURLOPT_XFERINFODATA, &request);
+             && set(CURLOPT_XFERINFODATA, &sink);
     return ok;
 }
 
@@ -139,7 +161,7 @@ bool libcurlRequest(const libcurlRequestParam& request)
         LOG_ERROR("Cannot create the download file [%s], errno [%d].", request.file.c_str(), errno);
         return Fail(writeFailure(errno));
     }
-    Sink sink{easy.get(), file.get()};
+    Sink sink{easy.get(), file.get(), &request};
     if (!configure(easy.get(), request, sink, headers.get())) {
         file.reset();
         std::remove(request.file.c_str());

@@ -6,7 +6,8 @@
 
 namespace Bedrock::libcurlUtil {
 
-/// Answers non-zero to abort the transfer. The counts are bytes; a total of 0 is not yet known.
+/// Answers non-zero to abort the transfer. The counts are bytes, those received being the bytes in the file; a
+/// total of 0 is not yet known. Called after every write, and now and then while nothing arrives.
 using ProgressCallback = uint64_t (*)(void* userData, double totalToReceive, double received, double totalToSend,
                                       double sent);
 
