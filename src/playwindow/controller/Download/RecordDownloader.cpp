@@ -118,6 +118,12 @@ bool CRecordDownloader::SetRecordDownloadParam(const ovixzentor::ICamera* camera
 {
     if (!camera)
         return Fail(kInvalidParameter);
+    // A running transfer holds the lock until it ends; the caller is told at once rather than kept waiting for the
+    // network.
+    if (m_bDownloading) {
+        LOG_INFO("CRecordDownloader::IsDownload");
+        return Fail(kDownloadRunning);
+    }
     const std::lock_guard lock(m_lock);
     if (m_bDownloading) {
         LOG_INFO("CRecordDownloader::IsDownload");
@@ -201,8 +207,8 @@ void CRecordDownloader::StopDownload(bool flag, int errorModule, int errorCode)
 void CRecordDownloader::OnDownloadStopped(bool /*flag*/)
 {
     m_bStopped = true;
-    m_bDownloading = false;
-    report(ReplayCore::DownloadStopped, m_nProgress, true);
+    if (m_bDownloading.exchange(false))
+        report(ReplayCore::DownloadStopped, m_nProgress, true);
 }
 
 std::string CRecordDownloader::GetFilePath() const
@@ -231,9 +237,14 @@ bool CRecordDownloader::Run()
             break;
         }
         failure = GetLastError();
+        // The device is not to blame for a disk that is full or a folder that cannot be written; asking it again
+        // would only fetch the same bytes into the same failure.
+        if (failure == kDiskFull || failure == kCannotWriteFile)
+            break;
     }
 
-    if (m_bStopped) {
+    // Whichever ends the download first, this thread or a stop, makes the one last report.
+    if (m_bStopped || !m_bDownloading.exchange(false)) {
         // The stop has been reported by the one who asked for it.
     } else if (transferred) {
         // Only now is the file known to be whole; the byte count alone would also announce a transfer that fails
@@ -242,11 +253,9 @@ bool CRecordDownloader::Run()
         report(ReplayCore::DownloadFileFinished, 100, true);
         report(ReplayCore::DownloadCompleted, 100, false);
         LOG_WARN("CRecordDownloader::recvProgressFunc iProgress: %d", 100);
-        m_bDownloading = false;
     } else {
-        LOG_ERROR("[log2.0]CRecordDownloader:Run:download failed[retry:%d]", 0);
         // Nothing runs any more, so the task may start it again.
-        m_bDownloading = false;
+        LOG_ERROR("[log2.0]CRecordDownloader:Run:download failed[retry:%d]", 0);
         report(ReplayCore::DownloadFailed, 0, true, failure);
     }
     lock.unlock();

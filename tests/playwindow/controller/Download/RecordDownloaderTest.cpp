@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <csignal>
 #include <mutex>
+
+#include <sys/resource.h>
 
 using namespace OvixPlayWindow;
 using testing::ElementsAre;
@@ -262,4 +265,27 @@ TEST(RecordDownloader, KeepsExistingFilesAndStaysInTheDownloadFolder)
         const QFileInfo saved(QString::fromStdString(download.downloader.GetFilePath()));
         EXPECT_EQ(saved.absolutePath() + "/", QString::fromStdString(folder)) << name;
     }
+}
+
+// The device is not asked again for what a full disk refused, and the partial file goes.
+TEST(RecordDownloader, EndsAtOnceWhenTheDiskIsFull)
+{
+    const test::HttpServer server(recording(1 << 20));
+    Download download(server);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full{256 * 1024, original.rlim_max};
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool started = download.start();
+    const bool failed = download.hears(ReplayCore::DownloadFailed);
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(failed);
+    EXPECT_THAT(download.states(), ElementsAre(1, 2, 6));
+    EXPECT_EQ(download.failure, Bedrock::Error::kDiskFull);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(download.downloader.GetFilePath())));
 }
