@@ -214,7 +214,10 @@ void CBaseDownloader::Core::finish(Run& run, std::error_code error, ErrorCode pa
         return;
     }
     if (error) {
-        const ErrorCode reason = pair == kNoError ? media::toErrorPair(error) : pair;
+        // A record that the recorder lists but cannot hand out is the recorder's fault, not the network's.
+        const ErrorCode reason = pair != kNoError                  ? pair
+                                 : error == media::Error::NotFound ? kUnreadableFile
+                                                                   : media::toErrorPair(error);
         LOG_ERROR("Download failed: [%d]-[%d]", reason.module, reason.code);
         notifier.post(param(run, DownloadFailed, reason));
         return;

@@ -10,6 +10,7 @@
 #include "logical/Views/ViewManagerDelegate.h"
 
 #include <Bedrock/Logger.h>
+#include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
@@ -66,7 +67,9 @@ bool InitPreview(std::shared_ptr<ovixzentor::IGroupManager> groupManager,
 
 bool UninitPreview(int /*reserved*/)
 {
-    // The pool goes first: its jobs use the callback and the host's cameras.
+    // Downloads stop first: they report to the host and read its cameras and settings.
+    OvixPlayWindow::DownloadInterface::DestroyInstance();
+    // The pool goes next: its jobs use the callback and the host's cameras.
     utility_kit::CThreadPoolStealModel::Instance()->Uninit();
     CWatchDeckPlugin::Instance()->ResetContext();
     CWatchDeckPlugin::Instance()->UninitLogical();

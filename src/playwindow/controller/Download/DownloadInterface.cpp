@@ -83,6 +83,18 @@ void DownloadInterface::setCheckPeriods(std::chrono::milliseconds normal, std::c
     m_fastCheckPeriod = fast.count();
 }
 
+RecordDownloadTaskOtherParam DownloadInterface::recordOptions() const
+{
+    const std::lock_guard lock(m_registryLock);
+    return m_recordOptions;
+}
+
+void DownloadInterface::setRecordOptions(const RecordDownloadTaskOtherParam& options)
+{
+    const std::lock_guard lock(m_registryLock);
+    m_recordOptions = options;
+}
+
 std::vector<std::string> DownloadInterface::taskGuids() const
 {
     const std::lock_guard lock(m_registryLock);
@@ -282,7 +294,7 @@ void DownloadInterface::onShowInfoAtScreenRightBottomForFolder(QString strPicFil
 void DownloadInterface::OnNeedClosePlayback(std::string strName)
 {
     OvixGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Hint"), tr(kFetchChannelsHint).arg(QString::fromStdString(strName)), m_pParentWidget);
+        tr("Hint"), tr(kFetchChannelsHint).replace("%1", QString::fromStdString(strName)), m_pParentWidget);
 }
 
 void DownloadInterface::onSignalChangeFile(CPlaybackDownloadEvent::StateType enumState, const std::string& strFileName)

@@ -129,8 +129,9 @@ protected:
     bool canRecordTasksDownload(const RecordDownloadItem& item);
 
     QWidget* parentWidget() const { return m_pParentWidget; }
-    const RecordDownloadTaskOtherParam& recordOptions() const { return m_recordOptions; }
-    void setRecordOptions(const RecordDownloadTaskOtherParam& options) { m_recordOptions = options; }
+    RecordDownloadTaskOtherParam recordOptions() const;
+    /// The periodic report reads them on its own thread.
+    void setRecordOptions(const RecordDownloadTaskOtherParam& options);
 
 private slots:
     void onCheckTimeOut();

@@ -5,6 +5,7 @@
 #include "PlaybackMenuManager.h"
 
 #include <ovixzentor/ICamera.h>
+#include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 
 namespace OvixPlayWindow {
@@ -48,6 +49,16 @@ CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd()
 CInstantPlaybackController* CInstantPlaybackDisplayWnd::GetInstantController() const
 {
     return qobject_cast<CInstantPlaybackController*>(GetPlaybackController());
+}
+
+void CInstantPlaybackDisplayWnd::DownloadPlaybackRecord(const ovixzentor::IElement* element, std::time_t start,
+                                                        std::time_t end, const std::string& component)
+{
+    CInstantPlaybackController* instant = GetInstantController();
+    if (!instant)
+        return;
+    DownloadInterface::Instance()->addDownloadVideoTask(dynamic_cast<const ovixzentor::ICamera*>(element), start, end,
+                                                        component, {}, instant->GetSearchController(), true, {});
 }
 
 bool CInstantPlaybackDisplayWnd::StartInstantPlayback(const ovixzentor::IElement* element, std::time_t searchBegin,

@@ -67,6 +67,11 @@ public:
 
     CInstantPlaybackController* GetInstantController() const;
 
+    /// Hands the download of the element's records from `start` to `end` to the download front end, with the records
+    /// that this surface found; nothing without an instant controller.
+    void DownloadPlaybackRecord(const ovixzentor::IElement* element, std::time_t start, std::time_t end,
+                                const std::string& component);
+
 signals:
     void SignalStartPlaybackFailed();
     void SignalPlaybackStopped();

@@ -127,6 +127,8 @@ bool CInstantPlaybackPresenter::StartPlayback()
     const std::time_t end = moment.toSecsSinceEpoch();
     if (!display().StartInstantPlayback(camera, searchBegin.toSecsSinceEpoch(), end, end + m_iPlaybackOffset))
         return false;
+    m_playedBegin = end + m_iPlaybackOffset;
+    m_playedEnd = end;
 
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetTimeRange(searchBegin.date(), moment.date());
@@ -423,6 +425,8 @@ void CInstantPlaybackPresenter::OnPlaybackMenu(const OvixPlayWindow::PlaybackMen
 {
     if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView && m_bShown)
         GotoLiveView(true);
+    if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionDownload && m_bShown)
+        display().DownloadPlaybackRecord(keptCamera(), m_playedBegin, m_playedEnd, kDownloadComponent);
 }
 
 void CInstantPlaybackPresenter::OnStreamKeyCorrect()

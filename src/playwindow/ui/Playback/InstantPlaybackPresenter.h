@@ -35,6 +35,8 @@ class CInstantPlaybackPresenter : public QObject, public CPicturePresenter {
 public:
     /// The records are searched over this span before the moment that the device's clock shows.
     static constexpr int kSearchSeconds = 7200;
+    /// The requester named in the download centre.
+    static constexpr char kDownloadComponent[] = "MainView";
 
     /// What the device's clock read gives: its local time, or the error of the read.
     struct DeviceTime {
@@ -119,6 +121,9 @@ private:
     std::string m_strPlaybackCameraGuid;
     /// Negative: so many seconds back.
     int m_iPlaybackOffset = 0;
+    /// What the playback plays, from the moment it went back to, for a download of it.
+    std::time_t m_playedBegin = 0;
+    std::time_t m_playedEnd = 0;
     /// Whether the title shows the stream's figures.
     bool m_bStreamInfoShown = false;
     /// The prompt for a stream key stopped the playback, which a right key starts again.

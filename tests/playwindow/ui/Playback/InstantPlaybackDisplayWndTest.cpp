@@ -2,9 +2,11 @@
 // and the entries of its menu.
 #include "../../controller/Playback/PlaybackFixture.h"
 
+#include "../../controller/Download/DownloadFixture.h"
 #include "DrawingSupport.h"
 
 #include <ScreenModelKit/SendEmailDlg.h>
+#include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/ui/Playback/DigitalZoomDelegate.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
@@ -278,6 +280,24 @@ std::vector<uint8_t> areaRuleFrame()
         put(kFirstRule + 80 + 8 * j, outline[j][1]);
     }
     return bytes;
+}
+
+TEST_F(InstantSurface, DownloadsWhatItPlaysWithTheRecordsThatItFound)
+{
+    test::DownloadCentre centre;
+    ASSERT_TRUE(play());
+    const std::time_t now = std::time(nullptr);
+    surface->DownloadPlaybackRecord(&gate, now - 180, now - 150, "MainView");
+    std::string guid;
+    for (const auto& report : centre.reports())
+        guid = report.progressDList.front().updateType == "add" ? report.progressDList.front().guid : guid;
+    ASSERT_FALSE(guid.empty());
+    EXPECT_TRUE(test::waitUntil([&] {
+        const auto states = centre.statesOf(guid);
+        return std::find(states.begin(), states.end(), "autoStop") != states.end();
+    }));
+    EXPECT_THAT(site.fileRecords(), SizeIs(1));
+    OvixPlayWindow::DownloadInterface::DestroyInstance();
 }
 
 TEST_F(InstantSurface, AClickOnARuleReadsItsTemperatures)

@@ -1,0 +1,169 @@
+// Sixteen record downloads at once, from the simulated recorders into the download folder: how late they let a
+// millisecond timer on the GUI thread fire, and how far the progress that the download centre hears lies from the
+// share of the finished file that had been written when it was reported.
+
+#include <ScreenModelKit/DownloadComm.h>
+#include <playwindow/controller/Download/DownloadInterface.h>
+#include <playwindow/logical/PlayWindowLogical.h>
+
+#include <support/Environment.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+using namespace OvixPlayWindow;
+
+namespace {
+
+constexpr int kDownloads = 16;
+constexpr std::time_t kSpanSeconds = 300;
+constexpr double kMostLateness = 10;
+constexpr double kMostProgressError = 1; // percent
+
+/// What the centre heard of each download: the progress and the bytes written of its own reports, in order, and
+/// whether it completed.
+class Centre {
+public:
+    Centre()
+    {
+        ScreenModelKit::DownloadComm::SetDownloadCentre(
+            [this](const protocol::ShowDownloadProgressRequestData& report) {
+                const std::lock_guard lock(m_mutex);
+                if (report.WaitDownloadNum != -1 || report.progressDList.size() != 1)
+                    return true;
+                const protocol::ProgressD& progress = report.progressDList.front();
+                if (progress.updateType == "update" || progress.updateType == "autoStop")
+                    m_progress[progress.guid].push_back({progress.progress, progress.fileSize});
+                if (progress.updateType == "autoStop")
+                    ++m_completed;
+                if (progress.updateType == "exceptionStop")
+                    ++m_failed;
+                return true;
+            });
+    }
+    ~Centre() { ScreenModelKit::DownloadComm::SetDownloadCentre({}); }
+
+    int ended() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_completed + m_failed;
+    }
+    int failed() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_failed;
+    }
+    /// The largest difference, in percent, between a report's progress and the share of the final size that had
+    /// been written by then.
+    double largestError() const
+    {
+        const std::lock_guard lock(m_mutex);
+        double largest = 0;
+        for (const auto& [guid, reports] : m_progress) {
+            const double total = double(reports.back().bytes);
+            for (const Report& report : reports) {
+                if (report.bytes > 0 && total > 0)
+                    largest = std::max(largest, std::abs(report.percent - 100 * double(report.bytes) / total));
+            }
+        }
+        return largest;
+    }
+    bool allEndAtFull() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::all_of(m_progress.begin(), m_progress.end(), [](const auto& entry) {
+            return !entry.second.empty() && entry.second.back().percent == 100;
+        });
+    }
+    size_t reports() const
+    {
+        const std::lock_guard lock(m_mutex);
+        size_t count = 0;
+        for (const auto& entry : m_progress)
+            count += entry.second.size();
+        return count;
+    }
+
+private:
+    struct Report {
+        int percent;
+        int64_t bytes;
+    };
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::vector<Report>> m_progress;
+    int m_completed = 0;
+    int m_failed = 0;
+};
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::Environment environment(argc, argv);
+    test::Site site(1, kDownloads);
+    InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+    Centre centre;
+    DownloadInterface* downloads = DownloadInterface::Instance();
+
+    std::vector<double> lateness;
+    QElapsedTimer clock;
+    double last = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        lateness.push_back(std::max(0.0, now - last - 1));
+        last = now;
+    });
+
+    const std::time_t start = std::time(nullptr) / 60 * 60 - 3600;
+    clock.start();
+    tick.start();
+    for (int number = 1; number <= kDownloads; ++number) {
+        const host::CCamera& camera = site.camera("Camera " + std::to_string(number));
+        downloads->addDownloadVideoTask(&camera, start, start + kSpanSeconds, "MainView", {}, nullptr, true, {});
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (centre.ended() == kDownloads || clock.elapsed() > 10 * 60 * 1000)
+            loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+    tick.stop();
+    const double seconds = double(clock.elapsed()) / 1000;
+
+    const double p99 = percentile(lateness, 0.99);
+    std::printf("%d downloads of %lld s of records each, done in %.1f s, %d failed\n", kDownloads,
+                static_cast<long long>(kSpanSeconds), seconds, centre.failed());
+    std::printf("Lateness of a 1 ms timer on the GUI thread over %zu ticks: median %.2f, 99th percentile %.2f ms "
+                "(at most %.0f)\n",
+                lateness.size(), percentile(lateness, 0.5), p99, kMostLateness);
+    std::printf("Progress against the share of the file written, over %zu reports: off by %.2f %% at most (at most "
+                "%.0f); all end at 100: %s\n",
+                centre.reports(), centre.largestError(), kMostProgressError, centre.allEndAtFull() ? "yes" : "no");
+    DownloadInterface::DestroyInstance();
+    UninitPlayWindowLogical();
+    return p99 <= kMostLateness && centre.largestError() <= kMostProgressError && centre.allEndAtFull()
+                   && centre.failed() == 0 && centre.ended() == kDownloads
+               ? 0
+               : 1;
+}
