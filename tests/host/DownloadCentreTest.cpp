@@ -149,6 +149,8 @@ TEST(DownloadCentre, PausesAndContinuesADownloadOfThePlugIn)
     const test::HttpServer server(body, {0, test::HttpServer::Mode::Ok, {}, 150000});
     const test::Site site;
     CPlayWindowContext::Instance()->SetLocalDataManager(site.localDataManager().get());
+    const std::shared_ptr<void> hostDataGoesLast(
+        nullptr, [](void*) { CPlayWindowContext::Instance()->SetLocalDataManager(nullptr); });
     site.device("Gate").portMapping().adjust(
         [&](devices::PortMapping& ports) { ports.httpPort = static_cast<uint16_t>(server.port()); });
     CDownloadCentre centre;
@@ -172,5 +174,4 @@ TEST(DownloadCentre, PausesAndContinuesADownloadOfThePlugIn)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), body);
     EXPECT_EQ(server.requests().size(), 2);
-    CPlayWindowContext::Instance()->SetLocalDataManager(nullptr);
 }

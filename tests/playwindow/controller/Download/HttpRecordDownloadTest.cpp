@@ -45,12 +45,10 @@ QByteArray contents(const std::string& path)
 struct HttpDownloads {
     explicit HttpDownloads(const test::HttpServer& server)
     {
-        CPlayWindowContext::Instance()->SetLocalDataManager(site.localDataManager().get());
         site.device("Gate").portMapping().adjust(
             [&](devices::PortMapping& ports) { ports.httpPort = static_cast<uint16_t>(server.port()); });
         front.setCheckPeriods(std::chrono::milliseconds(50), std::chrono::milliseconds(20));
     }
-    ~HttpDownloads() { CPlayWindowContext::Instance()->SetLocalDataManager(nullptr); }
 
     std::string add(const std::string& name, RecordDownloadTaskOtherParam options = {},
                     const std::string& camera = "Gate")
@@ -74,7 +72,17 @@ struct HttpDownloads {
 
     static std::string folder() { return utilkitlib::CUserDataPath::Instance()->downloadPath(); }
 
+    /// The host's data while the downloads live: they go first, as they do at the end of the program.
+    struct HostData {
+        explicit HostData(const test::Site& site)
+        {
+            CPlayWindowContext::Instance()->SetLocalDataManager(site.localDataManager().get());
+        }
+        ~HostData() { CPlayWindowContext::Instance()->SetLocalDataManager(nullptr); }
+    };
+
     test::Site site;
+    HostData hostData{site};
     test::DownloadCentre centre;
     test::Notices notices;
     DownloadInterface front;
