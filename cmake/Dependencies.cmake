@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
     Concurrent Core Gui LinguistTools Multimedia Network PrintSupport Svg Test Widgets Xml)
 find_package(Boost REQUIRED)
+find_package(CURL REQUIRED)
 find_package(LibXml2 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -2,6 +2,7 @@
 
 #include "ActivityList.h"
 #include "DarkLook.h"
+#include "DownloadCentreView.h"
 #include "EmailDraft.h"
 #include "SettingsPanel.h"
 #include "Workplace.h"
@@ -51,6 +52,7 @@ CClient::CClient(const CSite& site, const QString& pluginPath) : m_site(site), m
 
 CClient::~CClient()
 {
+    m_downloads.stopAll();
     m_pWorkplace.reset();
     delete m_pSettingsPanel;
     m_plugin.UninitPreview(0);
@@ -80,6 +82,14 @@ void CClient::furnishMainWindow()
     window.addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
 
+    auto* downloads = new QDockWidget(tr("Host.Downloads"), &window);
+    downloads->setObjectName("downloads");
+    downloads->setFeatures(QDockWidget::DockWidgetClosable);
+    downloads->setWidget(new CDownloadCentreView(m_downloads));
+    window.addDockWidget(Qt::BottomDockWidgetArea, downloads);
+    downloads->hide();
+    connect(&m_downloads, &CDownloadCentre::added, downloads, &QDockWidget::show);
+
     QMenu* menu = window.menuBar()->addMenu(tr("Host.Menu"));
     dressMenu(*menu);
     QAction* auxiliary =
@@ -88,6 +98,7 @@ void CClient::furnishMainWindow()
     QAction* alarm = menu->addAction(tr("Host.PostTestAlarm"), this, &CClient::postTestAlarm);
     menu->addSeparator();
     menu->addAction(dock->toggleViewAction());
+    menu->addAction(downloads->toggleViewAction());
     menu->addSeparator();
     menu->addAction(tr("Host.Quit"),
                     [] {

@@ -1,6 +1,7 @@
 // The running client: the plug-in started over the site, its screens, and the host's menu and panels around them.
 #pragma once
 
+#include "DownloadCentre.h"
 #include "Plugin.h"
 #include "RequestRouter.h"
 
@@ -19,7 +20,7 @@ class CClient : public QObject {
 public:
     /// Shows the windows and restores the work. Throws std::runtime_error when the plug-in cannot be loaded.
     CClient(const CSite& site, const QString& pluginPath);
-    /// Saves the work and ends the plug-in's threads.
+    /// Stops the downloads, saves the work and ends the plug-in's threads.
     ~CClient() override;
 
 private:
@@ -34,6 +35,8 @@ private:
     const CSite& m_site;
     const CPlugin m_plugin;
     CRequestRouter m_requests;
+    // Downloads live on when the window that started them closes, until the program ends.
+    CDownloadCentre m_downloads;
     std::unique_ptr<CWorkplace> m_pWorkplace;
     // A page makes itself the parent while it shows the panel.
     QPointer<CSettingsPanel> m_pSettingsPanel;

@@ -11,6 +11,7 @@ namespace Bedrock::Error {
 inline constexpr int kResourceModule = 2;
 inline constexpr int kClientModule = 4;
 inline constexpr int kPlatformModule = 17;
+inline constexpr int kHttpModule = 14;
 inline constexpr int kDeviceModule = 50;
 inline constexpr int kPlayerModule = 54;
 inline constexpr int kStreamKeyModule = 65;
@@ -24,6 +25,15 @@ inline constexpr ErrorCode kNotPreviewing{kClientModule, 1602};
 inline constexpr ErrorCode kRecordTooShort{kClientModule, 1625};
 
 inline constexpr ErrorCode kChannelRemoved{kPlatformModule, 4514};
+
+// A transfer over a device's HTTP interface. A stop asked for by the owner of the transfer is code 0.
+inline constexpr ErrorCode kHttpStopped{kHttpModule, 0};
+inline constexpr ErrorCode kHttpConnectFailed{kHttpModule, 1};
+inline constexpr ErrorCode kHttpTimedOut{kHttpModule, 2};
+inline constexpr ErrorCode kHttpLoginRefused{kHttpModule, 3};
+inline constexpr ErrorCode kHttpRequestRefused{kHttpModule, 4};
+inline constexpr ErrorCode kHttpCutShort{kHttpModule, 5};
+inline constexpr ErrorCode kHttpAborted{kHttpModule, 6};
 
 inline constexpr ErrorCode kWrongPassword{kDeviceModule, 1};
 inline constexpr ErrorCode kUnknownChannel{kDeviceModule, 4};

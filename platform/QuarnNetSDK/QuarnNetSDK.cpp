@@ -174,7 +174,47 @@ Refusal readClock(int login, void* record, uint32_t size)
     return {};
 }
 
+Refusal readPortMapping(int login, devices::PortMapping& mapping)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    return device ? device->portMapping().fetch(mapping) : Refusal(kNotLoggedIn);
+}
+
+Refusal readUpnpConfig(int login, void* record, uint32_t size)
+{
+    if (!record || size != sizeof(QDEV_UPNP_CFG))
+        return kInvalidParameter;
+    devices::PortMapping mapping;
+    if (const Refusal refusal = readPortMapping(login, mapping))
+        return refusal;
+    *static_cast<QDEV_UPNP_CFG*>(record) = {size, mapping.upnpEnabled, {}};
+    return {};
+}
+
+void describePort(QDEV_UPNP_PORT_STATE& port, const devices::PortMapping& mapping, uint16_t internal, uint16_t external)
+{
+    const bool mapped = mapping.upnpEnabled && !mapping.externalAddress.empty();
+    port.enabled = mapping.upnpEnabled;
+    port.internalPort = internal;
+    port.externalPort = external;
+    port.state = mapped ? QDEV_UPNP_PORT_STATE::Mapped : QDEV_UPNP_PORT_STATE::Unmapped;
+    mapping.externalAddress.copy(port.externalAddress, sizeof port.externalAddress - 1);
+}
+
 } // namespace
+
+bool QDEV_GetUpnpNatState(int login, QDEV_UPNP_NAT_STATE* state)
+{
+    if (!state)
+        return conclude(kInvalidParameter);
+    devices::PortMapping mapping;
+    if (!conclude(readPortMapping(login, mapping)))
+        return false;
+    *state = {};
+    describePort(state->ports[0], mapping, mapping.httpPort, mapping.externalHttpPort);
+    describePort(state->ports[1], mapping, mapping.rtspPort, mapping.externalRtspPort);
+    return true;
+}
 
 // The volumes, the clock and the key check belong to the device as a whole, so only the fisheye lens asks for the
 // channel.
@@ -186,6 +226,8 @@ bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, u
         return conclude(readKeyCheck(login, record, size));
     if (command == QDEV_GET_TIMECFG)
         return conclude(readClock(login, record, size));
+    if (command == QDEV_GET_UPNP_CFG)
+        return conclude(readUpnpConfig(login, record, size));
     const auto read = [&](uint16_t volume) {
         *static_cast<QDEV_AUDIO_VOLUME*>(record) = {size, volume, {}};
         return Refusal();

@@ -8,6 +8,7 @@ enum QDEV_COMMAND : uint32_t {
     QDEV_GET_TIMECFG = 118,
     QDEV_GET_FISHEYE_CFG = 3211,
     QDEV_GET_REALTIME_THERMOMETRY = 3629,
+    QDEV_GET_UPNP_CFG = 6111,
     QDEV_GET_AUDIO_IN_VOLUME = 6355,
     QDEV_SET_AUDIO_IN_VOLUME = 6356,
     QDEV_GET_AUDIO_OUT_VOLUME = 6369,
@@ -95,6 +96,39 @@ static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, pointTemperature) == 48);
 static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, areaTemperature) == 180);
 static_assert(offsetof(QDEV_THERMOMETRY_UPLOAD, batchMark) == 313);
 
+/// Whether the device asks a router in front of it to map its ports.
+struct QDEV_UPNP_CFG {
+    uint32_t size;
+    uint16_t enabled;
+    uint8_t reserved[354];
+};
+static_assert(sizeof(QDEV_UPNP_CFG) == 360 && offsetof(QDEV_UPNP_CFG, enabled) == 4);
+
+/// One server of the device as the router maps it: first the web server, then the stream server.
+struct QDEV_UPNP_PORT_STATE {
+    enum MappingState : uint32_t { Unmapped = 0, Mapping = 1, Failed = 2, Mapped = 3 };
+
+    uint32_t enabled;
+    uint16_t internalPort;
+    uint16_t externalPort;
+    uint32_t state;
+    char externalAddress[64]; // NUL-terminated
+    uint8_t reserved[556];
+};
+static_assert(sizeof(QDEV_UPNP_PORT_STATE) == 632);
+
+struct QDEV_UPNP_NAT_STATE {
+    QDEV_UPNP_PORT_STATE ports[2];
+    uint8_t reserved[2728];
+};
+static_assert(sizeof(QDEV_UPNP_NAT_STATE) == 3992);
+static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[0].internalPort) == 4);
+static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[0].externalPort) == 6);
+static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[0].state) == 8);
+static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[0].externalAddress) == 12);
+static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[1].internalPort) == 636);
+static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[1].externalPort) == 638);
+
 /// Called on the link's own thread. An empty block says that the device has ended the upload.
 using QDEV_REMOTE_CONFIG_CALLBACK = void (*)(uint32_t type, void* data, uint32_t length, void* user);
 
@@ -102,6 +136,9 @@ using QDEV_REMOTE_CONFIG_CALLBACK = void (*)(uint32_t type, void* data, uint32_t
 uint32_t QDEV_GetLastError();
 /// Leaves both values as they are unless that call failed with a code of the device's error model.
 void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail);
+
+/// The ports of the device's web and stream servers, inside and as its router maps them.
+bool QDEV_GetUpnpNatState(int login, QDEV_UPNP_NAT_STATE* state);
 
 bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size);
 bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* record, uint32_t size);

@@ -43,6 +43,13 @@ constexpr ErrorText kErrorTexts[] = {
     {kWrongStreamKey, QT_TR_NOOP("ErrorWrongStreamKey")},
     {kModelNotSupported, QT_TR_NOOP("ErrorNotSupported")},
     {kCameraNotFound, QT_TR_NOOP("ErrorCameraNotFound")},
+    {kHttpStopped, QT_TR_NOOP("ErrorTransferStopped")},
+    {kHttpConnectFailed, QT_TR_NOOP("ErrorConnectionRefused")},
+    {kHttpTimedOut, QT_TR_NOOP("ErrorServerStoppedAnswering")},
+    {kHttpLoginRefused, QT_TR_NOOP("ErrorWrongPassword")},
+    {kHttpRequestRefused, QT_TR_NOOP("ErrorRequestRefused")},
+    {kHttpCutShort, QT_TR_NOOP("ErrorTransferCutShort")},
+    {kHttpAborted, QT_TR_NOOP("ErrorTransferStopped")},
 };
 
 const char* textKey(ErrorCode error)

@@ -60,6 +60,17 @@ struct PlaybackAbilities {
     bool panoramicLinkage = false;
 };
 
+/// The ports of the device's web and stream servers, and how a router in front of it maps them to the outside.
+struct PortMapping {
+    uint16_t httpPort = 80;
+    uint16_t rtspPort = 554;
+    bool upnpEnabled = false;
+    /// The address and ports under which the router has mapped the two servers; empty while it has not.
+    std::string externalAddress;
+    uint16_t externalHttpPort = 0;
+    uint16_t externalRtspPort = 0;
+};
+
 struct Streams {
     /// Changes with every drop, by which an open stream knows that it has ended.
     unsigned epoch = 0;
@@ -107,6 +118,9 @@ public:
     CFeature<IoTSensors>& iotSensors() { return m_iotSensors; }
     const CFeature<IoTSensors>& iotSensors() const { return m_iotSensors; }
 
+    CFeature<PortMapping>& portMapping() { return m_portMapping; }
+    const CFeature<PortMapping>& portMapping() const { return m_portMapping; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -142,6 +156,7 @@ private:
     CFeature<StreamEncryption> m_encryption{m_connection};
     CFeature<PlaybackAbilities> m_playbackAbilities{m_connection};
     CFeature<IoTSensors> m_iotSensors{m_connection};
+    CFeature<PortMapping> m_portMapping{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

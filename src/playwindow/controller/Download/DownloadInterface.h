@@ -5,6 +5,7 @@
 #include "BaseDownloadTask.h"
 #include "DownloadThreadPool.h"
 #include "PeriodicCaller.h"
+#include "RecordDownloadItem.h"
 #include "RecordDownloadTaskOtherParam.h"
 
 #include <OvixGUIToolkit/core/ObjectSingleton.h>
@@ -75,6 +76,15 @@ public:
                                   const std::string& fileName, CSearchCameraFileController* searchController, bool flag,
                                   bool flag2, const std::string& target);
 
+    /// A recording over the device's HTTP download interface. The options replace those of the last such request,
+    /// also when this one is refused.
+    void addDownlaodRecordTask(const ovixzentor::ICamera* camera, const std::string& playbackUri, std::time_t start,
+                               std::time_t end, const std::string& fileName, const std::string& component, bool flag,
+                               int64_t fileSize, RecordDownloadTaskOtherParam& options);
+    /// Items refused by their own check are skipped; the centre takes the others or refuses them together. A name
+    /// that an earlier item of the batch has is made unique in `items`.
+    void addDownloadRecordTasks(std::vector<RecordDownloadItem>& items);
+
     /// The tasks that are registered, in the order of their GUIDs.
     std::vector<std::string> taskGuids() const;
     DownloadTaskPtr task(const std::string& guid) const;
@@ -113,6 +123,10 @@ protected:
     /// The checks of the recordings by time, the task's own check of the files among them.
     bool canDownload(const ovixzentor::IElement* element, std::time_t start, std::time_t end,
                      const DownloadTaskPtr& task, const std::function<bool()>& checkRecordFiles);
+
+    bool canRecordDownload(const ovixzentor::ICamera* camera, std::time_t start, std::time_t end,
+                           const DownloadTaskPtr& task);
+    bool canRecordTasksDownload(const RecordDownloadItem& item);
 
     QWidget* parentWidget() const { return m_pParentWidget; }
     RecordDownloadTaskOtherParam recordOptions() const;

@@ -1,0 +1,172 @@
+#include "DownloadRecordTask.h"
+
+#include "RecordDownloader.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <Bedrock/Logger.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/LocalLogManager.h>
+#include <ovixzentor/ILocalDataManager.h>
+#include <ovixzentor/ILocalFileManager.h>
+#include <playwindow/logical/PlayWindowContext.h>
+
+namespace OvixPlayWindow {
+namespace {
+
+using namespace Bedrock::Error;
+using ScreenModelKit::CLocalLogManager;
+using ScreenModelKit::OperationLog;
+
+std::string fileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+ScreenModelKit::OperationSubject subjectOf(const ovixzentor::CameraInfoRecord& record)
+{
+    ScreenModelKit::OperationSubject subject;
+    subject.localName = record.strLocalName;
+    subject.name = record.strName;
+    subject.elementType = ScreenModelKit::LogElementType::Camera;
+    subject.guid = record.strGUID;
+    return subject;
+}
+
+} // namespace
+
+DownloadRecordTask::DownloadRecordTask(const ovixzentor::ICamera* camera, std::string playbackUri, std::time_t start,
+                                       std::time_t end, std::string fileName, const std::string& component,
+                                       const std::string& guid, QWidget* parentWidget, QObject* parent, bool /*flag*/,
+                                       int64_t fileSize, const RecordDownloadTaskOtherParam& options)
+    : CBaseDownloadTask(parent), m_pDownloader(new CRecordDownloader), m_pElement(camera),
+      m_strPlaybackUri(std::move(playbackUri)), m_strFileName(std::move(fileName)), m_strComponent(component),
+      m_strGuid(guid), m_nStartTime(start), m_nEndTime(end), m_pParentWidget(parentWidget), m_nFileSize(fileSize),
+      m_otherParam(options)
+{
+    connect(m_pDownloader, &CRecordDownloader::signalUpdateDownloadState, this, &DownloadRecordTask::onUpdateDownload,
+            Qt::DirectConnection);
+    // The front end hears of each file through a queued connection, which finds the state's type by the name that
+    // the signal spells.
+    qRegisterMetaType<ReplayCore::DownloadCode>("OvixPlayWindow::CPlaybackDownloadEvent::StateType");
+}
+
+void DownloadRecordTask::release()
+{
+    disconnect(m_pDownloader, nullptr, this, nullptr);
+    stop();
+}
+
+DownloadRecordTask::~DownloadRecordTask()
+{
+    stop();
+    delete m_pDownloader;
+}
+
+bool DownloadRecordTask::start()
+{
+    m_bStopped = false;
+    if (!m_pDownloader)
+        return false;
+    LOG_INFO("[log2.0]DownloadRecordTask::start %s", m_strGuid.c_str());
+    if (!m_pDownloader->SetRecordDownloadParam(m_pElement, m_strPlaybackUri, m_nStartTime, m_nEndTime, m_strFileName,
+                                               m_otherParam.strXmlBody))
+        return false;
+    return m_pDownloader->StartDownload();
+}
+
+void DownloadRecordTask::stop()
+{
+    m_bStopped = true;
+    const bool downloading = m_pDownloader && m_pDownloader->IsDownload();
+    LOG_INFO("[log2.0]DownloadInterface::onDownloadOperate DownloadRecordTask::stop %s m_pDownloader != "
+             "nullptr[%d] m_pDownloader->IsDownload()[%d]",
+             m_strGuid.c_str(), m_pDownloader ? 1 : 0, downloading ? 1 : 0);
+    if (downloading)
+        m_pDownloader->StopDownload(false, kHttpStopped.module, kHttpStopped.code);
+}
+
+protocol::ProgressD DownloadRecordTask::getProgress()
+{
+    protocol::ProgressD progress;
+    progress.strName = m_strFileName;
+    progress.component = m_strComponent;
+    progress.guid = m_strGuid;
+    progress.notifyIndex = nextNotifyIndex();
+    if (m_pDownloader) {
+        progress.progress = m_pDownloader->GetProgress();
+        progress.fileSize = m_nFileSize;
+        progress.filePath = m_pDownloader->GetFilePath();
+    }
+    return progress;
+}
+
+int DownloadRecordTask::nextNotifyIndex()
+{
+    int current = m_nNotifyIndex.load();
+    while (!m_nNotifyIndex.compare_exchange_weak(current, current >= kLastNotifyIndex ? 0 : current + 1)) {
+    }
+    return current;
+}
+
+void DownloadRecordTask::onUpdateDownload(const CPlaybackDownloadEvent& event)
+{
+    switch (event.GetState()) {
+    case ReplayCore::DownloadProgressed:
+        Report(UpdateType::Update);
+        break;
+    case ReplayCore::DownloadStarted:
+        CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload,
+                                                        subjectOf(event.GetDownloadParam()));
+        break;
+    case ReplayCore::DownloadFileFinished:
+        recordFile(event);
+        break;
+    case ReplayCore::DownloadStopped:
+        Report(UpdateType::ManualStop);
+        break;
+    case ReplayCore::DownloadCompleted:
+        Report(UpdateType::AutoStop);
+        break;
+    case ReplayCore::DownloadFailed:
+        failed(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void DownloadRecordTask::recordFile(const CPlaybackDownloadEvent& event)
+{
+    auto* manager = CPlayWindowContext::Instance()->GetLocalDataManager();
+    if (!manager)
+        return;
+    const std::string path = event.GetFilePath();
+    if (auto* store = manager->getLocalFileManager()) {
+        const ovixzentor::CameraInfoRecord record = event.GetDownloadParam();
+        std::string recordId;
+        store->addLocalFileRecord(recordId, record.strGUID, record.strText0, fileNameOf(path), path,
+                                  event.GetPicturePath(), std::time(nullptr), event.GetBeginTime(), event.GetEndTime());
+        CLocalLogManager::Instance()->writeOperationLog(OperationLog::FinishDownload, subjectOf(record), {recordId});
+        Notice(QString::fromStdString(path), true);
+    }
+    LOG_INFO("DownloadRecordTask::onUpdateDownload signalChangeFile 111[%s]", path.c_str());
+    emit signalChangeFile(ReplayCore::DownloadFileFinished, path);
+}
+
+void DownloadRecordTask::failed(const CPlaybackDownloadEvent& event)
+{
+    m_bStopped = true;
+    const QString name = QString::fromStdString(event.GetDownloadParam().strName);
+    const int module = event.GetErrorModelCode();
+    if ((module == kDeviceModule || module == kDeviceModelModule) && m_bShowFetchHint.exchange(false))
+        emit SignalNeedClosePlayback(event.GetDownloadParam().strName);
+    QString text = name + tr("DownloadException");
+    if (event.GetErrorCode() != 0)
+        text += ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(module, event.GetErrorCode());
+    Notice(text, false);
+    Report(UpdateType::ExceptionStop, true);
+    emit signalChangeFile(ReplayCore::DownloadFailed, m_pDownloader->GetFilePath());
+}
+
+} // namespace OvixPlayWindow
