@@ -157,7 +157,10 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         int fileIndex;
     };
 
-    explicit Core(std::shared_ptr<media::PlaybackPace> pace) : playback(pace ? std::move(pace) : ownPace()) {}
+    explicit Core(std::shared_ptr<media::PlaybackPace> pace)
+        : inStep(pace != nullptr), playback(pace ? std::move(pace) : ownPace())
+    {
+    }
 
     /// Hooks the drawing and the sound to the callbacks; the hooks hold the core weakly, as the playback is its own.
     void installHooks()
@@ -497,6 +500,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     /// The further windows of this start.
     std::map<int, OtherWindow> otherWindows;
     const int port = nextPort();
+    /// Shares its pace with the other playbacks in step.
+    const bool inStep;
 
     std::mutex drawMutex;
     DrawCallback drawFun = nullptr;
@@ -584,6 +589,12 @@ bool CBasePlayback::StartReversePlayback(const PlaybackParam& param)
 bool CBasePlayback::start(const PlaybackParam& param, bool reverse)
 {
     StopPlayback();
+    // A playback of its own starts afresh, running at real speed, whatever the one before it was doing. One in step
+    // with others takes up their pace instead.
+    if (!m_core->inStep) {
+        m_core->playback.setSpeed(media::kNormalSpeed);
+        m_core->playback.pause(false);
+    }
     unsigned generation = 0;
     {
         const std::lock_guard lock(m_core->mutex);

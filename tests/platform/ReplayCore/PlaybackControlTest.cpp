@@ -116,6 +116,40 @@ TEST_F(PlaybackControl, PlaysAtEverySpeedFromASixteenthToSixteenTimesWithKeyFram
     }
 }
 
+TEST_F(PlaybackControl, AFreshStartRunsAtRealSpeedWhateverThePlaybackBeforeItDid)
+{
+    const std::vector<CPlaybackFile*> files = consecutive(1);
+    const std::time_t begin = files[0]->GetFileBegTime();
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
+    for (const auto& [reverse, name] : kDirections) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(playback->StartSequencePlayback({begin + 10}));
+        heard.next(PlaybackStarted);
+        ASSERT_TRUE(playback->SetSpeedTo(1));
+        ASSERT_TRUE(playback->Pause(true));
+        ASSERT_TRUE(playback->StopPlayback());
+
+        const size_t speedChanges = heard.count(SpeedChanged);
+        ASSERT_TRUE(reverse ? playback->StartReversePlayback({begin + 20})
+                            : playback->StartSequencePlayback({begin + 20}));
+        EXPECT_EQ(playback->GetPlaybackSpeed(), 0);
+        EXPECT_FALSE(playback->IsPause());
+        ASSERT_TRUE(playback->Pause(true));
+        heard.next(PlaybackStarted);
+        const media::Clock::time_point before = clock->now();
+        ASSERT_TRUE(playback->Pause(false));
+        heard.next(PlaybackCompleted);
+        EXPECT_EQ(heard.count(SpeedChanged), speedChanges) << "no speed is reported for a start at real speed";
+        // The clock ran for the records played, at real speed: back to the first picture, or on to the last.
+        const auto from = std::chrono::seconds(begin + 20);
+        const auto played = reverse ? from - std::chrono::seconds(begin)
+                                    : std::chrono::seconds(files[0]->GetFileEndTime()) - kPictureInterval - from;
+        EXPECT_NEAR(std::chrono::duration<double>(clock->now() - before).count(),
+                    std::chrono::duration<double>(played).count(), 0.001);
+        ASSERT_TRUE(playback->StopPlayback());
+    }
+}
+
 TEST_F(PlaybackControl, WritesAClipThatOpensAndPlays)
 {
     const std::vector<CPlaybackFile*> files = consecutive(1);

@@ -469,11 +469,21 @@ std::string CBaseCameraPlaybackController::recordLocalFile(const std::string& pa
     return recordId;
 }
 
+FileOrigin CBaseCameraPlaybackController::GetFileOrigin() const
+{
+    return {operationSubject(m_cameraParam), m_cameraParam.strGroupGUID};
+}
+
+OperationSubject CBaseCameraPlaybackController::operationSubject(const ovixzentor::ElementParam& camera) const
+{
+    return {m_deviceParam.deviceName, m_deviceParam.deviceCategory, camera.strLocalName,
+            camera.strName,           LogElementType::Camera,       camera.strGUID};
+}
+
 void CBaseCameraPlaybackController::writeLog(OperationLog code, const ovixzentor::ElementParam& camera,
                                              const std::string& recordId, std::time_t time) const
 {
-    const OperationSubject who{m_deviceParam.deviceName, m_deviceParam.deviceCategory, camera.strLocalName,
-                               camera.strName,           LogElementType::Camera,       camera.strGUID};
+    const OperationSubject who = operationSubject(camera);
     OperationFiles files;
     if (code == OperationLog::PlaybackSnapshot)
         files.picture = recordId;

@@ -18,6 +18,7 @@
 #include <ScreenModelKit/LocalLogManager.h>
 #include <ovixzentor/IElement.h>
 #include <ovixzentor/Records.h>
+#include <playwindow/logical/LocalFiles/WrittenFiles.h>
 
 #include <QByteArray>
 #include <QMap>
@@ -125,6 +126,9 @@ public:
     void StopPlayback();
 
     bool Snapshot(bool notify, QWidget* parent);
+    /// A picture of a camera's playback, which the operator is then asked to name (SignalSnapshotToName); it is
+    /// registered once it has its name.
+    bool CustomCapture(QWidget* parent);
     bool StartClips();
     bool StopClips();
     bool IsClips() const;
@@ -151,6 +155,8 @@ public:
     int GetPlaybackSpeed() const;
     int GetStreamHandle() const;
     std::string GetLastSnapshotPath() const;
+    /// Whose pictures and clips this playback writes, as the host's records and the log know it.
+    FileOrigin GetFileOrigin() const;
     bool RefreshPlay();
     bool IsPlaybacking() const;
     bool IsPause() const;
@@ -190,6 +196,8 @@ signals:
     void signalPlayBackToolBarShow();
     void SignalParamChanged();
     void SignalPlaybackEvent(OvixPlayWindow::CPlaybackRemoteEvent eventPlayback);
+    /// A custom capture was written under a made-up name, at that path.
+    void SignalSnapshotToName(const QString& path);
 
 public slots:
     void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
@@ -231,6 +239,7 @@ private:
     void reapplySavedState();
     /// The id of the local file record, or empty when none was written.
     std::string recordLocalFile(const std::string& path, const AvBridge::VideoFileInfo* clip) const;
+    ScreenModelKit::OperationSubject operationSubject(const ovixzentor::ElementParam& camera) const;
     void writeLog(ScreenModelKit::OperationLog code, const ovixzentor::ElementParam& camera,
                   const std::string& recordId = {}, std::time_t time = 0) const;
     void emitPlaybackEvent(const CPlaybackRemoteEvent& event);

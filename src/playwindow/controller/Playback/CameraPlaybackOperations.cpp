@@ -294,6 +294,27 @@ bool CBaseCameraPlaybackController::Snapshot(bool notify, QWidget* parent)
     return true;
 }
 
+bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent)
+{
+    QWidget* owner = windowOf(parent);
+    if (!m_pElement || m_pElement->getElementType() != ovixzentor::IElement::Camera
+        || !CheckSnapshotPermission(m_cameraParam.strGUID, owner, true))
+        return false;
+    if (!CSystemStatusMonitor::Instance()->IsSnapshotSpaceEnough()) {
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(GetNoEnoughHDDSpaceString(), owner, subject());
+        return false;
+    }
+    if (!m_pPlayback || !m_pPlayback->IsPlaybacking())
+        return false;
+    const bool bitmap = LiveCore::GetCaptureFormat() == ovixzentor::IVideoSystemConfig::BmpCapture;
+    const std::string path = LiveCore::newFilePath(utilkitlib::CUserDataPath::Instance()->snapshotPath(),
+                                                   m_cameraParam.strName, bitmap ? ".bmp" : ".jpg");
+    if (!m_pPlayback->Snapshot(path))
+        return fail(tr("CaptureFailed"));
+    emit SignalSnapshotToName(QString::fromStdString(path));
+    return true;
+}
+
 bool CBaseCameraPlaybackController::StartClips()
 {
     if (!m_pPlayback || !CheckRecordPermission(m_cameraParam.strGUID, window(), true))

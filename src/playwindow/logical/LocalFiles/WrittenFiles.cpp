@@ -32,7 +32,7 @@ FileOrigin FileOrigin::ofCamera(const ovixzentor::ICamera& camera)
     return {ScreenModelKit::OperationSubject::ofCamera(camera), camera.getGroupGUID()};
 }
 
-void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent)
+void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent, OperationLog code)
 {
     ScreenModelKit::CInformationMgr::Instance()->ShowSnapshotAtScreenRightBottom(QString::fromStdString(path),
                                                                                  noticeParent);
@@ -41,7 +41,7 @@ void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const Q
         manager->addLocalPictureRecord(files.picture, origin.subject.guid, origin.groupGuid, fileNameOf(path), path,
                                        std::time(nullptr));
     }
-    CLocalLogManager::Instance()->writeOperationLog(OperationLog::Snapshot, origin.subject, files);
+    CLocalLogManager::Instance()->writeOperationLog(code, origin.subject, files);
 }
 
 void RegisterRecording(const RecordFile& file)

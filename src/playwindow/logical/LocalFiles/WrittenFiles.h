@@ -29,8 +29,10 @@ struct RecordFile {
     std::time_t startedAt = 0;
 };
 
-/// Without the host's file service, these two still write the log. A snapshot is also shown as a thumbnail.
-void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent);
+/// Without the host's file service, these two still write the log. A snapshot is also shown as a thumbnail; it is
+/// logged as one of live view unless another code is given.
+void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent,
+                      ScreenModelKit::OperationLog code = ScreenModelKit::OperationLog::Snapshot);
 void RegisterRecording(const RecordFile& file);
 
 /// Nothing without the host's file service; an invalid time for a file that the host does not know.

@@ -16,6 +16,7 @@
 #include <playwindow/controller/Playback/CameraWithSearchController.h>
 #include <playwindow/controller/Playback/PlaybackAbilityManager.h>
 #include <playwindow/logical/LocalFiles/WrittenFiles.h>
+#include <playwindow/ui/Snapshot/CustomCaptureDialog.h>
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,8 @@ CBasePlaybackDisplayWnd::~CBasePlaybackDisplayWnd()
 {
     if (QObject* controller = GetPlaybackController())
         controller->disconnect(this);
+    // The naming dialog points to the controller's player, and lives with the window rather than the surface.
+    delete m_pCustomCaptureDlg;
 }
 
 void CBasePlaybackDisplayWnd::SetPlaybackController(CAbstractPlaybackController* pController)
@@ -86,6 +89,8 @@ void CBasePlaybackDisplayWnd::SetPlaybackController(CAbstractPlaybackController*
             &CBasePlaybackDisplayWnd::signalAnalyzeResult);
     connect(controller, &CBaseCameraPlaybackController::signalPlayBackToolBarShow, this,
             &CBasePlaybackDisplayWnd::signalPlayBackToolBarShow);
+    connect(controller, &CBaseCameraPlaybackController::SignalSnapshotToName, this,
+            &CBasePlaybackDisplayWnd::nameSnapshot);
 }
 
 void CBasePlaybackDisplayWnd::SetPlaybackMenu(CPlaybackMenuManager* pMenu)
@@ -199,8 +204,8 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
             mailCapture(c);
         break;
     case Action::ActionCustomCapture:
-        // Naming a picture of a record needs a naming dialog that works on a playback; the entry stays hidden.
-        refusedForAudio(c);
+        if (!refusedForAudio(c))
+            c.CustomCapture(this);
         break;
     case Action::ActionClip:
         c.IsClips() ? c.StopClips() : c.StartClips();
@@ -355,6 +360,20 @@ void CBasePlaybackDisplayWnd::OnEditTagActionChanged()
     const auto* action = qobject_cast<QAction*>(sender());
     if (action && !action->isEnabled() && m_pEditTag)
         m_pEditTag->hide();
+}
+
+void CBasePlaybackDisplayWnd::nameSnapshot(const QString& path)
+{
+    CBaseCameraPlaybackController* controller = cameraController();
+    if (!controller)
+        return;
+    if (!m_pCustomCaptureDlg)
+        m_pCustomCaptureDlg = new CCustomCaptureDialog(window());
+    m_pCustomCaptureDlg->SetTitle(tr("CustomImageName"));
+    m_pCustomCaptureDlg->SetPlayObject(controller->GetPlayback());
+    m_pCustomCaptureDlg->SetFileName(QFileInfo(path).fileName());
+    m_pCustomCaptureDlg->SetCaptureParam(path, controller->GetFileOrigin());
+    present(*m_pCustomCaptureDlg);
 }
 
 void CBasePlaybackDisplayWnd::printCapture(CBaseCameraPlaybackController& controller)

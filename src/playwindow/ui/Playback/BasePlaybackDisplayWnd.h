@@ -22,6 +22,7 @@ class CSendEmailDlg;
 namespace OvixPlayWindow {
 
 class CBaseCameraPlaybackController;
+class CCustomCaptureDialog;
 class CPlaybackThermometricData;
 struct PlaybackRuleTemperature;
 
@@ -115,6 +116,8 @@ private:
     void mailCapture(CBaseCameraPlaybackController& controller);
     void togglePrivacy(CBaseCameraPlaybackController& controller);
     void readTemperature(CBaseCameraPlaybackController& controller, const QPoint& position);
+    /// Asks the operator to name a custom capture.
+    void nameSnapshot(const QString& path);
 
     QPointer<CPlaybackMenuManager> m_pPlaybackMenu;
     QPointer<CPlaybackEditTag> m_pEditTag;
@@ -131,6 +134,8 @@ private:
     /// The readout shown at the press, shown again as the button comes up; empty when there is none.
     QString m_strReadout;
     QPoint m_readoutAt;
+    /// Made on first use as a child of the window, and kept for the next custom capture.
+    QPointer<CCustomCaptureDialog> m_pCustomCaptureDlg;
 };
 
 } // namespace OvixPlayWindow

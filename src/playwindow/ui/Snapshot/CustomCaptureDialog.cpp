@@ -5,6 +5,7 @@
 #include <LiveCore/BasePreview.h>
 #include <OvixGUIToolkit/widgets/RegExpValidator.h>
 #include <OvixGUIToolkit/widgets/ToolTip.h>
+#include <ReplayCore/PlaybackCamera.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
@@ -92,9 +93,15 @@ void CCustomCaptureDialog::OnOKBtnClicked()
         OvixGUIToolkit::CToolTip::ShowText(m_ui->m_pEditName->mapToGlobal(QPoint()), refusal, m_ui->m_pEditName);
         return;
     }
-    if (m_pPreview)
+    // A picture of live view is logged as such; one of a playback under the playback's own code.
+    auto code = ScreenModelKit::OperationLog::Snapshot;
+    if (m_pPreview) {
         m_pPreview->SetLastSnapshotPath(m_filePath.toStdString());
-    RegisterSnapshot(m_origin, m_filePath.toStdString(), parentWidget());
+    } else if (m_pPlayback) {
+        m_pPlayback->SetLastSnapshotPath(m_filePath.toStdString());
+        code = ScreenModelKit::OperationLog::PlaybackSnapshot;
+    }
+    RegisterSnapshot(m_origin, m_filePath.toStdString(), parentWidget(), code);
     accept();
 }
 

@@ -9,6 +9,9 @@
 namespace LiveCore {
 class CBasePreview;
 }
+namespace ReplayCore {
+class CBasePlayback;
+}
 namespace Ui {
 class CCustomCaptureDialog;
 }
@@ -22,8 +25,9 @@ public:
     explicit CCustomCaptureDialog(QWidget* parent);
     ~CCustomCaptureDialog() override;
 
-    /// The preview that took the snapshot; it is told the new path.
+    /// The preview or the playback that took the snapshot; it is told the new path.
     void SetPlayObject(LiveCore::CBasePreview* preview) { m_pPreview = preview; }
+    void SetPlayObject(ReplayCore::CBasePlayback* playback) { m_pPlayback = playback; }
     /// The name to propose.
     void SetFileName(const QString& name);
     void SetCaptureParam(const QString& filePath, const FileOrigin& origin);
@@ -41,6 +45,7 @@ private:
     QString m_filePath;
     FileOrigin m_origin;
     LiveCore::CBasePreview* m_pPreview = nullptr;
+    ReplayCore::CBasePlayback* m_pPlayback = nullptr;
 };
 
 } // namespace OvixPlayWindow

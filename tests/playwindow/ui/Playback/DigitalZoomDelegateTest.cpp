@@ -146,6 +146,8 @@ TEST_F(DigitalZoom, TheWheelIgnoresWhatIsNoVerticalStepOverTheWidget)
     EXPECT_THAT(take(), IsEmpty());
     hand.wheel({0, 599}, 1);
     EXPECT_THAT(take(), ElementsAre("region 0,0.01997,0.98,1")) << "the edges belong to the widget";
+    hand.wheel({400, 300}, 0);
+    EXPECT_THAT(take(), IsEmpty()) << "a touchpad's scroll begins and ends without a step, which zooms nowhere";
 }
 
 TEST_F(DigitalZoom, IgnoresOtherButtonsAndOtherWidgets)

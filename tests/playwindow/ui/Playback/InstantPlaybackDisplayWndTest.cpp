@@ -10,9 +10,11 @@
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/ui/Playback/DigitalZoomDelegate.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
+#include <playwindow/ui/Snapshot/CustomCaptureDialog.h>
 #include <site/SiteDescription.h>
 #include <support/ModalBoxes.h>
 
+#include <QTest>
 #include <QToolTip>
 
 #include <cstring>
@@ -249,6 +251,48 @@ TEST_F(InstantSurface, MailsACaptureOnlyWithTheRightAndUpToFiveMebibytes)
     EXPECT_EQ(mailDialog(), first) << "the dialog is kept and filled again";
     EXPECT_TRUE(first->isVisible());
     QObject::disconnect(ScreenModelKit::CLocalLogManager::Instance(), nullptr, surface, nullptr);
+}
+
+TEST_F(InstantSurface, ACustomCaptureIsKeptUnderTheNameGivenOrDiscarded)
+{
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(play());
+    const auto naming = [&] { return window.findChild<OvixPlayWindow::CCustomCaptureDialog*>(); };
+
+    pick(Action::ActionCustomCapture);
+    ASSERT_NE(naming(), nullptr);
+    EXPECT_TRUE(naming()->isVisible());
+    EXPECT_EQ(naming()->windowTitle(), "CustomImageName");
+    EXPECT_THAT(test::operationCodes(), Not(Contains(Log::PlaybackSnapshot))) << "not before it has its name";
+    const fs::path taken = controller().GetLastSnapshotPath();
+    ASSERT_TRUE(fs::exists(taken));
+
+    naming()->SetFileName("gate");
+    QTest::keyClick(naming(), Qt::Key_Return);
+    EXPECT_FALSE(naming()->isVisible());
+    const fs::path named = taken.parent_path() / "gate.jpg";
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_FALSE(fs::exists(taken));
+    EXPECT_EQ(controller().GetLastSnapshotPath(), named.string()) << "the player is told the new name";
+    ASSERT_THAT(site.fileRecords(), SizeIs(1));
+    EXPECT_EQ(site.fileRecords().front().filePath, named.string());
+    const std::vector<ScreenModelKit::OperationLogEntry> log = test::operationLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().code, Log::PlaybackSnapshot);
+    EXPECT_EQ(log.back().files.picture, site.fileRecords().front().recordId);
+
+    // The same name again: the first picture keeps it, and the second goes when the operator gives up.
+    pick(Action::ActionCustomCapture);
+    const fs::path second = controller().GetLastSnapshotPath();
+    ASSERT_TRUE(fs::exists(second));
+    naming()->SetFileName("gate");
+    QTest::keyClick(naming(), Qt::Key_Return);
+    EXPECT_TRUE(naming()->isVisible());
+    EXPECT_TRUE(test::waitUntil([] { return QToolTip::text() == "TheImageFileAlreadyExistsPleaseEditTheName"; }));
+    naming()->GetCancelBtn()->click();
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_THAT(site.fileRecords(), SizeIs(1));
 }
 
 TEST_F(InstantSurface, PrivacyThatTheDeviceUserMayNotUseIsRefusedAndLeftAsItWas)
