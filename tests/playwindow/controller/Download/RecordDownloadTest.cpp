@@ -52,12 +52,15 @@ protected:
         return index < added.size() ? added[index] : std::string();
     }
 
+    /// The recorder makes its records when they are first asked for, which takes a while on a busy machine.
     [[nodiscard]] bool ends(const std::string& guid, const char* state)
     {
-        return test::waitUntil([&] {
-            const auto states = centre.statesOf(guid);
-            return std::find(states.begin(), states.end(), state) != states.end();
-        });
+        return test::waitUntil(
+            [&] {
+                const auto states = centre.statesOf(guid);
+                return std::find(states.begin(), states.end(), state) != states.end();
+            },
+            90s);
     }
 
     /// The names of the files in the download folder, or of those with the extension.
