@@ -1,9 +1,12 @@
 #include "../../container/ContainerTest.h"
 
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/PTZ/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <support/Operator.h>
+
+#include <OvixGUIToolkit/widgets/Label.h>
 
 #include <QGraphicsView>
 #include <QSlider>
@@ -11,7 +14,8 @@
 
 namespace {
 
-// A dome beside the site's fixed cameras; the joystick, the disc and the panel all steer it.
+// A dome beside the site's fixed cameras; the joystick, the disc and the panel all steer it. "Depot" is a camera of an
+// IoT gateway, whose sensors the area's second tab shows.
 class PagePTZ : public test::ContainerTest {
 protected:
     void SetUp() override
@@ -20,6 +24,10 @@ protected:
         description.name = "Mast";
         description.ptz = devices::PtzKind::Dome;
         site.groupManager()->addCamera(site.group("Yard").getGUID(), description);
+        host::CameraDescription gateway;
+        gateway.name = "Depot";
+        gateway.isIoTGateway = true;
+        site.groupManager()->addCamera(site.group("Yard").getGUID(), gateway);
         ContainerTest::SetUp();
     }
 
@@ -114,6 +122,89 @@ TEST_F(PagePTZ, TheArrowsOpenTheAreaBelowTheTreeAndThenOverTheWholeColumn)
     down.click();
     EXPECT_FALSE(area.isVisible());
     EXPECT_FALSE(down.isEnabled());
+}
+
+// What the PTZ area shows: which panel, and the names of the two tab frames that the skin styles.
+struct AreaLook {
+    bool sensorTab;
+    bool sensorsShown;
+    std::string ptzFrame;
+    std::string controlFrame;
+};
+
+class PTZAreaTabs : public PagePTZ {
+protected:
+    CCameraControlWnd& sensors() const { return *page->findChild<CCameraControlWnd*>(); }
+    OvixGUIToolkit::CLabel& label(const QString& name) const { return child<OvixGUIToolkit::CLabel>(name); }
+    size_t searches() const { return site.device("Depot").iotSensors().state().requestLines.size(); }
+
+    AreaLook look() const
+    {
+        return {!label("m_pLabelControl").isHidden(), sensors().isVisible(),
+                page->findChild<QFrame*>("m_pFrameLabelPTZ") ? "PTZ" : "PTZSelect",
+                page->findChild<QFrame*>("m_pFrameLabelCotrol") ? "Cotrol" : "CotrolSelect"};
+    }
+
+    void expect(const AreaLook& expected, const char* when) const
+    {
+        const AreaLook seen = look();
+        EXPECT_EQ(seen.sensorTab, expected.sensorTab) << when;
+        EXPECT_EQ(seen.sensorsShown, expected.sensorsShown) << when;
+        EXPECT_EQ(panel().isVisible(), !expected.sensorsShown) << when;
+        EXPECT_EQ(seen.ptzFrame, expected.ptzFrame) << when;
+        EXPECT_EQ(seen.controlFrame, expected.controlFrame) << when;
+    }
+};
+
+TEST_F(PTZAreaTabs, AGatewayCameraInTheSelectedWindowBringsItsSensorsAndOtherCamerasTakeThemAway)
+{
+    click("m_pBtnUp");
+    expect({false, false, "PTZ", "Cotrol"}, "before any selection");
+
+    playSelected("Depot", 0);
+    expect({true, true, "PTZ", "CotrolSelect"}, "on the gateway camera");
+    ASSERT_EQ(sensors().Model().rowCount(), 3);
+    EXPECT_EQ(sensors().Model().index(0, 0).data().toString(), "Front Barrier");
+
+    // The same camera in another window is not read again.
+    const size_t read = searches();
+    playSelected("Depot", 1);
+    EXPECT_EQ(searches(), read);
+    EXPECT_EQ(sensors().Model().rowCount(), 3);
+
+    playSelected("Gate", 2);
+    expect({false, false, "PTZ", "Cotrol"}, "on a camera without sensors");
+
+    // Back on the gateway, its sensors are read afresh and not added to what was shown.
+    playSelected("Depot", 0);
+    EXPECT_GT(searches(), read);
+    EXPECT_EQ(sensors().Model().rowCount(), 3);
+    expect({true, true, "PTZ", "CotrolSelect"}, "on the gateway camera again");
+}
+
+TEST_F(PTZAreaTabs, TheLabelsSwitchTabsAtEveryHeight)
+{
+    playSelected("Depot", 0);
+    click("m_pBtnUp");
+    expect({true, true, "PTZ", "CotrolSelect"}, "below the tree");
+
+    QTest::mouseClick(&label("m_pLabelPTZ"), Qt::LeftButton);
+    expect({true, false, "PTZSelect", "Cotrol"}, "after a click on the PTZ tab");
+    EXPECT_FALSE(panel().IsPanelExpanded());
+
+    QTest::mouseClick(&label("m_pLabelControl"), Qt::LeftButton);
+    click("m_pBtnUp");
+    expect({true, true, "PTZ", "CotrolSelect"}, "over the whole column");
+    EXPECT_FALSE(child<QWidget>("m_widgetTop").isVisible());
+
+    // Over the whole column the PTZ tab shows the whole panel, as it does when it goes up on that tab.
+    QTest::mouseClick(&label("m_pLabelPTZ"), Qt::LeftButton);
+    EXPECT_TRUE(panel().IsPanelExpanded());
+    QTest::mouseClick(&label("m_pLabelControl"), Qt::LeftButton);
+    click("m_pBtnDown");
+    expect({true, true, "PTZ", "CotrolSelect"}, "below the tree again");
+    EXPECT_FALSE(panel().IsPanelExpanded());
+    EXPECT_TRUE(child<QWidget>("m_widgetTop").isVisible());
 }
 
 } // namespace
