@@ -6,6 +6,7 @@
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <support/Operator.h>
 
+#include <FeatureMatrix/PTZAbility.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
 #include <QGraphicsView>
@@ -74,6 +75,36 @@ TEST_F(PagePTZ, TheJoystickSteersTheAddressedWindowsCameraAtItsOwnSpeedAndStepsT
     for (const auto& step : steps) {
         joystick(mast.GetWindowIndex(), step.code, false, 0);
         EXPECT_EQ(panel().Speed(), step.speed) << "after code " << step.code;
+    }
+}
+
+// A joystick with a 3D stick sends its record and, for cameras that do not take it, the plain commands as well.
+TEST_F(PagePTZ, TheJoysticks3DRecordSteersADomeThatTakesItAndItsStopEndsIt)
+{
+    const struct {
+        bool takes3D;
+        std::vector<std::string> afterRecordAndPlainStart;
+        std::vector<std::string> afterBothStops;
+    } cases[] = {
+        {true, {"24+5"}, {"24+5", "24-"}},
+        {false, {"21+6"}, {"21+6", "21-"}},
+    };
+    const CStreamPlayWindow& mast = playSelected("Mast", 0);
+    for (const auto& dome : cases) {
+        FeatureMatrix::PTZAbility::ClearCache();
+        site.device("Mast").features(1)->dome.adjust([&](devices::Dome& state) {
+            state.abilities.ptz3D = dome.takes3D;
+            state.received.clear();
+        });
+        const int window = mast.GetWindowIndex();
+        ctrlJoysticKeyboard3DPtzCtrl(1, window, 2, 5, 0, 0, 0, 0, "", false);
+        ctrlJoysticKeyboard(1, window, 14, false, 0, 6, true);
+        EXPECT_TRUE(test::waitUntil([&] { return received() == dome.afterRecordAndPlainStart; }))
+            << "3D " << dome.takes3D << ": " << testing::PrintToString(received());
+        ctrlJoysticKeyboard3DPtzCtrl(1, window, 2, 5, 0, 0, 0, 0, "", true);
+        ctrlJoysticKeyboard(1, window, 14, true, 0, 6, true);
+        EXPECT_TRUE(test::waitUntil([&] { return received() == dome.afterBothStops; }))
+            << "3D " << dome.takes3D << ": " << testing::PrintToString(received());
     }
 }
 
