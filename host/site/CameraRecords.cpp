@@ -35,6 +35,7 @@ CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGU
     records.channel.sdkChannel = camera.number;
     records.ability.manualThermometry = camera.isThermal;
     records.ability.panoramicLinkage = camera.panoramicLinkage;
+    records.ability.sensorControl = camera.isIoTGateway;
     if (camera.panoramicLinkage)
         records.device.deviceType = ovixzentor::Device::PanoramicDevice;
     records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;

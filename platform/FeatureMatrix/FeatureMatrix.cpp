@@ -39,8 +39,15 @@ constexpr int kWholeDevice = -1;
 
 bool GetBasicCapability(BasicCapability& capability, int& errorCode, int login)
 {
-    return ask(errorCode, login, kWholeDevice,
-               [&](const PlaybackAbilities& device) { capability.motionSearch = device.motionSearch; });
+    if (!ask(errorCode, login, kWholeDevice,
+             [&](const PlaybackAbilities& device) { capability.motionSearch = device.motionSearch; }))
+        return false;
+    // The device speaks for its first channel; one that cannot tell leaves the flag off.
+    DynChannelAbility head;
+    int headError = 0;
+    capability.bSupport3DPTZ =
+        DynChannelAbility::GetDynChannelAbility(head, headError, login, kWholeDevice) && head.bSupport3DPTZ;
+    return true;
 }
 
 bool GetRecordAbility(RecordAbility& ability, int& errorCode, int login)

@@ -16,6 +16,25 @@ struct BasicCapability {
     explicit BasicCapability(const std::string& document = {}) : source(document) {}
     std::string source;
     bool motionSearch = false;
+    /// The device's head takes a joystick's pan, tilt and zoom as one command; for the device as a whole, as its
+    /// first channel answers.
+    bool bSupport3DPTZ = false;
+
+    /// The flag above as last learnt, by the device's serial number and version.
+    static bool GetIsSupper3DPTZAbility(const std::string& serial, const std::string& version, bool& supported);
+    static void SaveIsSupper3DPTZAbility(const std::string& serial, const std::string& version, bool supported);
+};
+
+/// What one channel can do as it is set up now; it holds over what the device says for itself.
+struct DynChannelAbility {
+    bool bSupport3DPTZ = false;
+
+    /// A channel without a head answers too, that it takes no 3D commands.
+    static bool GetDynChannelAbility(DynChannelAbility& ability, int& errorCode, int login, int channel);
+    static bool GetIsSupper3DPTZAbilityWithChannel(const std::string& serial, const std::string& version, int channel,
+                                                   bool& supported);
+    static void SaveIsSupper3DPTZAbilityWithChannel(const std::string& serial, const std::string& version, int channel,
+                                                    bool supported);
 };
 
 /// What a search for targets may ask about people and about vehicles and other objects.

@@ -1,6 +1,7 @@
 #include "PTZAbility.h"
 
 #include "ConfigCapXML.h"
+#include "FeatureMatrix.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <devices/DeviceRegistry.h>
@@ -96,6 +97,21 @@ CAbilityCache<Track>& trackCache()
     static CAbilityCache<Track> cache;
     return cache;
 }
+CAbilityCache<bool>& device3DPtzCache()
+{
+    static CAbilityCache<bool> cache;
+    return cache;
+}
+// Keyed by the version and the channel's number, as the serial number names the device.
+CAbilityCache<bool>& channel3DPtzCache()
+{
+    static CAbilityCache<bool> cache;
+    return cache;
+}
+std::string channelKey(const std::string& version, int channel)
+{
+    return version + '/' + std::to_string(channel);
+}
 
 } // namespace
 
@@ -165,6 +181,8 @@ void PTZAbility::ClearCache()
     patternCache().clear();
     wiperCache().clear();
     trackCache().clear();
+    device3DPtzCache().clear();
+    channel3DPtzCache().clear();
 }
 
 bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel)
@@ -181,6 +199,47 @@ bool EventAbility::GetTrackAbility(const std::string& serial, const std::string&
 void EventAbility::SaveTrackAbility(const std::string& serial, const std::string& version, const Track& track)
 {
     trackCache().save(serial, version, track);
+}
+
+bool BasicCapability::GetIsSupper3DPTZAbility(const std::string& serial, const std::string& version, bool& supported)
+{
+    return device3DPtzCache().get(serial, version, supported);
+}
+void BasicCapability::SaveIsSupper3DPTZAbility(const std::string& serial, const std::string& version, bool supported)
+{
+    device3DPtzCache().save(serial, version, supported);
+}
+
+bool DynChannelAbility::GetDynChannelAbility(DynChannelAbility& ability, int& errorCode, int login, int channel)
+{
+    ability = DynChannelAbility();
+    const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return refuse(errorCode, Bedrock::Error::kNotLoggedIn);
+    if (channel < 0 && !device->spec().channels.empty())
+        channel = device->spec().channels.front().number;
+    const devices::ChannelSpec* spec = device->channel(channel);
+    if (!spec)
+        return refuse(errorCode, Bedrock::Error::kInvalidParameter);
+    // Only a head of its own turns by the joystick's record; a dewarped view is steered by the client.
+    if (spec->ptz == devices::PtzKind::Dome) {
+        Dome dome;
+        if (const Refusal refusal = device->features(channel)->dome.fetch(dome))
+            return refuse(errorCode, *refusal);
+        ability.bSupport3DPTZ = dome.abilities.ptz3D;
+    }
+    errorCode = 0;
+    return true;
+}
+bool DynChannelAbility::GetIsSupper3DPTZAbilityWithChannel(const std::string& serial, const std::string& version,
+                                                           int channel, bool& supported)
+{
+    return channel3DPtzCache().get(serial, channelKey(version, channel), supported);
+}
+void DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(const std::string& serial, const std::string& version,
+                                                            int channel, bool supported)
+{
+    channel3DPtzCache().save(serial, channelKey(version, channel), supported);
 }
 
 bool DeviceCap::GetDeviceCapability(DeviceCap& capability, int& errorCode, int login)

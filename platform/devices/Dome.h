@@ -71,6 +71,8 @@ struct DomeAbilities {
     bool manualPersonTrack = false;
     bool deicing = true;
     bool ptDeicing = true;
+    /// Takes a joystick's pan, tilt and zoom as one command.
+    bool ptz3D = true;
 };
 
 /// Where the head looks: pan in degrees from 0 up to 360, tilt from 0 (level) to 90 (straight down), zoom from 1.

@@ -3,13 +3,16 @@
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 #include <OvixGUIToolkit/widgets/LikeTabBar.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <ovixzentor/ICamera.h>
+#include <playwindow/ui/PTZ/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
 
 #include <QGridLayout>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -21,15 +24,32 @@ constexpr int kBounceStep = 300;
 constexpr int kBounceHeight = 10;
 constexpr int kBounceDip = 5;
 
+// The frame around a tab's label is named for whether the tab is chosen, and the skin styles it by that name.
+void nameTabFrame(QFrame* frame, const char* name)
+{
+    frame->setObjectName(name);
+    // The label's look depends on its frame's name, so both take the style again.
+    for (QWidget* widget : {static_cast<QWidget*>(frame), frame->findChild<QWidget*>()}) {
+        if (!widget)
+            continue;
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
+}
+
 } // namespace
 
 CPTZArea::CPTZArea(const PageContext& context, const Widgets& widgets)
-    : m_context(context), m_ui(widgets), m_pPtzMgr(new CPlayWindowsPtzMgr(&context.page))
+    : m_context(context), m_ui(widgets), m_pCameraControlWnd(new CCameraControlWnd(widgets.m_pFramePTZ)),
+      m_pPtzMgr(new CPlayWindowsPtzMgr(&context.page))
 {
     m_pPTZControlWnd = new CPTZControlWnd(m_ui.m_pFramePTZ, false, false, true);
+    // The two panels share the frame; the chosen tab's shows.
     auto* layout = new QGridLayout(m_ui.m_pFramePTZ);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pPTZControlWnd, 0, 0);
+    layout->addWidget(m_pCameraControlWnd, 0, 0);
+    m_pCameraControlWnd->hide();
     connect(m_pPTZControlWnd, &CPTZControlWnd::SignalNeedGetAbilityFromDevice, this,
             &CPTZArea::OnPTZNeedGetAbilityFromDevice);
     m_pPTZControlWnd->SetPTZPanelExpanded(false);
@@ -43,6 +63,11 @@ CPTZArea::CPTZArea(const PageContext& context, const Widgets& widgets)
     m_ui.m_pFrameLabelPTZ->setObjectName("m_pFrameLabelPTZ");
     connect(m_ui.m_pBtnUp, &QToolButton::clicked, this, &CPTZArea::onPTZUp);
     connect(m_ui.m_pBtnDown, &QToolButton::clicked, this, &CPTZArea::onPTZDown);
+    connect(m_ui.m_pLabelPTZ, &OvixGUIToolkit::CLabel::SignalMouseClicked, this,
+            [this] { onBtnClickedPTZType(PTZTab); });
+    connect(m_ui.m_pLabelControl, &OvixGUIToolkit::CLabel::SignalMouseClicked, this,
+            [this] { onBtnClickedPTZType(CameraControlTab); });
+    connect(&m_context.area, &CMWController::signalSelectedWindowChanged, this, &CPTZArea::OnSelectedWindowChanged);
 }
 
 CPTZArea::~CPTZArea()
@@ -59,6 +84,8 @@ void CPTZArea::ForgetCamera(const ovixzentor::ICamera* camera)
 {
     if (camera && m_pPTZControlWnd && m_pPTZControlWnd->CameraGuid() == camera->getGUID())
         m_pPTZControlWnd->SetCamera(nullptr, std::string());
+    if (camera && camera == m_pLastSelectedCamera)
+        m_pLastSelectedCamera = nullptr;
 }
 
 void CPTZArea::onPTZUp()
@@ -68,13 +95,18 @@ void CPTZArea::onPTZUp()
         m_ui.m_widgetTop->hide();
         m_ui.m_pTabBarFrame->hide();
         m_ui.m_pBtnUp->setEnabled(false);
-        FetchPTZAbilityWithWait();
-        m_pPTZControlWnd->SetPTZPanelExpanded(true);
+        if (!cameraTabOffered()) {
+            FetchPTZAbilityWithWait();
+            m_pPTZControlWnd->SetPTZPanelExpanded(true);
+        }
+        showChosenPanel();
         m_ui.m_pLabelPTZ->setFocus();
     } else if (m_nPTZPanelState == Collapsed) {
         m_nPTZPanelState = BelowTree;
         m_ui.m_pBtnDown->setEnabled(true);
-        FetchPTZAbilityWithWait();
+        if (!cameraTabOffered())
+            FetchPTZAbilityWithWait();
+        showChosenPanel();
         m_ui.m_pFramePTZ->show();
         bounceUpButton();
     }
@@ -86,6 +118,7 @@ void CPTZArea::onPTZDown()
         m_nPTZPanelState = BelowTree;
         m_ui.m_pBtnUp->setEnabled(true);
         m_pPTZControlWnd->SetPTZPanelExpanded(false);
+        showChosenPanel();
         m_ui.m_widgetTop->show();
         m_ui.m_pTabBarFrame->show();
     } else {
@@ -117,6 +150,70 @@ void CPTZArea::FetchPTZAbilityWithWait()
                                                    QObject::tr("Processing"));
     if (m_pPTZControlWnd)
         m_pPTZControlWnd->ApplyAbilities(guid, fetch);
+}
+
+void CPTZArea::onBtnClickedPTZType(PanelType type)
+{
+    if (type == CameraControlTab) {
+        m_nPTZPanelType = CameraControlTab;
+        nameTabFrame(m_ui.m_pFrameLabelPTZ, "m_pFrameLabelPTZ");
+        nameTabFrame(m_ui.m_pFrameLabelCotrol, "m_pFrameLabelCotrolSelect");
+    } else {
+        m_nPTZPanelType = PTZTab;
+        // A lone tab is not marked as chosen, as there is nothing to choose from.
+        const bool twoTabs = !m_ui.m_pLabelControl->isHidden();
+        nameTabFrame(m_ui.m_pFrameLabelPTZ, twoTabs ? "m_pFrameLabelPTZSelect" : "m_pFrameLabelPTZ");
+        nameTabFrame(m_ui.m_pFrameLabelCotrol, "m_pFrameLabelCotrol");
+        // Over the whole column the panel shows all of itself, also when its tab is chosen there.
+        if (m_nPTZPanelState == WholeColumn && !m_pPTZControlWnd->IsPanelExpanded()) {
+            FetchPTZAbilityWithWait();
+            m_pPTZControlWnd->SetPTZPanelExpanded(true);
+        }
+    }
+    showChosenPanel();
+}
+
+void CPTZArea::OnSelectedWindowChanged(ovixzentor::ICamera* iCamera)
+{
+    // Another window on the same camera changes nothing, and keeps the sensors from being read again.
+    if (m_pLastSelectedCamera && m_pLastSelectedCamera == iCamera)
+        return;
+    m_pLastSelectedCamera = iCamera;
+
+    if (iCamera && iCamera->getAbility().sensorControl) {
+        if (m_ui.m_pLabelControl->isHidden()) {
+            m_ui.m_pLabelControl->show();
+            onBtnClickedPTZType(CameraControlTab);
+        }
+        m_pCameraControlWnd->ClearSensorInfo();
+        LoadCameraSensorInfo(iCamera);
+    } else if (!m_ui.m_pLabelControl->isHidden()) {
+        m_ui.m_pLabelControl->hide();
+        onBtnClickedPTZType(PTZTab);
+    }
+}
+
+bool CPTZArea::LoadCameraSensorInfo(ovixzentor::ICamera* camera)
+{
+    if (!m_pCameraControlWnd || !camera)
+        return false;
+    // A failed search leaves the record empty, and so the table.
+    FeatureMatrix::SensorDetailsInfoRes sensors{std::string()};
+    m_pCameraControlWnd->getSensorDetailInfo(camera->getDeviceGUID(), sensors);
+    m_pCameraControlWnd->UpdateSensorInfo(CCameraControlWnd::RowsOf(sensors));
+    return true;
+}
+
+bool CPTZArea::cameraTabOffered() const
+{
+    return m_nPTZPanelType == CameraControlTab && !m_ui.m_pLabelControl->isHidden();
+}
+
+void CPTZArea::showChosenPanel()
+{
+    const bool sensors = cameraTabOffered();
+    m_pPTZControlWnd->setVisible(!sensors);
+    m_pCameraControlWnd->setVisible(sensors);
 }
 
 // Two small hops, so that the operator sees where the area can grow further.

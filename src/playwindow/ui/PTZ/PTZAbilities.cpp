@@ -162,7 +162,55 @@ bool QueryChannelIsCondora(const PTZAbilityKeys& keys)
     return info.panoramicLinkage;
 }
 
-bool Supports3DPtz(const PTZAbilityKeys& /*keys*/)
+namespace {
+
+bool deviceTakes3DPtz(const PTZAbilityKeys& keys, bool& supported)
 {
-    return false;
+    if (BasicCapability::GetIsSupper3DPTZAbility(keys.serial, keys.version, supported))
+        return true;
+    BasicCapability basic;
+    int error = 0;
+    if (!GetBasicCapability(basic, error, keys.userId))
+        return false;
+    supported = basic.bSupport3DPTZ;
+    return true;
+}
+
+bool channelTakes3DPtz(const PTZAbilityKeys& keys, bool& supported)
+{
+    if (DynChannelAbility::GetIsSupper3DPTZAbilityWithChannel(keys.serial, keys.version, keys.channel, supported))
+        return true;
+    DynChannelAbility channel;
+    int error = 0;
+    if (!DynChannelAbility::GetDynChannelAbility(channel, error, keys.userId, keys.channel))
+        return false;
+    supported = channel.bSupport3DPTZ;
+    return true;
+}
+
+} // namespace
+
+bool Supports3DPtz(const PTZAbilityKeys& keys)
+{
+    bool supported = false;
+    deviceTakes3DPtz(keys, supported);
+    // What the channel says holds over the device.
+    channelTakes3DPtz(keys, supported);
+    BasicCapability::SaveIsSupper3DPTZAbility(keys.serial, keys.version, supported);
+    DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(keys.serial, keys.version, keys.channel, supported);
+    return supported;
+}
+
+bool JoystickTakes3DPtz(const PTZAbilityKeys& keys)
+{
+    bool supported = false;
+    if (BasicCapability::GetIsSupper3DPTZAbility(keys.serial, keys.version, supported))
+        return supported;
+    if (deviceTakes3DPtz(keys, supported))
+        BasicCapability::SaveIsSupper3DPTZAbility(keys.serial, keys.version, supported);
+    if (supported)
+        return true;
+    if (channelTakes3DPtz(keys, supported))
+        DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(keys.serial, keys.version, keys.channel, supported);
+    return supported;
 }

@@ -52,9 +52,13 @@ bool ReadCachedAbilities(const PTZAbilityKeys& keys, PTZAbilities& abilities);
 /// answers, so it runs on a worker.
 PTZAbilityFetch FetchAbilities(const PTZAbilityKeys& keys);
 
-/// Whether the camera is steered by 3D commands of its own. The capability documents that the devices hand out carry
-/// no such flag, so no camera is; plain commands then always go out.
+/// Whether the camera's head takes a joystick's pan, tilt and zoom as one command, so that a joystick that sends
+/// both leaves the plain commands out: the device's answer, overridden by the channel's, and cached at both levels.
+/// It may ask the device, which the panel does on the GUI thread as it does with its commands.
 bool Supports3DPtz(const PTZAbilityKeys& keys);
+/// The same question on the joystick's 3D road: a cached answer of the device ends it, and the channel is asked only
+/// when the device said no.
+bool JoystickTakes3DPtz(const PTZAbilityKeys& keys);
 
 /// Whether the device of a panoramic-linkage camera was found out already (from an earlier query), and how.
 bool CachedChannelIsCondora(const PTZAbilityKeys& keys, bool& condora);

@@ -1041,7 +1041,7 @@ bool CPTZControlWnd::Joystick3DPtzControl(tagKB3DPTZCONTROL* pData, bool bFlag)
     ovixzentor::ICamera* camera = Camera();
     if (!pData || !camera || camera->getUserID(0) == ovixzentor::kInvalidUserID)
         return false;
-    if (!judge3DPtz())
+    if (!JoystickTakes3DPtz(AbilityKeysOf(*camera, m_bUseAbilityCache)))
         return false;
     // The flag is the joystick's stop, which ends the movement whatever the right says now.
     if (bFlag)

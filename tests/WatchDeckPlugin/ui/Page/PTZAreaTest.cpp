@@ -1,9 +1,13 @@
 #include "../../container/ContainerTest.h"
 
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/PTZ/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <support/Operator.h>
+
+#include <FeatureMatrix/PTZAbility.h>
+#include <OvixGUIToolkit/widgets/Label.h>
 
 #include <QGraphicsView>
 #include <QSlider>
@@ -11,7 +15,8 @@
 
 namespace {
 
-// A dome beside the site's fixed cameras; the joystick, the disc and the panel all steer it.
+// A dome beside the site's fixed cameras; the joystick, the disc and the panel all steer it. "Depot" is a camera of an
+// IoT gateway, whose sensors the area's second tab shows.
 class PagePTZ : public test::ContainerTest {
 protected:
     void SetUp() override
@@ -20,6 +25,10 @@ protected:
         description.name = "Mast";
         description.ptz = devices::PtzKind::Dome;
         site.groupManager()->addCamera(site.group("Yard").getGUID(), description);
+        host::CameraDescription gateway;
+        gateway.name = "Depot";
+        gateway.isIoTGateway = true;
+        site.groupManager()->addCamera(site.group("Yard").getGUID(), gateway);
         ContainerTest::SetUp();
     }
 
@@ -69,6 +78,36 @@ TEST_F(PagePTZ, TheJoystickSteersTheAddressedWindowsCameraAtItsOwnSpeedAndStepsT
     }
 }
 
+// A joystick with a 3D stick sends its record and, for cameras that do not take it, the plain commands as well.
+TEST_F(PagePTZ, TheJoysticks3DRecordSteersADomeThatTakesItAndItsStopEndsIt)
+{
+    const struct {
+        bool takes3D;
+        std::vector<std::string> afterRecordAndPlainStart;
+        std::vector<std::string> afterBothStops;
+    } cases[] = {
+        {true, {"24+5"}, {"24+5", "24-"}},
+        {false, {"21+6"}, {"21+6", "21-"}},
+    };
+    const CStreamPlayWindow& mast = playSelected("Mast", 0);
+    for (const auto& dome : cases) {
+        FeatureMatrix::PTZAbility::ClearCache();
+        site.device("Mast").features(1)->dome.adjust([&](devices::Dome& state) {
+            state.abilities.ptz3D = dome.takes3D;
+            state.received.clear();
+        });
+        const int window = mast.GetWindowIndex();
+        ctrlJoysticKeyboard3DPtzCtrl(1, window, 2, 5, 0, 0, 0, 0, "", false);
+        ctrlJoysticKeyboard(1, window, 14, false, 0, 6, true);
+        EXPECT_TRUE(test::waitUntil([&] { return received() == dome.afterRecordAndPlainStart; }))
+            << "3D " << dome.takes3D << ": " << testing::PrintToString(received());
+        ctrlJoysticKeyboard3DPtzCtrl(1, window, 2, 5, 0, 0, 0, 0, "", true);
+        ctrlJoysticKeyboard(1, window, 14, true, 0, 6, true);
+        EXPECT_TRUE(test::waitUntil([&] { return received() == dome.afterBothStops; }))
+            << "3D " << dome.takes3D << ": " << testing::PrintToString(received());
+    }
+}
+
 TEST_F(PagePTZ, ThePanelFollowsTheSelectedWindowAndItsRight)
 {
     playSelected("Mast", 0);
@@ -114,6 +153,89 @@ TEST_F(PagePTZ, TheArrowsOpenTheAreaBelowTheTreeAndThenOverTheWholeColumn)
     down.click();
     EXPECT_FALSE(area.isVisible());
     EXPECT_FALSE(down.isEnabled());
+}
+
+// What the PTZ area shows: which panel, and the names of the two tab frames that the skin styles.
+struct AreaLook {
+    bool sensorTab;
+    bool sensorsShown;
+    std::string ptzFrame;
+    std::string controlFrame;
+};
+
+class PTZAreaTabs : public PagePTZ {
+protected:
+    CCameraControlWnd& sensors() const { return *page->findChild<CCameraControlWnd*>(); }
+    OvixGUIToolkit::CLabel& label(const QString& name) const { return child<OvixGUIToolkit::CLabel>(name); }
+    size_t searches() const { return site.device("Depot").iotSensors().state().requestLines.size(); }
+
+    AreaLook look() const
+    {
+        return {!label("m_pLabelControl").isHidden(), sensors().isVisible(),
+                page->findChild<QFrame*>("m_pFrameLabelPTZ") ? "PTZ" : "PTZSelect",
+                page->findChild<QFrame*>("m_pFrameLabelCotrol") ? "Cotrol" : "CotrolSelect"};
+    }
+
+    void expect(const AreaLook& expected, const char* when) const
+    {
+        const AreaLook seen = look();
+        EXPECT_EQ(seen.sensorTab, expected.sensorTab) << when;
+        EXPECT_EQ(seen.sensorsShown, expected.sensorsShown) << when;
+        EXPECT_EQ(panel().isVisible(), !expected.sensorsShown) << when;
+        EXPECT_EQ(seen.ptzFrame, expected.ptzFrame) << when;
+        EXPECT_EQ(seen.controlFrame, expected.controlFrame) << when;
+    }
+};
+
+TEST_F(PTZAreaTabs, AGatewayCameraInTheSelectedWindowBringsItsSensorsAndOtherCamerasTakeThemAway)
+{
+    click("m_pBtnUp");
+    expect({false, false, "PTZ", "Cotrol"}, "before any selection");
+
+    playSelected("Depot", 0);
+    expect({true, true, "PTZ", "CotrolSelect"}, "on the gateway camera");
+    ASSERT_EQ(sensors().Model().rowCount(), 3);
+    EXPECT_EQ(sensors().Model().index(0, 0).data().toString(), "Front Barrier");
+
+    // The same camera in another window is not read again.
+    const size_t read = searches();
+    playSelected("Depot", 1);
+    EXPECT_EQ(searches(), read);
+    EXPECT_EQ(sensors().Model().rowCount(), 3);
+
+    playSelected("Gate", 2);
+    expect({false, false, "PTZ", "Cotrol"}, "on a camera without sensors");
+
+    // Back on the gateway, its sensors are read afresh and not added to what was shown.
+    playSelected("Depot", 0);
+    EXPECT_GT(searches(), read);
+    EXPECT_EQ(sensors().Model().rowCount(), 3);
+    expect({true, true, "PTZ", "CotrolSelect"}, "on the gateway camera again");
+}
+
+TEST_F(PTZAreaTabs, TheLabelsSwitchTabsAtEveryHeight)
+{
+    playSelected("Depot", 0);
+    click("m_pBtnUp");
+    expect({true, true, "PTZ", "CotrolSelect"}, "below the tree");
+
+    QTest::mouseClick(&label("m_pLabelPTZ"), Qt::LeftButton);
+    expect({true, false, "PTZSelect", "Cotrol"}, "after a click on the PTZ tab");
+    EXPECT_FALSE(panel().IsPanelExpanded());
+
+    QTest::mouseClick(&label("m_pLabelControl"), Qt::LeftButton);
+    click("m_pBtnUp");
+    expect({true, true, "PTZ", "CotrolSelect"}, "over the whole column");
+    EXPECT_FALSE(child<QWidget>("m_widgetTop").isVisible());
+
+    // Over the whole column the PTZ tab shows the whole panel, as it does when it goes up on that tab.
+    QTest::mouseClick(&label("m_pLabelPTZ"), Qt::LeftButton);
+    EXPECT_TRUE(panel().IsPanelExpanded());
+    QTest::mouseClick(&label("m_pLabelControl"), Qt::LeftButton);
+    click("m_pBtnDown");
+    expect({true, true, "PTZ", "CotrolSelect"}, "below the tree again");
+    EXPECT_FALSE(panel().IsPanelExpanded());
+    EXPECT_TRUE(child<QWidget>("m_widgetTop").isVisible());
 }
 
 } // namespace
