@@ -28,6 +28,8 @@ CInstantPlaybackController::CInstantPlaybackController(IPlaybackMenu* menu, QObj
 
 CInstantPlaybackController::~CInstantPlaybackController()
 {
+    // Before anything of this object goes: the reports of the stop below are for no one.
+    StopObserving();
     StopInstantPlayback();
     // The files are the caller's; the player has its own copies.
     m_ownFiles.clear();
