@@ -433,6 +433,16 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             sought(event.pictureTime);
             notifyLocked(NormalPlayResumed);
             break;
+        case PlaybackEvent::Code::StreamInfo: {
+            // The same figures, in the same order, as a live preview reports.
+            CPlaybackObserver::Param param = paramLocked(AnalyzeResultReady, kNoError, false);
+            const double rate = event.info.frameRate;
+            const bool isPeriod = rate > 0 && rate < 1;
+            param.analyzeResult = {event.info.size.width(), event.info.size.height(), event.info.bytesPerSecond,
+                                   static_cast<int32_t>(std::lround(isPeriod ? 1 / rate : rate)), isPeriod};
+            notifier.post(std::move(param));
+            break;
+        }
         case PlaybackEvent::Code::ClipFailed: {
             CPlaybackObserver::Param param;
             param.element = element;

@@ -3,7 +3,10 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway };
+enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted };
+
+/// What an operator enters to see the encrypted camera; the README gives it.
+constexpr const char* kDemonstrationStreamKey = "demo1234";
 
 struct CameraRow {
     const char* group;
@@ -25,6 +28,7 @@ constexpr CameraRow kCameras[] = {
     {"Warehouse", "Lorry Yard", Scenery::Street, Extra::IoTGateway},
     {"Warehouse", "Packing Line", Scenery::Hall},
     {"Warehouse", "Paint Store", Scenery::Hall, Extra::Thermal},
+    {"Warehouse", "Cash Office", Scenery::Hall, Extra::Encrypted},
     {"Grounds", "Garden", Scenery::Park},
     {"Grounds", "Lakeside", Scenery::Harbour},
     {"Grounds", "East Fence", Scenery::Park},
@@ -53,6 +57,8 @@ std::vector<DemonstrationGroup> demonstrationSite()
                                                                                      : PtzKind::None;
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
+        if (row.extra == Extra::Encrypted)
+            camera.streamKey = kDemonstrationStreamKey;
     }
     return groups;
 }

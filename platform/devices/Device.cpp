@@ -45,6 +45,8 @@ CDevice::CDevice(DeviceSpec spec)
         m_channels.try_emplace(channel.number, m_connection);
         if (channel.isIoTGateway)
             m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
+        if (!channel.streamKey.empty())
+            m_encryption.adjust([&channel](StreamEncryption& encryption) { encryption.key = channel.streamKey; });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "../display/Canvas.h"
 #include "../ffmpeg/Scaler.h"
 #include "../session/Session.h"
+#include "../session/StreamMeter.h"
 #include "../session/StreamThreads.h"
 #include "RecordReader.h"
 
@@ -342,6 +343,16 @@ private:
         m_session->present(*picture.frame);
         if (m_pictureHook)
             m_pictureHook(picture.time);
+        std::optional<StreamInfo> measured;
+        {
+            const std::lock_guard lock(m_measuredMutex);
+            measured = std::exchange(m_measured, std::nullopt);
+        }
+        if (measured) {
+            PlaybackEvent event{PlaybackEvent::Code::StreamInfo};
+            event.info = *measured;
+            notify(event);
+        }
     }
 
     bool fail(const RecordReader::Result& result)
@@ -374,6 +385,30 @@ private:
         timed.arrival = Clock::now();
         const AVCodecParameters& video = input.video();
         report(m_session->recorder().add(timed, {video.width, video.height}));
+        measure(packet, {video.width, video.height}, resumes);
+    }
+
+    /// The figures of the records as they were recorded: measured on the records' own clock, so that neither the
+    /// speed nor the reading ahead changes them. A jump of that clock, at a seek or a gap, begins a new measurement.
+    void measure(const InputPacket& packet, QSize size, bool resumes)
+    {
+        const int64_t time = packet.data->pts;
+        if (time == AV_NOPTS_VALUE)
+            return;
+        const bool jumped =
+            m_meteredTime == AV_NOPTS_VALUE || time < m_meteredTime || RecordTime(time - m_meteredTime) > kLongestGap;
+        if (resumes || jumped)
+            m_meter.emplace(m_session->options().infoInterval);
+        m_meteredTime = time;
+
+        InputPacket recorded = packet.share();
+        recorded.arrival = Clock::time_point(std::chrono::duration_cast<Clock::duration>(RecordTime(time)));
+        if (std::optional<StreamInfo> info = m_meter->add(recorded)) {
+            info->size = size;
+            // Told with the next picture shown: the reading may go on while a stop waits for it.
+            const std::lock_guard lock(m_measuredMutex);
+            m_measured = info;
+        }
     }
 
     void report(const std::optional<Recording>& aborted)
@@ -407,6 +442,8 @@ private:
     bool m_woken = false;
     bool m_stepping = false;
     int m_steps = 0;
+    std::mutex m_measuredMutex;
+    std::optional<StreamInfo> m_measured; // not told yet
 
     std::atomic<int64_t> m_pictureTime{kNoTime};
     std::atomic<bool> m_soundAllowed{false};
@@ -417,6 +454,8 @@ private:
     RecordTime m_cursor{0}; // the time of the latest picture read, from which reading goes on
     bool m_hasCursor = false;
     bool m_readsReverse = false;
+    std::optional<StreamMeter> m_meter; // of what is read forward
+    int64_t m_meteredTime = AV_NOPTS_VALUE;
     std::optional<Picture> m_next; // read ahead in the direction of `m_readsReverse`
     bool m_atEnd = false;
     bool m_hasStarted = false;

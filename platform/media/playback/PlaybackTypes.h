@@ -3,6 +3,7 @@
 
 #include "../Error.h"
 #include "../Interrupt.h"
+#include "../PlayerTypes.h"
 
 #include <Bedrock/Error.h>
 
@@ -53,6 +54,7 @@ struct PlaybackEvent {
         SingleFrame = 12,  // one picture forward or back was shown, and the clock stands
         Sought = 13,       // the picture at the time asked for is shown after `seekDuration`
         ClipFailed = 22,   // `error`, `path`: the clip was closed early, with what it had
+        StreamInfo = 32,   // `info`: the figures of the records read forward, once a recorded second
     };
 
     Code code = Code::Opening;
@@ -62,6 +64,7 @@ struct PlaybackEvent {
     int speed = kNormalSpeed;
     RecordTime pictureTime{-1};
     std::chrono::microseconds seekDuration{0};
+    media::StreamInfo info{};
 
     Bedrock::Error::ErrorCode errorPair() const;
 };

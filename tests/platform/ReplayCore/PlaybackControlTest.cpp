@@ -116,6 +116,29 @@ TEST_F(PlaybackControl, PlaysAtEverySpeedFromASixteenthToSixteenTimesWithKeyFram
     }
 }
 
+TEST_F(PlaybackControl, TellsTheFiguresOfTheRecordsAsTheyWereRecordedWhateverTheSpeed)
+{
+    const std::vector<CPlaybackFile*> files = consecutive(1);
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
+    for (const int speed : {-2, 0, 2}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        ASSERT_TRUE(playback->StartSequencePlayback({files[0]->GetFileBegTime() + 5}));
+        heard.next(PlaybackStarted);
+        if (speed != 0) {
+            ASSERT_TRUE(playback->SetSpeedTo(speed));
+            heard.next(SpeedChanged);
+        }
+        const AnalyzeResult figures = heard.next(AnalyzeResultReady).analyzeResult;
+        EXPECT_EQ(figures[0], 640) << "width";
+        EXPECT_EQ(figures[1], 360) << "height";
+        EXPECT_GT(figures[2], 1000) << "bytes a second";
+        EXPECT_EQ(figures[3], 8) << "pictures a second";
+        EXPECT_EQ(figures[4], 0) << "a rate, not a period";
+        ASSERT_TRUE(playback->StopPlayback());
+        heard.next(PlaybackStopped);
+    }
+}
+
 TEST_F(PlaybackControl, AFreshStartRunsAtRealSpeedWhateverThePlaybackBeforeItDid)
 {
     const std::vector<CPlaybackFile*> files = consecutive(1);

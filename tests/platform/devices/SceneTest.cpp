@@ -1,4 +1,5 @@
 #include <devices/DemonstrationSite.h>
+#include <devices/Device.h>
 #include <devices/Scene.h>
 
 #include <gmock/gmock.h>
@@ -23,6 +24,28 @@ TEST(DemonstrationSite, EveryCameraHasAMovingPictureOfItsOwn)
         }
     }
     EXPECT_GE(pictures.size(), 16);
+}
+
+TEST(DemonstrationSite, OneCameraShowsItsStreamsOnlyWithItsKey)
+{
+    DeviceSpec spec;
+    for (const DemonstrationGroup& group : demonstrationSite()) {
+        for (const ChannelSpec& camera : group.cameras) {
+            if (!camera.streamKey.empty())
+                spec.channels.push_back(camera);
+        }
+    }
+    ASSERT_THAT(spec.channels, testing::SizeIs(1));
+    spec.guid = "encrypted";
+    spec.name = spec.channels.front().name;
+    const CDevice device(spec);
+
+    EXPECT_EQ(device.admitStream(""), StreamAdmission::KeyNeeded);
+    EXPECT_EQ(device.admitStream("demo"), StreamAdmission::KeyRejected);
+    EXPECT_EQ(device.admitStream("demo1234"), StreamAdmission::Admitted) << "the key that the README gives";
+    bool announced = false;
+    EXPECT_FALSE(device.fetchKeyCheck(announced));
+    EXPECT_TRUE(announced) << "a client can check the key before it asks for the stream";
 }
 
 } // namespace

@@ -90,8 +90,8 @@ CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent, bo
 
 CBaseCameraPlaybackController::~CBaseCameraPlaybackController()
 {
-    // First of all, so that no notification runs on the library's thread while this object comes apart.
-    m_pPlayback->AsyncUnregisterObserver(this);
+    // Done already by the derived classes; here for a controller of this class itself.
+    StopObserving();
     disconnect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent, this,
                &CBaseCameraPlaybackController::OnPlaybackEvent);
     m_osdTimer.disconnect(this);
@@ -100,6 +100,12 @@ CBaseCameraPlaybackController::~CBaseCameraPlaybackController()
     Clear();
     CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
     m_pPlayback.reset();
+}
+
+void CBaseCameraPlaybackController::StopObserving()
+{
+    if (m_pPlayback)
+        m_pPlayback->AsyncUnregisterObserver(this);
 }
 
 void CBaseCameraPlaybackController::Update(const ReplayCore::CPlaybackObserver::Param& param)

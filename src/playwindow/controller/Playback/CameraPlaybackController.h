@@ -205,6 +205,10 @@ public slots:
 
 protected:
     void setLumoSession(const std::string& session) { m_strLumoSession = session; }
+    /// Takes this controller off its player's observers. When it returns, no report is being handled on the
+    /// library's thread, nor will be. Every class that derives from this one calls it first in its destructor:
+    /// until then a report may still reach the object while its own members are being destroyed.
+    void StopObserving();
 
 private slots:
     void OnPlaybackEvent(const OvixPlayWindow::CPlaybackRemoteEvent& event);

@@ -2,6 +2,11 @@
 
 namespace OvixPlayWindow {
 
+CBaseCameraWithSearchController::~CBaseCameraWithSearchController()
+{
+    StopObserving();
+}
+
 void CBaseCameraWithSearchController::Clear(bool withSearch)
 {
     Clear();

@@ -12,6 +12,7 @@ class CBaseCameraWithSearchController : public CBaseCameraPlaybackController {
 
 public:
     using CBaseCameraPlaybackController::CBaseCameraPlaybackController;
+    ~CBaseCameraWithSearchController() override;
 
     using CBaseCameraPlaybackController::Clear;
     /// Also lets the tag search clear itself.

@@ -23,11 +23,15 @@ CInstantPlaybackController::CInstantPlaybackController(IPlaybackMenu* menu, QObj
     connect(search, &CSearchCameraFileController::SignalSearchFileSucc, this,
             &CInstantPlaybackController::OnSearchFileSucc);
     connect(search, &CSearchCameraFileController::SignalLumoPlay, this, &CInstantPlaybackController::OnCameraLumoPlay);
+    // The tags of the records being played, so that the surface's tag entries can add, rename and find them.
+    SetAuxSearchController(new CSearchLabelFileController(this));
     SetPlaybackMenu(menu);
 }
 
 CInstantPlaybackController::~CInstantPlaybackController()
 {
+    // Before anything of this object goes: the reports of the stop below are for no one.
+    StopObserving();
     StopInstantPlayback();
     // The files are the caller's; the player has its own copies.
     m_ownFiles.clear();
@@ -62,7 +66,9 @@ void CInstantPlaybackController::OnSearchFileSucc()
         const ovixzentor::IElement* element = search->GetElement();
         if (!element || element->getElementType() != ovixzentor::IElement::Camera)
             return;
-        if (!SetPlaybackParams(element, files, false, true))
+        if (SetPlaybackParams(element, files, false, true))
+            searchTags(static_cast<const ovixzentor::ICamera*>(element), files);
+        else
             emit SignalSignalStartPlaybackFailed();
     }
     emit SignalSearchFileSucc();
@@ -84,6 +90,7 @@ bool CInstantPlaybackController::StartInstantPlaybackByFiles(QWidget* widget, co
     m_ownFiles = files;
     if (!camera || !SetPlaybackParams(camera, files, false, true))
         return false;
+    searchTags(camera, files);
     const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
     const bool bindOnly = device.deviceCategory == kBindOnlyCategory || device.registerProtocol == kBindOnlyProtocol;
     if (!bindOnly && !StartSequencePlayback(start, true))
@@ -96,7 +103,17 @@ void CInstantPlaybackController::Clear()
 {
     if (CSearchCameraFileController* search = GetSearchController())
         search->ClearSearch();
+    if (CSearchLabelFileController* tags = GetAuxSearchController())
+        tags->ClearSearch();
     CBaseCameraWithSearchController::Clear();
+}
+
+void CInstantPlaybackController::searchTags(const ovixzentor::ICamera* camera,
+                                            const std::vector<ReplayCore::CPlaybackFile*>& files)
+{
+    // Every tag of the bound records; a tag search that cannot start tells the operator itself.
+    if (CSearchLabelFileController* tags = GetAuxSearchController())
+        tags->SearchLabelFiles(camera, files, {});
 }
 
 void CInstantPlaybackController::StopInstantPlayback()

@@ -46,6 +46,8 @@ private slots:
     void OnCameraLumoPlay(int iType, int iErrorModule, int iErrorCode);
 
 private:
+    void searchTags(const ovixzentor::ICamera* camera, const std::vector<ReplayCore::CPlaybackFile*>& files);
+
     std::time_t m_tmStart = 0;
     std::vector<ReplayCore::CPlaybackFile*> m_ownFiles;
 };

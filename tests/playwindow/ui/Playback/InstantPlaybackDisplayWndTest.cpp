@@ -10,6 +10,7 @@
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/ui/Playback/DigitalZoomDelegate.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
+#include <playwindow/ui/Playback/PlaybackEditTag.h>
 #include <playwindow/ui/Snapshot/CustomCaptureDialog.h>
 #include <site/SiteDescription.h>
 #include <support/ModalBoxes.h>
@@ -342,6 +343,51 @@ TEST_F(InstantSurface, DownloadsWhatItPlaysWithTheRecordsThatItFound)
     }));
     EXPECT_THAT(site.fileRecords(), SizeIs(1));
     OvixPlayWindow::DownloadInterface::DestroyInstance();
+}
+
+TEST_F(InstantSurface, TagsTheRecordsItPlaysAndFindsTheTagsAgain)
+{
+    ASSERT_TRUE(play());
+    OvixPlayWindow::CSearchLabelFileController* tags = surface->GetInstantController()->GetAuxSearchController();
+    ASSERT_NE(tags, nullptr);
+    const auto found = [&] {
+        std::vector<ReplayCore::CPlaybackFile*> files;
+        return test::waitUntil([&] { return !tags->IsSearching(); }) && tags->GetFiles(files) ? files
+                                                                                              : decltype(files){};
+    };
+    const std::size_t recorded = found().size();
+    ASSERT_GT(recorded, 0u) << "the tags of the records being played were searched";
+    ASSERT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
+
+    // What the custom tag's dialog saves (the simulated recorder refuses the default tag's blank name).
+    surface->OnAddCustomTag(QDateTime::fromSecsSinceEpoch(controller().GetOSDTime()).toString("yyyy-MM-dd hh:mm:ss"),
+                            "Van");
+    const devices::TagEdits edits = site.device("Gate").features(gate.getChannelNo())->records.tagEdits();
+    ASSERT_THAT(edits.added, SizeIs(1)) << "the recorder holds the tag; " << notices.shown().join(" / ").toStdString();
+    EXPECT_TRUE(notices.saw("Gate TagAdded"));
+    const std::vector<ReplayCore::CPlaybackFile*> withIt = found();
+    ASSERT_THAT(withIt, SizeIs(recorded + 1));
+    const auto added = std::find_if(withIt.begin(), withIt.end(), [&](const ReplayCore::CPlaybackFile* tag) {
+        return tag->GetFileBegTime() == edits.added.front().time;
+    });
+    ASSERT_NE(added, withIt.end());
+    EXPECT_TRUE(tags->ModifyLabelFile(static_cast<unsigned>(added - withIt.begin()), "Van at the gate"));
+
+    pick(Action::ActionEditTag);
+    auto* editor = surface->findChild<OvixPlayWindow::CPlaybackEditTag*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->windowTitle().contains("Gate")) << editor->windowTitle().toStdString();
+    editor->hide();
+
+    surface->StopInstantPlayback();
+    EXPECT_THAT(found(), IsEmpty()) << "a stopped playback keeps no tags";
+    ASSERT_TRUE(play());
+    const std::vector<ReplayCore::CPlaybackFile*> again = found();
+    ASSERT_THAT(again, SizeIs(recorded + 1)) << "a new playback finds the tag on the recorder";
+    EXPECT_TRUE(std::any_of(again.begin(), again.end(), [&](const ReplayCore::CPlaybackFile* tag) {
+        return tag->GetFileName() == "Van at the gate" && tag->GetFileBegTime() == edits.added.front().time;
+    })) << "under its new name";
 }
 
 TEST_F(InstantSurface, AClickOnARuleReadsItsTemperatures)
