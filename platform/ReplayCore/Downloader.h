@@ -51,7 +51,7 @@ public:
     bool StopDownload(bool prompt, int errorModule, int errorCode);
     bool IsDownload() const;
 
-    /// Percent of the span written.
+    /// Percent of the bytes of the download written.
     unsigned GetCurDownloadPos() const;
     unsigned GetTotalDownloadPos() const;
     /// The bytes written so far.

@@ -26,8 +26,8 @@ std::error_code readFileInfo(const std::string& path, FileInfo& info);
 std::error_code savePicture(const QImage& picture, const std::string& path, PictureFormat format);
 
 /// Copies the part of the records from `begin` to `end` (wall time, in seconds) into one Matroska file, without
-/// re-encoding, from the key frame at or before `begin` on. `progress` hears the share written, from 0 to 100, each
-/// time it grows. A failed or cancelled copy leaves no file behind, and a file is never seen half written.
+/// re-encoding, from the key frame at or before `begin` on. `progress` hears the share of the bytes written, from 0 to
+/// 100, each time it grows. A failed or cancelled copy leaves no file behind, and a file is never seen half written.
 std::error_code exportRecords(const std::vector<RecordFile>& files, std::time_t begin, std::time_t end,
                               const std::string& path, const std::function<void(int percent)>& progress,
                               const Interrupt& interrupt = {});

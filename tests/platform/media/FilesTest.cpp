@@ -1,4 +1,5 @@
 #include "PlayerFixture.h"
+#include "RecordFiles.h"
 
 #include <media/MediaFile.h>
 #include <support/Printers.h>
@@ -8,6 +9,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <numeric>
 
 #include <csignal>
 #include <filesystem>
@@ -322,6 +324,45 @@ TEST_F(MediaFiles, BadFilesFailClearlyAndLeaveNothingBehind)
     const FullDisk full(1000);
     EXPECT_EQ(convertToAvi(path, avi), Error::DiskFull);
     EXPECT_TRUE(QDir(test::dataFolder()).entryList({"converted*"}).isEmpty());
+}
+
+// A large key frame at the start of a record holds a good part of its bytes in a moment of its time: the progress of
+// an export follows the bytes written, so it is already that far after the first picture.
+TEST_F(MediaFiles, AnExportTellsTheShareOfTheBytesWrittenNotOfTheTimeCopied)
+{
+    const RecordFile first = test::recordFile({"export-first.mkv", 0s, 50, 50, {640, 360}});
+    const RecordFile second = test::recordFile({"export-second.mkv", 3s, 50, 50, {640, 360}});
+    const auto packetSizes = [](const RecordFile& file) {
+        QProcess ffprobe;
+        ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "packet=size", "-of",
+                                  "csv=p=0", QString::fromStdString(file.path)});
+        EXPECT_TRUE(ffprobe.waitForFinished(-1));
+        std::vector<int64_t> sizes;
+        for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                sizes.push_back(line.trimmed().toLongLong());
+        return sizes;
+    };
+    const std::vector<int64_t> firstSizes = packetSizes(first);
+    const std::vector<int64_t> secondSizes = packetSizes(second);
+    ASSERT_EQ(firstSizes.size(), 50U);
+    ASSERT_EQ(secondSizes.size(), 50U);
+    const auto sum = [](const std::vector<int64_t>& sizes) { return std::accumulate(sizes.begin(), sizes.end(), 0LL); };
+    const int64_t total = sum(firstSizes) + sum(secondSizes);
+
+    std::vector<int> told;
+    ASSERT_EQ(exportRecords({first, second}, test::kRecordsBegin, test::kRecordsBegin + 5, path,
+                            [&](int percent) { told.push_back(percent); }),
+              std::error_code());
+    ASSERT_FALSE(told.empty());
+    // By the time, the first key frame alone would be 0 %.
+    EXPECT_EQ(told.front(), firstSizes.front() * 100 / total);
+    EXPECT_GT(told.front(), 5);
+    EXPECT_THAT(told, testing::Contains(int(sum(firstSizes) * 100 / total)));
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end());
+    EXPECT_EQ(told.back(), 100);
+    EXPECT_EQ(std::count(told.begin(), told.end(), 100), 1);
 }
 
 } // namespace
