@@ -90,12 +90,15 @@ protected:
         return found;
     }
 
+    /// What the playback did; the figures that it measures once a recorded second come in between and are left out.
     std::vector<Code> codes() const
     {
         const std::lock_guard lock(m_mutex);
         std::vector<Code> found;
-        for (const PlaybackEvent& event : m_events)
-            found.push_back(event.code);
+        for (const PlaybackEvent& event : m_events) {
+            if (event.code != Code::StreamInfo)
+                found.push_back(event.code);
+        }
         return found;
     }
 
