@@ -72,42 +72,24 @@ private:
     std::map<std::pair<std::string, std::string>, Record> m_records;
 };
 
-CAbilityCache<Preset>& presetCache()
+/// Every capability that a device told once, kept until the cache is cleared.
+struct AbilityCaches {
+    CAbilityCache<Preset> preset;
+    CAbilityCache<Patrol> patrol;
+    CAbilityCache<Pattern> pattern;
+    CAbilityCache<bool> wiper;
+    CAbilityCache<Track> track;
+    CAbilityCache<bool> device3DPtz;
+    // Keyed by the version and the channel's number, as the serial number names the device.
+    CAbilityCache<bool> channel3DPtz;
+};
+
+AbilityCaches& caches()
 {
-    static CAbilityCache<Preset> cache;
-    return cache;
+    static AbilityCaches all;
+    return all;
 }
-CAbilityCache<Patrol>& patrolCache()
-{
-    static CAbilityCache<Patrol> cache;
-    return cache;
-}
-CAbilityCache<Pattern>& patternCache()
-{
-    static CAbilityCache<Pattern> cache;
-    return cache;
-}
-CAbilityCache<bool>& wiperCache()
-{
-    static CAbilityCache<bool> cache;
-    return cache;
-}
-CAbilityCache<Track>& trackCache()
-{
-    static CAbilityCache<Track> cache;
-    return cache;
-}
-CAbilityCache<bool>& device3DPtzCache()
-{
-    static CAbilityCache<bool> cache;
-    return cache;
-}
-// Keyed by the version and the channel's number, as the serial number names the device.
-CAbilityCache<bool>& channel3DPtzCache()
-{
-    static CAbilityCache<bool> cache;
-    return cache;
-}
+
 std::string channelKey(const std::string& version, int channel)
 {
     return version + '/' + std::to_string(channel);
@@ -144,45 +126,45 @@ bool PTZAbility::GetPTZAbility(PTZAbility& ability, int& errorCode, int login, i
 
 bool PTZAbility::GetPresetAbility(const std::string& serial, const std::string& version, Preset& preset)
 {
-    return presetCache().get(serial, version, preset);
+    return caches().preset.get(serial, version, preset);
 }
 void PTZAbility::SavePresetAbility(const std::string& serial, const std::string& version, const Preset& preset)
 {
-    presetCache().save(serial, version, preset);
+    caches().preset.save(serial, version, preset);
 }
 bool PTZAbility::GetPatrolAbility(const std::string& serial, const std::string& version, Patrol& patrol)
 {
-    return patrolCache().get(serial, version, patrol);
+    return caches().patrol.get(serial, version, patrol);
 }
 void PTZAbility::SavePatrolAbility(const std::string& serial, const std::string& version, const Patrol& patrol)
 {
-    patrolCache().save(serial, version, patrol);
+    caches().patrol.save(serial, version, patrol);
 }
 bool PTZAbility::GetPatternAbility(const std::string& serial, const std::string& version, Pattern& pattern)
 {
-    return patternCache().get(serial, version, pattern);
+    return caches().pattern.get(serial, version, pattern);
 }
 void PTZAbility::SavePatternAbility(const std::string& serial, const std::string& version, const Pattern& pattern)
 {
-    patternCache().save(serial, version, pattern);
+    caches().pattern.save(serial, version, pattern);
 }
 bool PTZAbility::GetRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool& status)
 {
-    return wiperCache().get(serial, version, status);
+    return caches().wiper.get(serial, version, status);
 }
 void PTZAbility::SaveRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool status)
 {
-    wiperCache().save(serial, version, status);
+    caches().wiper.save(serial, version, status);
 }
 void PTZAbility::ClearCache()
 {
-    presetCache().clear();
-    patrolCache().clear();
-    patternCache().clear();
-    wiperCache().clear();
-    trackCache().clear();
-    device3DPtzCache().clear();
-    channel3DPtzCache().clear();
+    caches().preset.clear();
+    caches().patrol.clear();
+    caches().pattern.clear();
+    caches().wiper.clear();
+    caches().track.clear();
+    caches().device3DPtz.clear();
+    caches().channel3DPtz.clear();
 }
 
 bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel)
@@ -194,20 +176,20 @@ bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int lo
 }
 bool EventAbility::GetTrackAbility(const std::string& serial, const std::string& version, Track& track)
 {
-    return trackCache().get(serial, version, track);
+    return caches().track.get(serial, version, track);
 }
 void EventAbility::SaveTrackAbility(const std::string& serial, const std::string& version, const Track& track)
 {
-    trackCache().save(serial, version, track);
+    caches().track.save(serial, version, track);
 }
 
 bool BasicCapability::GetIsSupper3DPTZAbility(const std::string& serial, const std::string& version, bool& supported)
 {
-    return device3DPtzCache().get(serial, version, supported);
+    return caches().device3DPtz.get(serial, version, supported);
 }
 void BasicCapability::SaveIsSupper3DPTZAbility(const std::string& serial, const std::string& version, bool supported)
 {
-    device3DPtzCache().save(serial, version, supported);
+    caches().device3DPtz.save(serial, version, supported);
 }
 
 bool DynChannelAbility::GetDynChannelAbility(DynChannelAbility& ability, int& errorCode, int login, int channel)
@@ -234,12 +216,12 @@ bool DynChannelAbility::GetDynChannelAbility(DynChannelAbility& ability, int& er
 bool DynChannelAbility::GetIsSupper3DPTZAbilityWithChannel(const std::string& serial, const std::string& version,
                                                            int channel, bool& supported)
 {
-    return channel3DPtzCache().get(serial, channelKey(version, channel), supported);
+    return caches().channel3DPtz.get(serial, channelKey(version, channel), supported);
 }
 void DynChannelAbility::SaveIsSupper3DPTZAbilityWithChannel(const std::string& serial, const std::string& version,
                                                             int channel, bool supported)
 {
-    channel3DPtzCache().save(serial, channelKey(version, channel), supported);
+    caches().channel3DPtz.save(serial, channelKey(version, channel), supported);
 }
 
 bool DeviceCap::GetDeviceCapability(DeviceCap& capability, int& errorCode, int login)

@@ -111,22 +111,26 @@ bool CPtzModeButtons::refused(bool byCloud)
     return refuse;
 }
 
-void CPtzModeButtons::OnClickBtn3D()
+void CPtzModeButtons::toggleVideoMode(bool (CPTZControlWnd::*isOn)() const, void (CPTZControlWnd::*mark)(bool),
+                                      void (CPTZControlWnd::*announce)(bool))
 {
     if (refused(true))
         return;
-    const bool on = noCameraOutsideFishEye() ? false : !Panel().Is3DSelected();
-    Panel().SetBtn3DSelected(on);
-    emit Panel().SignalOpen3DPos(on);
+    CPTZControlWnd& panel = Panel();
+    const bool on = noCameraOutsideFishEye() ? false : !(panel.*isOn)();
+    (panel.*mark)(on);
+    emit(panel.*announce)(on);
+}
+
+void CPtzModeButtons::OnClickBtn3D()
+{
+    toggleVideoMode(&CPTZControlWnd::Is3DSelected, &CPTZControlWnd::SetBtn3DSelected, &CPTZControlWnd::SignalOpen3DPos);
 }
 
 void CPtzModeButtons::OnClickManualTrack()
 {
-    if (refused(true))
-        return;
-    const bool on = noCameraOutsideFishEye() ? false : !Panel().IsManualTrackSelected();
-    Panel().SetBtnManualTrackSelected(on);
-    emit Panel().SignalOpenManualTrack(on);
+    toggleVideoMode(&CPTZControlWnd::IsManualTrackSelected, &CPTZControlWnd::SetBtnManualTrackSelected,
+                    &CPTZControlWnd::SignalOpenManualTrack);
 }
 
 void CPtzModeButtons::OnClickBtnManualPersonTrack()

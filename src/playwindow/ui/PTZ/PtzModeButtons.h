@@ -41,6 +41,10 @@ private:
     bool noCameraOutsideFishEye() const;
     /// True, after the refusal notice, when the camera is bound and the rule refuses it.
     bool refused(bool byCloud);
+    /// A mode that the video takes over the mouse for: switched off without a camera, otherwise turned over, and
+    /// the window told.
+    void toggleVideoMode(bool (CPTZControlWnd::*isOn)() const, void (CPTZControlWnd::*mark)(bool),
+                         void (CPTZControlWnd::*announce)(bool));
     void showFaceSnap();
 
     QPushButton& m_faceSnap;

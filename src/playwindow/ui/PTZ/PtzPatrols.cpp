@@ -342,27 +342,28 @@ void CPtzPatrols::onPatrolAddPreset()
     m_pPatrolEditModel->AddPointRow(Panel().IsFishEyeMode());
 }
 
-void CPtzPatrols::onPatrolDelPreset()
+QModelIndex CPtzPatrols::chosenPoint()
 {
     if (!cameraUsable())
-        return;
+        return {};
     const QModelIndex current = m_widgets.editor->currentIndex();
-    if (!current.isValid()) {
+    if (!current.isValid())
         notice(tr("SelectAPatrolPoint"));
-        return;
-    }
-    m_pPatrolEditModel->RemovePointRow(current.row());
+    return current;
+}
+
+void CPtzPatrols::onPatrolDelPreset()
+{
+    const QModelIndex current = chosenPoint();
+    if (current.isValid())
+        m_pPatrolEditModel->RemovePointRow(current.row());
 }
 
 void CPtzPatrols::onPatrolUpPreset()
 {
-    if (!cameraUsable())
+    const QModelIndex current = chosenPoint();
+    if (!current.isValid())
         return;
-    const QModelIndex current = m_widgets.editor->currentIndex();
-    if (!current.isValid()) {
-        notice(tr("SelectAPatrolPoint"));
-        return;
-    }
     const QModelIndex moved = m_pPatrolEditModel->MovePointUp(current);
     if (moved.isValid())
         m_widgets.editor->setCurrentIndex(moved);
@@ -370,13 +371,9 @@ void CPtzPatrols::onPatrolUpPreset()
 
 void CPtzPatrols::onPatrolDownPreset()
 {
-    if (!cameraUsable())
+    const QModelIndex current = chosenPoint();
+    if (!current.isValid())
         return;
-    const QModelIndex current = m_widgets.editor->currentIndex();
-    if (!current.isValid()) {
-        notice(tr("SelectAPatrolPoint"));
-        return;
-    }
     const QModelIndex moved = m_pPatrolEditModel->MovePointDown(current);
     if (moved.isValid())
         m_widgets.editor->setCurrentIndex(moved);

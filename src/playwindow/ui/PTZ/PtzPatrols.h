@@ -97,6 +97,8 @@ public slots:
 
 private:
     bool cameraUsable() const;
+    /// The point chosen in the editor; invalid, after telling the operator, when there is none.
+    QModelIndex chosenPoint();
     bool controlAllowed() const;
     /// True when the answer belongs to the camera that the panel shows; either way the panel takes input again.
     bool answerIsCurrent(ovixzentor::ICamera* camera);
