@@ -7,6 +7,7 @@
 #include "Feature.h"
 #include "IoTSensors.h"
 #include "RecordStore.h"
+#include "VoiceTalk.h"
 
 #include <chrono>
 #include <cstdint>
@@ -121,6 +122,10 @@ public:
     CFeature<PortMapping>& portMapping() { return m_portMapping; }
     const CFeature<PortMapping>& portMapping() const { return m_portMapping; }
 
+    /// The talks of cameras and speakers; a refusal of its own makes the device turn talks down.
+    CFeature<VoiceTalk>& voiceTalk() { return m_voiceTalk; }
+    const CFeature<VoiceTalk>& voiceTalk() const { return m_voiceTalk; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -157,6 +162,7 @@ private:
     CFeature<PlaybackAbilities> m_playbackAbilities{m_connection};
     CFeature<IoTSensors> m_iotSensors{m_connection};
     CFeature<PortMapping> m_portMapping{m_connection};
+    CFeature<VoiceTalk> m_voiceTalk{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };
