@@ -5,6 +5,7 @@
 #include "DeviceSpec.h"
 #include "Dome.h"
 #include "Feature.h"
+#include "IPSpeaker.h"
 #include "IoTSensors.h"
 #include "RecordStore.h"
 #include "VoiceTalk.h"
@@ -119,6 +120,10 @@ public:
     CFeature<IoTSensors>& iotSensors() { return m_iotSensors; }
     const CFeature<IoTSensors>& iotSensors() const { return m_iotSensors; }
 
+    /// Only a speaker device has speakers.
+    CFeature<IPSpeakers>& speakers() { return m_speakers; }
+    const CFeature<IPSpeakers>& speakers() const { return m_speakers; }
+
     CFeature<PortMapping>& portMapping() { return m_portMapping; }
     const CFeature<PortMapping>& portMapping() const { return m_portMapping; }
 
@@ -163,6 +168,7 @@ private:
     CFeature<IoTSensors> m_iotSensors{m_connection};
     CFeature<PortMapping> m_portMapping{m_connection};
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
+    CFeature<IPSpeakers> m_speakers{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };
