@@ -459,6 +459,7 @@ void CMainViewMulit::placeFloatingWidgets()
     m_parts->views.PlaceViewSaveDialog();
     m_parts->modifiedMark.PlaceSaveTip();
     m_parts->leftPanel.PlaceShrinkButton();
+    m_parts->speakers.Place();
 }
 
 void CMainViewMulit::showEvent(QShowEvent* event)

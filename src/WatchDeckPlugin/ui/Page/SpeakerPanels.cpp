@@ -56,6 +56,15 @@ QPoint CSpeakerPanels::bottomRight(const QSize& size) const
     return {m_context.page.width() - size.width() - kRightGap, m_context.page.height() - size.height() - kBottomGap};
 }
 
+void CSpeakerPanels::Place()
+{
+    for (QWidget* panel : {static_cast<QWidget*>(m_pIPSpeakerVTSimplifyWidget.data()),
+                           static_cast<QWidget*>(m_pIPSpeakerVTFullWidget.data())}) {
+        if (panel && panel->isVisible())
+            panel->move(bottomRight(panel->size()));
+    }
+}
+
 void CSpeakerPanels::showTree(const QPoint& pagePosition)
 {
     m_pIPSpeakerBroadcastTreeWidget->move(m_context.page.mapToGlobal(pagePosition));

@@ -26,6 +26,9 @@ public:
     CSpeakerPanels(const PageContext& context, const Widgets& widgets);
     ~CSpeakerPanels() override;
 
+    /// Keeps the bar and the panel, where shown, at the page's bottom right.
+    void Place();
+
     CIPSpeakerBroadcastTreeWidget* treeWidget() const { return m_pIPSpeakerBroadcastTreeWidget; }
     CIPSpeakerVTFullWidget* fullWidget() const { return m_pIPSpeakerVTFullWidget; }
     CIPSpeakerVTSimplifyWidget* simplifyWidget() const { return m_pIPSpeakerVTSimplifyWidget; }
