@@ -46,6 +46,8 @@ constexpr int kChunks = 400;
 constexpr double kPeriodMs = CVoiceTalkCommMgr::kFileChunkMs;
 constexpr double kMaxJitterMs = 10;
 constexpr auto kLongBroadcast = 60s;
+// By then the speaker keeps all the bytes that it keeps of a talk.
+constexpr auto kSettling = 30s;
 constexpr double kMaxGrowthMb = 4;
 
 double percentile99(std::vector<double> values)
@@ -83,7 +85,11 @@ host::SiteDescription siteWithSpeaker()
 /// Notes when each chunk arrives at the device, from a thread that looks every tenth of a millisecond.
 class Arrivals {
 public:
-    explicit Arrivals(devices::CDevice& device) : m_device(device), m_watcher([this] { watch(); }) {}
+    /// Follows the talk that opens after it was made.
+    explicit Arrivals(devices::CDevice& device)
+        : m_device(device), m_earlierTalks(device.voiceTalk().state().sessions.size()), m_watcher([this] { watch(); })
+    {
+    }
 
     ~Arrivals()
     {
@@ -102,8 +108,11 @@ private:
     {
         uint64_t seen = 0;
         while (!m_stop) {
-            const auto sessions = m_device.voiceTalk().state().sessions;
-            const uint64_t frames = sessions.empty() ? 0 : sessions.back().receivedFrames;
+            // Read in place: a copy of what the device keeps would hold its lock, and so the sender, for long.
+            uint64_t frames = 0;
+            m_device.voiceTalk().adjust([this, &frames](devices::VoiceTalk& talk) {
+                frames = talk.sessions.size() > m_earlierTalks ? talk.sessions.back().receivedFrames : 0;
+            });
             if (frames != seen) {
                 const std::lock_guard lock(m_mutex);
                 for (; seen < frames; ++seen)
@@ -114,11 +123,51 @@ private:
     }
 
     devices::CDevice& m_device;
+    const size_t m_earlierTalks;
     mutable std::mutex m_mutex;
     std::vector<Clock::time_point> m_times;
     std::atomic<bool> m_stop = false;
     std::thread m_watcher;
 };
+
+struct Pace {
+    size_t intervals = 0;
+    double meanMs = 0;
+    double medianJitterMs = 0;
+    double jitter99Ms = 0;
+    double largestJitterMs = 0;
+};
+
+/// Sends the file to the speaker and measures the time between the arrivals of its chunks.
+Pace measurePace(ovixzentor::IBroadcast& speaker, devices::CDevice& device, const ovixzentor::MediaElementStruct& media)
+{
+    std::vector<double> intervals;
+    {
+        Arrivals arrivals(device);
+        int error = 0;
+        if (!CVoiceTalkCommMgr::Instance()->startVoiceTalkByElementIDs({&speaker}, CVoiceTalkCommMgr::kNormalLevel,
+                                                                       CVoiceTalkCommMgr::kSampleRate, media, error))
+            return {};
+        while (arrivals.times().size() < size_t(kChunks))
+            runEventLoop(100ms);
+        CVoiceTalkCommMgr::Instance()->stopVoiceTalk();
+        const auto times = arrivals.times();
+        for (size_t i = 1; i < times.size(); ++i)
+            intervals.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+    }
+    Pace pace;
+    pace.intervals = intervals.size();
+    std::vector<double> jitter;
+    for (double interval : intervals) {
+        pace.meanMs += interval / double(intervals.size());
+        jitter.push_back(std::fabs(interval - kPeriodMs));
+    }
+    std::sort(jitter.begin(), jitter.end());
+    pace.medianJitterMs = jitter[jitter.size() / 2];
+    pace.jitter99Ms = percentile99(jitter);
+    pace.largestJitterMs = jitter.back();
+    return pace;
+}
 
 } // namespace
 
@@ -141,12 +190,6 @@ int main(int argc, char** argv)
     page->setGeometry(QRect({}, kScreen));
     page->show();
     page->SetSplitType(OvixGUIToolkit::SplitTypeData::Split16);
-    int number = 0;
-    for (CStreamPlayWindow* window : page->GetPlayWindowRange(0, kCameras)) {
-        if (!page->StartCameraLiveView(&site.camera("Camera " + std::to_string(++number)), window, false))
-            return std::puts("Not every camera starts."), EXIT_FAILURE;
-    }
-    runEventLoop(2s);
 
     ovixzentor::IBroadcast* speaker = site.groupManager()->speakers().front();
     devices::CDevice& device = *devices::CDeviceRegistry::Instance()->find(speaker->getDeviceGUID());
@@ -158,39 +201,35 @@ int main(int argc, char** argv)
     media.fileKind = "file";
     media.filePath = file.fileName().toStdString();
 
-    std::vector<double> intervals;
-    {
-        Arrivals arrivals(device);
-        int error = 0;
-        if (!CVoiceTalkCommMgr::Instance()->startVoiceTalkByElementIDs({speaker}, CVoiceTalkCommMgr::kNormalLevel,
-                                                                       CVoiceTalkCommMgr::kSampleRate, media, error))
-            return std::puts("The broadcast did not start."), EXIT_FAILURE;
-        const auto enough = [&] { return arrivals.times().size() >= size_t(kChunks); };
-        while (!enough())
-            runEventLoop(100ms);
-        CVoiceTalkCommMgr::Instance()->stopVoiceTalk();
-        const auto times = arrivals.times();
-        for (size_t i = 1; i < times.size(); ++i)
-            intervals.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+    const Pace alone = measurePace(*speaker, device, media);
+    int number = 0;
+    for (CStreamPlayWindow* window : page->GetPlayWindowRange(0, kCameras)) {
+        if (!page->StartCameraLiveView(&site.camera("Camera " + std::to_string(++number)), window, false))
+            return std::puts("Not every camera starts."), EXIT_FAILURE;
     }
-    std::vector<double> jitter;
-    for (double interval : intervals)
-        jitter.push_back(std::fabs(interval - kPeriodMs));
-    double mean = 0;
-    for (double interval : intervals)
-        mean += interval / double(intervals.size());
-    const double jitter99 = percentile99(jitter);
-    std::printf("Broadcast chunks at the speaker while %d cameras play: %zu intervals, mean %.2f ms (%.0f wanted), "
-                "jitter 99th percentile %.2f ms (at most %.0f)\n",
-                kCameras, intervals.size(), mean, kPeriodMs, jitter99, kMaxJitterMs);
+    runEventLoop(2s);
+    const Pace playing = measurePace(*speaker, device, media);
+    if (!alone.intervals || !playing.intervals)
+        return std::puts("The broadcast did not start."), EXIT_FAILURE;
+    for (const auto& [label, pace] : {std::pair{"alone", alone}, {"while 16 cameras play", playing}}) {
+        std::printf("Broadcast chunks at the speaker %s: %zu intervals, mean %.2f ms (%.0f wanted), jitter median "
+                    "%.2f ms, 99th percentile %.2f ms, largest %.2f ms\n",
+                    label, pace.intervals, pace.meanMs, kPeriodMs, pace.medianJitterMs, pace.jitter99Ms,
+                    pace.largestJitterMs);
+    }
+    const double jitter99 = playing.jitter99Ms;
+    std::printf("Jitter at the 99th percentile while the cameras play: %.2f ms (at most %.0f), %.2f times that of the "
+                "broadcast alone\n",
+                jitter99, kMaxJitterMs, jitter99 / std::max(alone.jitter99Ms, 0.01));
 
-    // A long broadcast from the microphone; the speaker keeps only the first bytes, so what grows is ours.
+    // A long broadcast from the microphone. The speaker keeps only the first bytes of a talk, so once it has them,
+    // what grows is ours.
     TalkbackKit::chooseSource(source(TalkbackKit::SourceKind::Tone));
     int error = 0;
     if (!CVoiceTalkCommMgr::Instance()->startVoiceTalkByElementIDs({speaker}, CVoiceTalkCommMgr::kNormalLevel,
                                                                    CVoiceTalkCommMgr::kSampleRate, {}, error))
         return std::puts("The microphone broadcast did not start."), EXIT_FAILURE;
-    runEventLoop(std::chrono::duration_cast<std::chrono::milliseconds>(kLongBroadcast / 6));
+    runEventLoop(kSettling);
     const double settled = heapMb();
     runEventLoop(std::chrono::duration_cast<std::chrono::milliseconds>(kLongBroadcast));
     const double after = heapMb();
@@ -198,7 +237,7 @@ int main(int argc, char** argv)
     CVoiceTalkCommMgr::Instance()->stopVoiceTalk();
     std::printf("Microphone broadcast of %lld s, %llu frames sent: heap %.2f MB after the start, %.2f MB at the end "
                 "(growth at most %.0f)\n",
-                static_cast<long long>(kLongBroadcast.count() * 7 / 6), static_cast<unsigned long long>(frames),
+                static_cast<long long>((kSettling + kLongBroadcast).count()), static_cast<unsigned long long>(frames),
                 settled, after, kMaxGrowthMb);
 
     UninitPreview(0);
