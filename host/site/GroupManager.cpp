@@ -1,5 +1,9 @@
 #include "GroupManager.h"
 
+#include "StableGuid.h"
+
+#include <DeskSharedCore/NotifyCenterManager.h>
+#include <JSONStruct/Devices/DeviceNotifyMessages.h>
 #include <devices/DeviceRegistry.h>
 
 namespace host {
@@ -46,6 +50,49 @@ CCamera* CGroupManager::addCamera(const StrGUID& groupGuid, const CameraDescript
     return added;
 }
 
+std::vector<CSpeaker*> CGroupManager::addSpeakerDevice(const StrGUID& groupGuid,
+                                                       const SpeakerDeviceDescription& description)
+{
+    devices::DeviceSpec device;
+    device.guid = speakerDeviceGuidFor(groupGuid, description.name);
+    device.name = description.name;
+    std::vector<CSpeaker*> added;
+    if (devices::CDeviceRegistry::Instance()->find(device.guid))
+        return added;
+    for (devices::ChannelSpec channel : description.speakers) {
+        channel.isSpeaker = true;
+        const auto speaker = std::make_shared<CSpeaker>(groupGuid, device.guid, channel);
+        channel.guid = speaker->getGUID();
+        device.channels.push_back(channel);
+        change({Change::ElementAdded, groupGuid, speaker->getGUID()}, [&] {
+            CSpeaker* entry = m_groups.find(groupGuid) ? m_speakersByGroup[groupGuid].append(speaker) : nullptr;
+            if (entry)
+                added.push_back(entry);
+            return entry != nullptr;
+        });
+    }
+    devices::CDeviceRegistry::Instance()->add(std::move(device));
+    return added;
+}
+
+void CGroupManager::removeDevice(const StrGUID& deviceGuid)
+{
+    std::vector<std::shared_ptr<IElement>> leaving;
+    for (const auto& group : getGroups()) {
+        for (const auto& element : getElements(group->getGUID())) {
+            if (element->getDeviceGUID() == deviceGuid)
+                leaving.push_back(element);
+        }
+    }
+    for (const auto& element : leaving)
+        removeElement(*element);
+    devices::CDeviceRegistry::Instance()->remove(deviceGuid);
+
+    auto removed = std::make_shared<protocol::DeviceRemovedNotifyData>();
+    removed->deviceGuid = deviceGuid;
+    desksharedcore::CNotifyCenterManager::Instance()->Post({removed->name(), removed});
+}
+
 void CGroupManager::removeGroup(const StrGUID& groupGuid)
 {
     const auto elements = getElements(groupGuid);
@@ -57,6 +104,9 @@ void CGroupManager::removeGroup(const StrGUID& groupGuid)
 void CGroupManager::removeElement(const IElement& element)
 {
     change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
+        // A speaker device stays while it has other speakers; removeDevice() takes it off.
+        if (element.getElementType() == IElement::Broadcast)
+            return m_speakersByGroup[element.getGroupGUID()].remove(element.getGUID());
         devices::CDeviceRegistry::Instance()->remove(element.getDeviceGUID());
         return m_camerasByGroup[element.getGroupGUID()].remove(element.getGUID());
     });
@@ -83,6 +133,17 @@ std::vector<CCamera*> CGroupManager::cameras() const
     return cameras;
 }
 
+std::vector<CSpeaker*> CGroupManager::speakers() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<CSpeaker*> speakers;
+    for (const auto& group : m_groups.entries()) {
+        for (const auto& speaker : speakersOf(group->getGUID()).entries())
+            speakers.push_back(speaker.get());
+    }
+    return speakers;
+}
+
 std::vector<std::shared_ptr<IGroup>> CGroupManager::getGroups() const
 {
     const std::lock_guard lock(m_mutex);
@@ -93,7 +154,10 @@ std::vector<std::shared_ptr<IElement>> CGroupManager::getElements(const StrGUID&
 {
     const std::lock_guard lock(m_mutex);
     const auto& cameras = camerasOf(groupGUID).entries();
-    return {cameras.begin(), cameras.end()};
+    const auto& speakers = speakersOf(groupGUID).entries();
+    std::vector<std::shared_ptr<IElement>> elements{cameras.begin(), cameras.end()};
+    elements.insert(elements.end(), speakers.begin(), speakers.end());
+    return elements;
 }
 
 std::shared_ptr<IGroup> CGroupManager::CreateGroupCopy(const StrGUID& groupGUID) const
@@ -105,7 +169,9 @@ std::shared_ptr<IGroup> CGroupManager::CreateGroupCopy(const StrGUID& groupGUID)
 std::shared_ptr<IElement> CGroupManager::CreateElementCopy(const StrGUID& groupGUID, const StrGUID& guid) const
 {
     const std::lock_guard lock(m_mutex);
-    return camerasOf(groupGUID).find(guid);
+    if (auto camera = camerasOf(groupGUID).find(guid))
+        return camera;
+    return speakersOf(groupGUID).find(guid);
 }
 
 bool CGroupManager::renameGroup(const StrGUID& groupGUID, const std::string& name)
@@ -124,6 +190,13 @@ const CEntryList<CCamera>& CGroupManager::camerasOf(const StrGUID& groupGuid) co
     static const CEntryList<CCamera> none;
     const auto found = m_camerasByGroup.find(groupGuid);
     return found == m_camerasByGroup.end() ? none : found->second;
+}
+
+const CEntryList<CSpeaker>& CGroupManager::speakersOf(const StrGUID& groupGuid) const
+{
+    static const CEntryList<CSpeaker> none;
+    const auto found = m_speakersByGroup.find(groupGuid);
+    return found == m_speakersByGroup.end() ? none : found->second;
 }
 
 bool CGroupManager::change(const IGroupManagerObserver::Param& notice, const std::function<bool()>& edit)

@@ -4,6 +4,7 @@
 #include "Camera.h"
 #include "EntryList.h"
 #include "Group.h"
+#include "Speaker.h"
 
 #include <Bedrock/ObserverList.h>
 #include <ovixzentor/IGroupManager.h>
@@ -21,6 +22,11 @@ public:
     /// Both add at the end, and give null for an entry that is in the tree already or has no group to go to.
     CGroup* addGroup(const std::string& name);
     CCamera* addCamera(const StrGUID& groupGuid, const CameraDescription& description);
+    /// Registers the device and adds its speakers at the end of the group; null for a device that is there.
+    std::vector<CSpeaker*> addSpeakerDevice(const StrGUID& groupGuid, const SpeakerDeviceDescription& description);
+    /// Takes the device's elements out of the tree and the device off the site, and tells the components that it
+    /// has gone ("deviceRemoved").
+    void removeDevice(const StrGUID& deviceGuid);
 
     void removeGroup(const StrGUID& groupGuid);
     void removeElement(const ovixzentor::IElement& element);
@@ -28,6 +34,7 @@ public:
 
     /// In tree order.
     std::vector<CCamera*> cameras() const;
+    std::vector<CSpeaker*> speakers() const;
 
     std::vector<std::shared_ptr<ovixzentor::IGroup>> getGroups() const override;
     std::vector<std::shared_ptr<ovixzentor::IElement>> getElements(const StrGUID& groupGUID) const override;
@@ -44,6 +51,7 @@ private:
     using Change = ovixzentor::IGroupManagerObserver::Change;
 
     const CEntryList<CCamera>& camerasOf(const StrGUID& groupGuid) const;
+    const CEntryList<CSpeaker>& speakersOf(const StrGUID& groupGuid) const;
     /// Runs `edit` under the lock and, when it answers true, tells the observers once the lock is released.
     bool change(const ovixzentor::IGroupManagerObserver::Param& notice, const std::function<bool()>& edit);
 
@@ -51,6 +59,7 @@ private:
     mutable std::mutex m_mutex;
     CEntryList<CGroup> m_groups;
     std::unordered_map<StrGUID, CEntryList<CCamera>> m_camerasByGroup;
+    std::unordered_map<StrGUID, CEntryList<CSpeaker>> m_speakersByGroup;
     Bedrock::CObserverList<ovixzentor::IGroupManagerObserver> m_observers;
 };
 

@@ -1,5 +1,7 @@
 #include "Site.h"
 
+#include "StableGuid.h"
+
 #include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
 #include <devices/GeneratedRecords.h>
@@ -55,6 +57,10 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
             }
         }
     }
+    for (const GroupDescription& group : description.groups) {
+        for (const SpeakerDeviceDescription& device : group.speakerDevices)
+            m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
+    }
     for (const std::string& name : description.firstStart)
         m_firstStartCameras.push_back(guidsByName.at(name));
 }
@@ -64,6 +70,8 @@ CSite::~CSite()
     m_recorders.clear();
     for (const CCamera* camera : m_groups->cameras())
         devices::CDeviceRegistry::Instance()->remove(camera->getDeviceGUID());
+    for (const CSpeaker* speaker : m_groups->speakers())
+        devices::CDeviceRegistry::Instance()->remove(speaker->getDeviceGUID());
 }
 
 } // namespace host

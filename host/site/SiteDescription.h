@@ -1,6 +1,8 @@
 // What a site consists of, before it is brought to life.
 #pragma once
 
+#include "Speaker.h"
+
 #include <devices/DeviceSpec.h>
 
 #include <chrono>
@@ -15,6 +17,8 @@ using CameraDescription = devices::ChannelSpec;
 struct GroupDescription {
     std::string name;
     std::vector<CameraDescription> cameras;
+    /// They follow the cameras in the group.
+    std::vector<SpeakerDeviceDescription> speakerDevices{};
 };
 
 struct SiteDescription {

@@ -33,4 +33,14 @@ ovixzentor::StrGUID deviceGuidFor(const ovixzentor::StrGUID& cameraGuid)
     return guidOf("device/" + cameraGuid);
 }
 
+ovixzentor::StrGUID speakerDeviceGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& deviceName)
+{
+    return guidOf("speaker-device/" + groupGuid + '/' + deviceName);
+}
+
+ovixzentor::StrGUID speakerGuidFor(const ovixzentor::StrGUID& deviceGuid, const std::string& speakerName)
+{
+    return guidOf("speaker/" + deviceGuid + '/' + speakerName);
+}
+
 } // namespace host

@@ -9,5 +9,7 @@ ovixzentor::StrGUID groupGuidFor(const std::string& groupName);
 ovixzentor::StrGUID cameraGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& cameraName);
 ovixzentor::StrGUID elementGuidFor(const ovixzentor::StrGUID& cameraGuid);
 ovixzentor::StrGUID deviceGuidFor(const ovixzentor::StrGUID& cameraGuid);
+ovixzentor::StrGUID speakerDeviceGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& deviceName);
+ovixzentor::StrGUID speakerGuidFor(const ovixzentor::StrGUID& deviceGuid, const std::string& speakerName);
 
 } // namespace host

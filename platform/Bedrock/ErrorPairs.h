@@ -44,6 +44,7 @@ inline constexpr ErrorCode kInvalidParameter{kDeviceModule, 17};
 inline constexpr ErrorCode kNotSupported{kDeviceModule, 23};
 inline constexpr ErrorCode kNotLoggedIn{kDeviceModule, 47};
 inline constexpr ErrorCode kConnectionRefused{kDeviceModule, 41};
+inline constexpr ErrorCode kNoMicrophone{kDeviceModule, 1015};
 inline constexpr ErrorCode kUnknownStreamPath{kDeviceModule, 42};
 inline constexpr ErrorCode kServerUnavailable{kDeviceModule, 43};
 inline constexpr ErrorCode kBadStreamAddress{kDeviceModule, 44};

@@ -1,6 +1,7 @@
 #include "QuarnNetSDK.h"
 
 #include "ThermometryLink.h"
+#include "VoiceCom.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <devices/DeviceRegistry.h>
@@ -9,6 +10,9 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 using namespace Bedrock::Error;
@@ -261,4 +265,100 @@ int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, u
 bool QDEV_StopRemoteConfig(int link)
 {
     return conclude(links.take(link) ? Refusal() : kInvalidParameter);
+}
+
+namespace {
+
+struct ExceptionReceiver {
+    std::mutex mutex;
+    QDEV_EXCEPTION_CALLBACK callback = nullptr;
+    void* user = nullptr;
+};
+
+ExceptionReceiver& exceptionReceiver()
+{
+    static ExceptionReceiver receiver;
+    return receiver;
+}
+
+void reportException(uint32_t type, int login, int handle)
+{
+    ExceptionReceiver& receiver = exceptionReceiver();
+    const std::lock_guard lock(receiver.mutex);
+    if (receiver.callback)
+        receiver.callback(type, login, handle, receiver.user);
+}
+
+class CVoiceComs {
+public:
+    int reserve()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_nextHandle++;
+    }
+
+    void put(int handle, std::unique_ptr<quarn::CVoiceCom> talk)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_talks.emplace(handle, std::move(talk));
+    }
+
+    std::unique_ptr<quarn::CVoiceCom> take(int handle)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_talks.find(handle);
+        if (found == m_talks.end())
+            return nullptr;
+        auto talk = std::move(found->second);
+        m_talks.erase(found);
+        return talk;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<int, std::unique_ptr<quarn::CVoiceCom>> m_talks;
+    int m_nextHandle = 0;
+};
+
+CVoiceComs voiceComs;
+
+} // namespace
+
+int QDEV_StartVoiceCom_V30(int login, uint32_t voiceChannel, bool /*callbackWithRawData*/,
+                           QDEV_VOICE_DATA_CALLBACK callback, void* user)
+{
+    auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device) {
+        conclude(kNotLoggedIn);
+        return kNoLink;
+    }
+
+    const int handle = voiceComs.reserve();
+    auto onData = [callback, user, handle](const char* data, uint32_t length, quarn::CVoiceCom::Direction direction) {
+        if (callback)
+            callback(handle, const_cast<char*>(data), length, static_cast<uint8_t>(direction), user);
+    };
+    auto onBroken = [login, handle] { reportException(QDEV_EXCEPTION_VOICE, login, handle); };
+    auto talk = std::make_unique<quarn::CVoiceCom>(device, static_cast<int>(voiceChannel), onData, onBroken);
+    if (!conclude(talk->start()))
+        return kNoLink;
+    voiceComs.put(handle, std::move(talk));
+    return handle;
+}
+
+bool QDEV_StopVoiceCom(int voiceHandle)
+{
+    auto talk = voiceComs.take(voiceHandle);
+    if (!talk)
+        return conclude(kInvalidParameter);
+    talk->stop();
+    return conclude({});
+}
+
+void QDEV_SetExceptionCallBack(QDEV_EXCEPTION_CALLBACK callback, void* user)
+{
+    ExceptionReceiver& receiver = exceptionReceiver();
+    const std::lock_guard lock(receiver.mutex);
+    receiver.callback = callback;
+    receiver.user = user;
 }

@@ -148,3 +148,23 @@ int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, u
                            QDEV_REMOTE_CONFIG_CALLBACK callback, void* user);
 /// Once it has returned the callback is not running and is not called again. Not for the callback.
 bool QDEV_StopRemoteConfig(int link);
+
+/// What a voice talk hands its callback: the microphone's frame as it went out, or the device's sound.
+enum QDEV_VOICE_DATA_FLAG : uint8_t { QDEV_VOICE_FROM_LOCAL = 0, QDEV_VOICE_FROM_DEVICE = 1 };
+
+/// Called on the talk's own threads with 16-bit samples, one channel, 48000 a second.
+using QDEV_VOICE_DATA_CALLBACK = void (*)(int voiceHandle, char* data, uint32_t length, uint8_t flag, void* user);
+
+/// Messages of QDEV_SetExceptionCallBack.
+enum QDEV_EXCEPTION_TYPE : uint32_t { QDEV_EXCEPTION_VOICE = 0x8001 };
+/// Called on the talk's own thread, once for each talk that ends by itself; the microphone is released by then.
+using QDEV_EXCEPTION_CALLBACK = void (*)(uint32_t type, int login, int handle, void* user);
+
+/// Opens a two-way talk on the device's voice channel: the default microphone goes to the device and what the device
+/// sends back plays on the default sound card. The handle of the talk, or -1. Without a microphone the talk fails.
+int QDEV_StartVoiceCom_V30(int login, uint32_t voiceChannel, bool callbackWithRawData,
+                           QDEV_VOICE_DATA_CALLBACK callback, void* user);
+/// Once it has returned no callback of the talk runs. Not for a callback.
+bool QDEV_StopVoiceCom(int voiceHandle);
+/// One receiver for the whole process; null removes it. Once it has returned the previous one is not called.
+void QDEV_SetExceptionCallBack(QDEV_EXCEPTION_CALLBACK callback, void* user);

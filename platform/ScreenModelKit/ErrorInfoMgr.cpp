@@ -28,6 +28,7 @@ constexpr ErrorText kErrorTexts[] = {
     {kNotSupported, QT_TR_NOOP("ErrorNotSupported")},
     {kNotLoggedIn, QT_TR_NOOP("ErrorNotLoggedIn")},
     {kConnectionRefused, QT_TR_NOOP("ErrorConnectionRefused")},
+    {kNoMicrophone, QT_TR_NOOP("ErrorNoMicrophone")},
     {kUnknownStreamPath, QT_TR_NOOP("ErrorUnknownStreamPath")},
     {kServerUnavailable, QT_TR_NOOP("ErrorServerUnavailable")},
     {kBadStreamAddress, QT_TR_NOOP("ErrorBadStreamAddress")},

@@ -32,6 +32,8 @@ ResourceKind::Kind resourceKind(const IElement& element)
         return ResourceKind::AudioInput;
     case IElement::AnalysisTask:
         return ResourceKind::AnalysisTask;
+    case IElement::Broadcast:
+        break;
     }
     return ResourceKind::Other;
 }
@@ -360,7 +362,14 @@ void CLogicModel::storeElement(CAreaModel& area, std::shared_ptr<IElement> eleme
 
 bool CLogicModel::wants(const IElement& element) const
 {
-    return element.getElementType() == IElement::Camera ? m_param.withCameras : m_param.withAudioInputsAndTasks;
+    switch (element.getElementType()) {
+    case IElement::Camera:
+        return m_param.withCameras;
+    case IElement::Broadcast:
+        return m_param.withSpeakers;
+    default:
+        return m_param.withAudioInputsAndTasks;
+    }
 }
 
 CAreaModel* CLogicModel::findArea(const std::string& areaId) const

@@ -21,6 +21,8 @@ struct LogicNodeParam {
     bool showElements = false;
     bool withCameras = false;
     bool withAudioInputsAndTasks = false;
+    /// IP speakers, which only the broadcast's target tree lists.
+    bool withSpeakers = false;
 };
 
 // The host's changes are applied in order from the GUI thread's event loop. Each insertion or removal is one

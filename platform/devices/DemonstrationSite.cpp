@@ -63,4 +63,21 @@ std::vector<DemonstrationGroup> demonstrationSite()
     return groups;
 }
 
+std::vector<DemonstrationSpeakerDevice> demonstrationSpeakers()
+{
+    const auto speaker = [](const char* name, int number, const char* id) {
+        ChannelSpec channel;
+        channel.name = name;
+        channel.number = number;
+        channel.isSpeaker = true;
+        channel.speakerId = id;
+        return channel;
+    };
+    return {
+        {"Entrance", "Gate Speakers", {speaker("Gate North", 1, "1"), speaker("Gate South", 2, "2")}},
+        {"Harbour", "Pier Horn", {speaker("Pier Horn", 1, "")}},
+        {"Warehouse", "Yard Column", {speaker("Yard Column", 1, "1")}},
+    };
+}
+
 } // namespace devices

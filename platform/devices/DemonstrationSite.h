@@ -13,4 +13,14 @@ struct DemonstrationGroup {
 
 std::vector<DemonstrationGroup> demonstrationSite();
 
+/// A device of IP speakers in one of the groups above.
+struct DemonstrationSpeakerDevice {
+    std::string group;
+    std::string name;
+    /// Speaker channels, each with the id by which the device names it; empty for a device that is one speaker.
+    std::vector<ChannelSpec> speakers;
+};
+
+std::vector<DemonstrationSpeakerDevice> demonstrationSpeakers();
+
 } // namespace devices

@@ -45,6 +45,11 @@ CDevice::CDevice(DeviceSpec spec)
         m_channels.try_emplace(channel.number, m_connection);
         if (channel.isIoTGateway)
             m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
+        if (channel.isSpeaker) {
+            m_speakers.adjust([&channel](IPSpeakers& state) {
+                state.channels.push_back({channel.speakerId, channel.number, kSpeakerConnected});
+            });
+        }
         if (!channel.streamKey.empty())
             m_encryption.adjust([&channel](StreamEncryption& encryption) { encryption.key = channel.streamKey; });
     }

@@ -5,8 +5,10 @@
 #include "DeviceSpec.h"
 #include "Dome.h"
 #include "Feature.h"
+#include "IPSpeaker.h"
 #include "IoTSensors.h"
 #include "RecordStore.h"
+#include "VoiceTalk.h"
 
 #include <chrono>
 #include <cstdint>
@@ -118,8 +120,16 @@ public:
     CFeature<IoTSensors>& iotSensors() { return m_iotSensors; }
     const CFeature<IoTSensors>& iotSensors() const { return m_iotSensors; }
 
+    /// Only a speaker device has speakers.
+    CFeature<IPSpeakers>& speakers() { return m_speakers; }
+    const CFeature<IPSpeakers>& speakers() const { return m_speakers; }
+
     CFeature<PortMapping>& portMapping() { return m_portMapping; }
     const CFeature<PortMapping>& portMapping() const { return m_portMapping; }
+
+    /// The talks of cameras and speakers; a refusal of its own makes the device turn talks down.
+    CFeature<VoiceTalk>& voiceTalk() { return m_voiceTalk; }
+    const CFeature<VoiceTalk>& voiceTalk() const { return m_voiceTalk; }
 
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
@@ -157,6 +167,8 @@ private:
     CFeature<PlaybackAbilities> m_playbackAbilities{m_connection};
     CFeature<IoTSensors> m_iotSensors{m_connection};
     CFeature<PortMapping> m_portMapping{m_connection};
+    CFeature<VoiceTalk> m_voiceTalk{m_connection};
+    CFeature<IPSpeakers> m_speakers{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -1,6 +1,7 @@
 #include "IoTSensors.h"
 
 #include "Device.h"
+#include "IPSpeaker.h"
 
 #include <Bedrock/ErrorPairs.h>
 
@@ -134,6 +135,9 @@ Refusal serveHttpRequest(CDevice& device, const std::string& requestLine, const 
     // A line break inside the line would start another request.
     if (line.find_first_of("\r\n") != std::string::npos)
         return kInvalidParameter;
+
+    if (line == speakerStatusPath())
+        return serveSpeakerStatus(device, reply);
 
     return device.iotSensors().change([&](IoTSensors& state) -> Refusal {
         if (state.sensors.empty())

@@ -1,4 +1,4 @@
-// A resource of the host's tree: a camera, an analysis task or an audio input.
+// A resource of the host's tree: a camera, an analysis task, an audio input or an IP speaker.
 #pragma once
 
 #include <ovixzentor/Guid.h>
@@ -11,7 +11,7 @@ namespace ovixzentor {
 // manager lives, also after the element has left the tree, and there is one object for each GUID.
 class IElement {
 public:
-    enum ElementType : int { Camera = 1, AnalysisTask = 128, AudioInput = 256 };
+    enum ElementType : int { Camera = 1, AnalysisTask = 128, AudioInput = 256, Broadcast = 512 };
 
     virtual ~IElement() = default;
 

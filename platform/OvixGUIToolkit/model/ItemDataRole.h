@@ -10,6 +10,7 @@ enum CItemDataRole : int {
     ItemIconRole = 358,             // another name for Qt::DecorationRole
     CheckedStateRole = 360,
     EnabledStateRole = 361,    // false: the item is drawn grey; it still takes clicks, and whoever hears them decides
+    CheckLimitRole = 365,      // on header section 0: the most rows that may be checked
     EditorOptionsRole = 366,   // what a CTableDelegate offers: a QStringList, or a QList<CMultiPairData>
     OptionValueRole = 368,     // the chosen option's value, filed under the same key in a CMultiPairData
     EditorKindRole = 372,      // an EditorKind

@@ -9,6 +9,7 @@
 #include "Page/PTZArea.h"
 #include "Page/PageOverlay.h"
 #include "Page/PlayAreaScreen.h"
+#include "Page/SpeakerPanels.h"
 #include "Tree/TreeSelection.h"
 #include "Views/ForceDeleteCustomViewDlg.h"
 #include "Views/ViewActions.h"
@@ -115,6 +116,7 @@ struct CMainViewMulit::Parts {
     CPTZArea ptz{context,
                  {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
+    CSpeakerPanels speakers{context, {ui.m_pBtnIPSpeaker}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -457,6 +459,7 @@ void CMainViewMulit::placeFloatingWidgets()
     m_parts->views.PlaceViewSaveDialog();
     m_parts->modifiedMark.PlaceSaveTip();
     m_parts->leftPanel.PlaceShrinkButton();
+    m_parts->speakers.Place();
 }
 
 void CMainViewMulit::showEvent(QShowEvent* event)

@@ -1,0 +1,246 @@
+// Whether a broadcast to IP speakers keeps its pace while a page plays 16 cameras: an audio file leaves in one chunk
+// every 72 ms, and this measures how far each arrival at the simulated speaker strays from that. Then whether a long
+// broadcast from the microphone keeps the memory level.
+
+#include <TalkbackKit/Capture.h>
+#include <WatchDeckPlugin/Exports.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <devices/DeviceRegistry.h>
+#include <playwindow/controller/Voice/VoiceTalkCommMgr.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <support/Environment.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+#include <support/Xvfb.h>
+
+#include <QEventLoop>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+using Clock = std::chrono::steady_clock;
+using OvixPlayWindow::CVoiceTalkCommMgr;
+using namespace std::chrono_literals;
+
+namespace {
+
+TalkbackKit::SourceChoice source(TalkbackKit::SourceKind kind)
+{
+    TalkbackKit::SourceChoice choice;
+    choice.kind = kind;
+    return choice;
+}
+
+constexpr QSize kScreen{1600, 900};
+constexpr int kCameras = 16;
+constexpr int kChunks = 400;
+constexpr double kPeriodMs = CVoiceTalkCommMgr::kFileChunkMs;
+constexpr double kMaxJitterMs = 10;
+constexpr auto kLongBroadcast = 60s;
+// By then the speaker keeps all the bytes that it keeps of a talk.
+constexpr auto kSettling = 30s;
+constexpr double kMaxGrowthMb = 4;
+
+double percentile99(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+double heapMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+void runEventLoop(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+host::SiteDescription siteWithSpeaker()
+{
+    host::SiteDescription site;
+    site.groups.push_back({"Group 1", {}});
+    for (int number = 1; number <= kCameras; ++number)
+        site.groups.back().cameras.emplace_back().name = "Camera " + std::to_string(number);
+    devices::ChannelSpec speaker;
+    speaker.name = "Column";
+    speaker.speakerId = "1";
+    site.groups.back().speakerDevices.push_back({"Column", {speaker}});
+    return site;
+}
+
+/// Notes when each chunk arrives at the device, from a thread that looks every tenth of a millisecond.
+class Arrivals {
+public:
+    /// Follows the talk that opens after it was made.
+    explicit Arrivals(devices::CDevice& device)
+        : m_device(device), m_earlierTalks(device.voiceTalk().state().sessions.size()), m_watcher([this] { watch(); })
+    {
+    }
+
+    ~Arrivals()
+    {
+        m_stop = true;
+        m_watcher.join();
+    }
+
+    std::vector<Clock::time_point> times() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_times;
+    }
+
+private:
+    void watch()
+    {
+        uint64_t seen = 0;
+        while (!m_stop) {
+            // Read in place: a copy of what the device keeps would hold its lock, and so the sender, for long.
+            uint64_t frames = 0;
+            m_device.voiceTalk().adjust([this, &frames](devices::VoiceTalk& talk) {
+                frames = talk.sessions.size() > m_earlierTalks ? talk.sessions.back().receivedFrames : 0;
+            });
+            if (frames != seen) {
+                const std::lock_guard lock(m_mutex);
+                for (; seen < frames; ++seen)
+                    m_times.push_back(Clock::now());
+            }
+            std::this_thread::sleep_for(100us);
+        }
+    }
+
+    devices::CDevice& m_device;
+    const size_t m_earlierTalks;
+    mutable std::mutex m_mutex;
+    std::vector<Clock::time_point> m_times;
+    std::atomic<bool> m_stop = false;
+    std::thread m_watcher;
+};
+
+struct Pace {
+    size_t intervals = 0;
+    double meanMs = 0;
+    double medianJitterMs = 0;
+    double jitter99Ms = 0;
+    double largestJitterMs = 0;
+};
+
+/// Sends the file to the speaker and measures the time between the arrivals of its chunks.
+Pace measurePace(ovixzentor::IBroadcast& speaker, devices::CDevice& device, const ovixzentor::MediaElementStruct& media)
+{
+    std::vector<double> intervals;
+    {
+        Arrivals arrivals(device);
+        int error = 0;
+        if (!CVoiceTalkCommMgr::Instance()->startVoiceTalkByElementIDs({&speaker}, CVoiceTalkCommMgr::kNormalLevel,
+                                                                       CVoiceTalkCommMgr::kSampleRate, media, error))
+            return {};
+        while (arrivals.times().size() < size_t(kChunks))
+            runEventLoop(100ms);
+        CVoiceTalkCommMgr::Instance()->stopVoiceTalk();
+        const auto times = arrivals.times();
+        for (size_t i = 1; i < times.size(); ++i)
+            intervals.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+    }
+    Pace pace;
+    pace.intervals = intervals.size();
+    std::vector<double> jitter;
+    for (double interval : intervals) {
+        pace.meanMs += interval / double(intervals.size());
+        jitter.push_back(std::fabs(interval - kPeriodMs));
+    }
+    std::sort(jitter.begin(), jitter.end());
+    pace.medianJitterMs = jitter[jitter.size() / 2];
+    pace.jitter99Ms = percentile99(jitter);
+    pace.largestJitterMs = jitter.back();
+    return pace;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::Xvfb server(kScreen);
+    qputenv("DISPLAY", server.display());
+    const test::Environment environment(argc, argv, "xcb");
+
+    const test::Site site(siteWithSpeaker());
+    int initialised = 0;
+    if (!InitPreview(site.groupManager(), site.deviceManager(), site.videoSystemConfig(), site.localDataManager(), 0, 0,
+                     nullptr, initialised))
+        return EXIT_FAILURE;
+    int windowId = 0;
+    GetMainViewWndId(0, &windowId);
+    auto* page = qobject_cast<WatchDeckPlugin::CMainViewMulit*>(QWidget::find(static_cast<unsigned>(windowId)));
+    if (!page)
+        return EXIT_FAILURE;
+    page->setGeometry(QRect({}, kScreen));
+    page->show();
+    page->SetSplitType(OvixGUIToolkit::SplitTypeData::Split16);
+
+    ovixzentor::IBroadcast* speaker = site.groupManager()->speakers().front();
+    devices::CDevice& device = *devices::CDeviceRegistry::Instance()->find(speaker->getDeviceGUID());
+    QTemporaryFile file;
+    file.open();
+    file.write(QByteArray(CVoiceTalkCommMgr::kFileChunkBytes * (kChunks + 1), '\x55'));
+    file.flush();
+    ovixzentor::MediaElementStruct media;
+    media.fileKind = "file";
+    media.filePath = file.fileName().toStdString();
+
+    const Pace alone = measurePace(*speaker, device, media);
+    int number = 0;
+    for (CStreamPlayWindow* window : page->GetPlayWindowRange(0, kCameras)) {
+        if (!page->StartCameraLiveView(&site.camera("Camera " + std::to_string(++number)), window, false))
+            return std::puts("Not every camera starts."), EXIT_FAILURE;
+    }
+    runEventLoop(2s);
+    const Pace playing = measurePace(*speaker, device, media);
+    if (!alone.intervals || !playing.intervals)
+        return std::puts("The broadcast did not start."), EXIT_FAILURE;
+    for (const auto& [label, pace] : {std::pair{"alone", alone}, {"while 16 cameras play", playing}}) {
+        std::printf("Broadcast chunks at the speaker %s: %zu intervals, mean %.2f ms (%.0f wanted), jitter median "
+                    "%.2f ms, 99th percentile %.2f ms, largest %.2f ms\n",
+                    label, pace.intervals, pace.meanMs, kPeriodMs, pace.medianJitterMs, pace.jitter99Ms,
+                    pace.largestJitterMs);
+    }
+    const double jitter99 = playing.jitter99Ms;
+    std::printf("Jitter at the 99th percentile while the cameras play: %.2f ms (at most %.0f), %.2f times that of the "
+                "broadcast alone\n",
+                jitter99, kMaxJitterMs, jitter99 / std::max(alone.jitter99Ms, 0.01));
+
+    // A long broadcast from the microphone. The speaker keeps only the first bytes of a talk, so once it has them,
+    // what grows is ours.
+    TalkbackKit::chooseSource(source(TalkbackKit::SourceKind::Tone));
+    int error = 0;
+    if (!CVoiceTalkCommMgr::Instance()->startVoiceTalkByElementIDs({speaker}, CVoiceTalkCommMgr::kNormalLevel,
+                                                                   CVoiceTalkCommMgr::kSampleRate, {}, error))
+        return std::puts("The microphone broadcast did not start."), EXIT_FAILURE;
+    runEventLoop(kSettling);
+    const double settled = heapMb();
+    runEventLoop(std::chrono::duration_cast<std::chrono::milliseconds>(kLongBroadcast));
+    const double after = heapMb();
+    const uint64_t frames = device.voiceTalk().state().sessions.back().receivedFrames;
+    CVoiceTalkCommMgr::Instance()->stopVoiceTalk();
+    std::printf("Microphone broadcast of %lld s, %llu frames sent: heap %.2f MB after the start, %.2f MB at the end "
+                "(growth at most %.0f)\n",
+                static_cast<long long>((kSettling + kLongBroadcast).count()), static_cast<unsigned long long>(frames),
+                settled, after, kMaxGrowthMb);
+
+    UninitPreview(0);
+    WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();
+    return jitter99 <= kMaxJitterMs && after - settled <= kMaxGrowthMb ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,43 @@
+#include "IPSpeaker.h"
+
+#include "Device.h"
+
+#include <Bedrock/ErrorPairs.h>
+
+#include <cjson/cJSON.h>
+
+#include <memory>
+
+namespace devices {
+
+const char* speakerStatusPath()
+{
+    return "POST /Norvo/System/TwoWayAudio/channels/TwoWayAudioStatus?format=json";
+}
+
+Refusal serveSpeakerStatus(CDevice& device, std::string& reply)
+{
+    return device.speakers().change([&reply](IPSpeakers& state) -> Refusal {
+        if (state.channels.empty())
+            return Bedrock::Error::kNotSupported;
+        state.statusRequests.emplace_back(speakerStatusPath());
+        if (state.silent)
+            return Bedrock::Error::kHttpTimedOut;
+        cJSON* root = cJSON_CreateObject();
+        cJSON* list = cJSON_AddArrayToObject(root, "TwoWayAudioChannelList");
+        for (const SpeakerChannel& channel : state.channels) {
+            if (channel.id.empty())
+                continue;
+            cJSON* entry = cJSON_CreateObject();
+            cJSON_AddStringToObject(entry, "id", channel.id.c_str());
+            cJSON_AddStringToObject(entry, "status", channel.status.c_str());
+            cJSON_AddItemToArray(list, entry);
+        }
+        const std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_PrintUnformatted(root), &cJSON_free);
+        cJSON_Delete(root);
+        reply = text.get();
+        return {};
+    });
+}
+
+} // namespace devices

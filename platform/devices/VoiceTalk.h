@@ -1,0 +1,69 @@
+// The voice side of a simulated device: the talks that clients open with it, the sound that they send, which it keeps
+// for tests, and a tone that it sends back.
+#pragma once
+
+#include "Feature.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devices {
+
+class CDevice;
+
+/// One talk that a client opened, and what came of it.
+struct VoiceSession {
+    /// How a client reaches the device's voice.
+    enum class Route { DeviceLogin, Platform, Cloud, Speakers };
+
+    /// Each talk of the device has its own.
+    int id = 0;
+    Route route = Route::DeviceLogin;
+    /// The voice channel of a camera's talk.
+    int voiceChannel = 0;
+    /// What a broadcast to speakers asks for.
+    int level = 0;
+    int sampleRate = 0;
+    int audioType = 0;
+    /// The channel IDs of the speakers that a broadcast names, in its order.
+    std::vector<std::string> channelIds;
+
+    bool open = true;
+    /// The first `kKeptBytes` that arrived, so that a long talk does not fill the memory; `receivedBytes` counts all.
+    std::vector<uint8_t> received;
+    uint64_t receivedBytes = 0;
+    uint64_t receivedFrames = 0;
+    /// How many samples of its tone the device has sent back.
+    uint64_t repliedSamples = 0;
+};
+
+struct VoiceTalk {
+    static constexpr size_t kKeptBytes = size_t(1) << 21;
+    /// The pitch of what the device sends back.
+    static constexpr int kReplyHertz = 1000;
+
+    /// Every talk in the order it was opened.
+    std::vector<VoiceSession> sessions;
+    /// A silent device keeps its talks open but takes no sound and sends none back.
+    bool silent = false;
+    /// Whether the device sends its tone back while a talk is open.
+    bool answersWithSound = true;
+
+    const VoiceSession* find(int id) const;
+    VoiceSession* find(int id);
+    int openCount() const;
+};
+
+/// A talk opens; its id goes to `session.id`.
+Refusal openVoiceSession(CDevice& device, VoiceSession& session);
+/// One frame of the client's sound. An offline device refuses it, which is how a client learns that it went.
+Refusal receiveVoice(CDevice& device, int id, const uint8_t* data, size_t length);
+void closeVoiceSession(CDevice& device, int id);
+/// The next `count` samples that the device sends back, at the capture rate; empty while it sends nothing.
+Refusal replyVoice(CDevice& device, int id, size_t count, std::vector<int16_t>& samples);
+
+/// The tone that devices send back, as it continues from `phase` samples in.
+std::vector<int16_t> replyTone(int sampleRate, size_t count, uint64_t phase);
+
+} // namespace devices

@@ -1,0 +1,62 @@
+#include "IPSpeakerController.h"
+
+#include <ScreenModelKit/InformationMgr.h>
+#include <playwindow/controller/Voice/VoiceTalkCommMgr.h>
+
+namespace WatchDeckPlugin {
+
+using OvixPlayWindow::CVoiceTalkCommMgr;
+
+CIPSpeakerController::CIPSpeakerController(QObject* parent) : QObject(parent)
+{
+    CVoiceTalkCommMgr::Instance()->RegisterObserver(this);
+}
+
+CIPSpeakerController::~CIPSpeakerController()
+{
+    CVoiceTalkCommMgr::Instance()->SyncUnregisterObserver(this);
+    CVoiceTalkCommMgr::Instance()->releaseVoiceTalkComms();
+}
+
+void CIPSpeakerController::Update(const Param& param)
+{
+    const QString guid = QString::fromStdString(param.strElementGuid);
+    switch (param.iState) {
+    case STATE_ON:
+        m_bTalking = true;
+        emit signalVoiceTalkStatusChanged(true);
+        emit signalVoiceTalkSingleFailed(guid, STATE_ON);
+        break;
+    case STATE_OFF:
+        m_bTalking = false;
+        emit signalVoiceTalkStatusChanged(false);
+        break;
+    case STATE_STOP:
+        m_bTalking = false;
+        emit signalVoiceTalkStatusChanged(false);
+        emit signalVoiceTalkAllFailed();
+        break;
+    case STATE_PLAY_ERROR:
+        m_bTalking = false;
+        emit signalVoiceTalkStatusChanged(false);
+        emit signalVoiceTalkAllFailed();
+        // Notices are widgets, which belong to the GUI thread.
+        QMetaObject::invokeMethod(this, &CIPSpeakerController::showPlayError, Qt::QueuedConnection);
+        break;
+    case STATE_ELEMENT_FAILED:
+    case STATE_ELEMENT_CONNECTING:
+        emit signalVoiceTalkSingleFailed(guid, param.iState);
+        break;
+    case STATE_PAUSE:
+    case STATE_RESUME:
+    default:
+        break;
+    }
+}
+
+void CIPSpeakerController::showPlayError()
+{
+    ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("PlayError"), nullptr);
+}
+
+} // namespace WatchDeckPlugin
