@@ -509,7 +509,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             break;
         case PlaybackEvent::Code::Sought:
             sought(event.pictureTime);
-            notifyLocked(NormalPlayResumed);
+            // The recorder's first step goes to its picture, on which the playback then stands.
+            notifyLocked(sdkFrame ? SingleFrameShown : NormalPlayResumed);
             smartPlayLocked();
             break;
         case PlaybackEvent::Code::StreamInfo: {

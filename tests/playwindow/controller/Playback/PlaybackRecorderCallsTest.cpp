@@ -102,7 +102,7 @@ TEST_F(RecorderCalls, TheRecorderStepsOnlyWhileNotPausedAndCancellingPlaysOn)
 
 TEST_F(RecorderCalls, ACloudDeviceHasNoStepsOfTheRecorder)
 {
-    gate.amendRecords([](host::CameraRecords& records) { records.device.cloudAccess = 1; });
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
     ASSERT_TRUE(w.bind(gate));
     ASSERT_TRUE(w.playForward());
     EXPECT_FALSE(c.SDKFrame(std::time(nullptr) - 1700));
