@@ -3,6 +3,7 @@
 #include "../ffmpeg/Decoder.h"
 #include "../ffmpeg/Muxer.h"
 #include "../input/DemuxInput.h"
+#include "../playback/RecordReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@ constexpr microseconds kKeyFrameInterval = std::chrono::seconds(2);
 constexpr microseconds kLongestStill = std::chrono::seconds(1);
 /// Pictures a little early for the frame rate still count as due: their times are rounded.
 constexpr double kDueTolerance = 0.9;
+/// For a record that does not say how many pictures a second it holds.
+constexpr double kUsualFrameRate = 25;
 
 int evenDown(double side)
 {
@@ -37,6 +40,15 @@ public:
 
     std::error_code run(const std::string& source, const std::string& target)
     {
+        // The encoder shares the bits out by the pictures a second, which only the record's own rate tells.
+        RecordInput probe(source, m_interrupt);
+        if (const auto error = probe.open())
+            return error;
+        const auto recordedInterval = probe.pictureInterval();
+        m_frameRate = recordedInterval.count() > 0 ? 1e6 / double(recordedInterval.count()) : kUsualFrameRate;
+        if (m_settings.frameRate > 0)
+            m_frameRate = std::min(m_frameRate, std::max(m_settings.frameRate, 1e6 / double(kLongestStill.count())));
+
         FileInput input(source, m_interrupt);
         if (const auto error = input.open())
             return error;
@@ -93,6 +105,7 @@ private:
         m_encoder->height = m_size.height();
         m_encoder->pix_fmt = AV_PIX_FMT_YUV420P;
         m_encoder->time_base = kMicroseconds;
+        m_encoder->framerate = av_d2q(m_frameRate, 1000);
         m_encoder->max_b_frames = 0;
         m_encoder->thread_count = 1;
         // Key frames are placed by time below, which a low frame rate needs as much as a high one.
@@ -180,6 +193,8 @@ private:
     const TranscodeSettings m_settings;
     const Interrupt& m_interrupt;
     microseconds m_pictureInterval{0};
+    /// Of the pictures written: a low rate is kept up by the pictures written again.
+    double m_frameRate = kUsualFrameRate;
     QSize m_size;
     CodecPtr m_encoder;
     FramePtr m_picture;

@@ -1,6 +1,7 @@
 #include "VirtualPlayback.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -42,6 +43,33 @@ protected:
         heard.next(PlaybackStarted);
     }
 
+    /// The picture shown, as a snapshot writes it.
+    QImage shownPicture()
+    {
+        const QString path = m_pictures.filePath(QString("shown%1.bmp").arg(m_shots++));
+        EXPECT_TRUE(playback->Snapshot(path.toStdString()));
+        return QImage(path);
+    }
+
+    /// How far two pictures are apart, at the size of the smaller: the mean difference of their channels, 0 to 255.
+    static double distance(const QImage& first, const QImage& second)
+    {
+        const QSize size = first.size().boundedTo(second.size());
+        const QImage a =
+            first.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage b =
+            second.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        }
+        return sum / (3.0 * size.width() * size.height());
+    }
+
     QSize pictureSize() const
     {
         unsigned width = 0;
@@ -65,6 +93,10 @@ protected:
         ADD_FAILURE() << "no timed record before a record of an event";
         return {};
     }
+
+private:
+    QTemporaryDir m_pictures;
+    int m_shots = 0;
 };
 
 TEST_F(PlaybackModes, ATranscodedPlaybackShowsTheRecordsSmallerAtTheirOwnTimes)
@@ -77,13 +109,17 @@ TEST_F(PlaybackModes, ATranscodedPlaybackShowsTheRecordsSmallerAtTheirOwnTimes)
     ASSERT_TRUE(showsTime(from));
     EXPECT_EQ(pictureSize(), QSize(kRecordedWidth, 360));
     EXPECT_FALSE(playback->IsConvertPlaybacking());
+    const QImage recorded = shownPicture();
 
-    // QCIF is 176 x 144: the record keeps its shape inside it.
+    // QCIF is 176 x 144: the record keeps its shape inside it, and shows what it showed at that moment.
     startPaused(transcoded(from, kFullFrameRate));
     EXPECT_TRUE(playback->IsConvertPlaybacking());
     EXPECT_TRUE(playback->IsSequencePlaybacking());
     ASSERT_TRUE(showsTime(from));
     EXPECT_EQ(pictureSize(), QSize(176, 98));
+    const QImage smaller = shownPicture();
+    // Only a little of the detail is lost: encoded with too few bits a picture is a grey blur, some 40 off.
+    EXPECT_LT(distance(smaller, recorded), 10);
 
     // Every picture is still there, and the next record is transcoded as well.
     for (int picture = 0; picture < 3 * kPicturesPerSecond; ++picture) {
