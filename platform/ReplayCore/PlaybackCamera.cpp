@@ -592,6 +592,25 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         });
         if (entry != entries.end())
             playingEntry = static_cast<int>(entry - entries.begin());
+        forgetTranscodedLocked();
+    }
+
+    /// The records encoded again for this start fill the disk as it plays on, so only those around the one that plays
+    /// are kept; one that is wanted again is encoded again.
+    void forgetTranscodedLocked()
+    {
+        if (!transcode || playingEntry < 0)
+            return;
+        for (auto fetch = fetches.begin(); fetch != fetches.end();) {
+            const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& candidate) {
+                return candidate.record.path == fetch->first;
+            });
+            const auto distance = std::abs(static_cast<long>(entry - entries.begin()) - playingEntry);
+            if (entry != entries.end() && distance > static_cast<long>(kFetchedAhead))
+                fetch = fetches.erase(fetch);
+            else
+                ++fetch;
+        }
     }
 
     void fileChanged(const std::string& path)
@@ -601,6 +620,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         if (entry == entries.end())
             return;
         playingEntry = static_cast<int>(entry - entries.begin());
+        forgetTranscodedLocked();
         // A record that cannot be had is reported by the playback when it gets there.
         for (const size_t i : ahead(playingEntry, entries.size(), reverse, false))
             fetchLocked(entries[i], false);

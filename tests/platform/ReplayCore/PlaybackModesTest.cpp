@@ -70,6 +70,18 @@ protected:
         return sum / (3.0 * size.width() * size.height());
     }
 
+    /// The records encoded again for the playbacks of this process.
+    static size_t transcodedFiles()
+    {
+        size_t count = 0;
+        std::error_code error;
+        const auto folder = std::filesystem::temp_directory_path() / "watchdeck-transcoded";
+        for (auto entry = std::filesystem::directory_iterator(folder, error);
+             !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+            count += entry->path().filename().string().rfind(std::to_string(::getpid()) + '-', 0) == 0;
+        return count;
+    }
+
     QSize pictureSize() const
     {
         unsigned width = 0;
@@ -148,18 +160,21 @@ TEST_F(PlaybackModes, ALowerFrameRateLeavesOnePictureASecondAndTheFilesGoWithThe
         EXPECT_TRUE(showsTime(second)) << "shows " << playback->GetOSDTime() - from;
     }
 
-    const auto transcodedFiles = [] {
-        size_t count = 0;
-        std::error_code error;
-        const auto folder = std::filesystem::temp_directory_path() / "watchdeck-transcoded";
-        for (auto entry = std::filesystem::directory_iterator(folder, error);
-             !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
-            count += entry->path().filename().string().rfind(std::to_string(::getpid()) + '-', 0) == 0;
-        return count;
-    };
     EXPECT_GE(transcodedFiles(), 1U);
     playback->StopPlayback();
     EXPECT_TRUE(test::waitUntil([&] { return transcodedFiles() == 0; })) << "the transcoded records stay behind";
+}
+
+TEST_F(PlaybackModes, ALongTranscodedPlaybackKeepsOnlyTheRecordsAroundTheOneThatPlays)
+{
+    const std::vector<CPlaybackFile*> files = consecutive(6);
+    ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
+    ASSERT_TRUE(playback->StartSequencePlayback(transcoded(files[0]->GetFileBegTime() + 50, kOneASecond)));
+    ASSERT_TRUE(playback->SetSpeedTo(4));
+    heard.next(PlaybackCompleted);
+    EXPECT_EQ(heard.count(NextFileStarted), 5U);
+    // The last one and the two before it, which a change of direction takes up first.
+    EXPECT_LE(transcodedFiles(), 3U);
 }
 
 TEST_F(PlaybackModes, SmartPlayRunsThroughARecordWithoutAnEventAndGivesTheSpeedBackInTheNext)
