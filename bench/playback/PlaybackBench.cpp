@@ -1,5 +1,6 @@
 // Windows that play 720p records under Xvfb: at real speed, their CPU time against FFmpeg's own decoding and scaling
 // of the same pictures on one thread; fast forward and in reverse, whether every picture due is drawn, and memory.
+// And whether a record is encoded again for a transcoded playback faster than it plays.
 
 #include <floor/CameraClip.h>
 #include <floor/Floor.h>
@@ -9,6 +10,7 @@
 #include <media/display/Canvas.h>
 #include <media/playback/Playback.h>
 #include <media/playback/RecordReader.h>
+#include <media/record/Transcoding.h>
 #include <support/Environment.h>
 #include <support/Wait.h>
 
@@ -292,7 +294,30 @@ void fastAndReverse(benchmark::State& state)
     judge(state, fast >= kLeastDrawnPercent && reverse >= kLeastDrawnPercent);
 }
 
+/// A minute of 720p encoded again as CIF at 512 kbit/s with every picture, as a transcoded playback asks of a record:
+/// done faster than the minute plays, a playback at real speed never waits for the next record.
+void transcoding(benchmark::State& state)
+{
+    if (records().empty())
+        return giveUp(state, "cannot write the records");
+    const std::string target = (test::dataFolder() + "transcoded.mkv").toStdString();
+    const media::TranscodeSettings settings{{352, 288}, 512'000, 0};
+    const media::Interrupt interrupt;
+    double seconds = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto begin = Clock::now();
+        if (media::transcodeRecording(records().front().path, target, settings, interrupt))
+            return giveUp(state, "cannot transcode the record");
+        seconds = secondsSince(begin);
+    }
+    std::remove(target.c_str());
+    const double ratio = kRecordSeconds / seconds;
+    state.counters = {{"transcode_s", seconds}, {"record_s", double(kRecordSeconds)}, {"times_real_speed", ratio}};
+    judge(state, ratio >= 1);
+}
+
 BENCHMARK(realSpeed)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(transcoding)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(fastAndReverse)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

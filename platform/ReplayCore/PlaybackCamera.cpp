@@ -1,5 +1,6 @@
 #include "PlaybackCamera.h"
 
+#include "ConvertCodes.h"
 #include "Notifier.h"
 #include "Recorder.h"
 
@@ -16,9 +17,12 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace ReplayCore {
 namespace {
@@ -32,6 +36,10 @@ constexpr double kFullVolume = std::numeric_limits<uint16_t>::max();
 
 /// How often a playback that waits for a record looks whether it has been stopped.
 constexpr auto kStopLookInterval = std::chrono::milliseconds(10);
+
+/// Smart play runs through the records without an event at four times real speed unless told otherwise.
+constexpr int kDefaultSmartSpeed = 2;
+constexpr int kFastestSpeed = 4;
 
 struct Pacing {
     std::mutex mutex;
@@ -68,6 +76,19 @@ public:
     Fetch() = default;
     /// One that has finished.
     explicit Fetch(devices::Refusal refusal) { finish(refusal); }
+    Fetch(const Fetch&) = delete;
+    Fetch& operator=(const Fetch&) = delete;
+    /// The record encoded again for this playback is its own, and goes with it.
+    ~Fetch()
+    {
+        if (!m_output.empty()) {
+            std::error_code unused;
+            std::filesystem::remove(m_output, unused);
+        }
+    }
+
+    /// The file that the fetch writes for the playback alone.
+    void own(std::string path) { m_output = std::move(path); }
 
     void finish(devices::Refusal refusal)
     {
@@ -100,7 +121,14 @@ private:
     mutable std::condition_variable m_done;
     bool m_finished = false;
     devices::Refusal m_refusal;
+    std::string m_output;
 };
+
+/// Where the records encoded again for a playback are kept while it plays.
+std::filesystem::path transcodedFolder()
+{
+    return std::filesystem::temp_directory_path() / "watchdeck-transcoded";
+}
 
 /// The sound's level is counted from this many decibels below full scale.
 constexpr double kQuietestLevel = 60;
@@ -155,6 +183,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     struct Entry {
         devices::Record record;
         int fileIndex;
+        /// The file that plays: the record's own, or the record encoded again.
+        std::string played;
     };
 
     explicit Core(std::shared_ptr<media::PlaybackPace> pace)
@@ -188,10 +218,10 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         {
             const std::lock_guard lock(mutex);
             const auto entry = std::find_if(entries.begin(), entries.end(),
-                                            [&](const Entry& candidate) { return candidate.record.path == file.path; });
+                                            [&](const Entry& candidate) { return candidate.played == file.path; });
             if (entry == entries.end())
                 return {};
-            fetch = fetchLocked(entry->record, true);
+            fetch = fetchLocked(*entry, true);
         }
         const std::optional<devices::Refusal> refusal = fetch->wait(interrupt);
         if (!refusal)
@@ -200,9 +230,9 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     }
 
     /// With the mutex held. The fetch of the record under way or done in this start, or a new one.
-    std::shared_ptr<Fetch> fetchLocked(const devices::Record& record, bool againAfterFailure)
+    std::shared_ptr<Fetch> fetchLocked(const Entry& entry, bool againAfterFailure)
     {
-        std::shared_ptr<Fetch>& fetch = fetches[record.path];
+        std::shared_ptr<Fetch>& fetch = fetches[entry.record.path];
         if (fetch && !(againAfterFailure && fetch->hasFailed()))
             return fetch;
         fetch = std::make_shared<Fetch>();
@@ -210,8 +240,40 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             fetch->finish(kCameraNotFound);
             return fetch;
         }
-        runOnWorker([recorder = *recorder, record, fetch] { fetch->finish(recorder.store().fetchMedia(record)); });
+        if (transcode)
+            fetch->own(entry.played);
+        runOnWorker([recorder = *recorder, entry, fetch, transcode = transcode, cancel = cancel] {
+            fetch->finish(makeReady(recorder, entry, transcode, *cancel));
+        });
         return fetch;
+    }
+
+    /// On a worker: has the recorder make the record's file, and encodes it again when the playback asks for that.
+    static devices::Refusal makeReady(const CRecorder& recorder, const Entry& entry,
+                                      const std::optional<media::TranscodeSettings>& transcode,
+                                      const media::Interrupt& cancel)
+    {
+        if (const devices::Refusal refusal = recorder.store().fetchMedia(entry.record))
+            return refusal;
+        if (!transcode)
+            return {};
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(entry.played).parent_path(), error);
+        if (!error)
+            error = media::transcodeRecording(entry.record.path, entry.played, *transcode, cancel);
+        if (error)
+            return media::toErrorPair(error);
+        return {};
+    }
+
+    /// With the mutex held: the path of the record encoded again for this start; its own one otherwise.
+    std::string playedPathLocked(const devices::Record& record) const
+    {
+        if (!transcode)
+            return record.path;
+        const std::string name = std::to_string(::getpid()) + '-' + std::to_string(port) + '-'
+                                 + std::to_string(generation) + '-' + std::to_string(record.begin) + ".mkv";
+        return (transcodedFolder() / name).string();
     }
 
     // On the GUI thread, as are the calls that change the callback.
@@ -258,11 +320,15 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         std::vector<Span> wanted;
         std::string guid;
         int channelNumber = 0;
+        std::optional<media::TranscodeSettings> transcoding;
+        std::shared_ptr<media::Interrupt> cancelled;
         {
             const std::lock_guard lock(mutex);
             wanted = spans;
             guid = deviceGuid;
             channelNumber = channel;
+            transcoding = transcode;
+            cancelled = cancel;
         }
         std::optional<CRecorder> found = CRecorder::find(guid, channelNumber, error);
         std::vector<Entry> list;
@@ -270,21 +336,31 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             error = recordsOf(*found, wanted, list);
         if (error == kNoError && list.empty())
             error = kUnreadableFile;
+        {
+            const std::lock_guard lock(mutex);
+            for (Entry& entry : list)
+                entry.played = playedPathLocked(entry.record);
+        }
 
         size_t first = 0;
+        // Goes with the start when it is abandoned, and with the record it wrote.
+        const auto firstFetch = std::make_shared<Fetch>();
         if (error == kNoError) {
             const auto playsFrom =
                 std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.record.end >= from; });
             first = std::min<size_t>(playsFrom - list.begin(), list.size() - 1);
             if (!current(myGeneration))
                 return;
-            if (const devices::Refusal refusal = found->store().fetchMedia(list[first].record))
+            if (transcoding)
+                firstFetch->own(list[first].played);
+            if (const devices::Refusal refusal = makeReady(*found, list[first], transcoding, *cancelled))
                 error = *refusal;
+            firstFetch->finish({});
         }
 
         std::vector<media::RecordFile> files;
         for (const Entry& entry : list)
-            files.push_back({entry.record.path, entry.record.begin, entry.record.end});
+            files.push_back({entry.played, entry.record.begin, entry.record.end});
         const std::lock_guard starting(startMutex);
         {
             const std::lock_guard lock(mutex);
@@ -300,9 +376,9 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             playingEntry = static_cast<int>(first);
             playing = true;
             fetches.clear();
-            fetches[entries[first].record.path] = std::make_shared<Fetch>(devices::Refusal());
+            fetches[entries[first].record.path] = firstFetch;
             for (const size_t i : ahead(first, entries.size(), reverse, false))
-                fetchLocked(entries[i].record, false);
+                fetchLocked(entries[i], false);
         }
         playback.start(std::move(files), media::recordTimeOf(from), reverse, window,
                        [this](const PlaybackEvent& event) { onEvent(event); });
@@ -344,7 +420,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
                 const bool known = std::any_of(list.begin(), list.end(),
                                                [&](const Entry& entry) { return entry.record.begin == record.begin; });
                 if ((inside || same) && !known)
-                    list.push_back({std::move(record), span.index});
+                    list.push_back({std::move(record), span.index, {}});
             }
         }
         std::sort(list.begin(), list.end(),
@@ -399,11 +475,13 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             break;
         case PlaybackEvent::Code::Started:
             notifyLocked(PlaybackStarted);
+            smartPlayLocked();
             break;
         case PlaybackEvent::Code::FileChanged:
             notifyLocked(NextFileOpening);
             fileChanged(event.path);
             notifyLocked(NextFileStarted);
+            smartPlayLocked();
             break;
         case PlaybackEvent::Code::Stopped:
             playing = false;
@@ -431,7 +509,9 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             break;
         case PlaybackEvent::Code::Sought:
             sought(event.pictureTime);
-            notifyLocked(NormalPlayResumed);
+            // The recorder's first step goes to its picture, on which the playback then stands.
+            notifyLocked(sdkFrame ? SingleFrameShown : NormalPlayResumed);
+            smartPlayLocked();
             break;
         case PlaybackEvent::Code::StreamInfo: {
             // The same figures, in the same order, as a live preview reports.
@@ -460,6 +540,49 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
 
     static ErrorCode failureOf(const PlaybackEvent& event) { return recordFailure(event.errorPair()); }
 
+    /// With the mutex held, whenever the playback moves into a record: smart play runs through a record without an
+    /// event, or passes over it, and gives the speed back in a record of an event. Playbacks in step keep the pace
+    /// of the others, and one that the recorder steps stays where it is.
+    void smartPlayLocked()
+    {
+        if (inStep || sdkFrame || playingEntry < 0 || playingEntry >= static_cast<int>(entries.size()))
+            return;
+        const bool eventless = entries[playingEntry].record.type == devices::RecordType::Timed;
+        if (!smart || !eventless) {
+            endSmartSpeedLocked();
+            return;
+        }
+        if (smartMode == CBasePlayback::kSmartSkip) {
+            if (const auto next = nextEventLocked()) {
+                playback.seek(*next, reverse);
+                return;
+            }
+        }
+        if (!smartRaised) {
+            speedBeforeSmart = playback.speed();
+            smartRaised = true;
+        }
+        playback.setSpeed(smartSpeed);
+    }
+
+    void endSmartSpeedLocked()
+    {
+        if (std::exchange(smartRaised, false))
+            playback.setSpeed(speedBeforeSmart);
+    }
+
+    /// Where the next record of an event begins in the direction of play, or, in reverse, where its last second is.
+    std::optional<media::RecordTime> nextEventLocked() const
+    {
+        const int step = reverse ? -1 : 1;
+        for (int i = playingEntry + step; i >= 0 && i < static_cast<int>(entries.size()); i += step) {
+            const devices::Record& record = entries[i].record;
+            if (record.type != devices::RecordType::Timed)
+                return media::recordTimeOf(reverse ? record.end - 1 : record.begin);
+        }
+        return std::nullopt;
+    }
+
     /// A seek moves into another file without a change of file being reported.
     void sought(media::RecordTime time)
     {
@@ -469,18 +592,38 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         });
         if (entry != entries.end())
             playingEntry = static_cast<int>(entry - entries.begin());
+        forgetTranscodedLocked();
+    }
+
+    /// The records encoded again for this start fill the disk as it plays on, so only those around the one that plays
+    /// are kept; one that is wanted again is encoded again.
+    void forgetTranscodedLocked()
+    {
+        if (!transcode || playingEntry < 0)
+            return;
+        for (auto fetch = fetches.begin(); fetch != fetches.end();) {
+            const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& candidate) {
+                return candidate.record.path == fetch->first;
+            });
+            const auto distance = std::abs(static_cast<long>(entry - entries.begin()) - playingEntry);
+            if (entry != entries.end() && distance > static_cast<long>(kFetchedAhead))
+                fetch = fetches.erase(fetch);
+            else
+                ++fetch;
+        }
     }
 
     void fileChanged(const std::string& path)
     {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const Entry& candidate) { return candidate.record.path == path; });
+                                        [&](const Entry& candidate) { return candidate.played == path; });
         if (entry == entries.end())
             return;
         playingEntry = static_cast<int>(entry - entries.begin());
+        forgetTranscodedLocked();
         // A record that cannot be had is reported by the playback when it gets there.
         for (const size_t i : ahead(playingEntry, entries.size(), reverse, false))
-            fetchLocked(entries[i].record, false);
+            fetchLocked(entries[i], false);
     }
 
     CNotifier<CPlaybackObserver> notifier;
@@ -502,6 +645,20 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     /// Of this start, by path.
     std::map<std::string, std::shared_ptr<Fetch>> fetches;
     int playingEntry = -1;
+    /// The records of this start are encoded again so.
+    std::optional<media::TranscodeSettings> transcode;
+    /// Raised when this start is stopped, so that its fetches on the workers give up.
+    std::shared_ptr<media::Interrupt> cancel = std::make_shared<media::Interrupt>();
+    /// The recorder steps the playback.
+    bool sdkFrame = false;
+    // Smart play: asked for the next start, and what this one does.
+    bool smartOption = false;
+    int smartOptionSpeed = kDefaultSmartSpeed;
+    bool smart = false;
+    int smartMode = CBasePlayback::kSmartFast;
+    int smartSpeed = kDefaultSmartSpeed;
+    bool smartRaised = false;
+    int speedBeforeSmart = media::kNormalSpeed;
     std::string lastSnapshotPath;
     struct OtherWindow {
         WId window = 0;
@@ -540,6 +697,7 @@ CBasePlayback::~CBasePlayback()
     {
         const std::lock_guard lock(m_core->mutex);
         ++m_core->generation;
+        m_core->cancel->cancel();
     }
     m_core->playback.stop();
 }
@@ -585,8 +743,6 @@ void CBasePlayback::DisableParams()
 bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool /*flag*/)
 {
     m_param = param;
-    if (param.secondFlag)
-        return Fail(kNotSupported);
     return start(param, false);
 }
 
@@ -612,6 +768,16 @@ bool CBasePlayback::start(const PlaybackParam& param, bool reverse)
             return Fail(kInvalidParameter);
         m_core->preparing = true;
         m_core->reverse = reverse;
+        // Only forward playback is transcoded; a reverse start takes the second flag as the caller's own.
+        m_core->transcode.reset();
+        if (!reverse && param.secondFlag)
+            m_core->transcode = transcodeSettingsOf(param.resolution, param.bitRate, param.frameRate);
+        m_core->cancel = std::make_shared<media::Interrupt>();
+        m_core->sdkFrame = false;
+        m_core->smart = m_core->smartOption;
+        m_core->smartSpeed = m_core->smartOptionSpeed;
+        m_core->smartMode = kSmartFast;
+        m_core->smartRaised = false;
         generation = ++m_core->generation;
         m_core->notifyLocked(PlaybackOpening);
     }
@@ -632,6 +798,9 @@ bool CBasePlayback::StopPlayback(bool prompt, int errorModule, int errorCode, bo
             wasPlaying = m_core->preparing || m_core->playing;
             ++m_core->generation;
             m_core->preparing = false;
+            m_core->cancel->cancel();
+            m_core->sdkFrame = false;
+            m_core->smartRaised = false;
         }
         m_core->playback.stop();
     }
@@ -673,6 +842,10 @@ bool CBasePlayback::Normal()
 {
     if (!m_core->playback.isStarted())
         return Fail(kNotPreviewing);
+    {
+        const std::lock_guard lock(m_core->mutex);
+        m_core->sdkFrame = false;
+    }
     if (m_core->playback.isStepping())
         m_core->playback.normal();
     else
@@ -695,7 +868,12 @@ bool CBasePlayback::SetSpeedTo(int speed, bool notify)
     static_cast<void>(notify);
     if (!IsPlaybacking())
         return Fail(kNotPreviewing);
-    return m_core->playback.setSpeed(speed) || Fail(kInvalidParameter);
+    if (!m_core->playback.setSpeed(speed))
+        return Fail(kInvalidParameter);
+    // The speed asked for holds from here; smart play takes it up again in the next record without an event.
+    const std::lock_guard lock(m_core->mutex);
+    m_core->smartRaised = false;
+    return true;
 }
 
 bool CBasePlayback::SetPlaybackTime(std::time_t time, bool reverse, bool exact)
@@ -704,6 +882,109 @@ bool CBasePlayback::SetPlaybackTime(std::time_t time, bool reverse, bool exact)
     if (!m_core->playback.isStarted())
         return Fail(kNotPreviewing);
     m_core->playback.seek(media::recordTimeOf(time), reverse || m_core->playback.isReverse());
+    return true;
+}
+
+bool CBasePlayback::SetPlaybackByFile(uint64_t fileIndex, bool flag)
+{
+    static_cast<void>(flag);
+    if (!m_core->playback.isStarted())
+        return Fail(kNotPreviewing);
+    std::optional<Core::Span> span;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        const auto found = std::find_if(m_core->spans.begin(), m_core->spans.end(), [&](const Core::Span& candidate) {
+            return static_cast<uint64_t>(candidate.index) == fileIndex;
+        });
+        if (found != m_core->spans.end())
+            span = *found;
+    }
+    if (!span)
+        return Fail(kInvalidParameter);
+    // In reverse, the file's last picture: the next file's first one is shown at the very end.
+    const bool reverse = m_core->playback.isReverse();
+    const media::RecordTime target =
+        reverse ? media::recordTimeOf(span->end) - media::RecordTime(1) : media::recordTimeOf(span->begin);
+    m_core->playback.seek(target, reverse);
+    return true;
+}
+
+bool CBasePlayback::SDKFrame(std::time_t time)
+{
+    if (!m_core->playback.isStarted())
+        return Fail(kNotPreviewing);
+    bool first = false;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        first = !std::exchange(m_core->sdkFrame, true);
+        m_core->smartRaised = false;
+    }
+    if (first && time != kNoTime)
+        m_core->playback.standAt(media::recordTimeOf(time));
+    else
+        m_core->playback.stepForward();
+    return true;
+}
+
+bool CBasePlayback::CancelSDKFrame(std::time_t time)
+{
+    {
+        const std::lock_guard lock(m_core->mutex);
+        if (!m_core->sdkFrame)
+            return Fail(kInvalidParameter);
+        m_core->sdkFrame = false;
+    }
+    m_core->playback.normal();
+    if (time != kNoTime)
+        m_core->playback.seek(media::recordTimeOf(time), false);
+    return true;
+}
+
+bool CBasePlayback::IsSDKFrame() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return (m_core->preparing || m_core->playing) && m_core->sdkFrame;
+}
+
+void CBasePlayback::SetSelectInfoToDraw(bool smart, int speed)
+{
+    const std::lock_guard lock(m_core->mutex);
+    m_core->smartOption = smart;
+    m_core->smartOptionSpeed = speed > media::kNormalSpeed && speed <= kFastestSpeed ? speed : kDefaultSmartSpeed;
+}
+
+bool CBasePlayback::SetSmartPlayControl(bool smart)
+{
+    const std::lock_guard lock(m_core->mutex);
+    if (!m_core->preparing && !m_core->playing)
+        return Fail(kNotPreviewing);
+    m_core->smart = smart;
+    m_core->smartPlayLocked();
+    return true;
+}
+
+bool CBasePlayback::SetSmartPlayControlMode(int mode)
+{
+    if (mode != kSmartFast && mode != kSmartSkip)
+        return Fail(kInvalidParameter);
+    const std::lock_guard lock(m_core->mutex);
+    if (!m_core->preparing && !m_core->playing)
+        return Fail(kNotPreviewing);
+    m_core->smartMode = mode;
+    m_core->smartPlayLocked();
+    return true;
+}
+
+bool CBasePlayback::SetSmartPlayControlSpeed(int speed)
+{
+    if (speed <= media::kNormalSpeed || speed > kFastestSpeed)
+        return Fail(kInvalidParameter);
+    const std::lock_guard lock(m_core->mutex);
+    if (!m_core->preparing && !m_core->playing)
+        return Fail(kNotPreviewing);
+    m_core->smartSpeed = speed;
+    if (m_core->smartRaised)
+        m_core->playback.setSpeed(speed);
     return true;
 }
 
@@ -733,6 +1014,12 @@ bool CBasePlayback::IsSequencePlaybacking() const
 {
     const std::lock_guard lock(m_core->mutex);
     return (m_core->preparing || m_core->playing) && !m_core->reverse;
+}
+
+bool CBasePlayback::IsConvertPlaybacking() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return (m_core->preparing || m_core->playing) && !m_core->reverse && m_core->transcode.has_value();
 }
 
 bool CBasePlayback::IsEnable() const
@@ -794,11 +1081,31 @@ int CBasePlayback::GetCurPlayFile() const
     return m_core->entries[entry].fileIndex;
 }
 
+bool CBasePlayback::IsGetStreamFromNAS() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    const int entry = m_core->playingEntry;
+    return m_core->playing && entry >= 0 && entry < static_cast<int>(m_core->entries.size())
+           && m_core->entries[entry].record.networkStorage;
+}
+
 bool CBasePlayback::Snapshot(const std::string& path)
+{
+    return snapshot(path, endsWithBmp(path));
+}
+
+bool CBasePlayback::SnapshowByType(const std::string& path, AvBridge::SnapshotType type)
+{
+    if (type != AvBridge::SnapshotType::Jpeg && type != AvBridge::SnapshotType::Bmp)
+        return Fail(kInvalidParameter);
+    return snapshot(path, type == AvBridge::SnapshotType::Bmp);
+}
+
+bool CBasePlayback::snapshot(const std::string& path, bool bitmap)
 {
     if (path.empty())
         return Fail(kInvalidParameter);
-    const auto format = endsWithBmp(path) ? media::PictureFormat::Bmp : media::PictureFormat::Jpeg;
+    const auto format = bitmap ? media::PictureFormat::Bmp : media::PictureFormat::Jpeg;
     if (const std::error_code error = m_core->playback.snapshot(path, format))
         return Fail(media::toErrorPair(error));
     SetLastSnapshotPath(path);

@@ -6,6 +6,7 @@
 #include "PlaybackParams.h"
 
 #include <AvBridge/Sharp.h>
+#include <AvBridge/SnapshotType.h>
 
 #include <qwindowdefs.h>
 
@@ -53,9 +54,9 @@ public:
     /// Stops and forgets the window, the element and the files.
     void DisableParams();
 
-    /// Fetches the records of the files from the recorder on a worker, then plays them from the start time. The
-    /// recorders here cannot transcode, so a start with the param's second flag set is refused; `flag` is the
-    /// caller's and changes nothing here.
+    /// Fetches the records of the files from the recorder on a worker, then plays them from the start time. With the
+    /// param's second flag set the records are encoded again, as its three conversion values say, before they play:
+    /// each one on a worker, the next ones while one plays. `flag` is the caller's and changes nothing here.
     bool StartSequencePlayback(const PlaybackParam& param, bool flag = true);
     bool StartReversePlayback(const PlaybackParam& param);
     /// What the last start was given; a default param before any.
@@ -73,13 +74,35 @@ public:
     bool SetSpeedTo(int speed, bool notify = true);
     /// Seconds of wall time.
     bool SetPlaybackTime(std::time_t time, bool reverse = false, bool exact = false);
+    /// Goes to the beginning of the file of that index in the list given to SetParams, or to its end in reverse.
+    /// `flag` is the caller's own.
+    bool SetPlaybackByFile(uint64_t fileIndex, bool flag = false);
+    /// The recorder steps the playback a picture at a time: the first call shows the picture that follows `time`
+    /// (or the one shown, for kNoTime), each further one the next picture, until CancelSDKFrame.
+    bool SDKFrame(std::time_t time);
+    /// Plays on at real speed, from `time` when it is given.
+    bool CancelSDKFrame(std::time_t time);
+    bool IsSDKFrame() const;
+
+    /// Smart play, from the next start on: records made without an event are played through quickly, at the
+    /// given speed code (-1 for four times real speed), while records of events play as asked.
+    void SetSelectInfoToDraw(bool smart, int speed);
+    /// The same while a playback runs; refused while nothing plays.
+    bool SetSmartPlayControl(bool smart);
+    /// kSmartFast plays the records without an event at the smart speed, kSmartSkip passes over them.
+    bool SetSmartPlayControlMode(int mode);
+    /// A speed code faster than real time, from 1 to 4.
+    bool SetSmartPlayControlSpeed(int speed);
+    static constexpr int kSmartFast = 0;
+    static constexpr int kSmartSkip = 1;
 
     bool IsPlaybacking() const;
     bool IsPause() const;
     bool IsFrame() const;
     bool IsReversePlaybacking() const;
     bool IsSequencePlaybacking() const;
-    bool IsConvertPlaybacking() const { return false; }
+    /// Forward playback of records encoded again.
+    bool IsConvertPlaybacking() const;
     /// Whether files have been set.
     bool IsEnable() const;
     bool IsClips() const;
@@ -95,9 +118,13 @@ public:
     uint16_t GetVolume() const;
     /// The index of the file that plays, in the list given to SetParams; -1 when none plays.
     int GetCurPlayFile() const;
+    /// Whether the record that plays is read from the network storage of its recorder.
+    bool IsGetStreamFromNAS() const;
 
     /// A JPEG picture, or a BMP one when the path ends in ".bmp".
     bool Snapshot(const std::string& path);
+    /// A picture in the format of the snapshot type, whatever the path ends in.
+    bool SnapshowByType(const std::string& path, AvBridge::SnapshotType type);
     std::string GetLastSnapshotPath() const;
     void SetLastSnapshotPath(const std::string& path);
     bool StartClips(const std::string& path);
@@ -135,6 +162,7 @@ protected:
 private:
     struct Core;
     bool start(const PlaybackParam& param, bool reverse);
+    bool snapshot(const std::string& path, bool bitmap);
 
     const std::shared_ptr<Core> m_core;
     PlaybackParam m_param;

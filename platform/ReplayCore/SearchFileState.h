@@ -170,10 +170,14 @@ struct CBaseSearchFile::State {
             const devices::Record& record = found[i];
             if (!inWindow(record.begin, record.end) || !held.emplace(record.begin, record.end).second)
                 continue;
-            files.push_back(
-                {std::make_unique<CDVRContinuousFile>(0, std::filesystem::path(record.path).filename().string(),
-                                                      record.begin, record.end, static_cast<int>(record.type)),
-                 sizes[i]});
+            std::string name = std::filesystem::path(record.path).filename().string();
+            const int type = static_cast<int>(record.type);
+            std::unique_ptr<CPlaybackFile> file;
+            if (record.networkStorage)
+                file = std::make_unique<CNASContinuousFile>(0, std::move(name), record.begin, record.end, type);
+            else
+                file = std::make_unique<CDVRContinuousFile>(0, std::move(name), record.begin, record.end, type);
+            files.push_back({std::move(file), sizes[i]});
         }
         sortAndNumber();
     }

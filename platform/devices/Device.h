@@ -42,7 +42,8 @@ struct StreamEncryption {
 enum class StreamAdmission { Admitted, KeyNeeded, KeyRejected };
 
 /// What the device can do in the playback of its records. The recorder keeps typed and tagged records, so those
-/// searches are there from the start; a test turns the others on.
+/// searches are there from the start, and it encodes its records again for a transcoded playback; a test turns the
+/// others on.
 struct PlaybackAbilities {
     bool motionSearch = true;
     bool tags = true;
@@ -50,7 +51,7 @@ struct PlaybackAbilities {
     bool intrusionSearch = false;
     /// Whether the recorder marks records of smart events.
     bool smartRecordMarks = false;
-    bool transcodedPlayback = false;
+    bool transcodedPlayback = true;
     /// The resolution codes that a transcoded playback may ask for.
     std::vector<int> transcodedResolutions;
     bool privacyMask = false;

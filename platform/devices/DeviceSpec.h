@@ -34,6 +34,8 @@ struct ChannelSpec {
     /// Whether the site keeps the main stream of a camera that is a stream address; a simulated one always has
     /// records.
     bool record = false;
+    /// A simulated camera's recorder keeps its records on network storage.
+    bool networkStorage = false;
     /// A simulated camera's device encrypts its streams with this key; empty for none. Secret.
     std::string streamKey;
     /// The audio channels through which the video input of an encoder's analog channel talks, first the default.

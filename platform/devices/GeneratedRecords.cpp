@@ -197,8 +197,13 @@ std::vector<Record> CGeneratedRecords::records(std::time_t begin, std::time_t en
 Record CGeneratedRecords::recordAt(std::time_t begin) const
 {
     const uint64_t dice = mix(m_seed ^ static_cast<uint64_t>(begin / kRecordSeconds));
-    Record record{
-        begin, begin + kRecordSeconds, RecordType::Timed, {}, NoTarget, m_folder + '/' + recordFileName(begin)};
+    Record record{begin,
+                  begin + kRecordSeconds,
+                  RecordType::Timed,
+                  {},
+                  NoTarget,
+                  m_folder + '/' + recordFileName(begin),
+                  m_channel.networkStorage};
 
     unsigned share = dice % kPerMille;
     for (const TypeShare& row : kTypeShares) {

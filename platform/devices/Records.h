@@ -43,6 +43,8 @@ struct Record {
     unsigned targets = NoTarget;
     /// A Matroska file. For a simulated recorder it is made on request, by `CRecordStore::fetchMedia`.
     std::string path;
+    /// Kept on the network storage of the recorder, and read from there.
+    bool networkStorage = false;
 };
 
 struct RecordQuery {

@@ -570,6 +570,14 @@ void Playback::stepBack()
         current->step(-1);
 }
 
+void Playback::standAt(RecordTime time)
+{
+    // Stepping first, so that the picture of the seek is the one that stays, whenever the thread takes up each.
+    if (const auto current = worker())
+        current->step(0);
+    seek(time);
+}
+
 void Playback::normal()
 {
     if (const auto current = worker())

@@ -61,6 +61,8 @@ public:
     // This playback alone: a picture at a time. `normal` plays on at real speed from the picture shown.
     void stepForward();
     void stepBack();
+    /// Shows the picture at `time` and stands on it, a picture at a time from there.
+    void standAt(RecordTime time);
     void normal();
     bool isStepping() const;
 

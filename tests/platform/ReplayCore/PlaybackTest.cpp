@@ -157,14 +157,16 @@ TEST_F(PlaybackTest, RefusesWhatItCannotDo)
         {"no camera", [&] { return playback->SetParams(window.winId(), nullptr, files); }, kNoCamera},
         {"no files", [&] { return playback->SetParams(window.winId(), &camera(), {}); }, kInvalidParameter},
         {"start without files", [&] { return playback->StartSequencePlayback({now()}); }, kInvalidParameter},
-        {"transcoded",
-         [&] {
-             ReplayCore::PlaybackParam transcoded{now()};
-             transcoded.secondFlag = true;
-             return playback->StartSequencePlayback(transcoded);
-         },
-         kNotSupported},
         {"pause before a start", [&] { return playback->Pause(true); }, kNotPreviewing},
+        {"a file before a start", [&] { return playback->SetPlaybackByFile(0); }, kNotPreviewing},
+        {"the recorder's step before a start", [&] { return playback->SDKFrame(now()); }, kNotPreviewing},
+        {"the end of a recorder's step that never began", [&] { return playback->CancelSDKFrame(now()); },
+         kInvalidParameter},
+        {"smart play before a start", [&] { return playback->SetSmartPlayControl(true); }, kNotPreviewing},
+        {"a smart mode that does not exist", [&] { return playback->SetSmartPlayControlMode(2); }, kInvalidParameter},
+        {"a smart speed that is not faster", [&] { return playback->SetSmartPlayControlSpeed(0); }, kInvalidParameter},
+        {"a snapshot type that does not exist",
+         [&] { return playback->SnapshowByType("x.jpg", static_cast<AvBridge::SnapshotType>(7)); }, kInvalidParameter},
         {"seek before a start", [&] { return playback->SetPlaybackTime(now()); }, kNotPreviewing},
         {"zoom before a start", [&] { return playback->SetDisplayRegion(0, 0, 0.5F, 0.5F); }, kNotPreviewing},
     };

@@ -102,14 +102,17 @@ protected:
 
     static std::time_t now() { return std::time(nullptr); }
 
-    /// "Gate" in "Yard", with sound.
+    /// "Gate" in "Yard", with sound, and "Store", whose recorder keeps its records on network storage.
     static host::SiteDescription yard()
     {
         devices::ChannelSpec gate;
         gate.name = "Gate";
         gate.hasSound = true;
+        devices::ChannelSpec store;
+        store.name = "Store";
+        store.networkStorage = true;
         host::SiteDescription site;
-        site.groups.push_back({"Yard", {gate}});
+        site.groups.push_back({"Yard", {gate, store}});
         return site;
     }
 

@@ -172,6 +172,9 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
     const bool bound = m_pPlayback->SetParams(m_pPlayWnd->winId(), element, files);
     if (bound) {
         m_pElement = element;
+        m_fileKinds.clear();
+        for (const ReplayCore::CPlaybackFile* file : files)
+            m_fileKinds.push_back(file->GetFileKind());
         m_cameraParam = element->getElementParam();
         m_deviceParam = element->getDeviceParam();
         m_deviceParam.password.clear();
@@ -215,6 +218,7 @@ void CBaseCameraPlaybackController::Clear()
     m_cameraParam = {};
     m_deviceParam = {};
     m_pElement = nullptr;
+    m_fileKinds.clear();
     m_actionStates.UpdateIdleUIState();
     ClearAbility();
     emit SignalParamChanged();

@@ -123,9 +123,18 @@ public:
     bool SetSpeedTo(int speed);
     bool CanChangeSpeed() const;
     bool SetPlaybackTime(std::time_t time);
+    /// Goes to the record file of that index in the list bound to the player.
+    bool SetPlaybackByFile(uint64_t fileId);
+    /// The recorder steps the picture: the first call stands on the picture at `time`, each further one shows the
+    /// next. Not for cloud devices, nor while paused.
+    bool SDKFrame(std::time_t time);
+    /// Ends the recorder's stepping and plays on from the picture shown; true when it was not stepping.
+    bool CancelSDKFrame(std::time_t time);
     void StopPlayback();
 
     bool Snapshot(bool notify, QWidget* parent);
+    /// A picture in the format of that type, whatever the capture format is set to.
+    bool SnapshotByType(AvBridge::SnapshotType type, bool notify, QWidget* parent);
     /// A picture of a camera's playback, which the operator is then asked to name (SignalSnapshotToName); it is
     /// registered once it has its name.
     bool CustomCapture(QWidget* parent);
@@ -144,8 +153,13 @@ public:
     bool GetPictureSize(unsigned& width, unsigned& height);
     /// Takes the window, the camera and the files away from the player, which stops.
     void ClearPlaybackCamera();
-    /// Kept for the next forward start; the player marks no smart records, so nothing reads them yet.
+    /// Kept for the next forward start, which hands them to the player: smart play runs quickly through the
+    /// records without an event, at that speed code (-1 for the player's own).
     void SetSmartPlayOption(bool smart, int speed);
+    /// Smart play of the running playback: on or off, its mode and its speed (ReplayCore::CBasePlayback).
+    bool SetSmartPlayControl(bool smart);
+    bool SetSmartPlayControlMode(int mode);
+    bool SetSmartPlayControlSpeed(int speed);
     /// A report of a cloud playback: kind 0 is a failure, which the windows hear of.
     void LumoPlayCallback(int type, int module, int code);
     /// True only when the device checks stream keys and refuses the one kept for the camera.
@@ -164,6 +178,8 @@ public:
     bool IsReversePlaybacking() const;
     bool IsSequencePlaybacking() const;
     bool IsConvertPlaybacking() const;
+    /// The record that plays is a file of network storage, and the player reads it from there.
+    bool IsGetStreamFromNAS() const;
     bool IsEnable() const;
     bool IsAbortToPlayback() const;
 
@@ -247,6 +263,7 @@ private:
     void writeLog(ScreenModelKit::OperationLog code, const ovixzentor::ElementParam& camera,
                   const std::string& recordId = {}, std::time_t time = 0) const;
     void emitPlaybackEvent(const CPlaybackRemoteEvent& event);
+    bool snapshot(bool notify, QWidget* parent, bool bitmap, bool byType, AvBridge::SnapshotType type);
     /// Sets a state of the actions; the sound's also tells the windows whether sound may be switched on.
     void SetUIState(int id, bool value);
 
@@ -257,6 +274,8 @@ private:
     QPointer<QObject> m_pMenuObject;
     std::map<unsigned int, QPointer<QWidget>> m_otherWindows;
     const ovixzentor::IElement* m_pElement = nullptr;
+    /// The kinds of the files bound to the player, in their order.
+    std::vector<int> m_fileKinds;
     ovixzentor::ElementParam m_cameraParam;
     ovixzentor::CameraDeviceData m_deviceParam;
     ovixzentor::CameraChannelData m_channelParam;

@@ -26,6 +26,9 @@ namespace {
 constexpr Bedrock::Error::ErrorCode kFrameNotReady{Bedrock::Error::kPlayerModule, 31};
 constexpr int kFrameAttempts = 10;
 constexpr unsigned long kFrameRetryMs = 10;
+/// How long a step of the recorder waits for a playback that is being started, in steps of kFrameRetryMs: the
+/// records may take seconds to come, and the GUI thread is not held that long.
+constexpr int kBusyWaits = 20;
 
 constexpr char kClipExtension[] = ".mkv";
 
@@ -93,6 +96,7 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
     if (m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice)
         m_iPanoramicSupport = 1;
     m_bLumoPlayback = m_deviceParam.cloudAccess == 1;
+    m_pPlayback->SetSelectInfoToDraw(m_bSmartPlay, m_iSmartPlaySpeed);
     ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
     param.streamMode = playerStreamMode();
     param.panoramicSupport = m_iPanoramicSupport;
@@ -244,6 +248,48 @@ bool CBaseCameraPlaybackController::SetPlaybackTime(std::time_t time)
     return sought;
 }
 
+bool CBaseCameraPlaybackController::SetPlaybackByFile(uint64_t fileId)
+{
+    if (!m_pPlayback || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true)
+        || m_pPlayback->IsAbortToPlayback())
+        return false;
+    if (!m_pPlayback->SetPlaybackByFile(fileId, false))
+        return fail(tr("PlaybackFailed"));
+    m_osdTimer.stop();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::SDKFrame(std::time_t time)
+{
+    if (!m_pPlayback || m_deviceParam.cloudAccess == 1)
+        return false;
+    for (int wait = 0; m_pPlayback->IsAbortToPlayback(); ++wait) {
+        if (wait == kBusyWaits)
+            return false;
+        QThread::msleep(kFrameRetryMs);
+    }
+    if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause())
+        return false;
+    if (!m_pPlayback->SDKFrame(time))
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.UpdateFrameUIState();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
+bool CBaseCameraPlaybackController::CancelSDKFrame(std::time_t /*time*/)
+{
+    if (!m_pPlayback || !m_pPlayback->IsSDKFrame())
+        return true;
+    // From the picture that the recorder stands on, whatever the caller last knew.
+    if (!m_pPlayback->CancelSDKFrame(m_pPlayback->GetOSDTime()))
+        return fail(tr("PlaybackFailed"));
+    m_actionStates.UpdatePlayingUIState();
+    emit SignalPlayStateChanged();
+    return true;
+}
+
 void CBaseCameraPlaybackController::StopPlayback()
 {
     m_bRestorePending = false;
@@ -269,6 +315,18 @@ void CBaseCameraPlaybackController::StopPlayback()
 
 bool CBaseCameraPlaybackController::Snapshot(bool notify, QWidget* parent)
 {
+    const bool bitmap = LiveCore::GetCaptureFormat() == ovixzentor::IVideoSystemConfig::BmpCapture;
+    return snapshot(notify, parent, bitmap, false, AvBridge::SnapshotType::Jpeg);
+}
+
+bool CBaseCameraPlaybackController::SnapshotByType(AvBridge::SnapshotType type, bool notify, QWidget* parent)
+{
+    return snapshot(notify, parent, type == AvBridge::SnapshotType::Bmp, true, type);
+}
+
+bool CBaseCameraPlaybackController::snapshot(bool notify, QWidget* parent, bool bitmap, bool byType,
+                                             AvBridge::SnapshotType type)
+{
     QWidget* owner = windowOf(parent);
     if (!CheckSnapshotPermission(m_cameraParam.strGUID, owner, true))
         return false;
@@ -280,10 +338,9 @@ bool CBaseCameraPlaybackController::Snapshot(bool notify, QWidget* parent)
     }
     if (!m_pPlayback || !m_pPlayback->IsPlaybacking())
         return false;
-    const bool bitmap = LiveCore::GetCaptureFormat() == ovixzentor::IVideoSystemConfig::BmpCapture;
     const std::string path = LiveCore::newFilePath(utilkitlib::CUserDataPath::Instance()->snapshotPath(),
                                                    m_cameraParam.strName, bitmap ? ".bmp" : ".jpg");
-    if (!m_pPlayback->Snapshot(path)) {
+    if (!(byType ? m_pPlayback->SnapshowByType(path, type) : m_pPlayback->Snapshot(path))) {
         if (notify)
             fail(tr("CaptureFailed"));
         return false;
@@ -444,6 +501,21 @@ void CBaseCameraPlaybackController::SetSmartPlayOption(bool smart, int speed)
     m_iSmartPlaySpeed = speed;
 }
 
+bool CBaseCameraPlaybackController::SetSmartPlayControl(bool smart)
+{
+    return m_pPlayback && m_pPlayback->SetSmartPlayControl(smart);
+}
+
+bool CBaseCameraPlaybackController::SetSmartPlayControlMode(int mode)
+{
+    return m_pPlayback && m_pPlayback->SetSmartPlayControlMode(mode);
+}
+
+bool CBaseCameraPlaybackController::SetSmartPlayControlSpeed(int speed)
+{
+    return m_pPlayback && m_pPlayback->SetSmartPlayControlSpeed(speed);
+}
+
 void CBaseCameraPlaybackController::LumoPlayCallback(int type, int module, int code)
 {
     // The player plays no cloud records, so there is nothing to hand it; the windows hear of a failure.
@@ -544,6 +616,16 @@ bool CBaseCameraPlaybackController::IsSequencePlaybacking() const
 bool CBaseCameraPlaybackController::IsConvertPlaybacking() const
 {
     return m_pPlayback && m_pPlayback->IsConvertPlaybacking();
+}
+
+bool CBaseCameraPlaybackController::IsGetStreamFromNAS() const
+{
+    if (!m_pPlayback)
+        return false;
+    const int file = m_pPlayback->GetCurPlayFile();
+    const bool nasFile =
+        file >= 0 && file < static_cast<int>(m_fileKinds.size()) && m_fileKinds[file] == ReplayCore::NASContinuousKind;
+    return nasFile && m_pPlayback->IsGetStreamFromNAS();
 }
 
 bool CBaseCameraPlaybackController::IsEnable() const

@@ -486,9 +486,10 @@ void CPlaybackActionStates::UpdateTagUIState()
     show(Param::ActionTagControl, c.IsSupportTag());
     enable(Param::ActionTagControl);
     enable(Param::ActionEditTag);
-    const bool playing = c.IsPlaybacking();
-    enable(Param::ActionAddDefaultTag, playing);
-    enable(Param::ActionAddCustomTag, playing);
+    // A record that plays from network storage cannot be tagged.
+    const bool taggable = c.IsPlaybacking() && !c.IsGetStreamFromNAS();
+    enable(Param::ActionAddDefaultTag, taggable);
+    enable(Param::ActionAddCustomTag, taggable);
     if (c.IsSpeedControlDisabled()) {
         disable(Param::ActionTagControl);
         disable(Param::ActionEditTag);

@@ -356,10 +356,10 @@ TEST_F(PlaybackActions, EachStartHandsThePlayerItsStreamModeChannelAndPrivacyCho
         c.StopPlayback();
     }
 
-    notices.clear();
-    EXPECT_FALSE(c.StartConvertPlayback(1, 2, 3, from)) << "the recorders cannot transcode";
-    EXPECT_TRUE(c.GetPlayback()->GetPlaybackParam().secondFlag);
-    EXPECT_EQ(notices.count("PlaybackFailed"), 1);
+    ASSERT_TRUE(c.StartConvertPlayback(1, 2, 3, from));
+    const ReplayCore::PlaybackParam param = c.GetPlayback()->GetPlaybackParam();
+    EXPECT_TRUE(param.secondFlag);
+    EXPECT_EQ((std::array{param.resolution, param.bitRate, param.frameRate}), (std::array{1, 2, 3}));
 }
 
 TEST_F(PlaybackActions, AnotherWindowShowsThePictureUntilThePlaybackStops)

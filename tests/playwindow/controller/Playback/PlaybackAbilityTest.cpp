@@ -39,16 +39,17 @@ protected:
     host::CCamera& gate = site.camera("Gate");
 };
 
-TEST_F(PlaybackAbility, ASimulatedRecorderOffersReverseTypedAndTaggedSearchesAndEveryOtherFlagItIsGiven)
+TEST_F(PlaybackAbility, ASimulatedRecorderOffersReverseAndTranscodedPlaybackTypedAndTaggedSearchesAndEveryOtherFlag)
 {
     const CPlaybackAbility plain = read();
     EXPECT_TRUE(plain.IsSupportReversePlayback());
+    EXPECT_TRUE(plain.IsSupportTranscodingPlayback());
     EXPECT_TRUE(plain.IsSupportMotionSearch());
     EXPECT_TRUE(plain.IsSupportTag());
     EXPECT_TRUE(plain.IsSupportVCASearch());
     EXPECT_FALSE(plain.IsSupportTraversingPlaneSearch() || plain.IsSupportIntrusionSearch()
-                 || plain.IsSupportTranscodingPlayback() || plain.IsSupportPrivacyMask() || plain.IsSupportPOS()
-                 || plain.IsSupportFisheye() || plain.IsSpeedControlDisabled());
+                 || plain.IsSupportPrivacyMask() || plain.IsSupportPOS() || plain.IsSupportFisheye()
+                 || plain.IsSpeedControlDisabled());
     EXPECT_EQ(plain.GetFisheyeConfigValue(), -1) << "a channel without a fisheye lens has no configuration";
 
     offerEverything();
@@ -126,7 +127,10 @@ TEST_F(PlaybackAbility, ANewReadForgetsWhatTheCameraBeforeCould)
 {
     offerEverything();
     CPlaybackAbility ability = read();
-    device().playbackAbilities().adjust([](devices::PlaybackAbilities& state) { state = {}; });
+    device().playbackAbilities().adjust([](devices::PlaybackAbilities& state) {
+        state = {};
+        state.transcodedPlayback = false;
+    });
     ability.InitCameraAbility(&gate, nullptr);
     EXPECT_FALSE(ability.IsTraversingPlaneSearchOnAnyLogin() || ability.IsSupportTranscodingPlayback());
     EXPECT_TRUE(ability.GetConvertResolutions().empty());

@@ -106,6 +106,10 @@ protected:
     using Log = ScreenModelKit::OperationLog;
 
     PlaybackFixture() { InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get()); }
+    explicit PlaybackFixture(const host::SiteDescription& description) : site(description)
+    {
+        InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+    }
     ~PlaybackFixture() override
     {
         windows.clear();

@@ -8,6 +8,7 @@
 #include <ScreenModelKit/SendEmailDlg.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/ui/Playback/ConvertPlaybackMenuWidget.h>
 #include <playwindow/ui/Playback/DigitalZoomDelegate.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackEditTag.h>
@@ -15,6 +16,8 @@
 #include <site/SiteDescription.h>
 #include <support/ModalBoxes.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -181,6 +184,38 @@ TEST_F(InstantSurface, TheMenusEntriesDriveThePlayback)
     EXPECT_TRUE(settled([&] { return !c.IsPlaybacking() && menu.IsActionEnabled(Action::ActionPlay); }));
     pick(Action::ActionPlay);
     EXPECT_TRUE(settled([&] { return c.IsSequencePlaybacking(); })) << "a stopped playback starts again";
+}
+
+TEST_F(InstantSurface, TheTranscodingFormPlaysTheRecordsSmallerAndPlayGoesBackToThem)
+{
+    ASSERT_TRUE(play());
+    OvixPlayWindow::CBaseCameraPlaybackController& c = controller();
+    ASSERT_TRUE(test::waitUntil([&] { return c.GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
+    const auto pictureWidth = [&] {
+        unsigned width = 0;
+        unsigned height = 0;
+        return c.GetPlayback()->GetPictureSize(width, height) ? width : 0;
+    };
+    EXPECT_EQ(pictureWidth(), 640U);
+
+    // The form under the entry: QCIF, with the first bit rate and every picture.
+    auto* form = menu.findChild<OvixPlayWindow::CConvertPlaybackMenuWidget*>();
+    ASSERT_NE(form, nullptr);
+    auto* resolutions = form->findChild<QComboBox*>("m_pComboResolution");
+    ASSERT_NE(resolutions, nullptr);
+    resolutions->setCurrentIndex(resolutions->findText("QCIF"));
+    auto* start = form->findChild<QAbstractButton*>("m_pBtnPlayback");
+    ASSERT_NE(start, nullptr);
+    const std::time_t before = c.GetOSDTime();
+    QSignalSpy started(surface, &Surface::SignalPlaybackStarted);
+    start->click();
+    EXPECT_TRUE(test::waitUntil([&] { return !started.isEmpty(); }));
+    EXPECT_TRUE(c.IsConvertPlaybacking());
+    EXPECT_EQ(pictureWidth(), 176U);
+    EXPECT_LE(std::abs(c.GetOSDTime() - before), 3) << "from the picture's time";
+
+    pick(Action::ActionPlay);
+    EXPECT_TRUE(test::waitUntil([&] { return !c.IsConvertPlaybacking() && pictureWidth() == 640; }));
 }
 
 TEST_F(InstantSurface, ZoomsIntoTheDraggedPartUntilStopped)
