@@ -359,7 +359,7 @@ TEST_F(InstantSurface, TagsTheRecordsItPlaysAndFindsTheTagsAgain)
     ASSERT_GT(recorded, 0u) << "the tags of the records being played were searched";
     ASSERT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
 
-    // What the custom tag's dialog saves (the simulated recorder refuses the default tag's blank name).
+    // What the custom tag's dialog saves.
     surface->OnAddCustomTag(QDateTime::fromSecsSinceEpoch(controller().GetOSDTime()).toString("yyyy-MM-dd hh:mm:ss"),
                             "Van");
     const devices::TagEdits edits = site.device("Gate").features(gate.getChannelNo())->records.tagEdits();
@@ -388,6 +388,31 @@ TEST_F(InstantSurface, TagsTheRecordsItPlaysAndFindsTheTagsAgain)
     EXPECT_TRUE(std::any_of(again.begin(), again.end(), [&](const ReplayCore::CPlaybackFile* tag) {
         return tag->GetFileName() == "Van at the gate" && tag->GetFileBegTime() == edits.added.front().time;
     })) << "under its new name";
+}
+
+TEST_F(InstantSurface, ADefaultTagIsNamedByTheRecorderAfterItsTime)
+{
+    ASSERT_TRUE(play());
+    OvixPlayWindow::CSearchLabelFileController* tags = surface->GetInstantController()->GetAuxSearchController();
+    ASSERT_NE(tags, nullptr);
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    ASSERT_TRUE(test::waitUntil([&] { return !tags->IsSearching(); }) && tags->GetFiles(files));
+    const std::size_t recorded = files.size();
+    ASSERT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
+
+    pick(Action::ActionAddDefaultTag);
+    const devices::TagEdits edits = site.device("Gate").features(gate.getChannelNo())->records.tagEdits();
+    ASSERT_THAT(edits.added, SizeIs(1)) << notices.shown().join(" / ").toStdString();
+    const devices::RecordTag tag = edits.added.front();
+    EXPECT_EQ(tag.name, QDateTime::fromSecsSinceEpoch(tag.time).toString("yyyy-MM-dd hh:mm:ss").toStdString());
+    EXPECT_TRUE(notices.saw("Gate TagAdded"));
+    EXPECT_FALSE(notices.saw("AddingTagFailed"));
+
+    ASSERT_TRUE(tags->GetFiles(files));
+    ASSERT_THAT(files, SizeIs(recorded + 1));
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const ReplayCore::CPlaybackFile* file) {
+        return file->GetFileName() == tag.name && file->GetFileBegTime() == tag.time;
+    })) << "the tag list shows it under the recorder's name";
 }
 
 TEST_F(InstantSurface, AClickOnARuleReadsItsTemperatures)
