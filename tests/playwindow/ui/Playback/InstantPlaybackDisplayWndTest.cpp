@@ -296,13 +296,61 @@ TEST_F(InstantSurface, ACustomCaptureIsKeptUnderTheNameGivenOrDiscarded)
     EXPECT_THAT(site.fileRecords(), SizeIs(1));
 }
 
-TEST_F(InstantSurface, PrivacyThatTheDeviceUserMayNotUseIsRefusedAndLeftAsItWas)
+TEST_F(InstantSurface, LiftsThePrivacyMasksOnlyForADeviceUserWithBothRightsOnTheChannel)
+{
+    using devices::DeviceUsers;
+    const int channel = gate.getChannelNo();
+    // The site logs in to its simulated devices as "operator".
+    const struct {
+        const char* what;
+        std::function<void(DeviceUsers&)> rights;
+        bool lifted;
+    } rows[] = {
+        {"no unmasked playback", [&](DeviceUsers& d) { d.users[1].channels[channel].unmaskedPlayback = 0; }, false},
+        {"no playback", [&](DeviceUsers& d) { d.users[1].channels[channel].playback = 0; }, false},
+        {"the channel not listed", [&](DeviceUsers& d) { d.users[1].channels.erase(channel); }, false},
+        {"no such account", [](DeviceUsers& d) { d.users[1].name = "guard"; }, false},
+        {"both rights", [](DeviceUsers&) {}, true},
+    };
+    ASSERT_TRUE(play());
+    const devices::DeviceUsers before = site.device("Gate").users().state();
+    ASSERT_EQ(before.users.at(1).name, "operator");
+    for (const auto& row : rows) {
+        site.device("Gate").users().adjust([&](DeviceUsers& users) {
+            users = before;
+            row.rights(users);
+        });
+        menu.SetPrivacyActionState(true);
+        test::ModalBoxes boxes(QDialog::Accepted);
+        pick(Action::ActionPrivacy);
+        EXPECT_EQ(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"), !row.lifted) << row.what;
+        EXPECT_EQ(menu.GetPrivacyActionState(), !row.lifted) << row.what;
+        EXPECT_EQ(controller().GetPlayback()->GetPlaybackParam().privacy, row.lifted) << row.what;
+        EXPECT_TRUE(surface->IsSequencePlaybacking()) << row.what;
+    }
+}
+
+TEST_F(InstantSurface, PrivacyThatCannotStartLeavesTheMasksAndTellsWhy)
 {
     ASSERT_TRUE(play());
     test::ModalBoxes boxes(QDialog::Accepted);
+
+    test::deny(Right::PrivacyPlayback, gate.getGUID());
     pick(Action::ActionPrivacy);
-    EXPECT_TRUE(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"));
+    EXPECT_TRUE(menu.GetPrivacyActionState()) << "the operator may not lift them here";
+    EXPECT_FALSE(controller().GetPlayback()->GetPlaybackParam().privacy);
+    ScreenModelKit::CPermissionManager::Instance()->grantAll();
+
+    notices.clear();
+    site.device("Gate").users().failWith(Bedrock::Error::kDeviceOffline);
+    pick(Action::ActionPrivacy);
+    EXPECT_TRUE(notices.saw("PlaybackFailed"));
+    EXPECT_TRUE(notices.saw("Gate"));
+    EXPECT_TRUE(notices.saw("ErrorDeviceOffline")) << notices.shown().join('|').toStdString();
+    EXPECT_FALSE(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"))
+        << "a device that does not answer has refused nothing";
     EXPECT_TRUE(menu.GetPrivacyActionState());
+    EXPECT_FALSE(controller().GetPlayback()->GetPlaybackParam().privacy);
 }
 
 /// A thermometry frame as the player delivers it: one area rule with its outline in thousandths of the picture.
