@@ -3,7 +3,7 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted, PrivacyMasks };
+enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted };
 
 /// What an operator enters to see the encrypted camera; the README gives it.
 constexpr const char* kDemonstrationStreamKey = "demo1234";
@@ -18,7 +18,7 @@ struct CameraRow {
 constexpr CameraRow kCameras[] = {
     {"Entrance", "Main Gate", Scenery::Street, Extra::Sound},
     {"Entrance", "Driveway", Scenery::Park},
-    {"Entrance", "Post Room", Scenery::Hall, Extra::PrivacyMasks},
+    {"Entrance", "Post Room", Scenery::Hall},
     {"Entrance", "Bus Stop", Scenery::Street},
     {"Harbour", "North Pier", Scenery::Harbour},
     {"Harbour", "Quay Road", Scenery::Street},
@@ -57,7 +57,6 @@ std::vector<DemonstrationGroup> demonstrationSite()
                                                                                      : PtzKind::None;
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
-        camera.privacyMasks = row.extra == Extra::PrivacyMasks;
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
     }

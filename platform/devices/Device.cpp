@@ -47,8 +47,6 @@ CDevice::CDevice(DeviceSpec spec)
         m_channels.try_emplace(channel.number, m_connection);
         if (channel.isIoTGateway)
             m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
-        if (channel.privacyMasks)
-            m_playbackAbilities.adjust([](PlaybackAbilities& abilities) { abilities.privacyMask = true; });
         if (!channel.streamKey.empty())
             m_encryption.adjust([&channel](StreamEncryption& encryption) { encryption.key = channel.streamKey; });
     }

@@ -34,8 +34,6 @@ struct ChannelSpec {
     /// Whether the site keeps the main stream of a camera that is a stream address; a simulated one always has
     /// records.
     bool record = false;
-    /// The device keeps privacy masks with the channel's records, which a user with the right may lift in playback.
-    bool privacyMasks = false;
     /// A simulated camera's device encrypts its streams with this key; empty for none. Secret.
     std::string streamKey;
 
