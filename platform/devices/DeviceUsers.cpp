@@ -15,12 +15,6 @@ constexpr DefaultUser kDefaultUsers[] = {{"admin", 1}, {"operator", 2}};
 
 } // namespace
 
-const DeviceUser* DeviceUsers::find(const std::string& name) const
-{
-    const auto found = std::find_if(users.begin(), users.end(), [&](const DeviceUser& u) { return u.name == name; });
-    return found == users.end() ? nullptr : &*found;
-}
-
 const DeviceUser* DeviceUsers::find(int indexId) const
 {
     const auto found =

@@ -31,7 +31,6 @@ struct DeviceUsers {
     std::vector<DeviceUser> users;
 
     /// Null when there is no such account.
-    const DeviceUser* find(const std::string& name) const;
     const DeviceUser* find(int indexId) const;
 };
 
