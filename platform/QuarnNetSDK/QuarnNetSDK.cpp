@@ -253,6 +253,23 @@ bool QDEV_SetDVRConfig(int login, uint32_t command, int /*channel*/, const void*
     return conclude(accessVolume(login, &VolumeRow::setCommand, command, record, size, write));
 }
 
+int QDEV_SDKChannelToNorvo(int login, int channel, int kind)
+{
+    constexpr int kVideoChannel = 1;
+    constexpr int kNoChannel = -1;
+    // The SDK numbers the channels from what it learnt at the login, so it asks nothing of the device.
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    Refusal refusal;
+    if (!device)
+        refusal = kNotLoggedIn;
+    else if (kind != kVideoChannel)
+        refusal = kNotSupported;
+    else if (!device->channel(channel))
+        refusal = kUnknownChannel;
+    // A simulated device numbers its channels alike in both interfaces.
+    return conclude(refusal) ? channel : kNoChannel;
+}
+
 int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,
                            QDEV_REMOTE_CONFIG_CALLBACK callback, void* user)
 {

@@ -143,6 +143,10 @@ bool QDEV_GetUpnpNatState(int login, QDEV_UPNP_NAT_STATE* state);
 bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size);
 bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* record, uint32_t size);
 
+/// The number under which the device's HTTP interface knows the channel of this SDK number; -1 when the login or
+/// the channel is unknown. Only video channels (`kind` 1) are numbered.
+int QDEV_SDKChannelToNorvo(int login, int channel, int kind);
+
 /// The handle of the new link, or -1.
 int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,
                            QDEV_REMOTE_CONFIG_CALLBACK callback, void* user);

@@ -81,14 +81,16 @@ uint64_t CSearchLabelFile::InsertLabelFile(std::time_t time, int /*streamHandle*
     const std::optional<CRecorder> recorder = recorderOf(held);
     if (!recorder)
         return kNotInserted;
-    if (const devices::Refusal refusal = recorder->store().addTag({time, name}))
+    // The recorder names a tag that has no name of its own.
+    std::string kept;
+    if (const devices::Refusal refusal = recorder->store().addTag({time, name}, &kept))
         return notInserted(*refusal);
     std::vector<devices::Record> holding;
     recorder->store().search({time, time}, holding);
     const std::time_t recordEnd = holding.empty() ? time : holding.front().end;
 
     const std::lock_guard lock(held.mutex);
-    auto file = std::make_unique<CDVRLabelFile>(0, name, time, recordEnd);
+    auto file = std::make_unique<CDVRLabelFile>(0, kept, time, recordEnd);
     const CPlaybackFile* added = file.get();
     held.files.push_back({std::move(file), std::nullopt});
     held.sortAndNumber();

@@ -41,7 +41,9 @@ CDevice::CDevice(DeviceSpec spec)
     : m_spec(std::move(spec)),
       m_connection(std::all_of(m_spec.channels.begin(), m_spec.channels.end(), std::mem_fn(&ChannelSpec::isSimulated)))
 {
+    std::vector<int> numbers;
     for (const ChannelSpec& channel : m_spec.channels) {
+        numbers.push_back(channel.number);
         m_channels.try_emplace(channel.number, m_connection);
         if (channel.isIoTGateway)
             m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
@@ -53,6 +55,7 @@ CDevice::CDevice(DeviceSpec spec)
         if (!channel.streamKey.empty())
             m_encryption.adjust([&channel](StreamEncryption& encryption) { encryption.key = channel.streamKey; });
     }
+    m_users.adjust([&numbers](DeviceUsers& users) { users = defaultUsers(numbers); });
 }
 
 const ChannelSpec* CDevice::channel(int number) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DeviceSpec.h"
+#include "DeviceUsers.h"
 #include "Dome.h"
 #include "Feature.h"
 #include "IPSpeaker.h"
@@ -135,6 +136,10 @@ public:
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
+    /// The accounts of the device and their rights on its channels.
+    CFeature<DeviceUsers>& users() { return m_users; }
+    const CFeature<DeviceUsers>& users() const { return m_users; }
+
     Refusal synchroniseClock();
     /// Whether a client that holds this key, empty if none, may watch the streams.
     StreamAdmission admitStream(const std::string& key) const;
@@ -170,6 +175,7 @@ private:
     CFeature<PortMapping> m_portMapping{m_connection};
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
     CFeature<IPSpeakers> m_speakers{m_connection};
+    CFeature<DeviceUsers> m_users{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

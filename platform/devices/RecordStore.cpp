@@ -3,6 +3,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <media/ErrorPair.h>
 
+#include <QDateTime>
 #include <QString>
 
 #include <algorithm>
@@ -47,6 +48,12 @@ void applyEdits(const TagEdits& edits, std::vector<Record>& records)
     }
 }
 
+/// What a recorder calls a tag that was added without a name: the local date and time that it marks.
+std::string defaultTagName(std::time_t time)
+{
+    return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+}
+
 } // namespace
 
 void CRecordStore::keep(std::shared_ptr<const CRecordSource> source)
@@ -86,21 +93,25 @@ Refusal CRecordStore::edited(std::time_t begin, std::time_t end, std::vector<Rec
     return search({begin, end}, found);
 }
 
-Refusal CRecordStore::addTag(const RecordTag& tag)
+Refusal CRecordStore::addTag(const RecordTag& tag, std::string* added)
 {
+    const RecordTag named{tag.time, tag.name.empty() ? defaultTagName(tag.time) : tag.name};
     std::vector<Record> holding;
-    if (const Refusal refusal = edited(tag.time, tag.time, holding))
+    if (const Refusal refusal = edited(named.time, named.time, holding))
         return refusal;
     const bool there =
-        std::any_of(holding.begin(), holding.end(), [&](const Record& record) { return holds(record.tags, tag); });
-    if (holding.empty() || tag.name.empty() || there)
+        std::any_of(holding.begin(), holding.end(), [&](const Record& record) { return holds(record.tags, named); });
+    if (holding.empty() || there)
         return kInvalidParameter;
-    return m_tagEdits.change([&](TagEdits& edits) -> Refusal {
-        if (holds(edits.added, tag))
+    const Refusal refusal = m_tagEdits.change([&](TagEdits& edits) -> Refusal {
+        if (holds(edits.added, named))
             return kInvalidParameter;
-        edits.added.push_back(tag);
+        edits.added.push_back(named);
         return {};
     });
+    if (!refusal && added)
+        *added = named.name;
+    return refusal;
 }
 
 Refusal CRecordStore::renameTag(const RecordTag& tag, const std::string& name)

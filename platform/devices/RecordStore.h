@@ -51,8 +51,9 @@ public:
 
     /// Tags are edited through the device's control protocol, so a camera that is only a stream address refuses
     /// them. A tag is added into the record that holds its time; renaming and deleting need a tag that is there, with
-    /// that time and name.
-    Refusal addTag(const RecordTag& tag);
+    /// that time and name. A tag without a name is named by the recorder after its time, as a default tag; `added`
+    /// receives the name under which the tag was kept.
+    Refusal addTag(const RecordTag& tag, std::string* added = nullptr);
     Refusal renameTag(const RecordTag& tag, const std::string& name);
     Refusal deleteTag(const RecordTag& tag);
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kCaptionLinesPerPicture = 20;
 constexpr int kCaptionShade = 120;
+constexpr int kCaptionTopFraction = 8;
 constexpr double kMillisecondsPerSecond = 1000;
 
 // A head sees one copy of the setting across its picture when it does not zoom, and six copies go round.
@@ -50,7 +51,9 @@ void CScene::paintCaptions(QPainter& painter)
 {
     painter.resetTransform();
     const int margin = m_clockCaption.height() / 3;
-    const int top = m_picture.height() - margin - m_clockCaption.height();
+    // A play window lays its title over the top of the picture and its toolbar, with the time slider in playback,
+    // over the bottom, both while the pointer is on it: the captions sit below the title, clear of both.
+    const int top = m_picture.height() / kCaptionTopFraction;
     painter.drawImage(margin, top, m_nameCaption);
     painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
 }

@@ -26,6 +26,8 @@ constexpr int kButtonSize = 20;
 constexpr int kButtonSpacing = 2;
 constexpr int kDatePadding = 12;
 constexpr int kTipPadding = 3;
+/// The room left free beside the time tip, where no label of the scale is drawn.
+constexpr int kTipClearance = 2;
 constexpr int kBottomMargin = 1;
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerDay = 86'400;
@@ -249,7 +251,12 @@ void CTimeSlider::paintEvent(QPaintEvent*)
         painter.drawText(date, Qt::AlignCenter, localTime(middleTime()).date().toString(QStringLiteral("yyyy-MM-dd")));
     }
 
-    paintScale(painter);
+    std::optional<double> tipX = heldMarkX();
+    if (!tipX && m_hoverX && !m_drag)
+        tipX = *m_hoverX;
+    const std::optional<QRect> tip = tipX ? std::optional(timeTipRect(painter.fontMetrics(), *tipX)) : std::nullopt;
+
+    paintScale(painter, tip);
     const QRect band = bandRect();
     painter.fillRect(band, SkinColor::kPopup);
     painter.save();
@@ -257,18 +264,21 @@ void CTimeSlider::paintEvent(QPaintEvent*)
     paintContent(painter, band);
     painter.restore();
 
-    if (const std::optional<double> held = heldMarkX())
-        paintTimeTip(painter, *held);
-    else if (m_hoverX && !m_drag) {
+    if (!tip)
+        return;
+    if (!heldMarkX()) {
         QColor line = SkinColor::kIcon;
         line.setAlpha(160);
         painter.fillRect(QRect(*m_hoverX, band.top(), 1, band.height()), line);
-        paintTimeTip(painter, *m_hoverX);
     }
+    paintTimeTip(painter, *tipX, *tip);
 }
 
-void CTimeSlider::paintScale(QPainter& painter) const
+void CTimeSlider::paintScale(QPainter& painter, const std::optional<QRect>& tip) const
 {
+    // The tip of the time under the mark or the pointer covers the labels beside it, which would read through.
+    const std::optional<QRect> covered =
+        tip ? std::optional(tip->adjusted(-kTipClearance, 0, kTipClearance, 0)) : std::nullopt;
     const QRect scale = scaleRect();
     const QFontMetrics metrics = painter.fontMetrics();
     const auto ticksFor = [&](const QString& widest, std::int64_t* step) {
@@ -295,23 +305,30 @@ void CTimeSlider::paintScale(QPainter& painter) const
         const int width = metrics.horizontalAdvance(label);
         const QRect place(x - width / 2, scale.top(), width, scale.height() - kMajorTick);
         // A label that does not fit whole is left out rather than cut.
-        if (place.left() >= scale.left() && place.right() <= scale.right())
+        if (place.left() >= scale.left() && place.right() <= scale.right() && !(covered && covered->intersects(place)))
             painter.drawText(place, Qt::AlignCenter, label);
     }
 }
 
-void CTimeSlider::paintTimeTip(QPainter& painter, double x) const
+QRect CTimeSlider::timeTipRect(const QFontMetrics& metrics, double x) const
 {
     const QRect time = GetTimeRect();
-    const QString text = localTime(double(m_axis.TimeAt(x - time.left()))).toString(QStringLiteral("HH:mm:ss"));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int width = metrics.horizontalAdvance(text) + 2 * kTipPadding;
+    const int width = metrics.horizontalAdvance(timeTipText(x)) + 2 * kTipPadding;
     const int left = std::clamp(int(std::lround(x)) - width / 2, time.left(), time.right() + 1 - width);
-    const QRect tip(left, 0, width, kScaleHeight);
+    return {left, 0, width, kScaleHeight};
+}
+
+QString CTimeSlider::timeTipText(double x) const
+{
+    return localTime(double(m_axis.TimeAt(x - GetTimeRect().left()))).toString(QStringLiteral("HH:mm:ss"));
+}
+
+void CTimeSlider::paintTimeTip(QPainter& painter, double x, const QRect& tip) const
+{
     painter.fillRect(tip, SkinColor::kPopupBorder);
     painter.fillRect(tip.adjusted(1, 1, -1, -1), SkinColor::kPopup);
     painter.setPen(SkinColor::kBright);
-    painter.drawText(tip, Qt::AlignCenter, text);
+    painter.drawText(tip, Qt::AlignCenter, timeTipText(x));
 }
 
 void CTimeSlider::mousePressEvent(QMouseEvent* event)

@@ -113,8 +113,11 @@ private:
     double middleTime() const { return (m_axis.ViewBegin() + m_axis.ViewEnd()) / 2; }
     QRect dateRect() const;
     QRect scaleRect() const;
-    void paintScale(QPainter& painter) const;
-    void paintTimeTip(QPainter& painter, double x) const;
+    /// Leaves out the labels that the time tip, if one is shown, would cover.
+    void paintScale(QPainter& painter, const std::optional<QRect>& tip) const;
+    QRect timeTipRect(const QFontMetrics& metrics, double x) const;
+    QString timeTipText(double x) const;
+    void paintTimeTip(QPainter& painter, double x, const QRect& tip) const;
     void openCalendar();
     void showDay(const QDate& day);
 

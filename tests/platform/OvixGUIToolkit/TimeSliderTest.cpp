@@ -304,6 +304,79 @@ TEST_F(TimeSlider, TheMarkFollowsThePlayTime)
     EXPECT_THAT(markColumns(), testing::ElementsAre(360));
 }
 
+/// The runs of columns in which the scale's labels show, in a picture without a time tip: [first, last] each.
+std::vector<std::pair<int, int>> labelRuns(const QImage& image, int labelRows, const QColor& background)
+{
+    constexpr int kSpace = 3; // Columns of background that part two labels; less is within one.
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < labelRows && !ink; ++y)
+            ink = image.pixelColor(x, y) != background;
+        if (ink && (runs.empty() || x - runs.back().second > kSpace))
+            runs.emplace_back(x, x);
+        else if (ink)
+            runs.back().second = x;
+    }
+    return runs;
+}
+
+TEST_F(TimeSlider, TheTimeTipUnderThePointerHidesTheLabelsThatItWouldOverlap)
+{
+    // The rows of the scale above its ticks.
+    constexpr int kLabelRows = 9;
+    show(TimeSliderOneScale1Hour, at(12));
+    const QImage plain = picture();
+    const QColor background = plain.pixelColor(0, 0);
+    const std::vector<std::pair<int, int>> labels = labelRuns(plain, kLabelRows, background);
+    ASSERT_GE(labels.size(), 4u);
+
+    int cutAcross = 0;
+    // Across the first labels, in steps that put the tip's edges on each part of them.
+    for (int x = labels[1].first - 40; x <= labels[2].second + 40; x += 3) {
+        QMouseEvent hover(QEvent::MouseMove, QPoint(x, slider.height() - 3), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(&slider, &hover);
+        const QImage tipped = picture();
+        // The tip is the one box in the scale drawn with the border colour.
+        int tipLeft = -1;
+        int tipRight = -1;
+        for (int column = 0; column < tipped.width(); ++column) {
+            if (tipped.pixelColor(column, 0) == SkinColor::kPopupBorder) {
+                tipLeft = tipLeft < 0 ? column : tipLeft;
+                tipRight = column;
+            }
+        }
+        ASSERT_GE(tipLeft, 0) << x;
+        for (const auto& [first, last] : labels) {
+            if (last < tipLeft || first > tipRight) {
+                // A label clear of the tip is either drawn whole or left out whole.
+                int shown = 0;
+                for (int column = first; column <= last; ++column) {
+                    for (int y = 0; y < kLabelRows; ++y)
+                        shown += tipped.pixelColor(column, y) != background;
+                }
+                int drawn = 0;
+                for (int column = first; column <= last; ++column) {
+                    for (int y = 0; y < kLabelRows; ++y)
+                        drawn += plain.pixelColor(column, y) != background;
+                }
+                EXPECT_TRUE(shown == 0 || shown == drawn) << "tip at " << x << ", label " << first;
+                continue;
+            }
+            // A label that reaches under the tip must not show beside it.
+            ++cutAcross;
+            for (int column = first; column <= last; ++column) {
+                if (column >= tipLeft && column <= tipRight)
+                    continue;
+                for (int y = 0; y < kLabelRows; ++y)
+                    EXPECT_EQ(tipped.pixelColor(column, y), background)
+                        << "tip at " << x << " over the label at " << first << ", column " << column;
+            }
+        }
+    }
+    EXPECT_GT(cutAcross, 0) << "the tip came over labels";
+}
+
 TEST_F(TimeSlider, AMovingMarkLeavesNothingBehindOnTheScreen)
 {
     show(TimeSliderOneScale1Hour, at(12));

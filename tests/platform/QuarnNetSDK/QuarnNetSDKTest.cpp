@@ -108,6 +108,26 @@ TEST_F(QuarnNetSDK, ReportsWhyADeviceRefused)
     EXPECT_EQ(lastError(), kNotSupported.code);
 }
 
+TEST_F(QuarnNetSDK, NumbersOnlyTheVideoChannelsThatTheDeviceHas)
+{
+    constexpr int kVideo = 1;
+    EXPECT_EQ(QDEV_SDKChannelToNorvo(login, kThermalChannel, kVideo), kThermalChannel);
+    const struct {
+        int login;
+        int channel;
+        int kind;
+        ErrorCode error;
+    } refused[] = {
+        {login, 3, kVideo, kUnknownChannel},
+        {login, kPlainChannel, 2, kNotSupported},
+        {login + 100, kPlainChannel, kVideo, kNotLoggedIn},
+    };
+    for (const auto& row : refused) {
+        EXPECT_EQ(QDEV_SDKChannelToNorvo(row.login, row.channel, row.kind), -1) << row.channel;
+        EXPECT_EQ(lastError(), row.error.code) << row.channel;
+    }
+}
+
 TEST_F(QuarnNetSDK, TellsTheTimeOfTheDevicesOwnClockUntilItGoesOffline)
 {
     constexpr std::chrono::hours kAhead{50};

@@ -76,13 +76,13 @@ TEST(DomeScene, PanningShiftsThePictureByTheDegreesTurned)
     EXPECT_EQ(level.copy(0, 0, 320, 150), fixedCamera.copy(0, 0, 320, 150))
         << "a head that looks level at pan 0 sees what a fixed camera does";
 
-    // 320 pixels span 60 degrees, so 6 degrees are 32 pixels.
+    // 320 pixels span 60 degrees, so 6 degrees are 32 pixels. The rows lie below the captions, which do not turn.
     const QImage turned = scene.film(noon, {6, 0, 1});
     int equalColumns = 0;
     for (int x = 0; x + 32 < size.width(); ++x)
-        equalColumns += level.copy(x + 32, 20, 1, 100) == turned.copy(x, 20, 1, 100);
+        equalColumns += level.copy(x + 32, 40, 1, 100) == turned.copy(x, 40, 1, 100);
     EXPECT_GT(equalColumns, 250);
-    EXPECT_NE(turned.copy(0, 20, 320, 100), level.copy(0, 20, 320, 100));
+    EXPECT_NE(turned.copy(0, 40, 320, 100), level.copy(0, 40, 320, 100));
 
     const QImage tilted = scene.film(noon, {0, 20, 1});
     EXPECT_NE(tilted.copy(0, 120, 320, 40), level.copy(0, 120, 320, 40)) << "looking down shows the marked ground";

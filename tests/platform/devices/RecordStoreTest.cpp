@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDateTime>
 #include <QDir>
 
 #include <filesystem>
@@ -281,6 +282,20 @@ TEST_F(RecordStoreTest, AddsRenamesAndDeletesTagsThatSearchesThenFind)
     EXPECT_THAT(tagsOf(search({own.time, own.time})), testing::Not(testing::Contains(own)));
 }
 
+TEST_F(RecordStoreTest, NamesATagThatComesWithoutANameAfterItsTime)
+{
+    const std::time_t time = kNow - 2 * kMinute;
+    const std::string byTime = QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    std::string added;
+    ASSERT_EQ(store().addTag({time, ""}, &added), Refusal());
+    EXPECT_EQ(added, byTime);
+    EXPECT_THAT(tagsOf(search({time, time})), testing::Contains(RecordTag{time, byTime}));
+    EXPECT_EQ(store().addTag({time, ""}), kInvalidParameter) << "a second default tag at the same second";
+
+    ASSERT_EQ(store().addTag({time + 1, "Parcel"}, &added), Refusal());
+    EXPECT_EQ(added, "Parcel");
+}
+
 TEST_F(RecordStoreTest, RefusesTagEditsThatDoNotFitAndThoseOfAFaultyOrPlainRecorder)
 {
     const RecordTag tag{kNow - 2 * kMinute, "Delivery"};
@@ -293,10 +308,6 @@ TEST_F(RecordStoreTest, RefusesTagEditsThatDoNotFitAndThoseOfAFaultyOrPlainRecor
         {"a time without a record", kInvalidParameter,
          [&] {
              return store().addTag({kNow + kMinute, "x"});
-         }},
-        {"no name", kInvalidParameter,
-         [&] {
-             return store().addTag({tag.time, ""});
          }},
         {"a tag that is not there", kInvalidParameter, [&] { return store().deleteTag(tag); }},
         {"renaming one that is not there", kInvalidParameter, [&] { return store().renameTag(tag, "y"); }},

@@ -11,14 +11,14 @@ namespace {
 TEST(DemonstrationSite, EveryCameraHasAMovingPictureOfItsOwn)
 {
     const QDateTime noon(QDate(2024, 6, 1), QTime(12, 0));
-    const QRect aboveTheCaptions(0, 0, 160, 80);
+    const QRect belowTheCaptions(0, 30, 160, 60);
 
     QVector<QImage> pictures;
     for (const DemonstrationGroup& group : demonstrationSite()) {
         for (const ChannelSpec& camera : group.cameras) {
             CScene scene(camera, {160, 90});
-            const QImage picture = scene.film(noon).copy(aboveTheCaptions);
-            EXPECT_FALSE(picture == scene.film(noon.addMSecs(500)).copy(aboveTheCaptions)) << camera.name;
+            const QImage picture = scene.film(noon).copy(belowTheCaptions);
+            EXPECT_FALSE(picture == scene.film(noon.addMSecs(500)).copy(belowTheCaptions)) << camera.name;
             EXPECT_FALSE(pictures.contains(picture)) << camera.name;
             pictures.append(picture);
         }

@@ -6,16 +6,23 @@
 #include "PlaybackMenuManager.h"
 #include "RuleSearchDelegate.h"
 
+#include <Bedrock/Logger.h>
+#include <FeatureMatrix/UserPermissions.h>
 #include <OvixGUIToolkit/dialogs/PrintCaptureDialog.h>
 #include <OvixGUIToolkit/dialogs/TagEditDialog.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <QuarnNetSDK/QuarnNetSDK.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ModalDialogRAII.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ScreenModelKit/SendEmailDlg.h>
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/IGroupManager.h>
 #include <playwindow/controller/Playback/CameraWithSearchController.h>
 #include <playwindow/controller/Playback/PlaybackAbilityManager.h>
 #include <playwindow/logical/LocalFiles/WrittenFiles.h>
+#include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/ui/Snapshot/CustomCaptureDialog.h>
 
 #include <QAction>
@@ -424,9 +431,18 @@ void CBasePlaybackDisplayWnd::togglePrivacy(CBaseCameraPlaybackController& contr
 {
     if (!m_pPlaybackMenu)
         return;
-    if (!IsSupportPlaybackPrivacy()) {
+    switch (privacyRight()) {
+    case PrivacyRight::Granted:
+        break;
+    case PrivacyRight::Refused:
         OvixGUIToolkit::CWarningDlg::ShowMessageInfo({}, tr("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"),
                                                      nullptr);
+        return;
+    case PrivacyRight::Unknown:
+        // A device that cannot tell what its user may do has not refused the user anything.
+        CInformationMgr::Instance()->ShowLastErrorInfo(ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfo(),
+                                                       QString::fromStdString(controller.GetCameraParam().strName),
+                                                       tr("PlaybackFailed"), this);
         return;
     }
     const bool state = m_pPlaybackMenu->GetPrivacyActionState();
@@ -438,9 +454,45 @@ void CBasePlaybackDisplayWnd::togglePrivacy(CBaseCameraPlaybackController& contr
 
 bool CBasePlaybackDisplayWnd::IsSupportPlaybackPrivacy() const
 {
-    // Whether a device user may play without masks is a right kept on the device for each channel, and the
-    // devices offer no list of users and their rights to read it from.
-    return false;
+    return privacyRight() == PrivacyRight::Granted;
+}
+
+CBasePlaybackDisplayWnd::PrivacyRight CBasePlaybackDisplayWnd::privacyRight() const
+{
+    const CBaseCameraPlaybackController* controller = cameraController();
+    ovixzentor::IGroupManager* groups = CPlayWindowContext::Instance()->GetGroupManager();
+    if (!controller || !groups)
+        return PrivacyRight::Refused;
+    const ovixzentor::ElementParam record = controller->GetCameraParam();
+    const std::shared_ptr<ovixzentor::IElement> element =
+        groups->CreateElementCopy(record.strGroupGUID, record.strGUID);
+    const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(element.get());
+    if (!camera || element->getElementType() != ovixzentor::IElement::Camera)
+        return PrivacyRight::Refused;
+
+    const int login = camera->getUserID(0);
+    constexpr int kVideoChannel = 1;
+    const int channel = QDEV_SDKChannelToNorvo(login, camera->getCameraChannelData().sdkChannel, kVideoChannel);
+
+    int error = 0;
+    FeatureMatrix::AllUserInfo users{std::string()};
+    if (!FeatureMatrix::AllUserInfo::GetUserIndexId(users, error, login, {}))
+        return PrivacyRight::Unknown;
+    const auto user = users.userIndexIds.find(camera->getCameraDeviceData().userName);
+    if (user == users.userIndexIds.end()) {
+        LOG_ERROR("AllUserInfo::GetUserIndexId find UserId Failed.");
+        return PrivacyRight::Refused;
+    }
+    FeatureMatrix::UserRemotePermission permission{std::string()};
+    if (!FeatureMatrix::UserRemotePermission::GetUserRemotePermissionAbility(permission, error, login, user->second,
+                                                                             {}))
+        return PrivacyRight::Unknown;
+    const auto rights = permission.channels.find(channel);
+    if (rights == permission.channels.end()) {
+        LOG_ERROR("UserRemotePermission::GetUserRemotePermissionAbility find noNorvoChannel Failed.");
+        return PrivacyRight::Refused;
+    }
+    return rights->second.playback && rights->second.unmaskedPlayback ? PrivacyRight::Granted : PrivacyRight::Refused;
 }
 
 } // namespace OvixPlayWindow

@@ -64,8 +64,8 @@ public:
     CPlaybackMenuManager* GetPlaybackMenu() const { return m_pPlaybackMenu; }
     bool IsCondoraExpanded() const { return m_bCondoraExpanded; }
 
-    /// Whether the device user of the played camera may play its records with the privacy masks taken off. The
-    /// devices' user lists cannot be read, so this answers false.
+    /// Whether the device user of the played camera may play its records with the privacy masks taken off, as the
+    /// device keeps that right for the user and the channel. Asks the device on this thread.
     bool IsSupportPlaybackPrivacy() const;
 
     // The panoramic view of a panoramic camera in playback. The linkage with the camera's lens is not built, so
@@ -102,6 +102,10 @@ protected:
     CBaseCameraPlaybackController* cameraController() const;
 
 private:
+    enum class PrivacyRight { Granted, Refused, Unknown };
+
+    /// Unknown when the device could not be asked, with its answer as the last error.
+    PrivacyRight privacyRight() const;
     /// Shows that the played element, an audio channel, cannot do it; true when it is one.
     bool refusedForAudio(const CBaseCameraPlaybackController& controller) const;
     void reversePlay(CBaseCameraPlaybackController& controller);

@@ -331,13 +331,61 @@ TEST_F(InstantSurface, ACustomCaptureIsKeptUnderTheNameGivenOrDiscarded)
     EXPECT_THAT(site.fileRecords(), SizeIs(1));
 }
 
-TEST_F(InstantSurface, PrivacyThatTheDeviceUserMayNotUseIsRefusedAndLeftAsItWas)
+TEST_F(InstantSurface, LiftsThePrivacyMasksOnlyForADeviceUserWithBothRightsOnTheChannel)
+{
+    using devices::DeviceUsers;
+    const int channel = gate.getChannelNo();
+    // The site logs in to its simulated devices as "operator".
+    const struct {
+        const char* what;
+        std::function<void(DeviceUsers&)> rights;
+        bool lifted;
+    } rows[] = {
+        {"no unmasked playback", [&](DeviceUsers& d) { d.users[1].channels[channel].unmaskedPlayback = 0; }, false},
+        {"no playback", [&](DeviceUsers& d) { d.users[1].channels[channel].playback = 0; }, false},
+        {"the channel not listed", [&](DeviceUsers& d) { d.users[1].channels.erase(channel); }, false},
+        {"no such account", [](DeviceUsers& d) { d.users[1].name = "guard"; }, false},
+        {"both rights", [](DeviceUsers&) {}, true},
+    };
+    ASSERT_TRUE(play());
+    const devices::DeviceUsers before = site.device("Gate").users().state();
+    ASSERT_EQ(before.users.at(1).name, "operator");
+    for (const auto& row : rows) {
+        site.device("Gate").users().adjust([&](DeviceUsers& users) {
+            users = before;
+            row.rights(users);
+        });
+        menu.SetPrivacyActionState(true);
+        test::ModalBoxes boxes(QDialog::Accepted);
+        pick(Action::ActionPrivacy);
+        EXPECT_EQ(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"), !row.lifted) << row.what;
+        EXPECT_EQ(menu.GetPrivacyActionState(), !row.lifted) << row.what;
+        EXPECT_EQ(controller().GetPlayback()->GetPlaybackParam().privacy, row.lifted) << row.what;
+        EXPECT_TRUE(surface->IsSequencePlaybacking()) << row.what;
+    }
+}
+
+TEST_F(InstantSurface, PrivacyThatCannotStartLeavesTheMasksAndTellsWhy)
 {
     ASSERT_TRUE(play());
     test::ModalBoxes boxes(QDialog::Accepted);
+
+    test::deny(Right::PrivacyPlayback, gate.getGUID());
     pick(Action::ActionPrivacy);
-    EXPECT_TRUE(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"));
+    EXPECT_TRUE(menu.GetPrivacyActionState()) << "the operator may not lift them here";
+    EXPECT_FALSE(controller().GetPlayback()->GetPlaybackParam().privacy);
+    ScreenModelKit::CPermissionManager::Instance()->grantAll();
+
+    notices.clear();
+    site.device("Gate").users().failWith(Bedrock::Error::kDeviceOffline);
+    pick(Action::ActionPrivacy);
+    EXPECT_TRUE(notices.saw("PlaybackFailed"));
+    EXPECT_TRUE(notices.saw("Gate"));
+    EXPECT_TRUE(notices.saw("ErrorDeviceOffline")) << notices.shown().join('|').toStdString();
+    EXPECT_FALSE(boxes.saw("Ovix-Zentor_Client.cda96963c367406aac62762cb065b984.msg"))
+        << "a device that does not answer has refused nothing";
     EXPECT_TRUE(menu.GetPrivacyActionState());
+    EXPECT_FALSE(controller().GetPlayback()->GetPlaybackParam().privacy);
 }
 
 /// A thermometry frame as the player delivers it: one area rule with its outline in thousandths of the picture.
@@ -394,7 +442,7 @@ TEST_F(InstantSurface, TagsTheRecordsItPlaysAndFindsTheTagsAgain)
     ASSERT_GT(recorded, 0u) << "the tags of the records being played were searched";
     ASSERT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
 
-    // What the custom tag's dialog saves (the simulated recorder refuses the default tag's blank name).
+    // What the custom tag's dialog saves.
     surface->OnAddCustomTag(QDateTime::fromSecsSinceEpoch(controller().GetOSDTime()).toString("yyyy-MM-dd hh:mm:ss"),
                             "Van");
     const devices::TagEdits edits = site.device("Gate").features(gate.getChannelNo())->records.tagEdits();
@@ -423,6 +471,31 @@ TEST_F(InstantSurface, TagsTheRecordsItPlaysAndFindsTheTagsAgain)
     EXPECT_TRUE(std::any_of(again.begin(), again.end(), [&](const ReplayCore::CPlaybackFile* tag) {
         return tag->GetFileName() == "Van at the gate" && tag->GetFileBegTime() == edits.added.front().time;
     })) << "under its new name";
+}
+
+TEST_F(InstantSurface, ADefaultTagIsNamedByTheRecorderAfterItsTime)
+{
+    ASSERT_TRUE(play());
+    OvixPlayWindow::CSearchLabelFileController* tags = surface->GetInstantController()->GetAuxSearchController();
+    ASSERT_NE(tags, nullptr);
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    ASSERT_TRUE(test::waitUntil([&] { return !tags->IsSearching(); }) && tags->GetFiles(files));
+    const std::size_t recorded = files.size();
+    ASSERT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
+
+    pick(Action::ActionAddDefaultTag);
+    const devices::TagEdits edits = site.device("Gate").features(gate.getChannelNo())->records.tagEdits();
+    ASSERT_THAT(edits.added, SizeIs(1)) << notices.shown().join(" / ").toStdString();
+    const devices::RecordTag tag = edits.added.front();
+    EXPECT_EQ(tag.name, QDateTime::fromSecsSinceEpoch(tag.time).toString("yyyy-MM-dd hh:mm:ss").toStdString());
+    EXPECT_TRUE(notices.saw("Gate TagAdded"));
+    EXPECT_FALSE(notices.saw("AddingTagFailed"));
+
+    ASSERT_TRUE(tags->GetFiles(files));
+    ASSERT_THAT(files, SizeIs(recorded + 1));
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const ReplayCore::CPlaybackFile* file) {
+        return file->GetFileName() == tag.name && file->GetFileBegTime() == tag.time;
+    })) << "the tag list shows it under the recorder's name";
 }
 
 TEST_F(InstantSurface, AClickOnARuleReadsItsTemperatures)
