@@ -36,8 +36,6 @@ struct ChannelSpec {
     bool record = false;
     /// A simulated camera's device encrypts its streams with this key; empty for none. Secret.
     std::string streamKey;
-    /// The audio channels through which the video input of an encoder's analog channel talks, first the default.
-    std::vector<int> talkChannels;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };
