@@ -185,10 +185,11 @@ TEST_F(CameraVoiceTalk, APlatformCameraTalksOverTheStreamByItsDeviceBothWays)
 
     const OvixPlayWindow::COrbiskVoiceTalkMgr* platform = talks->intercom().platformManager();
     ASSERT_TRUE(test::waitUntil([&] {
-        const devices::VoiceSession& talk = voiceOf("Gate").sessions.back();
+        const devices::VoiceSession talk = voiceOf("Gate").sessions.back();
         return talk.receivedFrames > 0 && platform->player()->playedBytes() > 0;
     }));
-    for (const devices::VoiceSession& talk : voiceOf("Gate").sessions)
+    const devices::VoiceTalk heard = voiceOf("Gate");
+    for (const devices::VoiceSession& talk : heard.sessions)
         EXPECT_EQ(talk.route, Route::Platform) << "a platform camera was reached by a login";
 
     // The platform refuses the stop: the talk goes on, and nothing claims that it ended.
