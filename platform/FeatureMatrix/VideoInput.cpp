@@ -13,16 +13,17 @@ bool GetSingleVideoInputCfg(CSingleVideoInputChannelNode& node, Bedrock::Error::
         error = Bedrock::Error::kNotLoggedIn;
         return false;
     }
-    if (const devices::Refusal refusal = device->controlFault()) {
-        error = *refusal;
-        return false;
-    }
-    const devices::ChannelSpec* channel = device->channel(videoInputChannel);
-    if (!channel) {
+    if (!device->channel(videoInputChannel)) {
         error = Bedrock::Error::kUnknownChannel;
         return false;
     }
-    node.audioChannels = channel->talkChannels;
+    devices::VoiceTalk voice;
+    if (const devices::Refusal refusal = device->voiceTalk().fetch(voice)) {
+        error = *refusal;
+        return false;
+    }
+    const auto found = voice.analogTalkChannels.find(videoInputChannel);
+    node.audioChannels = found != voice.analogTalkChannels.end() ? found->second : std::vector<int>();
     return true;
 }
 

@@ -165,8 +165,8 @@ namespace {
 // Delivers a frame whenever one is due by the steady clock, so that a slow callback delays one frame, not the pace.
 class CPacedSource final : public CCapture::Source {
 public:
-    CPacedSource(CaptureFormat format, std::function<void(std::vector<uint8_t>&)> fill)
-        : m_format(format), m_fill(std::move(fill))
+    CPacedSource(CaptureFormat format, std::function<void(std::vector<uint8_t>&)> fill, int speedUp)
+        : m_format(format), m_fill(std::move(fill)), m_speedUp(std::max(1, speedUp))
     {
     }
     ~CPacedSource() override { stop(); }
@@ -192,7 +192,7 @@ public:
 private:
     void run(const CCapture::FrameCallback& onFrame)
     {
-        const auto period = std::chrono::milliseconds(m_format.frameMilliseconds);
+        const auto period = std::chrono::microseconds(m_format.frameMilliseconds * 1000 / m_speedUp);
         auto due = std::chrono::steady_clock::now() + period;
         std::vector<uint8_t> frame(m_format.frameBytes());
         for (;;) {
@@ -210,6 +210,7 @@ private:
 
     const CaptureFormat m_format;
     const std::function<void(std::vector<uint8_t>&)> m_fill;
+    const int m_speedUp;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
@@ -310,26 +311,31 @@ std::unique_ptr<CCapture::Source> makeSource(const std::string& deviceName, cons
     switch (source.kind) {
     case SourceKind::Tone:
         return std::make_unique<CPacedSource>(
-            format, [format, hertz = source.toneHertz, phase = uint64_t(0)](std::vector<uint8_t>& frame) mutable {
+            format,
+            [format, hertz = source.toneHertz, phase = uint64_t(0)](std::vector<uint8_t>& frame) mutable {
                 const auto samples = toneSamples(hertz, format.sampleRate, frame.size() / sizeof(int16_t), phase);
                 phase += samples.size();
                 std::memcpy(frame.data(), samples.data(), samples.size() * sizeof(int16_t));
-            });
+            },
+            source.speedUp);
     case SourceKind::File: {
         auto samples = std::make_shared<std::vector<uint8_t>>(readSamples(source.path));
         if (samples->empty()) {
             error = "The sound file \"" + source.path + "\" holds no samples.";
             return nullptr;
         }
-        return std::make_unique<CPacedSource>(format, [samples, at = size_t(0)](std::vector<uint8_t>& frame) mutable {
-            for (uint8_t& byte : frame) {
-                byte = (*samples)[at];
-                at = (at + 1) % samples->size();
-            }
-        });
+        return std::make_unique<CPacedSource>(
+            format,
+            [samples, at = size_t(0)](std::vector<uint8_t>& frame) mutable {
+                for (uint8_t& byte : frame) {
+                    byte = (*samples)[at];
+                    at = (at + 1) % samples->size();
+                }
+            },
+            source.speedUp);
     }
     case SourceKind::Generator:
-        return std::make_unique<CPacedSource>(format, source.generate);
+        return std::make_unique<CPacedSource>(format, source.generate, source.speedUp);
     case SourceKind::Microphone: {
         const QString wanted = QString::fromStdString(deviceName.empty() ? names.front() : deviceName);
         for (const QAudioDeviceInfo& device : microphones()) {

@@ -29,6 +29,8 @@ struct SourceChoice {
     std::string path;
     /// For a generator: fills each frame on the capture thread, at the moment it is due.
     std::function<void(std::vector<uint8_t>& frame)> generate;
+    /// A tone, a file or a generator may deliver faster than real time, to pass a long talk quickly.
+    int speedUp = 1;
 };
 
 /// Tests and benchmarks choose the source; without a choice the variable WATCHDECK_MICROPHONE does ("tone",

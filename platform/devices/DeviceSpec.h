@@ -38,8 +38,6 @@ struct ChannelSpec {
     bool networkStorage = false;
     /// A simulated camera's device encrypts its streams with this key; empty for none. Secret.
     std::string streamKey;
-    /// The audio channels through which the video input of an encoder's analog channel talks, first the default.
-    std::vector<int> talkChannels;
     /// The channel is an IP speaker, with no picture; `speakerId` is how its device names it, empty for a device
     /// that is one speaker.
     bool isSpeaker = false;

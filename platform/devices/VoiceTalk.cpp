@@ -52,6 +52,8 @@ Refusal receiveVoice(CDevice& device, int id, const uint8_t* data, size_t length
             return Bedrock::Error::kInvalidParameter;
         if (talk.silent)
             return {};
+        if (talk.onReceive)
+            talk.onReceive(data, length);
         const size_t kept =
             std::min(length, VoiceTalk::kKeptBytes - std::min(VoiceTalk::kKeptBytes, session->received.size()));
         session->received.insert(session->received.end(), data, data + kept);
@@ -92,6 +94,23 @@ std::vector<int16_t> replyTone(int sampleRate, size_t count, uint64_t phase)
     for (size_t i = 0; i < count; ++i) {
         const auto n = static_cast<double>((phase + i) % static_cast<uint64_t>(sampleRate));
         samples[i] = static_cast<int16_t>(std::lround(kReplyAmplitude * std::sin(step * n)));
+    }
+    return samples;
+}
+
+} // namespace devices
+
+namespace devices {
+
+std::vector<int16_t> inputSound(int sampleRate, size_t count, uint64_t phase)
+{
+    constexpr double kPitch = 440.0;
+    constexpr double kSwellsPerSecond = 2.0;
+    std::vector<int16_t> samples(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(phase + i) / sampleRate;
+        const double envelope = 0.1 + 0.9 * std::abs(std::sin(M_PI * kSwellsPerSecond * t / 2.0));
+        samples[i] = static_cast<int16_t>(std::lround(kReplyAmplitude * envelope * std::sin(2.0 * M_PI * kPitch * t)));
     }
     return samples;
 }

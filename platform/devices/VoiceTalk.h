@@ -5,6 +5,8 @@
 #include "Feature.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ struct VoiceTalk {
     bool silent = false;
     /// Whether the device sends its tone back while a talk is open.
     bool answersWithSound = true;
+    /// Sees each frame as it arrives, under the feature's lock; for measurements.
+    std::function<void(const uint8_t* data, size_t length)> onReceive;
+    /// By video input: the audio channels through which an encoder's analog channel talks, the default first.
+    std::map<int, std::vector<int>> analogTalkChannels;
 
     const VoiceSession* find(int id) const;
     VoiceSession* find(int id);
@@ -62,6 +68,9 @@ Refusal receiveVoice(CDevice& device, int id, const uint8_t* data, size_t length
 void closeVoiceSession(CDevice& device, int id);
 /// The next `count` samples that the device sends back, at the capture rate; empty while it sends nothing.
 Refusal replyVoice(CDevice& device, int id, size_t count, std::vector<int16_t>& samples);
+
+/// What a device's audio input hears: a tone that swells and fades twice a second.
+std::vector<int16_t> inputSound(int sampleRate, size_t count, uint64_t phase);
 
 /// The tone that devices send back, as it continues from `phase` samples in.
 std::vector<int16_t> replyTone(int sampleRate, size_t count, uint64_t phase);

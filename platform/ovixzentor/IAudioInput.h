@@ -3,8 +3,20 @@
 
 #include <ovixzentor/IElement.h>
 
+#include <cstdint>
+#include <string>
+
 namespace ovixzentor {
 
-class IAudioInput : public IElement {};
+/// The device that an audio input belongs to, as the operation log names it.
+struct AudioInputDevice {
+    std::string deviceName;
+    int32_t deviceCategory = 0;
+};
+
+class IAudioInput : public IElement {
+public:
+    virtual AudioInputDevice getDeviceName() const = 0;
+};
 
 } // namespace ovixzentor

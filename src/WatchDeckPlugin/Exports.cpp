@@ -11,6 +11,7 @@
 
 #include <Bedrock/Logger.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
+#include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
@@ -54,6 +55,7 @@ bool InitPreview(std::shared_ptr<ovixzentor::IGroupManager> groupManager,
 
     InitPlayWindowLogical(groupManager.get(), localDataManager.get());
     LOG_INFO("Init OvixPlaybackWindow Logical Success.");
+    InitCameraVoiceTalkController();
 
     const bool loaded = runStartUpJobs(clientType);
     plugin->InitUI();
@@ -69,6 +71,8 @@ bool UninitPreview(int /*reserved*/)
 {
     // Downloads stop first: they report to the host and read its cameras and settings.
     OvixPlayWindow::DownloadInterface::DestroyInstance();
+    // A running talk ends with the controller, and the windows hear of it while they are still there.
+    ReleaseCameraVoiceTalkController();
     // The pool goes next: its jobs use the callback and the host's cameras.
     utility_kit::CThreadPoolStealModel::Instance()->Uninit();
     CWatchDeckPlugin::Instance()->ResetContext();

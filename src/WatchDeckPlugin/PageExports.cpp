@@ -8,6 +8,7 @@
 #include "ui/MainViewMulit.h"
 
 #include <OvixGUIToolkit/core/File.h>
+#include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 
 using namespace WatchDeckPlugin;
 
@@ -124,7 +125,13 @@ void setMainviewWorkState(bool start, bool stop, int screen)
         mainViewUI()->StopWorking();
 }
 
-// No window dewarps or talks, so these two find nothing to save or to stop.
+// No window dewarps, so there is nothing to save.
 void saveMainviewFisheyeWorkState() {}
 
-void stopVoiceTalk() {}
+void stopVoiceTalk()
+{
+    if (!mainViewUI())
+        return;
+    if (CCameraVoiceTalkController* talks = CCameraVoiceTalkController::ExistingInstance())
+        talks->StopCurrentVoiceTalk(mainViewUI()->GetMainViewWidget());
+}

@@ -97,9 +97,10 @@ protected:
     QList<int> states;
     QWidget page;
     QList<Menu::LiveViewActionType> liveViewActions{
-        Menu::ActionStopLiveView,   Menu::ActionCapture,  Menu::ActionRecord,   Menu::ActionPtzControl,
-        Menu::ActionStreamType,     Menu::ActionSound,    Menu::ActionTimeSync, Menu::ActionShieldedArea,
-        Menu::ActionExhaustGasInfo, Menu::ActionSmartRule};
+        Menu::ActionStopLiveView,    Menu::ActionCapture,   Menu::ActionRecord,      Menu::ActionPtzControl,
+        Menu::ActionStreamType,      Menu::ActionSound,     Menu::ActionTimeSync,    Menu::ActionShieldedArea,
+        Menu::ActionExhaustGasInfo,  Menu::ActionSmartRule, Menu::ActionTwoWayAudio, Menu::ActionIpTwoWayAudio,
+        Menu::ActionChannelVoiceTalk};
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> noPlaybackActions;
     CStreamPlayWindow window{liveViewActions, noPlaybackActions, this, nullptr, &page, true, 0};
 

@@ -64,7 +64,7 @@ void writeLog(OperationLog code, const ICamera& camera)
 CLiveViewController::CLiveViewController(QWidget* window, QWidget* videoWidget,
                                          CLiveViewControllerPlugin* elementSource)
     : QObject(window), m_pVideoWidget(videoWidget), m_pElementSource(elementSource), m_preview(window),
-      m_recorder(m_preview), m_snapshots(m_preview)
+      m_recorder(m_preview), m_snapshots(m_preview), m_voiceTalk(m_preview)
 {
     qRegisterMetaType<CLiveViewEvent>();
     GetPreview().RegisterObserver(this);
@@ -78,6 +78,10 @@ CLiveViewController::CLiveViewController(QWidget* window, QWidget* videoWidget,
     connect(&m_snapshots, &CLiveViewSnapshots::SignalSnapshotToMail, this, &CLiveViewController::SignalSnapshotToMail);
     connect(CPublicSignalManager::Instance(), &CPublicSignalManager::SignalCustomPlayWindowToolBarChanged, this,
             &CLiveViewController::SignalCustomPlayWindowToolBarChanged);
+    connect(&m_voiceTalk, &CLiveViewVoiceTalk::SignalShowErrorString, this,
+            &CLiveViewController::SignalShowErrorString);
+    connect(&m_voiceTalk, &CLiveViewVoiceTalk::SignalUpdateVoiceTalkState, this,
+            &CLiveViewController::SignalUpdateVoiceTalkState);
 }
 
 CLiveViewController::~CLiveViewController()
@@ -126,6 +130,7 @@ void CLiveViewController::StopLiveView()
     const ICamera* camera = GetPreviewCamera();
     if (!camera)
         return;
+    m_voiceTalk.StopCameraTalk(GetPreviewCamera());
     LiveCore::CPreviewICamera& preview = GetPreview();
     preview.StopRecord();
     preview.CloseSound();

@@ -4,6 +4,7 @@
 #include "LiveViewEvent.h"
 #include "LiveViewRecorder.h"
 #include "LiveViewSnapshots.h"
+#include "LiveViewVoiceTalk.h"
 #include "StreamErrorFilter.h"
 #include "WindowPreview.h"
 
@@ -59,6 +60,10 @@ public:
 
     bool OpenSound();
 
+    /// The two-way audio of the previewed camera.
+    OvixPlayWindow::CLiveViewVoiceTalk& VoiceTalk() { return m_voiceTalk; }
+    const OvixPlayWindow::CLiveViewVoiceTalk& VoiceTalk() const { return m_voiceTalk; }
+
     /// While a camera is previewed, the function paints over its picture in the on-video layer, until a null one
     /// takes it away, which always succeeds.
     bool RegisterDrawFun(LiveCore::DrawFun fun);
@@ -83,6 +88,9 @@ signals:
     /// A stream failure has switched the temperature display off.
     void SignalCloseShow();
     void SignalShowErrorInfo(int iFirstErrorCode, int iSecondErrorCode);
+    void SignalShowErrorString(QString strErrorInfo, QString strObjectName, QString strUnitInfo);
+    /// The previewed camera's two-way audio started or ended.
+    void SignalUpdateVoiceTalkState(bool bTalk);
     void signalPlaySucceed(bool bSucceed);
     /// On the GUI thread, as the controller takes a state up and before the window's presenter hears of it. The
     /// camera is null when it has left the site meanwhile.
@@ -106,6 +114,7 @@ private:
     OvixPlayWindow::CStreamErrorFilter m_errorFilter;
     OvixPlayWindow::CLiveViewRecorder m_recorder;
     OvixPlayWindow::CLiveViewSnapshots m_snapshots;
+    OvixPlayWindow::CLiveViewVoiceTalk m_voiceTalk;
     ovixzentor::CameraChannelData m_struChannelData;
     ovixzentor::CameraDeviceData m_struDeviceData;
     /// The stream in use is a substitute and has shown no picture yet.

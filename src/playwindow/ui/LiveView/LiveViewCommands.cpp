@@ -12,11 +12,11 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,  Menu::ActionCapture,    Menu::ActionCaptureModes, Menu::ActionRecord,
-    Menu::ActionStreamType,    Menu::ActionSound,      Menu::ActionRemoteConfig, Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,      Menu::ActionFireSource, Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,     Menu::ActionPtzControl, Menu::ActionDigitalZoom,  Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView,
+    Menu::ActionStopLiveView,  Menu::ActionCapture,     Menu::ActionCaptureModes,  Menu::ActionRecord,
+    Menu::ActionStreamType,    Menu::ActionSound,       Menu::ActionRemoteConfig,  Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,      Menu::ActionFireSource,  Menu::ActionShieldedArea,  Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,     Menu::ActionPtzControl,  Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio, Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
 };
 
 } // namespace
@@ -29,6 +29,8 @@ CLiveViewCommands::CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController
     connect(&menu, &Menu::SignalLiveViewCheckActionTriggered, this, [this](Menu::CheckActionType entry, bool checked) {
         m_marks.OnLiveViewCheckActionTriggered(entry, checked);
     });
+    connect(&controller.VoiceTalk(), &OvixPlayWindow::CLiveViewVoiceTalk::SignalTalkStateChanged, this,
+            &CLiveViewCommands::showTalkState);
 }
 
 QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<ActionType>& actions,
@@ -42,7 +44,7 @@ QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<Ac
     return supported;
 }
 
-void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTime)
+void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTime, unsigned int voiceChannel)
 {
     switch (action) {
     case Menu::ActionInstantPlayback:
@@ -83,6 +85,16 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
         return m_marks.ToggleWasteGas();
     case Menu::ActionSmartRule:
         return m_marks.onSmartRuleActionTriggered();
+    case Menu::ActionTwoWayAudio:
+        m_controller.VoiceTalk().SetVoiceTalkChannel(static_cast<int>(voiceChannel));
+        m_controller.VoiceTalk().VoiceTalk(true);
+        return;
+    case Menu::ActionIpTwoWayAudio:
+        m_controller.VoiceTalk().VoiceTalk(false);
+        return;
+    case Menu::ActionChannelVoiceTalk:
+        m_controller.VoiceTalk().AnalogChannelVoiceTalk();
+        return;
     default:
         return;
     }
@@ -114,6 +126,14 @@ void CLiveViewCommands::toggleSound()
         m_controller.GetPreview().CloseSound();
     else
         m_controller.OpenSound();
+}
+
+void CLiveViewCommands::showTalkState(OvixPlayWindow::CLiveViewVoiceTalk::Kind kind, bool talking)
+{
+    using Kind = OvixPlayWindow::CLiveViewVoiceTalk::Kind;
+    m_menu.SetCameraTalkState(kind == Kind::Camera && talking);
+    m_menu.SetIPTalkState(kind == Kind::IpChannel && talking);
+    m_menu.SetAnalogTalkState(kind == Kind::AnalogChannel && talking);
 }
 
 void CLiveViewCommands::askPage(void (CLiveViewCommands::*request)(const std::string&))

@@ -5,6 +5,7 @@
 
 #include <ScreenModelKit/ItemRoles.h>
 #include <ovixzentor/Guid.h>
+#include <playwindow/controller/LiveView/LiveViewVoiceTalk.h>
 
 class CLiveViewController;
 class CPictureMarks;
@@ -32,7 +33,8 @@ signals:
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& cameraGuid, ScreenModelKit::CItemType itemType);
 
 private:
-    void OnLiveViewActionTriggered(ActionType action, int relayTime);
+    void OnLiveViewActionTriggered(ActionType action, int relayTime, unsigned int voiceChannel);
+    void showTalkState(OvixPlayWindow::CLiveViewVoiceTalk::Kind kind, bool talking);
     void onStreamTypeActionTriggered(CLiveViewMenuMgr::CheckActionType entry);
     void toggleRecording();
     void toggleSound();

@@ -14,6 +14,8 @@
 #include <playwindow/ui/Alarm/CameraStateDisplay.h>
 #include <playwindow/ui/Window/PlayWindowSurface.h>
 
+#include <algorithm>
+
 using Bedrock::Error::ErrorCode;
 using OvixPlayWindow::CLiveViewEvent;
 using ovixzentor::ICamera;
@@ -42,6 +44,17 @@ bool isChannelRemoved(const ICamera& camera)
            && Bedrock::Error::GetLastError() == Bedrock::Error::kChannelRemoved;
 }
 
+// A device that reports more than 100 talk channels offers two.
+constexpr int kMostTalkChannels = 100;
+constexpr unsigned kTalkChannelsBeyondTheMost = 2;
+
+unsigned talkChannelsOf(const ovixzentor::CameraDeviceData& device)
+{
+    if (device.talkChannelCount > kMostTalkChannels)
+        return kTalkChannelsBeyondTheMost;
+    return static_cast<unsigned>(std::max(device.talkChannelCount, 0));
+}
+
 } // namespace
 
 CLiveViewPresenter::CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surface, CCameraStateDisplay& cameraStates,
@@ -54,6 +67,13 @@ CLiveViewPresenter::CLiveViewPresenter(QWidget& window, CPlayWindowSurface& surf
     connect(&controller, &CLiveViewController::SignalUpdateLiveViewState, this,
             &CLiveViewPresenter::OnUpdateLiveViewState, Qt::QueuedConnection);
     connect(&controller, &CLiveViewController::SignalShowErrorInfo, this, &CLiveViewPresenter::OnShowErrorInfo);
+    connect(&controller, &CLiveViewController::SignalShowErrorString, this, &CLiveViewPresenter::OnShowErrorString);
+    connect(&controller, &CLiveViewController::SignalUpdateVoiceTalkState, this, [this](bool talking) {
+        if (talking)
+            m_surface.StateBar()->AddState(CStreamPlayStateBar::TwoWayTalk);
+        else
+            m_surface.StateBar()->RemoveState(CStreamPlayStateBar::TwoWayTalk);
+    });
     connect(&surface, &CPlayWindowSurface::signalBtnToPlay, this, &CLiveViewPresenter::replay);
     connect(surface.StreamKeyPrompt(), &OvixPlayWindow::CStreamKeyConfigWindow::SignalStreamKeyCorrect, this,
             &CLiveViewPresenter::OnStreamKeyCorrect);
@@ -72,6 +92,8 @@ void CLiveViewPresenter::OpenMenu(const QPoint& globalPosition)
     // The tree or another window may have changed the camera's settings.
     m_menu.UpdateStreamChecked();
     m_menu.UpdateSmartRuleText();
+    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
+        m_menu.SetVoiceTalkChannels(talkChannelsOf(camera->getCameraDeviceData()));
     m_menu.SetRemoteConfigMenu(false);
     m_menu.ShowPopupMenu(globalPosition);
 }
@@ -145,6 +167,11 @@ void CLiveViewPresenter::OnShowErrorInfo(int module, int code)
     m_startError = textOf({module, code});
     showStartError();
     emit signalUploadPrevieErrorCode(module, code);
+}
+
+void CLiveViewPresenter::OnShowErrorString(const QString& errorText, const QString& objectName, const QString& headline)
+{
+    CInformationMgr::Instance()->ShowLastErrorInfo(errorText, NoticeSubject(objectName), headline, &m_window);
 }
 
 void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)

@@ -43,6 +43,7 @@ public:
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
     /// Shows why a start failed, in the tip over the picture.
     void OnShowErrorInfo(int module, int code);
+    void OnShowErrorString(const QString& errorText, const QString& objectName, const QString& headline);
 
 signals:
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);

@@ -1,0 +1,258 @@
+#include "AudioPreview.h"
+
+#include "FileNames.h"
+
+#include <Bedrock/Error.h>
+#include <Bedrock/ErrorPairs.h>
+#include <Bedrock/MessageLoop.h>
+#include <Bedrock/Task.h>
+#include <UtilityKit/UserDataPath.h>
+#include <devices/DeviceRegistry.h>
+#include <devices/VoiceTalk.h>
+#include <media/sound/Loudspeaker.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace LiveCore {
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr int kBlockMilliseconds = 20;
+constexpr size_t kBlockSamples = kSampleRate * kBlockMilliseconds / 1000;
+constexpr double kFloorDecibels = -60.0;
+constexpr char kRecordExtension[] = ".wav";
+constexpr uint32_t kWavHeaderBytes = 44;
+
+class CFunctionTask final : public Bedrock::CTask {
+public:
+    explicit CFunctionTask(std::function<void()> run) : m_run(std::move(run)) {}
+    void Run() override { m_run(); }
+
+private:
+    std::function<void()> m_run;
+};
+
+float levelOf(const std::vector<int16_t>& samples)
+{
+    int peak = 0;
+    for (const int16_t sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    if (peak == 0)
+        return 0.0f;
+    const double decibels = 20.0 * std::log10(peak / 32768.0);
+    return static_cast<float>(std::max(0.0, decibels - kFloorDecibels) / 2.0);
+}
+
+void writeLittleEndian(std::ofstream& file, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        file.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void writeWavHeader(std::ofstream& file, uint32_t dataBytes)
+{
+    file.seekp(0);
+    file.write("RIFF", 4);
+    writeLittleEndian(file, kWavHeaderBytes - 8 + dataBytes, 4);
+    file.write("WAVEfmt ", 8);
+    writeLittleEndian(file, 16, 4);
+    writeLittleEndian(file, 1, 2);
+    writeLittleEndian(file, 1, 2);
+    writeLittleEndian(file, kSampleRate, 4);
+    writeLittleEndian(file, kSampleRate * 2, 4);
+    writeLittleEndian(file, 2, 2);
+    writeLittleEndian(file, 16, 2);
+    file.write("data", 4);
+    writeLittleEndian(file, dataBytes, 4);
+}
+
+} // namespace
+
+CAudioPreview::CAudioPreview()
+    : m_observers(std::make_shared<std::set<CAudioPreviewObserver*>>()),
+      m_observersMutex(std::make_shared<std::mutex>()), m_loudspeaker(nullptr, [](media::Loudspeaker*) {})
+{
+}
+
+CAudioPreview::~CAudioPreview()
+{
+    StopAudioPreview();
+}
+
+void CAudioPreview::RegisterObserver(CAudioPreviewObserver* observer)
+{
+    const std::lock_guard lock(*m_observersMutex);
+    m_observers->insert(observer);
+}
+
+void CAudioPreview::AsyncUnregisterObserver(CAudioPreviewObserver* observer)
+{
+    const std::lock_guard lock(*m_observersMutex);
+    m_observers->erase(observer);
+}
+
+void CAudioPreview::RegistDBCallback(AudioLevelCallback callback, void* user)
+{
+    m_levelUser = user;
+    m_level = callback;
+}
+
+void CAudioPreview::notify(CAudioPreviewObserver::Param param)
+{
+    // The observers are asked under their lock, so that one that has left is never called.
+    Bedrock::CMessageLoopForNotify::Instance()->PostTask(
+        std::make_unique<CFunctionTask>([observers = m_observers, mutex = m_observersMutex, param] {
+            const std::lock_guard lock(*mutex);
+            for (CAudioPreviewObserver* observer : *observers)
+                observer->Update(param);
+        }));
+}
+
+bool CAudioPreview::StartAudioPreview()
+{
+    StopAudioPreview();
+    const ovixzentor::IAudioInput* audio = input();
+    if (!audio) {
+        Bedrock::Error::SetLastError(Bedrock::Error::kInvalidParameter);
+        return false;
+    }
+    const auto device = devices::CDeviceRegistry::Instance()->find(audio->getDeviceGUID());
+    if (!device || !device->isOnline()) {
+        Bedrock::Error::SetLastError(Bedrock::Error::kDeviceOffline);
+        return false;
+    }
+    if (auto loudspeaker = media::Loudspeaker::create())
+        m_loudspeaker = {loudspeaker.release(), [](media::Loudspeaker* made) { made->deleteLater(); }};
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = false;
+        m_previewing = true;
+    }
+    m_thread = std::thread([this, guid = audio->getDeviceGUID(), name = audio->getName()] { run(guid, name); });
+    notify({CAudioPreviewObserver::PreviewStarted, {}, {}, Bedrock::Error::kClientModule, 0});
+    return true;
+}
+
+void CAudioPreview::StopAudioPreview()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_previewing)
+            return;
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    StopAudioRecord();
+    m_loudspeaker.reset();
+    const std::lock_guard lock(m_mutex);
+    m_previewing = false;
+}
+
+bool CAudioPreview::IsPreview() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_previewing;
+}
+
+bool CAudioPreview::StartAudioRecord()
+{
+    const ovixzentor::IAudioInput* audio = input();
+    const std::lock_guard lock(m_mutex);
+    if (!m_previewing || !audio)
+        return false;
+    if (m_record.is_open())
+        return true;
+    m_recordPath = newFilePath(utilkitlib::CUserDataPath::Instance()->recordPath(), audio->getName(), kRecordExtension);
+    m_record.open(m_recordPath, std::ios::binary | std::ios::trunc);
+    if (!m_record) {
+        Bedrock::Error::SetLastError(Bedrock::Error::kCannotWriteFile);
+        return false;
+    }
+    m_recordedBytes = 0;
+    writeWavHeader(m_record, 0);
+    notify({CAudioPreviewObserver::RecordStarted, {}, m_recordPath, Bedrock::Error::kClientModule, 0});
+    return true;
+}
+
+void CAudioPreview::StopAudioRecord()
+{
+    const std::lock_guard lock(m_mutex);
+    endRecording(m_recordPath);
+}
+
+void CAudioPreview::endRecording(const std::string& message)
+{
+    if (!m_record.is_open())
+        return;
+    writeWavHeader(m_record, m_recordedBytes);
+    m_record.close();
+    notify({CAudioPreviewObserver::RecordStopped, {}, message, Bedrock::Error::kClientModule, 0});
+}
+
+bool CAudioPreview::IsRecord() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_record.is_open();
+}
+
+void CAudioPreview::SetVolume(double volume)
+{
+    m_volume = std::clamp(volume, 0.0, 1.0);
+}
+
+double CAudioPreview::GetVolume() const
+{
+    return m_volume;
+}
+
+void CAudioPreview::run(std::string deviceGuid, std::string /*name*/)
+{
+    const auto period = std::chrono::milliseconds(kBlockMilliseconds);
+    auto due = std::chrono::steady_clock::now() + period;
+    uint64_t phase = 0;
+    bool lost = false;
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_wake.wait_until(lock, due, [this] { return m_stopping; }))
+                return;
+        }
+        due += period;
+        const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
+        const devices::Refusal refusal = device ? device->fault() : devices::Refusal(Bedrock::Error::kDeviceOffline);
+        if (refusal) {
+            if (!lost)
+                notify({CAudioPreviewObserver::Reconnecting, {}, {}, refusal->module, refusal->code});
+            lost = true;
+            continue;
+        }
+        lost = false;
+        std::vector<int16_t> samples = devices::inputSound(kSampleRate, kBlockSamples, phase);
+        phase += samples.size();
+        float level = levelOf(samples);
+        if (const AudioLevelCallback callback = m_level)
+            callback(&level, m_levelUser);
+        const double volume = m_volume;
+        for (int16_t& sample : samples)
+            sample = static_cast<int16_t>(sample * volume);
+        if (m_loudspeaker)
+            m_loudspeaker->play(samples);
+
+        const std::lock_guard lock(m_mutex);
+        if (m_record.is_open()) {
+            m_record.write(reinterpret_cast<const char*>(samples.data()),
+                           static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+            m_recordedBytes += static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+            if (!m_record) {
+                Bedrock::Error::SetLastError(Bedrock::Error::kDiskFull);
+                endRecording("The disk is full.");
+            }
+        }
+    }
+}
+
+} // namespace LiveCore
