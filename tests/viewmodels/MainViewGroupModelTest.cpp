@@ -168,6 +168,7 @@ public:
     ovixzentor::UserID getUserID(int) const override { return ovixzentor::kInvalidUserID; }
     ovixzentor::CameraDeviceData getDeviceParam() const override { return {}; }
     ovixzentor::ElementParam getElementParam() const override { return {}; }
+    ovixzentor::AudioInputDevice getDeviceName() const override { return {}; }
 };
 
 // A site has only cameras; this lists a microphone first in its first group.
