@@ -68,6 +68,8 @@ constexpr Playback::PlaybackActionType kPlaybackActions[] = {
     Playback::ActionEmailCapture,
     Playback::ActionTemperatureInfo,
     Playback::ActionClip,
+    // The toolbar's download button is this entry's command, so without it a record could not be downloaded.
+    Playback::ActionDownload,
     Playback::ActionSound,
     Playback::ActionSwitchToLiveView,
 };
