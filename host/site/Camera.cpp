@@ -225,4 +225,12 @@ bool CCamera::storeNumber(const char* name, int value)
     return m_store->store(m_guid, {{name, std::to_string(value)}});
 }
 
+void CCamera::tellRemoved() const
+{
+    using Observer = ovixzentor::IElementObserver;
+    m_observers.ForEach([this](Observer& observer) {
+        observer.UpdateElementState({Observer::ElementRemoved, m_guid});
+    });
+}
+
 } // namespace host

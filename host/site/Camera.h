@@ -5,6 +5,7 @@
 #include "PTZInfo.h"
 #include "SettingStore.h"
 
+#include <Bedrock/ObserverList.h>
 #include <ovixzentor/ICamera.h>
 
 namespace host {
@@ -52,6 +53,11 @@ public:
     bool setDoorInfo(const ovixzentor::CameraDoorInfo& door) override;
     ovixzentor::IPTZInfo* getPTZInfo() override { return &m_ptzInfo; }
 
+    void registerObserver(ovixzentor::IElementObserver* observer) const override { m_observers.Add(observer); }
+    void unregisterObserver(ovixzentor::IElementObserver* observer) const override { m_observers.Remove(observer); }
+    /// Tells the observers that the camera has left the tree.
+    void tellRemoved() const;
+
 private:
     bool isCloudCamera() const;
     bool storeNumber(const char* name, int value);
@@ -68,6 +74,7 @@ private:
     mutable std::mutex m_mutex;
     CameraRecords m_records;
     int m_playedStreamType = ovixzentor::Stream::NoStream;
+    mutable Bedrock::CObserverList<ovixzentor::IElementObserver> m_observers;
 };
 
 } // namespace host

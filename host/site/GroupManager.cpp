@@ -56,10 +56,12 @@ void CGroupManager::removeGroup(const StrGUID& groupGuid)
 
 void CGroupManager::removeElement(const IElement& element)
 {
-    change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
+    const bool removed = change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
         devices::CDeviceRegistry::Instance()->remove(element.getDeviceGUID());
         return m_camerasByGroup[element.getGroupGUID()].remove(element.getGUID());
     });
+    if (const auto* camera = dynamic_cast<const CCamera*>(&element); camera && removed)
+        camera->tellRemoved();
 }
 
 void CGroupManager::setOnline(const IElement& element, bool online)

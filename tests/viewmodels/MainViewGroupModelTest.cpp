@@ -168,6 +168,8 @@ public:
     ovixzentor::UserID getUserID(int) const override { return ovixzentor::kInvalidUserID; }
     ovixzentor::CameraDeviceData getDeviceParam() const override { return {}; }
     ovixzentor::ElementParam getElementParam() const override { return {}; }
+    void registerObserver(ovixzentor::IElementObserver*) const override {}
+    void unregisterObserver(ovixzentor::IElementObserver*) const override {}
 };
 
 // A site has only cameras; this lists a microphone first in its first group.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <JSONStruct/Host/DownloadCentreMessages.h>
+#include <ovixzentor/IElementObserver.h>
 #include <playwindow/controller/Download/DownloadEvents.h>
 
 #include <QObject>
@@ -30,7 +31,8 @@ inline constexpr char AutoStopStreamRecombination[] = "autoStopStreamRecombinati
 inline constexpr char ExceptionStopStreamRecombination[] = "exceptionStopStreamRecombination";
 } // namespace UpdateType
 
-class CBaseDownloadTask : public QObject {
+/// Every kind hears of its element, and says what it does when the element leaves the tree.
+class CBaseDownloadTask : public QObject, public ovixzentor::IElementObserver {
     Q_OBJECT
 
 public:
