@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -55,19 +55,18 @@ QString nameOf(int32_t code)
     return QString::number(code);
 }
 
-QToolButton* moveButton(Qt::ArrowType arrow, const QString& tip)
+QPushButton* moveButton(const QString& text)
 {
-    auto* button = new QToolButton;
-    button->setArrowType(arrow);
-    button->setToolTip(tip);
+    auto* button = new QPushButton(text);
+    button->setAutoDefault(false);
     return button;
 }
 
 } // namespace
 
 CToolbarSettings::CToolbarSettings(CToolbarConfig& config, QWidget* parent)
-    : QWidget(parent), m_config(config), m_pList(new QListWidget), m_pUp(moveButton(Qt::UpArrow, tr("Host.MoveUp"))),
-      m_pDown(moveButton(Qt::DownArrow, tr("Host.MoveDown")))
+    : QWidget(parent), m_config(config), m_pList(new QListWidget), m_pUp(moveButton(tr("Host.MoveUp"))),
+      m_pDown(moveButton(tr("Host.MoveDown")))
 {
     m_pList->setObjectName("toolbarButtons");
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,8 +76,8 @@ CToolbarSettings::CToolbarSettings(CToolbarConfig& config, QWidget* parent)
 
     connect(m_pList, &QListWidget::itemChanged, this, &CToolbarSettings::store);
     connect(m_pList, &QListWidget::currentRowChanged, this, &CToolbarSettings::updateMoves);
-    connect(m_pUp, &QToolButton::clicked, this, [this] { moveSelected(-1); });
-    connect(m_pDown, &QToolButton::clicked, this, [this] { moveSelected(+1); });
+    connect(m_pUp, &QPushButton::clicked, this, [this] { moveSelected(-1); });
+    connect(m_pDown, &QPushButton::clicked, this, [this] { moveSelected(+1); });
 
     auto* moves = new QVBoxLayout;
     moves->addWidget(m_pUp);

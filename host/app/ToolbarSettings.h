@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QListWidget;
-class QToolButton;
+class QPushButton;
 
 namespace host {
 
@@ -32,8 +32,8 @@ private:
 
     CToolbarConfig& m_config;
     QListWidget* const m_pList;
-    QToolButton* const m_pUp;
-    QToolButton* const m_pDown;
+    QPushButton* const m_pUp;
+    QPushButton* const m_pDown;
 };
 
 } // namespace host
