@@ -80,10 +80,7 @@ void DownloadPicTask::stop()
 
 protocol::ProgressD DownloadPicTask::getProgress()
 {
-    protocol::ProgressD progress;
-    progress.strName = m_strFileName;
-    progress.component = m_strComponent;
-    progress.guid = m_strGuid;
+    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
     progress.filePath = m_strFileName + "/";
     if (m_pDownloadController)
         progress.progress = static_cast<int32_t>(m_pDownloadController->GetTotalDownloadPos());

@@ -73,10 +73,7 @@ void DownloadRecordTask::stop()
 
 protocol::ProgressD DownloadRecordTask::getProgress()
 {
-    protocol::ProgressD progress;
-    progress.strName = m_strFileName;
-    progress.component = m_strComponent;
-    progress.guid = m_strGuid;
+    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
     progress.notifyIndex = nextNotifyIndex();
     if (m_pDownloader) {
         progress.progress = m_pDownloader->GetProgress();

@@ -115,10 +115,7 @@ void CRecordFilesDownloadTask::stop()
 
 protocol::ProgressD CRecordFilesDownloadTask::getProgress()
 {
-    protocol::ProgressD progress;
-    progress.strName = m_strFileName;
-    progress.component = m_strComponent;
-    progress.guid = m_strGuid;
+    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
     if (m_pDownloadController) {
         progress.progress = static_cast<int32_t>(m_pDownloadController->GetTotalDownloadPos());
         progress.fileSize = static_cast<int64_t>(m_pDownloadController->GetTotalFileSize());
