@@ -116,7 +116,8 @@ void CClient::furnishMainWindow()
 void CClient::offerSettingsPanel()
 {
     if (!m_pSettingsPanel) {
-        m_pSettingsPanel = new CSettingsPanel(*m_site.videoSystemConfig());
+        m_pSettingsPanel =
+            new CSettingsPanel(*m_site.videoSystemConfig(), *m_site.localDataManager()->getToolbarConfig());
         connect(m_pSettingsPanel, &CSettingsPanel::changed, this, &CClient::applyCaptureFormat);
         connect(m_pSettingsPanel, &CSettingsPanel::closeRequested, this, m_plugin.HideMainViewShadeWindow);
     }

@@ -1,5 +1,7 @@
 #include "SettingsPanel.h"
 
+#include "ToolbarSettings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -17,7 +19,8 @@ constexpr int kSpacing = 12;
 
 } // namespace
 
-CSettingsPanel::CSettingsPanel(CVideoSystemConfig& config) : m_config(config), m_pForm(new QFormLayout)
+CSettingsPanel::CSettingsPanel(CVideoSystemConfig& config, CToolbarConfig& toolbar)
+    : m_config(config), m_pForm(new QFormLayout)
 {
     addChoice(VideoSetting::ViewScale, tr("Host.PictureScale"),
               {tr("Host.ScaleFill"), "4:3", "16:9", tr("Host.ScaleOriginal")});
@@ -25,6 +28,9 @@ CSettingsPanel::CSettingsPanel(CVideoSystemConfig& config) : m_config(config), m
     addChoice(VideoSetting::RecordFileFormat, tr("Host.RecordFormat"), {tr("Host.RecordAsStreamed"), "AVI"});
     addSwitch(VideoSetting::RestoreLiveView, tr("Host.RestoreLiveView"));
     addSwitch(VideoSetting::StopHiddenWindows, tr("Host.StopHiddenWindows"));
+    auto* toolbarButtons = new CToolbarSettings(toolbar);
+    connect(toolbarButtons, &CToolbarSettings::changed, this, &CSettingsPanel::changed);
+    m_pForm->addRow(tr("Host.ToolbarButtons"), toolbarButtons);
 
     auto* heading = new QLabel(tr("Host.VideoSettings"));
     heading->setStyleSheet("font-size: 16px; font-weight: bold");

@@ -1,6 +1,8 @@
-// The host's video settings, which a page shows in its overlay. A change takes effect at once.
+// The host's video settings and the buttons of the play windows' toolbars, which a page shows in its overlay. A
+// change takes effect at once.
 #pragma once
 
+#include <site/ToolbarConfig.h>
 #include <site/VideoSystemConfig.h>
 
 #include <QWidget>
@@ -13,7 +15,7 @@ class CSettingsPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CSettingsPanel(CVideoSystemConfig& config);
+    CSettingsPanel(CVideoSystemConfig& config, CToolbarConfig& toolbar);
 
 signals:
     void changed();

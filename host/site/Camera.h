@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CameraRecords.h"
+#include "ElementObservers.h"
 #include "PTZInfo.h"
 #include "SettingStore.h"
 
@@ -52,6 +53,11 @@ public:
     bool setDoorInfo(const ovixzentor::CameraDoorInfo& door) override;
     ovixzentor::IPTZInfo* getPTZInfo() override { return &m_ptzInfo; }
 
+    void registerObserver(ovixzentor::IElementObserver* observer) const override { m_observers.add(observer); }
+    void unregisterObserver(ovixzentor::IElementObserver* observer) const override { m_observers.remove(observer); }
+    /// Tells the observers that the camera has left the tree.
+    void tellRemoved() const { m_observers.tellRemoved(m_guid); }
+
 private:
     bool isCloudCamera() const;
     bool storeNumber(const char* name, int value);
@@ -68,6 +74,7 @@ private:
     mutable std::mutex m_mutex;
     CameraRecords m_records;
     int m_playedStreamType = ovixzentor::Stream::NoStream;
+    CElementObservers m_observers;
 };
 
 } // namespace host

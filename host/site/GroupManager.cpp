@@ -103,13 +103,19 @@ void CGroupManager::removeGroup(const StrGUID& groupGuid)
 
 void CGroupManager::removeElement(const IElement& element)
 {
-    change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
+    const bool removed = change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
         // A speaker device stays while it has other speakers; removeDevice() takes it off.
         if (element.getElementType() == IElement::Broadcast)
             return m_speakersByGroup[element.getGroupGUID()].remove(element.getGUID());
         devices::CDeviceRegistry::Instance()->remove(element.getDeviceGUID());
         return m_camerasByGroup[element.getGroupGUID()].remove(element.getGUID());
     });
+    if (!removed)
+        return;
+    if (const auto* camera = dynamic_cast<const CCamera*>(&element))
+        camera->tellRemoved();
+    else if (const auto* speaker = dynamic_cast<const CSpeaker*>(&element))
+        speaker->tellRemoved();
 }
 
 void CGroupManager::setOnline(const IElement& element, bool online)

@@ -12,7 +12,7 @@ namespace host {
 class CLocalDataManager : public ovixzentor::ILocalDataManager {
 public:
     CLocalDataManager(std::shared_ptr<CHostDatabase> database, std::shared_ptr<CSettingStore> settings)
-        : m_files(std::move(database)), m_videoConfig(std::move(settings))
+        : m_files(std::move(database)), m_videoConfig(settings), m_toolbarConfig(std::move(settings))
     {
     }
 

@@ -1,6 +1,8 @@
 // An IP speaker of the site: one channel of a speaker device.
 #pragma once
 
+#include "ElementObservers.h"
+
 #include <devices/DeviceSpec.h>
 #include <ovixzentor/IBroadcast.h>
 
@@ -38,6 +40,11 @@ public:
     std::string getChannelID() const override { return m_channelId; }
     ovixzentor::UserID getVoiceTalkUserID(int talkLevel, int sampleRate, int audioType) const override;
 
+    void registerObserver(ovixzentor::IElementObserver* observer) const override { m_observers.add(observer); }
+    void unregisterObserver(ovixzentor::IElementObserver* observer) const override { m_observers.remove(observer); }
+    /// Tells the observers that the speaker has left the tree.
+    void tellRemoved() const { m_observers.tellRemoved(m_guid); }
+
 private:
     const ovixzentor::StrGUID m_groupGuid;
     const ovixzentor::StrGUID m_deviceGuid;
@@ -45,6 +52,7 @@ private:
     const std::string m_name;
     const std::string m_channelId;
     const int m_channelNo;
+    CElementObservers m_observers;
 };
 
 } // namespace host

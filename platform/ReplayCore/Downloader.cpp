@@ -1,5 +1,6 @@
 #include "Downloader.h"
 
+#include "DownloadWork.h"
 #include "Notifier.h"
 #include "Recorder.h"
 
@@ -12,12 +13,8 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ILocalDataManager.h>
 
-#include <QCoreApplication>
-#include <QThreadPool>
-
 #include <filesystem>
 #include <mutex>
-#include <set>
 
 namespace ReplayCore {
 namespace {
@@ -27,72 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr char kAviExtension[] = ".avi";
 constexpr char kCoverExtension[] = ".jpg";
-
-// Sixteen downloads run at once, and each waits for its recorder as long as it takes: Qt's own pool is for searches.
-// The pool goes with the application, so that its threads, which use Qt, end before it.
-class DownloadThreads : public Bedrock::CSingleton<DownloadThreads> {
-public:
-    void start(std::function<void()> work)
-    {
-        const std::lock_guard lock(m_mutex);
-        if (!m_pool) {
-            m_pool = std::make_unique<QThreadPool>();
-            m_pool->setMaxThreadCount(kThreads);
-            qAddPostRoutine(&DownloadThreads::end);
-        }
-        m_pool->start(std::move(work));
-    }
-
-private:
-    static constexpr int kThreads = 32;
-
-    static void end()
-    {
-        DownloadThreads& threads = *Instance();
-        std::unique_ptr<QThreadPool> pool;
-        {
-            const std::lock_guard lock(threads.m_mutex);
-            pool = std::move(threads.m_pool);
-        }
-        pool.reset(); // waits for the downloads, which a stop has cut short
-    }
-
-    std::mutex m_mutex;
-    std::unique_ptr<QThreadPool> m_pool;
-};
-
-/// Two downloads of one name at the same time must not pick the same free file name.
-class ReservedNames : public Bedrock::CSingleton<ReservedNames> {
-public:
-    /// `<folder><name><extension>`, or with "-1", "-2" and so on before the extension when that is taken.
-    std::string reserve(const std::string& folder, const std::string& name, const std::string& extension)
-    {
-        const std::lock_guard lock(m_mutex);
-        for (int counter = 0;; ++counter) {
-            const std::string base = folder + name + (counter ? '-' + std::to_string(counter) : std::string());
-            if (!isTaken(base, extension)) {
-                m_reserved.insert(base);
-                return base + extension;
-            }
-        }
-    }
-    void release(const std::string& path)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_reserved.erase(fs::path(path).replace_extension().string());
-    }
-
-private:
-    bool isTaken(const std::string& base, const std::string& extension) const
-    {
-        std::error_code error;
-        return m_reserved.count(base) || fs::exists(base + extension, error)
-               || fs::exists(base + media::kRecordingExtension, error);
-    }
-
-    std::mutex m_mutex;
-    std::set<std::string> m_reserved;
-};
 
 struct Binding {
     std::string deviceGuid;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ovixzentor/Guid.h>
+#include <ovixzentor/IElementObserver.h>
 #include <ovixzentor/Records.h>
 #include <ovixzentor/UserID.h>
 
@@ -36,6 +37,10 @@ public:
 
     virtual CameraDeviceData getDeviceParam() const = 0;
     virtual ElementParam getElementParam() const = 0;
+
+    // An observer hears of the element leaving the tree, on the thread that removed it.
+    virtual void registerObserver(IElementObserver* observer) const = 0;
+    virtual void unregisterObserver(IElementObserver* observer) const = 0;
 };
 
 } // namespace ovixzentor

@@ -169,6 +169,8 @@ public:
     ovixzentor::CameraDeviceData getDeviceParam() const override { return {}; }
     ovixzentor::ElementParam getElementParam() const override { return {}; }
     ovixzentor::AudioInputDevice getDeviceName() const override { return {}; }
+    void registerObserver(ovixzentor::IElementObserver*) const override {}
+    void unregisterObserver(ovixzentor::IElementObserver*) const override {}
 };
 
 // A site has only cameras; this lists a microphone first in its first group.

@@ -78,6 +78,16 @@ void CBaseDownloadTask::Report(const char* updateType, bool forceComplete, const
     ScreenModelKit::DownloadComm::DownloadProgress(message);
 }
 
+protocol::ProgressD CBaseDownloadTask::snapshotOf(const std::string& name, const std::string& component,
+                                                  const std::string& guid)
+{
+    protocol::ProgressD progress;
+    progress.strName = name;
+    progress.component = component;
+    progress.guid = guid;
+    return progress;
+}
+
 void CBaseDownloadTask::Notice(const QString& text, bool bShow)
 {
     emit signalShowInfoAtScreenRightBottom(text, bShow);

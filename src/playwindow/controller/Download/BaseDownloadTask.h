@@ -3,6 +3,7 @@
 #pragma once
 
 #include <JSONStruct/Host/DownloadCentreMessages.h>
+#include <ovixzentor/IElementObserver.h>
 #include <playwindow/controller/Download/DownloadEvents.h>
 
 #include <QObject>
@@ -30,7 +31,8 @@ inline constexpr char AutoStopStreamRecombination[] = "autoStopStreamRecombinati
 inline constexpr char ExceptionStopStreamRecombination[] = "exceptionStopStreamRecombination";
 } // namespace UpdateType
 
-class CBaseDownloadTask : public QObject {
+/// Every kind hears of its element, and says what it does when the element leaves the tree.
+class CBaseDownloadTask : public QObject, public ovixzentor::IElementObserver {
     Q_OBJECT
 
 public:
@@ -71,6 +73,9 @@ protected:
     /// state (completed, stopped, failed) also ends the task's run.
     void Report(const char* updateType, bool forceComplete = false, const std::string& filePath = {});
     void Notice(const QString& text, bool bShow);
+    /// What every snapshot of a task holds: the download's name, the component that asked for it and the task's GUID.
+    static protocol::ProgressD snapshotOf(const std::string& name, const std::string& component,
+                                          const std::string& guid);
     /// A kind whose requester asked to keep the download centre out of it answers false: it reports nothing.
     virtual bool reportsToCentre() const { return true; }
     /// Lets go of whatever may still call the task from another thread, such as a downloader's reports; runs on the

@@ -167,4 +167,43 @@ bool CAudioDownloadController::StartDownloadByTime(const std::vector<ReplayCore:
     return audio() && audio()->StartDownloadByTime(files, begin, end, path, nullptr, {});
 }
 
+CPictureDownloadController::CPictureDownloadController(QObject* parent)
+    : QObject(parent), m_pDownloader(std::make_unique<ReplayCore::CPictureDownloader>())
+{
+    qRegisterMetaType<CPictureDownloadEvent>("OvixPlayWindow::CPictureDownloadEvent");
+    m_pDownloader->RegisterObserver(this);
+}
+
+CPictureDownloadController::~CPictureDownloadController()
+{
+    m_pDownloader->SyncUnregisterObserver(this);
+    StopDownload(false, Bedrock::Error::kClientModule, 0);
+}
+
+bool CPictureDownloadController::StartDownload(const ReplayCore::PictureDownloadParam& param)
+{
+    return m_pDownloader->StartDownload(param);
+}
+
+bool CPictureDownloadController::IsDownload() const
+{
+    return m_pDownloader->IsDownload();
+}
+
+void CPictureDownloadController::StopDownload(bool prompt, int errorModule, int errorCode)
+{
+    if (IsDownload())
+        m_pDownloader->StopDownload(prompt, errorModule, errorCode);
+}
+
+unsigned CPictureDownloadController::GetTotalDownloadPos() const
+{
+    return m_pDownloader->GetTotalDownloadPos();
+}
+
+void CPictureDownloadController::Update(const Param& param)
+{
+    emit SignalPlaybackDownloadEvent(CPictureDownloadEvent(param));
+}
+
 } // namespace OvixPlayWindow

@@ -4,6 +4,7 @@
 #include "DownloadEvents.h"
 
 #include <ReplayCore/Downloader.h>
+#include <ReplayCore/PictureDownloader.h>
 
 #include <QObject>
 
@@ -90,6 +91,29 @@ public:
 
 private:
     ReplayCore::CDownloaderAudio* audio() const;
+};
+
+/// Owns the replay library's picture downloader; its reports arrive on the library's notification thread.
+class CPictureDownloadController : public QObject, public ReplayCore::CPictureDownloaderObserver {
+    Q_OBJECT
+
+public:
+    explicit CPictureDownloadController(QObject* parent = nullptr);
+    ~CPictureDownloadController() override;
+
+    bool StartDownload(const ReplayCore::PictureDownloadParam& param);
+    bool IsDownload() const;
+    /// Only while a download runs.
+    void StopDownload(bool prompt, int errorModule, int errorCode);
+    unsigned GetTotalDownloadPos() const;
+
+    void Update(const Param& param) override;
+
+signals:
+    void SignalPlaybackDownloadEvent(OvixPlayWindow::CPictureDownloadEvent eventDownload);
+
+private:
+    std::unique_ptr<ReplayCore::CPictureDownloader> m_pDownloader;
 };
 
 } // namespace OvixPlayWindow

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <unordered_map>
 
 class QWidget;
 
@@ -75,6 +76,12 @@ public:
                                   std::time_t start, std::time_t end, const std::string& component,
                                   const std::string& fileName, CSearchCameraFileController* searchController, bool flag,
                                   bool flag2, const std::string& target);
+
+    /// Pictures of the camera at the moments of the map's keys, in seconds since 1970, into the folder that
+    /// `fileName` names, in the format that `pictureParam` gives (not -1).
+    void addDownloadPicTask(int pictureParam, const std::unordered_map<std::string, int>& pictures,
+                            const std::string& fileName, const ovixzentor::CameraInfoRecord& camera,
+                            const std::string& component, const bool& flag);
 
     /// A recording over the device's HTTP download interface. The options replace those of the last such request,
     /// also when this one is refused.

@@ -1,5 +1,6 @@
 #include "DownloadRecordTask.h"
 
+#include "DownloadFiles.h"
 #include "RecordDownloader.h"
 
 #include <Bedrock/ErrorPairs.h>
@@ -16,22 +17,6 @@ namespace {
 using namespace Bedrock::Error;
 using ScreenModelKit::CLocalLogManager;
 using ScreenModelKit::OperationLog;
-
-std::string fileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-ScreenModelKit::OperationSubject subjectOf(const ovixzentor::CameraInfoRecord& record)
-{
-    ScreenModelKit::OperationSubject subject;
-    subject.localName = record.strLocalName;
-    subject.name = record.strName;
-    subject.elementType = ScreenModelKit::LogElementType::Camera;
-    subject.guid = record.strGUID;
-    return subject;
-}
 
 } // namespace
 
@@ -88,10 +73,7 @@ void DownloadRecordTask::stop()
 
 protocol::ProgressD DownloadRecordTask::getProgress()
 {
-    protocol::ProgressD progress;
-    progress.strName = m_strFileName;
-    progress.component = m_strComponent;
-    progress.guid = m_strGuid;
+    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
     progress.notifyIndex = nextNotifyIndex();
     if (m_pDownloader) {
         progress.progress = m_pDownloader->GetProgress();
@@ -117,7 +99,7 @@ void DownloadRecordTask::onUpdateDownload(const CPlaybackDownloadEvent& event)
         break;
     case ReplayCore::DownloadStarted:
         CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload,
-                                                        subjectOf(event.GetDownloadParam()));
+                                                        downloadSubject(event.GetDownloadParam()));
         break;
     case ReplayCore::DownloadFileFinished:
         recordFile(event);
@@ -138,18 +120,11 @@ void DownloadRecordTask::onUpdateDownload(const CPlaybackDownloadEvent& event)
 
 void DownloadRecordTask::recordFile(const CPlaybackDownloadEvent& event)
 {
-    auto* manager = CPlayWindowContext::Instance()->GetLocalDataManager();
-    if (!manager)
+    if (!CPlayWindowContext::Instance()->GetLocalDataManager())
         return;
     const std::string path = event.GetFilePath();
-    if (auto* store = manager->getLocalFileManager()) {
-        const ovixzentor::CameraInfoRecord record = event.GetDownloadParam();
-        std::string recordId;
-        store->addLocalFileRecord(recordId, record.strGUID, record.strText0, fileNameOf(path), path,
-                                  event.GetPicturePath(), std::time(nullptr), event.GetBeginTime(), event.GetEndTime());
-        CLocalLogManager::Instance()->writeOperationLog(OperationLog::FinishDownload, subjectOf(record), {recordId});
+    if (recordFinishedFile(event))
         Notice(QString::fromStdString(path), true);
-    }
     LOG_INFO("DownloadRecordTask::onUpdateDownload signalChangeFile 111[%s]", path.c_str());
     emit signalChangeFile(ReplayCore::DownloadFileFinished, path);
 }

@@ -36,6 +36,8 @@ public:
     bool start() override;
     void stop() override;
     protocol::ProgressD getProgress() override;
+    /// It does not follow its camera.
+    void UpdateElementState(const Param&) override {}
 
     CRecordDownloader* downloader() const { return m_pDownloader; }
 

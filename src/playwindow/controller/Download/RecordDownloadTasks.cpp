@@ -1,5 +1,7 @@
 #include "RecordDownloadTasks.h"
 
+#include "DownloadFiles.h"
+
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/Wait.h>
@@ -33,22 +35,6 @@ constexpr CRecordFilesDownloadTask::Traits kVideo{false, false, false, true};
 constexpr CRecordFilesDownloadTask::Traits kVideoWithAudio{true, true, true, true};
 constexpr CRecordFilesDownloadTask::Traits kAudio{false, false, true, false};
 
-ScreenModelKit::OperationSubject subjectOf(const ovixzentor::CameraInfoRecord& record)
-{
-    ScreenModelKit::OperationSubject subject;
-    subject.localName = record.strLocalName;
-    subject.name = record.strName;
-    subject.elementType = ScreenModelKit::LogElementType::Camera;
-    subject.guid = record.strGUID;
-    return subject;
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 int videoFileFormat()
 {
     const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
@@ -78,9 +64,33 @@ CRecordFilesDownloadTask::~CRecordFilesDownloadTask()
     release();
 }
 
+void CRecordFilesDownloadTask::observeElement()
+{
+    if (const ovixzentor::IElement* element = m_pElement.load()) {
+        m_pObserved = element;
+        element->registerObserver(this);
+    }
+}
+
+void CRecordFilesDownloadTask::UpdateElementState(const Param& param)
+{
+    if (!m_pObserved || param.eventType != ElementRemoved || m_strElementGuid.empty()
+        || param.elementGUID != m_strElementGuid)
+        return;
+    m_pElement = nullptr;
+    m_strElementGuid.clear();
+    // Stopped as the operator would stop it, so that "continue" may try it again.
+    m_bStopped = true;
+    if (m_pDownloadController && m_pDownloadController->IsDownload())
+        m_pDownloadController->StopDownload(true, Bedrock::Error::kClientModule, 0);
+}
+
 void CRecordFilesDownloadTask::release()
 {
     m_bStopped = true;
+    // When this returns, the element is not telling the task anything and never will again.
+    if (const ovixzentor::IElement* observed = std::exchange(m_pObserved, nullptr))
+        observed->unregisterObserver(this);
     // The controller stops the download and hears the library no more, so no report reaches a task that goes.
     m_pDownloadController.reset();
 }
@@ -105,10 +115,7 @@ void CRecordFilesDownloadTask::stop()
 
 protocol::ProgressD CRecordFilesDownloadTask::getProgress()
 {
-    protocol::ProgressD progress;
-    progress.strName = m_strFileName;
-    progress.component = m_strComponent;
-    progress.guid = m_strGuid;
+    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
     if (m_pDownloadController) {
         progress.progress = static_cast<int32_t>(m_pDownloadController->GetTotalDownloadPos());
         progress.fileSize = static_cast<int64_t>(m_pDownloadController->GetTotalFileSize());
@@ -179,7 +186,7 @@ void CRecordFilesDownloadTask::onUpdateDownload(const CPlaybackDownloadEvent& ev
         Report(UpdateType::Update);
         break;
     case ReplayCore::DownloadStarted:
-        CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload, subjectOf(record));
+        CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload, downloadSubject(record));
         break;
     case ReplayCore::DownloadFileFinished:
         if (m_traits.recordsLocalFiles) {
@@ -241,17 +248,8 @@ void CRecordFilesDownloadTask::raiseFetchHint(const CPlaybackDownloadEvent& even
 
 void CRecordFilesDownloadTask::recordFile(const CPlaybackDownloadEvent& event)
 {
-    ovixzentor::ILocalDataManager* local = CPlayWindowContext::Instance()->GetLocalDataManager();
-    ovixzentor::ILocalFileManager* store = local ? local->getLocalFileManager() : nullptr;
-    if (!store)
-        return;
-    const ovixzentor::CameraInfoRecord record = event.GetDownloadParam();
-    const std::string path = event.GetFilePath();
-    std::string recordId;
-    store->addLocalFileRecord(recordId, record.strGUID, record.strText0, fileNameOf(path), path, event.GetPicturePath(),
-                              std::time(nullptr), event.GetBeginTime(), event.GetEndTime());
-    CLocalLogManager::Instance()->writeOperationLog(OperationLog::FinishDownload, subjectOf(record), {recordId});
-    Notice(QString::fromStdString(path), true);
+    if (recordFinishedFile(event))
+        Notice(QString::fromStdString(event.GetFilePath()), true);
 }
 
 DownloadTask::DownloadTask(CSearchCameraFileController* searchController, const ovixzentor::ICamera* camera,
@@ -263,6 +261,7 @@ DownloadTask::DownloadTask(CSearchCameraFileController* searchController, const 
         std::make_unique<CCameraDownloadController>()),
       m_bDownloadFlag(flag), m_strExtraText(std::move(extraText))
 {
+    observeElement();
     connectEvents(Qt::DirectConnection);
     connect(m_pSearchController.data(), &CAbstractSearchFileController::SignalLumoPlay, m_pDownloadController.get(),
             &CBaseDownloadController::LumoPlayCallback);
@@ -298,6 +297,7 @@ DownloadWithAudioTask::DownloadWithAudioTask(CSearchCameraFileController* search
 {
     if (!m_strTarget.empty())
         m_pTargetSearchController = std::make_unique<CSearchTargetFileController>();
+    observeElement();
     connectEvents(Qt::AutoConnection);
     connect(m_pSearchController.data(), &CAbstractSearchFileController::SignalLumoPlay, m_pDownloadController.get(),
             &CBaseDownloadController::LumoPlayCallback);

@@ -33,6 +33,8 @@ public:
 
     void stop() override;
     protocol::ProgressD getProgress() override;
+    /// On the thread that removed the element from the tree: a camera that has gone is downloaded no further.
+    void UpdateElementState(const Param& param) override;
 
     /// On the GUI thread, when the request is checked: whether records cover the span. Waits for a search where the
     /// search controller holds none, and keeps its own copies of the files, which the window's next search replaces.
@@ -69,6 +71,8 @@ protected:
     /// The files of the search, once it has ended.
     virtual void takeFiles(const std::vector<ReplayCore::CPlaybackFile*>& files);
     std::vector<ReplayCore::CPlaybackFile*> files() const;
+    /// The camera kinds hear of their camera leaving the tree.
+    void observeElement();
     /// Connects the downloader's events to `onUpdateDownload`, on the emitting thread or on the task's.
     void connectEvents(Qt::ConnectionType type);
     /// The translation of a key in the context of the kind's own class.
@@ -97,6 +101,8 @@ private:
 
     const Traits m_traits;
     std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> m_files;
+    /// Kept apart from m_pElement, which a removal clears, so that the task always unregisters where it registered.
+    const ovixzentor::IElement* m_pObserved = nullptr;
 };
 
 /// A camera's video.

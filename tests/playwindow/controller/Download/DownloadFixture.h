@@ -2,13 +2,32 @@
 #pragma once
 
 #include <ScreenModelKit/DownloadComm.h>
+#include <UtilityKit/UserDataPath.h>
 #include <playwindow/controller/Download/BaseDownloadTask.h>
+#include <support/Environment.h>
 
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <mutex>
 
 namespace test {
+
+/// A data folder of its own while it lives, so that what one test downloads is not in the folder of the next one
+/// that runs in the same process. Make it before anything that asks for a folder.
+class OwnDataFolder {
+public:
+    OwnDataFolder() : m_folder(dataFolder() + "test-XXXXXX")
+    {
+        utilkitlib::CUserDataPath::Instance()->setRootPath(m_folder.path().toStdString());
+    }
+    ~OwnDataFolder() { utilkitlib::CUserDataPath::Instance()->setRootPath({}); }
+    OwnDataFolder(const OwnDataFolder&) = delete;
+    OwnDataFolder& operator=(const OwnDataFolder&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
 
 class DownloadCentre {
 public:
@@ -103,6 +122,8 @@ public:
         progress.progress = percent;
         return progress;
     }
+
+    void UpdateElementState(const Param&) override {}
 
     void complete()
     {

@@ -14,32 +14,16 @@
 
 #include <gmock/gmock.h>
 
+#include "HttpRecordingFixture.h"
+
 #include <QFile>
-#include <QRandomGenerator>
 
 using namespace OvixPlayWindow;
 using testing::ElementsAre;
 
 namespace {
 
-constexpr char kUri[] = "rtsp://10.1.1.9:554/Streaming/tracks/101?starttime=20261229T100000Z";
-constexpr std::time_t kBegin = 1798538400;
-constexpr std::time_t kEnd = kBegin + 600;
-
-QByteArray recording(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-QByteArray contents(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using namespace test::http;
 
 /// Recordings of the camera "Gate", whose device serves them on the server's port, through the front end.
 struct HttpDownloads {
@@ -81,6 +65,7 @@ struct HttpDownloads {
         ~HostData() { CPlayWindowContext::Instance()->SetLocalDataManager(nullptr); }
     };
 
+    test::OwnDataFolder ownFolder;
     test::Site site;
     HostData hostData{site};
     test::DownloadCentre centre;

@@ -79,6 +79,7 @@ protected:
     const std::time_t m_start = std::time(nullptr) / 60 * 60 - 1800;
     const std::time_t m_end = m_start + 120;
 
+    test::OwnDataFolder ownFolder;
     test::Site site{{"Yard", {"Front Door", "Gate", "../Back/Door"}}};
     test::DownloadCentre centre;
     test::Notices notices;
@@ -268,6 +269,8 @@ TEST_F(RecordDownload, EachFaultEndsItsOwnDownloadWithItsReasonAndLeavesNoPartia
 
 TEST_F(RecordDownload, APausedDownloadStopsAndLeavesNoFileAndResumesOnContinue)
 {
+    // The operation log belongs to the process, and earlier tests may have written into it.
+    const auto logged = static_cast<std::ptrdiff_t>(test::operationCodes().size());
     devices::CRecordStore& store = site.device("Front Door").features(camera().getChannelNo())->records;
     const auto ownRecords = store.state().source;
     auto held = std::make_shared<test::FixedRecords>(m_start, m_start, 60);
@@ -302,7 +305,37 @@ TEST_F(RecordDownload, APausedDownloadStopsAndLeavesNoFileAndResumesOnContinue)
     ASSERT_TRUE(ends(guid, "autoStop")) << PrintToString(centre.statesOf(guid));
     EXPECT_THAT(downloads(".mkv"), SizeIs(1));
     const auto codes = test::operationCodes();
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), OperationLog::StartDownload), 2);
+    EXPECT_EQ(std::count(codes.begin() + logged, codes.end(), OperationLog::StartDownload), 2);
+}
+
+TEST_F(RecordDownload, ACameraThatLeavesTheTreeIsDownloadedNoFurther)
+{
+    devices::CRecordStore& store = site.device("Front Door").features(camera().getChannelNo())->records;
+    OvixPlayWindow::CSearchCameraFileController windowSearch;
+    test::SearchSignals heard(windowSearch);
+    ASSERT_TRUE(windowSearch.SearchRecordFiles(&camera(), m_start, m_end));
+    ASSERT_TRUE(heard.waitForComplete());
+    auto held = std::make_shared<test::FixedRecords>(m_start, m_start, 60);
+    held->hold();
+    store.keep(held);
+    ASSERT_TRUE(frontEnd.addDownloadVideoTask(&camera(), m_start, m_end, "MainView", {}, &windowSearch, true, {}));
+    const std::string guid = addedGuid();
+    ASSERT_TRUE(held->waitForSearches(1));
+
+    site.removeCamera("Front Door");
+    ASSERT_TRUE(ends(guid, "manualStop"));
+    held->release();
+    test::settle();
+    EXPECT_THAT(downloads(), IsEmpty());
+
+    // Resumed, it has no camera left to download from.
+    protocol::OperateDownloadRequestData resume;
+    resume.operationList.resize(1);
+    resume.operationList[0].strGuid = guid;
+    resume.operationList[0].strOperationType = "continue";
+    ScreenModelKit::DownloadComm::OperateDownload(resume);
+    ASSERT_TRUE(ends(guid, "exceptionStop")) << PrintToString(centre.statesOf(guid));
+    EXPECT_THAT(downloads(), IsEmpty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "DownloadFixture.h"
+
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/TimeUtil.h>
 #include <QuarnNetSDK/QuarnNetSDK.h>
@@ -11,10 +13,11 @@
 
 #include <gmock/gmock.h>
 
+#include "HttpRecordingFixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <csignal>
 #include <mutex>
@@ -26,26 +29,10 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr char kUri[] = "rtsp://10.1.1.9:554/Streaming/tracks/101?starttime=20261229T100000Z";
+using namespace test::http;
+
 constexpr char kRequest[] =
     "GET /Norvo/ContentMgmt/download?playbackURI=rtsp://127.0.0.1:554/Streaming/tracks/101?starttime=20261229T100000Z";
-constexpr std::time_t kBegin = 1798538400;
-constexpr std::time_t kEnd = kBegin + 600;
-
-QByteArray recording(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
-
-QByteArray contents(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 /// A downloader for the camera "Gate", whose device serves its web pages on the server's port.
 struct Download {
@@ -95,6 +82,7 @@ struct Download {
 
     static std::string folder() { return utilkitlib::CUserDataPath::Instance()->downloadPath(); }
 
+    test::OwnDataFolder ownFolder;
     test::Site site;
     CRecordDownloader downloader;
     mutable std::mutex mutex;

@@ -39,6 +39,8 @@ public:
     ovixzentor::CameraDeviceData getDeviceParam() const override { return {}; }
     ovixzentor::ElementParam getElementParam() const override { return {}; }
     ovixzentor::AudioInputDevice getDeviceName() const override { return {"Front desk", 3}; }
+    void registerObserver(ovixzentor::IElementObserver*) const override {}
+    void unregisterObserver(ovixzentor::IElementObserver*) const override {}
 
 private:
     const std::string m_deviceGuid;
