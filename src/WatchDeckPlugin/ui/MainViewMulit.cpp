@@ -3,6 +3,7 @@
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
+#include "Page/CycleControls.h"
 #include "Page/DivisionActions.h"
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
@@ -112,6 +113,11 @@ struct CMainViewMulit::Parts {
         modifiedMark};
     CDeviceActions devices{context, {ui.m_pResource}};
     CSoundButtons sound{context, {ui.m_pVolumeBtn, ui.m_pVolumnOutBtn, ui.m_pVolumnInBtn}};
+    CCycleControls cycles{context,
+                          {ui.m_pBtnCycle, ui.m_pBtnCycleStop, ui.m_pBtnCyclePre, ui.m_pBtnCycleNext,
+                           ui.m_pBtnCyclePreviewCtrl, ui.m_pBtnTimePre, ui.m_pBtnTimeNext, ui.m_pBtnCutMore,
+                           ui.m_pLabelName, ui.m_pGroupFrame, ui.m_pFrameBottom, ui.m_pBtnViewSave,
+                           ui.m_pBtnViewSaveAs}};
     CPTZArea ptz{context,
                  {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
@@ -163,6 +169,9 @@ void CMainViewMulit::connectParts()
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, [&parts] { parts.modifiedMark.HideSaveTip(); });
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
+    connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
+            [&parts] { parts.cycles.UpdateCycleControls(); });
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
 }
@@ -200,6 +209,8 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
 
     CMVResourceModel& resources = m_parts->resources;
     m_parts->resourceController.SetModels(groupModel, viewModel);
+    // The cycle tab cycles the same views and cameras.
+    m_parts->cycleController.SetModels(groupModel, viewModel);
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
     connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
@@ -354,6 +365,55 @@ void CMainViewMulit::SetPlayWindowsMainViewHidden(bool hidden)
 {
     for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
         window->setMainViewHidden(hidden);
+}
+
+void CMainViewMulit::SetCycleTime(unsigned seconds, bool preset)
+{
+    m_parts->cycles.SetCycleTime(seconds, preset);
+}
+
+int CMainViewMulit::GetCycleTime(bool& preset) const
+{
+    return m_parts->cycles.GetCycleTime(preset);
+}
+
+void CMainViewMulit::SwitchToCycleTab()
+{
+    m_parts->leftPanel.SwitchToCycleTab();
+}
+
+bool CMainViewMulit::IsViewCycling() const
+{
+    return GetCurrentController()->IsViewCycling();
+}
+
+bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
+{
+    CMainViewModel* views = m_parts->context.viewsModel();
+    if (!views)
+        return false;
+    const QModelIndex group =
+        viewGroupGuid.isEmpty() ? views->GetCustomViewRootIndex() : views->FindItemOfType107(viewGroupGuid);
+    const bool started = m_parts->cycleController.StartViewCycle(group, seconds);
+    if (started && m_parts->cycleController.IsViewCycling())
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
+bool CMainViewMulit::StartAllCamerasCycle(unsigned seconds, bool adjustDivision)
+{
+    const bool started = m_parts->cycleController.StartAllCamerasCycle(seconds, adjustDivision);
+    if (started)
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
+bool CMainViewMulit::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds)
+{
+    const bool started = m_parts->cycleController.StartGroupCycle(group, window, seconds);
+    if (started)
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
 }
 
 CMainViewController* CMainViewMulit::GetCurrentController() const
