@@ -255,6 +255,12 @@ void CMainViewMulit::attach(CStreamPlayWindow& window)
     connect(&window, &CStreamPlayWindow::signalStreamChangedLiveView, &m_parts->requests,
             &CLiveViewRequests::onStreamChangedLiveview);
     m_parts->devices.AttachPlayWindow(window);
+    CCycleControls* cycles = &m_parts->cycles;
+    connect(&window, &CStreamPlayWindow::signalCycle, cycles, &CCycleControls::OnCycleBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCyclePre, cycles, &CCycleControls::OnCyclePreBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleNext, cycles, &CCycleControls::OnCycleNextBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleTimePre, cycles, &CCycleControls::onSetPreCycleTime);
+    connect(&window, &CStreamPlayWindow::signalCycleTimeNext, cycles, &CCycleControls::onSetNextCycleTime);
 }
 
 void CMainViewMulit::detach(CStreamPlayWindow& window)
@@ -264,6 +270,7 @@ void CMainViewMulit::detach(CStreamPlayWindow& window)
     window.SetExtraAction(nullptr);
     window.disconnect(&m_parts->requests);
     window.disconnect(&m_parts->devices);
+    window.disconnect(&m_parts->cycles);
 }
 
 void CMainViewMulit::CustomLayoutConfigChanged(LayoutChange change, SplitType splitType)

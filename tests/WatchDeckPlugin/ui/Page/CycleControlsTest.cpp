@@ -69,4 +69,25 @@ TEST_F(CycleControls, TheButtonsFollowTheCycleOfTheSelectedWindow)
     EXPECT_FALSE(cycle.isEnabled());
 }
 
+TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
+{
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), window(0), 20));
+    const auto press = [&](CLiveViewMenuMgr::LiveViewActionType action) {
+        emit window(0)->GetLiveViewMenuMgr()->SignalLiveViewActionTriggered(action, 0, 0);
+        test::settle();
+    };
+    press(CLiveViewMenuMgr::ActionCycle);
+    EXPECT_TRUE(window(0)->IsCyclePaused());
+    press(CLiveViewMenuMgr::ActionCycleNext);
+    EXPECT_EQ(shown(), std::vector<std::string>({"Dock", "", "", ""}));
+    press(CLiveViewMenuMgr::ActionCyclePre);
+    EXPECT_EQ(shown(), std::vector<std::string>({"Gate", "", "", ""}));
+    press(CLiveViewMenuMgr::ActionCycleTimeNext);
+    EXPECT_EQ(window(0)->GetCycleTime(), 40u);
+    press(CLiveViewMenuMgr::ActionCycle);
+    EXPECT_FALSE(window(0)->IsCyclePaused());
+}
+
 } // namespace
