@@ -132,8 +132,9 @@ public:
 
     /// The GUID of the running custom window cycle; empty otherwise.
     const std::string& GetCustomCycleGUID() const { return m_customCycleGuid; }
-    /// For tests: the runner of view cycles.
+    /// For tests: the runner of view cycles, and that of cameras paging through the windows.
     const OvixPlayWindow::CViewCycleWrapper& viewCycle() const { return *m_pViewCycle; }
+    const CPageCameraCycle& pageCycle() const { return m_pLiveView->GetPageCycle(); }
 
 signals:
     /// A cycle started, paused, resumed or stopped.

@@ -3,6 +3,7 @@
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/CycleClock.h>
 #include <ScreenModelKit/ItemRoles.h>
+#include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/controller/Cycle/ViewCycleWrapper.h>
 
@@ -68,6 +69,12 @@ protected:
     void pass(int64_t msec)
     {
         clock.advance(msec);
+        settlePage();
+    }
+    /// A page of cameras is switched over a few turns of the event loop.
+    void settlePage()
+    {
+        EXPECT_TRUE(test::waitUntil([&] { return !grid->controller.pageCycle().IsShowing(); }));
         test::settle();
     }
 
@@ -242,6 +249,7 @@ TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
     addCameras(7); // ten in all
     grid->area.SetSplitType(Split::Split4);
     ASSERT_TRUE(grid->controller.StartAllCamerasCycle(5, false));
+    settlePage();
     EXPECT_TRUE(grid->controller.IsGroupCycling());
     const std::vector<std::string> firstPage = grid->playing();
     EXPECT_EQ(std::count(firstPage.begin(), firstPage.end(), ""), 0);
@@ -257,6 +265,7 @@ TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
     EXPECT_EQ(seen.size(), 10u);
 
     EXPECT_TRUE(grid->controller.SwitchCycle(grid->windows[0], false));
+    settlePage();
     EXPECT_EQ(grid->playing(), secondPage);
 
     grid->controller.StopGroupCycle();
