@@ -1,5 +1,7 @@
 #include "MainViewMulit.h"
 
+#include "Cycle/CustomCycleTimeWnd.h"
+#include "Cycle/CycleTab.h"
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
@@ -121,6 +123,9 @@ struct CMainViewMulit::Parts {
     CPTZArea ptz{context,
                  {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
+    CCycleTab cycleTab{context,
+                       {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget,
+                        ui.m_pToolStackedWidget, ui.m_pLabelName, ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -170,10 +175,24 @@ void CMainViewMulit::connectParts()
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
     connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::cycleNameLabelWanted, &parts.cycles, &CCycleControls::ShowCycleNameLabel);
+    connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
+    connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
+    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalChangeCycleTime, &parts.cycles,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    parts.cycleTab.SetDwellSource([&parts] {
+        bool preset = true;
+        return unsigned(parts.cycles.GetCycleTime(preset));
+    });
     connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
             [&parts] { parts.cycles.UpdateCycleControls(); });
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
+    connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
+            &CMainViewMulit::SignalStopViewCyclesOfAllPages);
+    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
+            [this] { SetFullScreen(!IsFullScreen()); });
 }
 
 void CMainViewMulit::ConnectToHost()
@@ -209,8 +228,7 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
 
     CMVResourceModel& resources = m_parts->resources;
     m_parts->resourceController.SetModels(groupModel, viewModel);
-    // The cycle tab cycles the same views and cameras.
-    m_parts->cycleController.SetModels(groupModel, viewModel);
+    m_parts->cycleTab.InitModels();
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
     connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
@@ -396,12 +414,8 @@ bool CMainViewMulit::IsViewCycling() const
 
 bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
 {
-    CMainViewModel* views = m_parts->context.viewsModel();
-    if (!views)
-        return false;
-    const QModelIndex group =
-        viewGroupGuid.isEmpty() ? views->GetCustomViewRootIndex() : views->FindItemOfType107(viewGroupGuid);
-    const bool started = m_parts->cycleController.StartViewCycle(group, seconds);
+    // The cycle tab's controller has the views model of the cycle tree, in which an empty GUID names all custom views.
+    const bool started = m_parts->cycleController.StartViewGroupCycle(viewGroupGuid, seconds);
     if (started && m_parts->cycleController.IsViewCycling())
         m_parts->cycles.ShowCycleNameLabel();
     return started;
@@ -461,6 +475,11 @@ void CMainViewMulit::ClearCurrentView()
     }
     m_parts->cycleController.Reset();
     m_parts->resourceController.Reset();
+}
+
+void CMainViewMulit::StopViewCycle()
+{
+    m_parts->cycleController.StopViewCycle();
 }
 
 bool CMainViewMulit::Reset()
@@ -544,6 +563,8 @@ void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent&
         m_parts->modifiedMark.InviteToSave();
     if (state != StreamInfoChanged)
         m_parts->modifiedMark.UpdateViewModifiedState();
+    if (state <= RecordStopped || state == StreamConnected)
+        m_parts->cycleTab.UpdateCycleTreeCameraState(eventLiveView);
 }
 
 void CMainViewMulit::OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType)
