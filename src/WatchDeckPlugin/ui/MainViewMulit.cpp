@@ -495,7 +495,8 @@ bool CMainViewMulit::OpenView(const QModelIndex& view)
 
 bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group)
 {
-    return GetCurrentController()->OpenGroup(group);
+    bool preset = true;
+    return GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
 }
 
 bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover)

@@ -30,6 +30,7 @@ CCycleControls::CCycleControls(const PageContext& context, const Widgets& widget
     connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalHide, this, &CCycleControls::OnCycleConfigWindowHide);
     connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalChangeCycleTime, this,
             &CCycleControls::onSignalChangeCustomCycleTime);
+    m_ui.m_pBtnCycle->SetCycleState(CCycleButton::Stopped);
     connect(m_ui.m_pBtnCycle, &QToolButton::clicked, this, &CCycleControls::OnCycleBtnClicked);
     connect(m_ui.m_pBtnCycleStop, &QToolButton::clicked, this, &CCycleControls::onCycleStopBtnClicked);
     connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, this, &CCycleControls::OnCyclePreBtnClicked);

@@ -275,6 +275,30 @@ TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
     EXPECT_EQ(log.back(), 207);
 }
 
+TEST_F(Cycles, AGroupWithMoreCamerasThanWindowsTurnsPagesAndTakesOnlyItsOwnNewCameras)
+{
+    addCameras(9); // Hall holds ten, more than the nine windows
+    ASSERT_TRUE(grid->controller.OpenGroup(&site.group("Hall"), 5));
+    settlePage();
+    EXPECT_TRUE(grid->controller.IsGroupCycling());
+    EXPECT_EQ(grid->controller.GetCycleGroup(nullptr), &site.group("Hall"));
+    const std::vector<std::string> firstPage = grid->playing();
+    EXPECT_EQ(std::count(firstPage.begin(), firstPage.end(), "Gate"), 0);
+    pass(5 * kSecond);
+    EXPECT_NE(grid->playing(), firstPage);
+
+    site.addCamera("Yard", "Shed");
+    site.addCamera("Hall", "Stairs");
+    test::settle();
+    std::vector<std::string> queued;
+    for (const ovixzentor::ICamera* camera : grid->controller.pageCycle().GetCameras())
+        queued.push_back(camera->getName());
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "Stairs"), 1);
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "Shed"), 0);
+    const std::vector<int> log = cycleLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), 202), 1);
+}
+
 TEST_F(Cycles, AllCamerasStartNothingWhenTheyFitOrSomeAreDenied)
 {
     grid->area.SetSplitType(Split::Split4);
