@@ -473,6 +473,13 @@ void CMainViewMulit::ClearCurrentView()
         m_parts->modifiedMark.Clear();
         ui->m_pResource->setCurrentIndex({});
     }
+    // Each cycle that stops writes its entry of the operation log first.
+    for (CMainViewController* controller : {&m_parts->cycleController, &m_parts->resourceController}) {
+        controller->StopViewCycle();
+        controller->StopDefaultViewCycle();
+        controller->StopGroupCycle();
+        controller->StopSingleWndCycles();
+    }
     m_parts->cycleController.Reset();
     m_parts->resourceController.Reset();
 }

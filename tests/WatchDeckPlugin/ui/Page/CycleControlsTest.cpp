@@ -2,6 +2,7 @@
 
 #include <LiveCore/CycleClock.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <support/Operator.h>
 
 #include <QFrame>
 #include <QToolButton>
@@ -91,6 +92,25 @@ TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
     EXPECT_EQ(window(0)->GetCycleTime(), 40u);
     press(CLiveViewMenuMgr::ActionCycle);
     EXPECT_FALSE(window(0)->IsCyclePaused());
+}
+
+TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTheDivision)
+{
+    for (int i = 0; i < 7; ++i)
+        site.addCamera("Hall", "Extra " + std::to_string(i));
+    test::settle();
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    page->SwitchToCycleTab();
+    ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
+    test::settle();
+    EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+
+    press("m_pBtnCycleStop");
+    EXPECT_FALSE(page->GetCurrentController()->IsCycling());
+    EXPECT_TRUE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+    const auto codes = test::operationCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
 }
 
 } // namespace
