@@ -1,8 +1,11 @@
 #include "MainViewMulit.h"
 
+#include "Cycle/CustomCycleTimeWnd.h"
+#include "Cycle/CycleTab.h"
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
+#include "Page/CycleControls.h"
 #include "Page/DivisionActions.h"
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
@@ -113,10 +116,18 @@ struct CMainViewMulit::Parts {
         modifiedMark};
     CDeviceActions devices{context, {ui.m_pResource}};
     CSoundButtons sound{context, {ui.m_pVolumeBtn, ui.m_pVolumnOutBtn, ui.m_pVolumnInBtn}};
+    CCycleControls cycles{context,
+                          {ui.m_pBtnCycle, ui.m_pBtnCycleStop, ui.m_pBtnCyclePre, ui.m_pBtnCycleNext,
+                           ui.m_pBtnCyclePreviewCtrl, ui.m_pBtnTimePre, ui.m_pBtnTimeNext, ui.m_pBtnCutMore,
+                           ui.m_pLabelName, ui.m_pGroupFrame, ui.m_pFrameBottom, ui.m_pBtnViewSave,
+                           ui.m_pBtnViewSaveAs}};
     CPTZArea ptz{context,
                  {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
     CSpeakerPanels speakers{context, {ui.m_pBtnIPSpeaker}};
+    CCycleTab cycleTab{context,
+                       {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget,
+                        ui.m_pToolStackedWidget, ui.m_pLabelName, ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -165,8 +176,25 @@ void CMainViewMulit::connectParts()
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, [&parts] { parts.modifiedMark.HideSaveTip(); });
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
+    connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::cycleNameLabelWanted, &parts.cycles, &CCycleControls::ShowCycleNameLabel);
+    connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
+    connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
+    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalChangeCycleTime, &parts.cycles,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    parts.cycleTab.SetDwellSource([&parts] {
+        bool preset = true;
+        return unsigned(parts.cycles.GetCycleTime(preset));
+    });
+    connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
+            [&parts] { parts.cycles.UpdateCycleControls(); });
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
+    connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
+            &CMainViewMulit::SignalStopViewCyclesOfAllPages);
+    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
+            [this] { SetFullScreen(!IsFullScreen()); });
 }
 
 void CMainViewMulit::ConnectToHost()
@@ -202,6 +230,7 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
 
     CMVResourceModel& resources = m_parts->resources;
     m_parts->resourceController.SetModels(groupModel, viewModel);
+    m_parts->cycleTab.InitModels();
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
     connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
@@ -246,6 +275,12 @@ void CMainViewMulit::attach(CStreamPlayWindow& window)
     connect(&window, &CStreamPlayWindow::signalStreamChangedLiveView, &m_parts->requests,
             &CLiveViewRequests::onStreamChangedLiveview);
     m_parts->devices.AttachPlayWindow(window);
+    CCycleControls* cycles = &m_parts->cycles;
+    connect(&window, &CStreamPlayWindow::signalCycle, cycles, &CCycleControls::OnCycleBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCyclePre, cycles, &CCycleControls::OnCyclePreBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleNext, cycles, &CCycleControls::OnCycleNextBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleTimePre, cycles, &CCycleControls::onSetPreCycleTime);
+    connect(&window, &CStreamPlayWindow::signalCycleTimeNext, cycles, &CCycleControls::onSetNextCycleTime);
 }
 
 void CMainViewMulit::detach(CStreamPlayWindow& window)
@@ -255,6 +290,7 @@ void CMainViewMulit::detach(CStreamPlayWindow& window)
     window.SetExtraAction(nullptr);
     window.disconnect(&m_parts->requests);
     window.disconnect(&m_parts->devices);
+    window.disconnect(&m_parts->cycles);
 }
 
 void CMainViewMulit::CustomLayoutConfigChanged(LayoutChange change, SplitType splitType)
@@ -358,6 +394,51 @@ void CMainViewMulit::SetPlayWindowsMainViewHidden(bool hidden)
         window->setMainViewHidden(hidden);
 }
 
+void CMainViewMulit::SetCycleTime(unsigned seconds, bool preset)
+{
+    m_parts->cycles.SetCycleTime(seconds, preset);
+}
+
+int CMainViewMulit::GetCycleTime(bool& preset) const
+{
+    return m_parts->cycles.GetCycleTime(preset);
+}
+
+void CMainViewMulit::SwitchToCycleTab()
+{
+    m_parts->leftPanel.SwitchToCycleTab();
+}
+
+bool CMainViewMulit::IsViewCycling() const
+{
+    return GetCurrentController()->IsViewCycling();
+}
+
+bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
+{
+    // The cycle tab's controller has the views model of the cycle tree, in which an empty GUID names all custom views.
+    const bool started = m_parts->cycleController.StartViewGroupCycle(viewGroupGuid, seconds);
+    if (started && m_parts->cycleController.IsViewCycling())
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
+bool CMainViewMulit::StartAllCamerasCycle(unsigned seconds, bool adjustDivision)
+{
+    const bool started = m_parts->cycleController.StartAllCamerasCycle(seconds, adjustDivision);
+    if (started)
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
+bool CMainViewMulit::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds)
+{
+    const bool started = m_parts->cycleController.StartGroupCycle(group, window, seconds);
+    if (started)
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
 CMainViewController* CMainViewMulit::GetCurrentController() const
 {
     return &m_parts->context.currentController();
@@ -394,8 +475,20 @@ void CMainViewMulit::ClearCurrentView()
         m_parts->modifiedMark.Clear();
         ui->m_pResource->setCurrentIndex({});
     }
+    // Each cycle that stops writes its entry of the operation log first.
+    for (CMainViewController* controller : {&m_parts->cycleController, &m_parts->resourceController}) {
+        controller->StopViewCycle();
+        controller->StopDefaultViewCycle();
+        controller->StopGroupCycle();
+        controller->StopSingleWndCycles();
+    }
     m_parts->cycleController.Reset();
     m_parts->resourceController.Reset();
+}
+
+void CMainViewMulit::StopViewCycle()
+{
+    m_parts->cycleController.StopViewCycle();
 }
 
 bool CMainViewMulit::Reset()
@@ -411,7 +504,8 @@ bool CMainViewMulit::OpenView(const QModelIndex& view)
 
 bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group)
 {
-    return GetCurrentController()->OpenGroup(group);
+    bool preset = true;
+    return GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
 }
 
 bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover)
@@ -480,6 +574,8 @@ void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent&
         m_parts->modifiedMark.InviteToSave();
     if (state != StreamInfoChanged)
         m_parts->modifiedMark.UpdateViewModifiedState();
+    if (state <= RecordStopped || state == StreamConnected)
+        m_parts->cycleTab.UpdateCycleTreeCameraState(eventLiveView);
 }
 
 void CMainViewMulit::OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType)

@@ -88,6 +88,16 @@ public:
     void MoveFrameWorkWnd();
     void SetPlayWindowsMainViewHidden(bool hidden);
 
+    /// The dwell time of the page's cycles, and whether it is one of the presets.
+    void SetCycleTime(unsigned seconds, bool preset);
+    int GetCycleTime(bool& preset) const;
+    void SwitchToCycleTab();
+    bool IsViewCycling() const;
+    /// An empty GUID cycles all custom views. These three start on the cycle tab's controller.
+    bool StartViewCycle(const QString& viewGroupGuid, unsigned seconds);
+    bool StartAllCamerasCycle(unsigned seconds, bool adjustDivision);
+    bool StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds);
+
     CMainViewController* GetCurrentController() const;
     bool IsResourceTabCurrent() const;
     /// An index of the views model.
@@ -97,6 +107,8 @@ public:
     bool IsCurrentViewDefault() const;
     /// Stops everything that the page shows.
     void ClearCurrentView();
+    /// Stops a view cycle of the cycle tab, and nothing else.
+    void StopViewCycle();
     bool Reset();
     bool OpenView(const QModelIndex& view);
     bool OpenGroup(ovixzentor::IGroup* group);
@@ -119,6 +131,8 @@ signals:
     void SignalResetViewInOtherMainViews(const std::string& viewGuid, int exceptMainViewIndex);
     /// The page wants to leave its screen; whoever holds the screens closes it.
     void SignalCloseRequested();
+    /// A view-group cycle is about to start here, and only one page runs such a cycle at a time.
+    void SignalStopViewCyclesOfAllPages();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -1,0 +1,225 @@
+#include "CycleControls.h"
+
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleConfigWidget.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace WatchDeckPlugin {
+namespace {
+
+constexpr int kNameLabelReserve = 260;
+constexpr int kNameLabelMargin = 48;
+constexpr int kElideMargin = 5;
+constexpr int kMinute = 60;
+constexpr int kPageKey = CCycleConfigWidget::kGeneralKey;
+
+} // namespace
+
+CCycleControls::CCycleControls(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pCycleConfigWidget(new CCycleConfigWidget(widgets.m_pBtnCyclePreviewCtrl))
+{
+    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CCycleControls::OnCyclePreviewCtrlBtnClicked);
+    connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalHide, this, &CCycleControls::OnCycleConfigWindowHide);
+    connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalChangeCycleTime, this,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    m_ui.m_pBtnCycle->SetCycleState(CCycleButton::Stopped);
+    connect(m_ui.m_pBtnCycle, &QToolButton::clicked, this, &CCycleControls::OnCycleBtnClicked);
+    connect(m_ui.m_pBtnCycleStop, &QToolButton::clicked, this, &CCycleControls::onCycleStopBtnClicked);
+    connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, this, &CCycleControls::OnCyclePreBtnClicked);
+    connect(m_ui.m_pBtnCycleNext, &QToolButton::clicked, this, &CCycleControls::OnCycleNextBtnClicked);
+    connect(m_ui.m_pBtnTimePre, &QToolButton::clicked, this, &CCycleControls::onSetPreCycleTime);
+    connect(m_ui.m_pBtnTimeNext, &QToolButton::clicked, this, &CCycleControls::onSetNextCycleTime);
+    connect(&m_context.cycleController, &CMainViewController::SignalUpdateCycleState, this,
+            &CCycleControls::UpdateCycleControls);
+    UpdateCycleControls();
+}
+
+void CCycleControls::SetCycleTime(unsigned seconds, bool preset)
+{
+    picker().SetCycleTime(seconds, preset ? CCycleConfigWidget::Preset : CCycleConfigWidget::Custom, kPageKey);
+    UpdateCycleTimeText();
+}
+
+int CCycleControls::GetCycleTime(bool& preset) const
+{
+    preset = picker().GetCycleMode(kPageKey) == CCycleConfigWidget::Preset;
+    return picker().GetCycleTime();
+}
+
+void CCycleControls::UpdateCycleTimeText()
+{
+    const int seconds = picker().GetCycleTime();
+    const bool minutes = seconds == kMinute || seconds == 3 * kMinute || seconds == 5 * kMinute;
+    m_ui.m_pBtnCyclePreviewCtrl->setText(minutes ? QString::number(seconds / kMinute) + ' ' + CMainViewMulit::tr("Min")
+                                                 : CMainViewMulit::tr("%1s").arg(seconds));
+    m_ui.m_pBtnTimePre->setEnabled(!picker().IsFirstTime());
+    m_ui.m_pBtnTimeNext->setEnabled(!picker().IsLastTime());
+}
+
+void CCycleControls::OnCycleBtnClicked()
+{
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    CMainViewController& controller = m_context.cycleController;
+    if (controller.CanControlCycle(window))
+        controller.PauseCycle(window, !controller.IsCyclePaused(window));
+}
+
+void CCycleControls::onCycleStopBtnClicked()
+{
+    if (!m_context.cycleController.CanControlCycle(m_context.area.GetSelectedPlayWindow()))
+        return;
+    emit stopRequested();
+    if (IsCycleToolbarShown())
+        ShowViewSaveButton();
+}
+
+void CCycleControls::OnCyclePreBtnClicked()
+{
+    m_context.currentController().SwitchCycle(m_context.area.GetSelectedPlayWindow(), false);
+}
+
+void CCycleControls::OnCycleNextBtnClicked()
+{
+    m_context.currentController().SwitchCycle(m_context.area.GetSelectedPlayWindow(), true);
+}
+
+void CCycleControls::OnCyclePreviewCtrlBtnClicked()
+{
+    QToolButton* button = m_ui.m_pBtnCyclePreviewCtrl;
+    if (m_pPopupOwnerBtn == button) {
+        picker().SaveCurrentCycleTime();
+        m_pPopupOwnerBtn = nullptr;
+        return;
+    }
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const int seconds = m_context.cycleController.GetCycleTime(window);
+    if (m_context.cycleController.IsCycling()) {
+        const int key = window ? window->GetWindowIndex() : kPageKey;
+        if (seconds != -1)
+            picker().SetCycleTime(unsigned(seconds), picker().GetCycleMode(key), key);
+        else
+            picker().ApplySavedCycleTime(key);
+    }
+    picker().SetButtonsEnabled(true, true);
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    picker().move(corner.x() - picker().width() / 2, corner.y() - picker().height());
+    picker().show();
+    m_pPopupOwnerBtn = button;
+}
+
+void CCycleControls::onSetPreCycleTime()
+{
+    picker().SelectPrevTime();
+    UpdateCycleTimeText();
+}
+
+void CCycleControls::onSetNextCycleTime()
+{
+    picker().SelectNextTime();
+    UpdateCycleTimeText();
+}
+
+void CCycleControls::OnCycleConfigWindowHide()
+{
+    UpdateCycleTimeText();
+    m_pPopupOwnerBtn = nullptr;
+}
+
+// The picker tells of every time that it takes, also when it only shows the time of a cycle that runs; a time that
+// the cycle has already must not restart its period.
+void CCycleControls::onSignalChangeCustomCycleTime(int seconds)
+{
+    if (seconds <= 0)
+        return;
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    if (window && window->IsStreamCycling()) {
+        if (int(window->GetCycleTime()) != seconds)
+            window->SetCycleTime(unsigned(seconds));
+        return;
+    }
+    CMainViewController& controller = m_context.cycleController;
+    if (!controller.IsCycling() || controller.GetCycleTime(window) != seconds)
+        controller.SetCycleTime(unsigned(seconds));
+}
+
+void CCycleControls::showDwellOf(const CStreamPlayWindow* window)
+{
+    const int seconds = m_context.cycleController.GetCycleTime(window);
+    const int key = window ? window->GetWindowIndex() : kPageKey;
+    if (seconds != -1)
+        picker().SetCycleTime(unsigned(seconds), picker().GetCycleMode(key), key);
+    else
+        picker().ApplySavedCycleTime(key);
+    if (!m_context.cycleController.IsCycling())
+        picker().ResetSavedCycleTime();
+    UpdateCycleTimeText();
+}
+
+void CCycleControls::UpdateCycleControls()
+{
+    QToolButton* const buttons[] = {m_ui.m_pBtnCycle, m_ui.m_pBtnCycleStop, m_ui.m_pBtnCyclePre, m_ui.m_pBtnCycleNext};
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    if (!window) {
+        for (QToolButton* button : buttons)
+            button->setEnabled(false);
+        emit SingalCycleToFullScreen(false);
+        return;
+    }
+    CMainViewController& controller = m_context.cycleController;
+    const ovixzentor::ICamera* shown = window->GetPreviewCamera();
+    if (window->IsStreamCycling() && shown)
+        m_ui.m_pLabelName->setText(QString::fromStdString(shown->getName()));
+
+    const bool applies = controller.CanControlCycle(window);
+    m_ui.m_pBtnCycle->SetCycleState(!applies                           ? CCycleButton::Stopped
+                                    : controller.IsCyclePaused(window) ? CCycleButton::Paused
+                                                                       : CCycleButton::Cycling);
+    for (QToolButton* button : buttons)
+        button->setEnabled(applies);
+    emit SingalCycleToFullScreen(applies);
+    m_ui.m_pBtnCutMore->setEnabled(!controller.IsGroupCycling() && !controller.IsDefaultViewCycling());
+    showDwellOf(window);
+
+    const bool named = controller.IsViewCycling() || controller.IsDefaultViewCycling()
+                       || m_context.currentController().IsGroupCycling() || window->IsStreamCycling() || shown;
+    if (!named)
+        m_ui.m_pLabelName->clear();
+}
+
+void CCycleControls::ShowCycleNameLabel()
+{
+    m_ui.m_pBtnViewSave->hide();
+    m_ui.m_pBtnViewSaveAs->hide();
+    m_ui.m_pGroupFrame->show();
+    QLabel* label = m_ui.m_pLabelName;
+    label->setFixedWidth((m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2 - kNameLabelMargin);
+    const QString text = label->text();
+    label->setToolTip(text);
+    const QFontMetrics metrics(label->font());
+    if (metrics.horizontalAdvance(text) >= label->width())
+        label->setText(metrics.elidedText(text, Qt::ElideRight, label->width() - kElideMargin));
+    label->show();
+}
+
+void CCycleControls::ShowViewSaveButton()
+{
+    m_ui.m_pBtnViewSave->show();
+    m_ui.m_pBtnViewSaveAs->hide();
+    m_ui.m_pGroupFrame->hide();
+    m_ui.m_pLabelName->hide();
+}
+
+bool CCycleControls::IsCycleToolbarShown() const
+{
+    return m_ui.m_pBtnTimeNext->isVisible();
+}
+
+} // namespace WatchDeckPlugin

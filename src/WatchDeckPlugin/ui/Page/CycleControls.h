@@ -1,0 +1,80 @@
+// The cycle controls of a page's bottom toolbar: start, pause and resume, stop, the steps, and the dwell time with
+// its two stepping buttons. They follow the cycles of the cycle tab's controller.
+#pragma once
+
+#include <WatchDeckPlugin/ui/PageContext.h>
+
+#include <QObject>
+
+class CCycleButton;
+class CCycleConfigWidget;
+class CStreamPlayWindow;
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace WatchDeckPlugin {
+
+class CCycleControls : public QObject {
+    Q_OBJECT
+
+public:
+    struct Widgets {
+        CCycleButton* m_pBtnCycle;
+        QToolButton* m_pBtnCycleStop;
+        QToolButton* m_pBtnCyclePre;
+        QToolButton* m_pBtnCycleNext;
+        QToolButton* m_pBtnCyclePreviewCtrl;
+        QToolButton* m_pBtnTimePre;
+        QToolButton* m_pBtnTimeNext;
+        QToolButton* m_pBtnCutMore;
+        QLabel* m_pLabelName;
+        QFrame* m_pGroupFrame;
+        QFrame* m_pFrameBottom;
+        QToolButton* m_pBtnViewSave;
+        QToolButton* m_pBtnViewSaveAs;
+    };
+
+    CCycleControls(const PageContext& context, const Widgets& widgets);
+
+    void SetCycleTime(unsigned seconds, bool preset);
+    /// Seconds; `preset` tells whether they are one of the presets.
+    int GetCycleTime(bool& preset) const;
+    void UpdateCycleTimeText();
+    void UpdateCycleControls();
+    void ShowCycleNameLabel();
+    void ShowViewSaveButton();
+    bool IsCycleToolbarShown() const;
+
+    // Wired to the toolbar and to every play window.
+    void OnCycleBtnClicked();
+    void onCycleStopBtnClicked();
+    void OnCyclePreBtnClicked();
+    void OnCycleNextBtnClicked();
+    void OnCyclePreviewCtrlBtnClicked();
+    void onSetPreCycleTime();
+    void onSetNextCycleTime();
+    void OnCycleConfigWindowHide();
+    void onSignalChangeCustomCycleTime(int seconds);
+
+    /// The dwell-time picker, shown as a pop-up over the dwell-time button.
+    CCycleConfigWidget& picker() const { return *m_pCycleConfigWidget; }
+
+signals:
+    /// True while the controls apply to the selected window.
+    void SingalCycleToFullScreen(bool bCycle);
+    /// Everything on the page is to stop.
+    void stopRequested();
+
+private:
+    /// The dwell time that the controls show for the selected window, or the page-wide one.
+    void showDwellOf(const CStreamPlayWindow* window);
+
+    const PageContext& m_context;
+    const Widgets m_ui;
+    CCycleConfigWidget* const m_pCycleConfigWidget;
+    /// The button whose pop-up is open, or null.
+    QToolButton* m_pPopupOwnerBtn = nullptr;
+};
+
+} // namespace WatchDeckPlugin

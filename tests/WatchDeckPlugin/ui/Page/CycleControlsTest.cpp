@@ -1,0 +1,116 @@
+#include "../PageTest.h"
+
+#include <LiveCore/CycleClock.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <support/Operator.h>
+
+#include <QFrame>
+#include <QToolButton>
+
+namespace {
+
+// The texts are the translation keys, as the tests install no translation.
+class CycleControls : public test::PageTest {
+protected:
+    /// Those of the page's toolbar; the custom cycles' bar has buttons of the same names.
+    QFrame& toolbar() const { return child<QFrame>("m_pFrameBottom"); }
+    QToolButton& button(const QString& name) const { return *toolbar().findChild<QToolButton*>(name); }
+    void press(const QString& name) const { button(name).click(); }
+    QString dwellText() const { return button("m_pBtnCyclePreviewCtrl").text(); }
+
+    LiveCore::CManualCycleClock clock;
+};
+
+TEST_F(CycleControls, TheDwellTimeReadsInMinutesOrSecondsAndTheStepsStopAtTheEnds)
+{
+    const struct {
+        unsigned seconds;
+        bool preset;
+        QString text;
+        bool shorter, longer;
+    } cases[] = {
+        {5, true, "5s", false, true},      {20, true, "20s", true, true},
+        {60, true, "1 Min", true, true},   {180, true, "3 Min", true, true},
+        {300, true, "5 Min", true, false}, {75, false, "75s", true, false}, // the custom time comes after the presets
+    };
+    for (const auto& c : cases) {
+        page->SetCycleTime(c.seconds, c.preset);
+        EXPECT_EQ(dwellText(), c.text) << c.seconds;
+        EXPECT_EQ(button("m_pBtnTimePre").isEnabled(), c.shorter) << c.seconds;
+        EXPECT_EQ(button("m_pBtnTimeNext").isEnabled(), c.longer) << c.seconds;
+    }
+
+    press("m_pBtnTimePre");
+    press("m_pBtnTimePre");
+    EXPECT_EQ(dwellText(), "3 Min");
+    bool preset = false;
+    EXPECT_EQ(page->GetCycleTime(preset), 180);
+    EXPECT_TRUE(preset);
+}
+
+TEST_F(CycleControls, TheButtonsFollowTheCycleOfTheSelectedWindow)
+{
+    page->SetSplitType(Split::Split4);
+    auto& cycle = *toolbar().findChild<CCycleButton*>(); // its name changes with its look
+    EXPECT_FALSE(cycle.isEnabled());
+    EXPECT_FALSE(button("m_pBtnCycleNext").isEnabled());
+
+    page->SetSelectedPlayWindow(window(1));
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), window(1), 20));
+    test::settle();
+    EXPECT_TRUE(cycle.isEnabled());
+    EXPECT_EQ(cycle.toolTip(), "PauseCycling");
+    EXPECT_EQ(dwellText(), "20s");
+
+    cycle.click();
+    EXPECT_TRUE(window(1)->IsCyclePaused());
+    press("m_pBtnCycleNext");
+    EXPECT_EQ(shown(), std::vector<std::string>({"", "Dock", "", ""}));
+    EXPECT_TRUE(window(1)->IsCyclePaused());
+
+    press("m_pBtnCycleStop");
+    EXPECT_FALSE(window(1)->IsStreamCycling());
+    EXPECT_FALSE(cycle.isEnabled());
+}
+
+TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
+{
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), window(0), 20));
+    const auto press = [&](CLiveViewMenuMgr::LiveViewActionType action) {
+        emit window(0)->GetLiveViewMenuMgr()->SignalLiveViewActionTriggered(action, 0, 0);
+        test::settle();
+    };
+    press(CLiveViewMenuMgr::ActionCycle);
+    EXPECT_TRUE(window(0)->IsCyclePaused());
+    press(CLiveViewMenuMgr::ActionCycleNext);
+    EXPECT_EQ(shown(), std::vector<std::string>({"Dock", "", "", ""}));
+    press(CLiveViewMenuMgr::ActionCyclePre);
+    EXPECT_EQ(shown(), std::vector<std::string>({"Gate", "", "", ""}));
+    press(CLiveViewMenuMgr::ActionCycleTimeNext);
+    EXPECT_EQ(window(0)->GetCycleTime(), 40u);
+    press(CLiveViewMenuMgr::ActionCycle);
+    EXPECT_FALSE(window(0)->IsCyclePaused());
+}
+
+TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTheDivision)
+{
+    for (int i = 0; i < 7; ++i)
+        site.addCamera("Hall", "Extra " + std::to_string(i));
+    test::settle();
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    page->SwitchToCycleTab();
+    ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
+    test::settle();
+    EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+
+    press("m_pBtnCycleStop");
+    EXPECT_FALSE(page->GetCurrentController()->IsCycling());
+    EXPECT_TRUE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+    const auto codes = test::operationCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
+}
+
+} // namespace
