@@ -5,6 +5,7 @@
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
+#include "Page/CycleControls.h"
 #include "Page/DivisionActions.h"
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
@@ -114,12 +115,17 @@ struct CMainViewMulit::Parts {
         modifiedMark};
     CDeviceActions devices{context, {ui.m_pResource}};
     CSoundButtons sound{context, {ui.m_pVolumeBtn, ui.m_pVolumnOutBtn, ui.m_pVolumnInBtn}};
+    CCycleControls cycles{context,
+                          {ui.m_pBtnCycle, ui.m_pBtnCycleStop, ui.m_pBtnCyclePre, ui.m_pBtnCycleNext,
+                           ui.m_pBtnCyclePreviewCtrl, ui.m_pBtnTimePre, ui.m_pBtnTimeNext, ui.m_pBtnCutMore,
+                           ui.m_pLabelName, ui.m_pGroupFrame, ui.m_pFrameBottom, ui.m_pBtnViewSave,
+                           ui.m_pBtnViewSaveAs}};
     CPTZArea ptz{context,
                  {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
     CCycleTab cycleTab{context,
-                       {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget,
-                        ui.m_pToolStackedWidget, ui.m_pLabelName, ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
+                       {ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget, ui.m_pToolStackedWidget, ui.m_pLabelName,
+                        ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -168,13 +174,29 @@ void CMainViewMulit::connectParts()
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, [&parts] { parts.modifiedMark.HideSaveTip(); });
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
+    connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
+            [&parts] { parts.cycles.UpdateCycleControls(); });
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
     connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
             &CMainViewMulit::SignalStopViewCyclesOfAllPages);
-    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
+    CustomCycleTimeWnd* cycleBar = parts.cycleTab.GetCycleTimeConfigWidget();
+    connect(cycleBar, &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
             [this] { SetFullScreen(!IsFullScreen()); });
+    connect(cycleBar, &CustomCycleTimeWnd::signalChangeCycleTime, &parts.cycles,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    parts.cycleTab.SetDwellSource([&parts] {
+        bool preset = true;
+        return static_cast<unsigned>(parts.cycles.GetCycleTime(preset));
+    });
+    connect(&parts.cycleTab, &CCycleTab::cycleNameLabelWanted, &parts.cycles, [&parts] {
+        if (!parts.cycles.IsCycleToolbarShown())
+            parts.cycles.ShowCycleNameLabel();
+    });
+    connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
+    connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
 }
 
 void CMainViewMulit::ConnectToHost()
@@ -210,6 +232,7 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
 
     CMVResourceModel& resources = m_parts->resources;
     m_parts->resourceController.SetModels(groupModel, viewModel);
+    // The cycle tab's controller cycles what the cycle tree shows, so that the tree's rows are its own.
     m_parts->cycleTab.InitModels();
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
@@ -255,6 +278,12 @@ void CMainViewMulit::attach(CStreamPlayWindow& window)
     connect(&window, &CStreamPlayWindow::signalStreamChangedLiveView, &m_parts->requests,
             &CLiveViewRequests::onStreamChangedLiveview);
     m_parts->devices.AttachPlayWindow(window);
+    CCycleControls* cycles = &m_parts->cycles;
+    connect(&window, &CStreamPlayWindow::signalCycle, cycles, &CCycleControls::OnCycleBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCyclePre, cycles, &CCycleControls::OnCyclePreBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleNext, cycles, &CCycleControls::OnCycleNextBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleTimePre, cycles, &CCycleControls::onSetPreCycleTime);
+    connect(&window, &CStreamPlayWindow::signalCycleTimeNext, cycles, &CCycleControls::onSetNextCycleTime);
 }
 
 void CMainViewMulit::detach(CStreamPlayWindow& window)
@@ -264,6 +293,7 @@ void CMainViewMulit::detach(CStreamPlayWindow& window)
     window.SetExtraAction(nullptr);
     window.disconnect(&m_parts->requests);
     window.disconnect(&m_parts->devices);
+    window.disconnect(&m_parts->cycles);
 }
 
 void CMainViewMulit::CustomLayoutConfigChanged(LayoutChange change, SplitType splitType)
@@ -365,6 +395,56 @@ void CMainViewMulit::SetPlayWindowsMainViewHidden(bool hidden)
 {
     for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
         window->setMainViewHidden(hidden);
+}
+
+void CMainViewMulit::SetCycleTime(unsigned seconds, bool preset)
+{
+    m_parts->cycles.SetCycleTime(seconds, preset);
+}
+
+int CMainViewMulit::GetCycleTime(bool& preset) const
+{
+    return m_parts->cycles.GetCycleTime(preset);
+}
+
+void CMainViewMulit::SwitchToCycleTab()
+{
+    m_parts->leftPanel.SwitchToCycleTab();
+}
+
+bool CMainViewMulit::IsViewCycling() const
+{
+    return GetCurrentController()->IsViewCycling();
+}
+
+bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
+{
+    // The cycle tab's controller knows the views by the cycle tree's model.
+    CMainViewModel* views = m_parts->cycleTab.GetViewsModel();
+    if (!views)
+        return false;
+    const QModelIndex group =
+        viewGroupGuid.isEmpty() ? views->GetCustomViewRootIndex() : views->FindItemOfType107(viewGroupGuid);
+    const bool started = m_parts->cycleController.StartViewCycle(group, seconds);
+    if (started && m_parts->cycleController.IsViewCycling())
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
+bool CMainViewMulit::StartAllCamerasCycle(unsigned seconds, bool adjustDivision)
+{
+    const bool started = m_parts->cycleController.StartAllCamerasCycle(seconds, adjustDivision);
+    if (started)
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
+}
+
+bool CMainViewMulit::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds)
+{
+    const bool started = m_parts->cycleController.StartGroupCycle(group, window, seconds);
+    if (started)
+        m_parts->cycles.ShowCycleNameLabel();
+    return started;
 }
 
 CMainViewController* CMainViewMulit::GetCurrentController() const

@@ -88,6 +88,16 @@ public:
     void MoveFrameWorkWnd();
     void SetPlayWindowsMainViewHidden(bool hidden);
 
+    /// The dwell time of the page's cycles, and whether it is one of the presets.
+    void SetCycleTime(unsigned seconds, bool preset);
+    int GetCycleTime(bool& preset) const;
+    void SwitchToCycleTab();
+    bool IsViewCycling() const;
+    /// An empty GUID cycles all custom views. These three start on the cycle tab's controller.
+    bool StartViewCycle(const QString& viewGroupGuid, unsigned seconds);
+    bool StartAllCamerasCycle(unsigned seconds, bool adjustDivision);
+    bool StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds);
+
     CMainViewController* GetCurrentController() const;
     bool IsResourceTabCurrent() const;
     /// An index of the views model.

@@ -65,6 +65,12 @@ void CStreamPlayWindow::connectCore()
     connect(commands, &CLiveViewCommands::signalCheckTime, this, &CStreamPlayWindow::signalCheckTime);
     connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
+    connect(commands, &CLiveViewCommands::signalCycle, this, &CStreamPlayWindow::signalCycle);
+    connect(commands, &CLiveViewCommands::signalCyclePre, this, &CStreamPlayWindow::signalCyclePre);
+    connect(commands, &CLiveViewCommands::signalCycleNext, this, &CStreamPlayWindow::signalCycleNext);
+    connect(commands, &CLiveViewCommands::signalCycleTime, this, &CStreamPlayWindow::signalCycleTime);
+    connect(commands, &CLiveViewCommands::signalCycleTimePre, this, &CStreamPlayWindow::signalCycleTimePre);
+    connect(commands, &CLiveViewCommands::signalCycleTimeNext, this, &CStreamPlayWindow::signalCycleTimeNext);
 
     if (const CInstantPlaybackPresenter* playback = core->InstantPlayback()) {
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,

@@ -132,6 +132,13 @@ signals:
     void SignalRecordFinishFileState();
     void SignalPlayClosedByBtn();
     void signalCheckTime(const std::string& strCameraGuid);
+    // The window's cycle buttons, which the page answers.
+    void signalCycle();
+    void signalCyclePre();
+    void signalCycleNext();
+    void signalCycleTime();
+    void signalCycleTimePre();
+    void signalCycleTimeNext();
     void signalPlayResult(bool bSucceed);
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& strGUID, ScreenModelKit::CItemType enumItemType);
     void signalUploadPrevieErrorCode(int module, int code);

@@ -7,6 +7,7 @@
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <ovixzentor/IGroup.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
@@ -63,6 +64,7 @@ void CWorkStateRestorer::RestoreState() const
     if (isLiveViewRestored()) {
         RestoreViewLiveViewState();
         LOG_INFO("RestoreViewLiveViewState success. iMainViewIndex--%d", m_screen);
+        RestoreCycleTimeState();
         if (placesHold)
             RestoreGroupLiveViewState();
         LOG_INFO("RestoreGroupLiveViewState success. iMainViewIndex--%d", m_screen);
@@ -149,8 +151,13 @@ void CWorkStateRestorer::RestoreViewLiveViewState() const
 {
     for (const ViewWorkState& saved : keeper().GetViewWorkStates()) {
         CMainViewMulit* page = m_screens.openPage(m_screen);
-        if (!page || saved.screen != m_screen || saved.dwellSeconds > 0)
+        if (!page || saved.screen != m_screen)
             continue;
+        if (saved.dwellSeconds > 0) {
+            page->SwitchToCycleTab();
+            page->StartViewCycle(QString::fromStdString(saved.viewGuid), unsigned(saved.dwellSeconds));
+            continue;
+        }
         const QModelIndex view = m_screens.viewsModel(m_screen)->FindIndexByGUID(saved.viewGuid);
         if (view.isValid())
             page->OpenView(view);
@@ -171,6 +178,47 @@ void CWorkStateRestorer::RestoreGroupLiveViewState() const
             camera->getCameraDeviceData().serialNumber, camera->getChannelNo());
         page->StartCameraLiveView(camera, window, /*recover*/ true);
     }
+    RestoreGroupCycles();
+}
+
+void CWorkStateRestorer::RestoreGroupCycles() const
+{
+    for (const GroupWorkState& saved : keeper().GetGroupWorkStates()) {
+        ovixzentor::IGroup* group =
+            saved.groupGuid.empty() ? nullptr : m_screens.groupModel().FindAreaByAreaID(saved.groupGuid);
+        if (!group || group->getGUID().empty() || saved.values.size() < kSingleWindowCycleValues)
+            continue;
+        CStreamPlayWindow* window = m_screens.GetWindowAtPosition(saved.values[1]);
+        CMainViewMulit* page = m_screens.openPage(m_screen);
+        if (!window || CScreenSet::GetScreenOfPosition(saved.values[1]) != m_screen || !page)
+            continue;
+        page->SwitchToCycleTab();
+        const unsigned dwell = unsigned(std::max(saved.values[0], 1));
+        if (saved.values.size() > kSingleWindowCycleValues)
+            page->StartAllCamerasCycle(dwell, false);
+        else
+            page->StartGroupCycle(group, window, dwell);
+    }
+}
+
+void CWorkStateRestorer::RestoreCycleTimeState() const
+{
+    constexpr int kDefaultDwell = 20;
+    int dwell = kDefaultDwell;
+    bool preset = true;
+    for (const QString& part : QString::fromStdString(keeper().GetCycleTimeState()).split('_', Qt::SkipEmptyParts)) {
+        const QStringList fields = part.split('-', Qt::SkipEmptyParts);
+        if (fields.isEmpty() || m_screens.GetMainViewIndexByName(fields[0].toStdString()) != m_screen)
+            continue;
+        if (fields.size() > 1)
+            dwell = fields[1].toInt();
+        if (fields.size() > 2)
+            preset = fields[2].toInt() == 0;
+    }
+    if (dwell < 1)
+        dwell = kDefaultDwell;
+    if (CMainViewMulit* page = m_screens.openPage(m_screen))
+        page->SetCycleTime(unsigned(dwell), preset);
 }
 
 std::optional<int> CWorkStateRestorer::savedSplitType() const

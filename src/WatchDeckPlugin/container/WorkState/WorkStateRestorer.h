@@ -24,7 +24,10 @@ private:
     /// False when the custom division in which the cameras were placed is gone.
     bool RestoreLayoutState() const;
     void RestoreViewLiveViewState() const;
+    /// The cameras of single windows, then the cycles of groups.
     void RestoreGroupLiveViewState() const;
+    void RestoreGroupCycles() const;
+    void RestoreCycleTimeState() const;
 
     std::optional<int> savedSplitType() const;
 

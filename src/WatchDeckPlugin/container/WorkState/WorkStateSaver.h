@@ -1,8 +1,11 @@
 // Writes down what every page shows, so that the next start can show it again.
 #pragma once
 
+class QModelIndex;
+
 namespace WatchDeckPlugin {
 
+class CMainViewMulit;
 class CScreenSet;
 
 class CWorkStateSaver {
@@ -16,6 +19,8 @@ public:
 private:
     void SaveLayoutState() const;
     void SaveCycleTimeState() const;
+    void SaveViewCycleState(const CMainViewMulit& page, const QModelIndex& view, int screen) const;
+    /// The cycles of groups too: over the page's windows, or in single windows.
     void SaveGroupLiveViewState(int screen) const;
     void SaveFullScreenState() const;
 

@@ -1,5 +1,7 @@
 #include "MWController.h"
 
+#include <playwindow/controller/LiveView/LiveViewController.h>
+
 #include <Bedrock/Logger.h>
 #include <Bedrock/StringUtil.h>
 #include <OvixGUIToolkit/core/Text.h>
@@ -140,6 +142,8 @@ void CMWController::attach(CStreamPlayWindow* window)
     connect(window, &Window::SignalExchangePlayWindow, this, &CMWController::SignalExchangePlayWindow);
     connect(window, &Window::SignalUpdateLiveViewState, this, &CMWController::SignalUpdateLiveViewState);
     connect(window, &Window::destroyed, this, [this, window] { forget(window); });
+    connect(window->GetLiveViewController(), &CLiveViewController::SignalUpdateCycleState, this,
+            [this] { emit SignalUpdateCycleState(); });
 }
 
 void CMWController::forget(CStreamPlayWindow* window)

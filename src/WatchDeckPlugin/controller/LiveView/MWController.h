@@ -88,6 +88,8 @@ signals:
     void signalStartViewLiveView(const std::string& idView);
     /// Null for an empty window.
     void signalSelectedWindowChanged(ovixzentor::ICamera* idCamera);
+    /// A window's own camera cycle started, paused, resumed or stopped.
+    void SignalUpdateCycleState();
 
 private:
     void attach(CStreamPlayWindow* window);

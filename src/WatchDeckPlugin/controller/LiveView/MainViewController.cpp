@@ -59,6 +59,7 @@ CMainViewController::CMainViewController(CMWController* area, QWidget* page)
             &CMainViewController::OnViewCycleSwitch);
     connect(m_pLiveView.get(), &CMWLiveViewController::SignalUpdateCycleState, this,
             &CMainViewController::SignalUpdateCycleState);
+    connect(area, &CMWController::SignalUpdateCycleState, this, &CMainViewController::SignalUpdateCycleState);
 }
 
 CMainViewController::~CMainViewController()

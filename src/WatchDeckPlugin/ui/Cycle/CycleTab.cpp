@@ -8,7 +8,6 @@
 #include <Bedrock/Logger.h>
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/PreviewObserver.h>
-#include <OvixGUIToolkit/widgets/LikeTabBar.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicModel.h>
@@ -89,13 +88,13 @@ void showActivity(CMainViewGroupModel* model, const std::string& cameraId, bool 
 
 CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
     : m_context(context), m_ui(widgets), m_pCycleWidget(new CCyleRscWidget(widgets.m_pCycleTab)),
-      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd(widgets.m_pToolStackedWidget))
+      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd)
 {
     m_pCycleWidget->setObjectName("m_pCycleWidget");
     m_ui.m_pCycleTab->layout()->addWidget(m_pCycleWidget);
     m_pCycleTimeConfigWidget->setObjectName("m_pCycleTimeConfigWidget");
+    // The bar's buttons have the names of the toolbar's, for the skin; a search by name finds the toolbar's first.
     m_ui.m_pToolStackedWidget->addWidget(m_pCycleTimeConfigWidget);
-    m_ui.m_pTabBarFrame->SetTabVisible(kCycleTab, true);
 
     CCyleRscWidget* panel = m_pCycleWidget;
     connect(panel, &CCyleRscWidget::SignalGroupItemCycleClick, this, &CCycleTab::OnGroupItemCycleClick);
@@ -127,8 +126,13 @@ void CCycleTab::InitModels()
     const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
     if (!cycles)
         return;
-    m_context.cycleController.SetModels(cycles->GetSingleWndModel()->GetGroupModel(),
-                                        cycles->GetMultiWndCycleModel()->GetAllViewsModel()->GetViewModel());
+    m_context.cycleController.SetModels(cycles->GetSingleWndModel()->GetGroupModel(), GetViewsModel());
+}
+
+CMainViewModel* CCycleTab::GetViewsModel() const
+{
+    const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
+    return cycles ? cycles->GetMultiWndCycleModel()->GetAllViewsModel()->GetViewModel() : nullptr;
 }
 
 bool CCycleTab::IsCustomCycleRunning() const

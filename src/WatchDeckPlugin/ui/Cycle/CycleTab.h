@@ -9,16 +9,13 @@
 #include <functional>
 #include <string>
 
+class CMainViewModel;
 class QFrame;
 class QLabel;
 class QModelIndex;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
-
-namespace OvixGUIToolkit {
-class CLikeTabBar;
-}
 
 namespace OvixPlayWindow {
 class CLiveViewEvent;
@@ -35,7 +32,6 @@ class CCycleTab : public QObject {
 
 public:
     struct Widgets {
-        OvixGUIToolkit::CLikeTabBar* m_pTabBarFrame;
         QTabWidget* m_widgetTop;
         QWidget* m_pCycleTab;
         QStackedWidget* m_pStackedWidget;
@@ -59,6 +55,8 @@ public:
     void SetDwellSource(std::function<unsigned()> dwell) { m_dwell = std::move(dwell); }
 
     CCyleRscWidget* GetCycleWidget() const { return m_pCycleWidget; }
+    /// The views of the cycle tree, by which the cycle tab's controller knows them; null before InitModels.
+    CMainViewModel* GetViewsModel() const;
     CustomCycleTimeWnd* GetCycleTimeConfigWidget() const { return m_pCycleTimeConfigWidget; }
     /// Null until the guide has been shown once.
     CCycleShadeFrame* GetCycleShadeFrame() const { return m_pCycleShadeFrame; }

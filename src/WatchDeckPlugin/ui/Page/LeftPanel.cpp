@@ -39,8 +39,7 @@ CLeftPanel::CLeftPanel(const PageContext& context, const Widgets& widgets)
     ui.m_pSearchEdit->SetView(ui.m_pResource);
     ui.m_widgetTop->tabBar()->hide();
     const int resourceTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Resource"));
-    const int cycleTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Cycle"));
-    ui.m_pTabBarFrame->SetTabVisible(cycleTab, false);
+    m_cycleTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Cycle"));
     ui.m_pTabBarFrame->SetCurrentIndex(resourceTab);
     connect(ui.m_pTabBarFrame, &OvixGUIToolkit::CLikeTabBar::signalButtonToggled, this, &CLeftPanel::onButtonToggled);
 
@@ -57,6 +56,12 @@ void CLeftPanel::PlaceShrinkButton()
     const int inset = m_bLeftPanelShrunk ? 0 : m_ui.m_widgetTop->width() - kShrinkButtonSize.width();
     m_pBtnShrink->move(isMirrored() ? page.width() - inset - kShrinkButtonSize.width() : inset,
                        page.height() / 2 - kShrinkButtonSize.height() / 2);
+}
+
+void CLeftPanel::SwitchToCycleTab()
+{
+    m_ui.m_pTabBarFrame->SetCurrentIndex(m_cycleTab);
+    m_ui.m_widgetTop->setCurrentIndex(m_cycleTab);
 }
 
 void CLeftPanel::onButtonToggled(int iId, bool bToggled)

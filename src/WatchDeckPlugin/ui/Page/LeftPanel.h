@@ -33,6 +33,8 @@ public:
     CLeftPanel(const PageContext& context, const Widgets& widgets);
 
     void PlaceShrinkButton();
+    /// Shows the cycle tab, whose controller then is the page's current one.
+    void SwitchToCycleTab();
 
 signals:
     /// The panel has gone or come back, and the toolbar is in its new place.
@@ -47,6 +49,7 @@ private:
     const Widgets m_ui;
     QPushButton* m_pBtnShrink;
     bool m_bLeftPanelShrunk = false;
+    int m_cycleTab = -1;
 };
 
 } // namespace WatchDeckPlugin

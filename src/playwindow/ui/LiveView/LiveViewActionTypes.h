@@ -54,6 +54,13 @@ struct LiveViewActionTypes {
         ActionDoorAlwaysClose = 47,
         ActionBasicSettings = 48,
         ActionAdvancedConfig = 49,
+        // The window's own cycle buttons; they have no entry in the menu.
+        ActionCycle = 50,
+        ActionCyclePre = 51,
+        ActionCycleNext = 52,
+        ActionCycleTime = 53,
+        ActionCycleTimePre = 54,
+        ActionCycleTimeNext = 55,
         ActionShieldedArea = 56,
         ActionExhaustGasInfo = 57,
         ActionAlarmOutput = 58,

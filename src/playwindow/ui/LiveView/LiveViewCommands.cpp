@@ -12,11 +12,19 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,  Menu::ActionCapture,    Menu::ActionCaptureModes, Menu::ActionRecord,
-    Menu::ActionStreamType,    Menu::ActionSound,      Menu::ActionRemoteConfig, Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,      Menu::ActionFireSource, Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,     Menu::ActionPtzControl, Menu::ActionDigitalZoom,  Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView,
+    Menu::ActionStopLiveView,  Menu::ActionCapture,      Menu::ActionCaptureModes,  Menu::ActionRecord,
+    Menu::ActionStreamType,    Menu::ActionSound,        Menu::ActionRemoteConfig,  Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,      Menu::ActionFireSource,   Menu::ActionShieldedArea,  Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,     Menu::ActionPtzControl,   Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView, Menu::ActionCycle,        Menu::ActionCyclePre,      Menu::ActionCycleNext,
+    Menu::ActionCycleTime,     Menu::ActionCycleTimePre, Menu::ActionCycleTimeNext,
+};
+
+// The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
+constexpr void (CLiveViewCommands::*kCycleRequests[])() = {
+    &CLiveViewCommands::signalCycle,        &CLiveViewCommands::signalCyclePre,
+    &CLiveViewCommands::signalCycleNext,    &CLiveViewCommands::signalCycleTime,
+    &CLiveViewCommands::signalCycleTimePre, &CLiveViewCommands::signalCycleTimeNext,
 };
 
 } // namespace
@@ -83,6 +91,13 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
         return m_marks.ToggleWasteGas();
     case Menu::ActionSmartRule:
         return m_marks.onSmartRuleActionTriggered();
+    case Menu::ActionCycle:
+    case Menu::ActionCyclePre:
+    case Menu::ActionCycleNext:
+    case Menu::ActionCycleTime:
+    case Menu::ActionCycleTimePre:
+    case Menu::ActionCycleTimeNext:
+        return emit(this->*kCycleRequests[action - Menu::ActionCycle])();
     default:
         return;
     }

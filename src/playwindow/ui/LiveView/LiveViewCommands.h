@@ -30,6 +30,12 @@ signals:
     void SignalMoreRemConfig(const std::string& cameraGuid);
     void signalCheckTime(const std::string& cameraGuid);
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& cameraGuid, ScreenModelKit::CItemType itemType);
+    void signalCycle();
+    void signalCyclePre();
+    void signalCycleNext();
+    void signalCycleTime();
+    void signalCycleTimePre();
+    void signalCycleTimeNext();
 
 private:
     void OnLiveViewActionTriggered(ActionType action, int relayTime);
