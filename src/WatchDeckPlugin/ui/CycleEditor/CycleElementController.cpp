@@ -401,8 +401,11 @@ void CCycleElementController::onDragReceiveToCaputure(QDropEvent* event)
     const QMimeData* data = event ? event->mimeData() : nullptr;
     if (!data)
         return;
-    if (m_nContentType == UserView)
+    if (m_nContentType == UserView) {
+        // The element stops standing for the operator's view, which must stay as it is.
+        emit SignalClearViewGUID();
         Reset();
+    }
 
     const QVariant viewId = data->property(DragProperty::kViewID);
     if (viewId.isValid()) {
@@ -436,8 +439,10 @@ void CCycleElementController::OnPlayWindowSelected()
 
 void CCycleElementController::onAddOper(const QModelIndex& index, bool bDefaultView)
 {
-    if (m_nContentType == UserView && !bDefaultView)
+    if (m_nContentType == UserView && !bDefaultView) {
+        emit SignalClearViewGUID();
         Reset();
+    }
 
     const ScreenModelKit::NodeType::Type node = ScreenModelKit::nodeTypeOf(index);
     if (node == CustomViewNode && !bDefaultView) {
