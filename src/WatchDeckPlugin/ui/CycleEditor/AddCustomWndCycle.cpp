@@ -51,6 +51,7 @@ const Grid& gridFor(int count)
 AddCustomWndCycle::AddCustomWndCycle(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui_AddCustomWndCycle>())
 {
     ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
     m_pResourceModel = new CMVResourceModel(this);
     CMVResourceView* tree = ui->m_pResource;
     tree->setStyleSheet("background-color:rgb(54, 57, 62);");
@@ -209,10 +210,16 @@ void AddCustomWndCycle::showName(const QString& name)
 
 void AddCustomWndCycle::measureHeader()
 {
+    // The style sheet decides the font, so the label has to be polished before it is measured.
+    ui->m_pLabelTip->ensurePolished();
+    ui->m_pCyclePlanName->ensurePolished();
     const QFontMetrics tipMetrics(ui->m_pLabelTip->font());
     const int tipWidth = tipMetrics.horizontalAdvance(ui->m_pLabelTip->text());
     ui->m_pLabelTip->setFixedWidth(tipWidth);
-    const int nameWidth = std::max(0, (ui->frame->width() - tipWidth - 50) / 2);
+    // What the header holds besides the name on either side: the tip with its icon, the gaps and the margins.
+    const int tipBlock = tipWidth + ui->label_2->width() + ui->horizontalLayout->spacing();
+    const int gaps = 3 * ui->horizontalLayout_2->spacing() + 2 * 10;
+    const int nameWidth = std::max(0, (ui->frame->width() - tipBlock - gaps) / 2);
     ui->m_pCyclePlanName->setFixedWidth(nameWidth);
     ui->horizontalLayout_2->setContentsMargins(10, 0, nameWidth + 10, 0);
 }
@@ -559,7 +566,14 @@ void AddCustomWndCycle::resizeEvent(QResizeEvent* event)
 
 void AddCustomWndCycle::showEvent(QShowEvent* event)
 {
-    QTimer::singleShot(kLayoutDelayMs, this, &AddCustomWndCycle::UpdateCanvasLayout);
+    // The frame has its final size only once the page is on the screen.
+    QTimer::singleShot(kLayoutDelayMs, this, [this] {
+        UpdateCanvasLayout();
+        measureHeader();
+        protocol::Viewgroup cycle;
+        CViewManager::Instance()->GetViewGroupByGUID(cycle, m_cycleGuid);
+        showName(QString::fromStdString(cycle.name));
+    });
     QWidget::showEvent(event);
 }
 
