@@ -91,6 +91,10 @@ CCyleElement::CCyleElement(QWidget* parent) : QWidget(parent), ui(std::make_uniq
 
 CCyleElement::~CCyleElement()
 {
+    // The division editor and its frames live on the page, which outlasts the element.
+    delete m_pOverlayFrame.data();
+    delete m_pShadeFrame.data();
+    delete m_pCustomLayout.data();
     delete m_pSelectCutNum;
     delete m_pController;
     delete m_pLayoutMgr;

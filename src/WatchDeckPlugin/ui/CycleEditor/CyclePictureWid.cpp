@@ -161,7 +161,8 @@ void CCylePictureWid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeCloseLabel();
-    if (!m_cameraGuid.empty() && CChannelCaptureCacheMgr::Instance()->getPictureByID(m_pictureKey).empty())
+    if (!m_cameraGuid.empty()
+        && (m_pictureKey.isEmpty() || CChannelCaptureCacheMgr::Instance()->getPictureByID(m_pictureKey).empty()))
         emit SignalSetElementName(m_cameraGuid);
 }
 

@@ -4,6 +4,7 @@
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
 #include <WatchDeckPlugin/ui/CycleEditor/AddCustomWndCycle.h>
 #include <WatchDeckPlugin/ui/CycleEditor/CanvasSwitchWidget.h>
+#include <WatchDeckPlugin/ui/CycleEditor/CycleEditorPage.h>
 #include <WatchDeckPlugin/ui/CycleEditor/CycleElement.h>
 #include <WatchDeckPlugin/ui/CycleEditor/CycleElementController.h>
 #include <WatchDeckPlugin/ui/CycleEditor/CyclePictureWid.h>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStackedWidget>
 #include <QToolButton>
 
 using namespace WatchDeckPlugin;
@@ -153,6 +155,13 @@ protected:
         return order;
     }
 
+    static int32_t storedDwell(CViewManager& manager, const std::string& cycle)
+    {
+        protocol::Viewgroup record;
+        manager.GetViewGroupByGUID(record, cycle);
+        return record.cycleTime;
+    }
+
     Guids shownOrder() const
     {
         Guids order;
@@ -193,6 +202,7 @@ TEST_F(CycleEditor, FiveCamerasGrowTheDivisionAndAreStoredAsAViewOfTheCycle)
         EXPECT_TRUE(record.cycleElement);
         EXPECT_EQ(record.ownerGUID, cycleGuid);
         EXPECT_THAT(storedOrder(*manager, cycleGuid), ElementsAre(viewGuid));
+        EXPECT_EQ(storedDwell(*manager, cycleGuid), 45) << "storing a step keeps the cycle's dwell time";
 
         std::vector<ViewRef> listed;
         manager->GetCustomViews(listed);
@@ -282,6 +292,28 @@ TEST_F(CycleEditor, AfterClosedWindowsAnAddedCameraDoesNotHideTheCamerasFurtherB
                                                        guidOf("Ramp"), guidOf("Shed"), guidOf("Silo")));
 }
 
+TEST_F(CycleEditor, OpensAsThePagesSecondPageAndKeepsTheCycleThatIsOpen)
+{
+    QWidget page;
+    QStackedWidget pages(&page);
+    pages.addWidget(new QWidget);
+    CCycleEditorPage editorPage(page, pages);
+    ASSERT_EQ(pages.indexOf(&editorPage.Editor()), CCycleEditorPage::kEditorPage);
+
+    editorPage.Open(cycleGuid);
+    editorPage.Editor().onWindowSelect(1);
+    editorPage.Open(cycleGuid);
+    EXPECT_EQ(editorPage.Editor().Canvases().front()->DefaultPageName(), "m_pDefaultPage_1")
+        << "not loaded again, so the canvas is still chosen";
+
+    const std::string other = addCycle("Night");
+    editorPage.Open(other);
+    EXPECT_EQ(editorPage.Editor().GetCustomCycleID(), other);
+    editorPage.Rename(cycleGuid, "Not open");
+    editorPage.Rename(other, "Late night");
+    EXPECT_EQ(editorPage.Editor().findChild<QLabel*>("m_pCyclePlanName")->toolTip(), "Late night");
+}
+
 class CycleEditorWithThreeSteps : public CycleEditor {
 protected:
     void SetUp() override
@@ -304,14 +336,16 @@ TEST_F(CycleEditorWithThreeSteps, EachStepShowsItsSnapshotAndTheGridHasRoomForTh
     ASSERT_EQ(editor->Canvases().size(), 4u);
     EXPECT_EQ(editor->Canvases().back()->GetWidgetType(), CanvasSwitchWidget::EmptyPage);
     EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_TRUE(snapshotsShown(number, {0})) << number;
     const QSize canvas = editor->Canvases().front()->size();
     for (CanvasSwitchWidget* other : editor->Canvases())
         EXPECT_EQ(other->size(), canvas);
-    const int columns = static_cast<int>(
-        std::count_if(editor->Canvases().begin(), editor->Canvases().end(), [&](CanvasSwitchWidget* other) {
-            return other->y() == 0 || other->y() == editor->Canvases().front()->y();
-        }));
-    EXPECT_EQ(columns, 2) << "two by two";
+    const auto& c = editor->Canvases();
+    EXPECT_EQ(c[0]->y(), c[1]->y());
+    EXPECT_EQ(c[2]->y(), c[3]->y());
+    EXPECT_GT(c[2]->y(), c[0]->y());
+    EXPECT_EQ(c[0]->x(), c[2]->x()) << "two by two";
 }
 
 TEST_F(CycleEditorWithThreeSteps, MovingAStepOntoTheEmptyCanvasStoresTheNewOrder)
@@ -323,6 +357,7 @@ TEST_F(CycleEditorWithThreeSteps, MovingAStepOntoTheEmptyCanvasStoresTheNewOrder
     CViewManager restarted;
     restarted.Init();
     EXPECT_THAT(storedOrder(restarted, cycleGuid), ElementsAre(steps[1], steps[2], steps[0]));
+    EXPECT_EQ(storedDwell(restarted, cycleGuid), 45);
     std::vector<ViewRef> listed;
     restarted.GetCustomViews(listed);
     EXPECT_THAT(listed, IsEmpty());
