@@ -1,5 +1,7 @@
 #include "MainViewMulit.h"
 
+#include "Cycle/CustomCycleTimeWnd.h"
+#include "Cycle/CycleTab.h"
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
@@ -115,6 +117,9 @@ struct CMainViewMulit::Parts {
     CPTZArea ptz{context,
                  {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
+    CCycleTab cycleTab{context,
+                       {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget,
+                        ui.m_pToolStackedWidget, ui.m_pLabelName, ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -165,6 +170,11 @@ void CMainViewMulit::connectParts()
             &CMainViewMulit::OnCustomLayoutConfigChanged);
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
+    connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
+            &CMainViewMulit::SignalStopViewCyclesOfAllPages);
+    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
+            [this] { SetFullScreen(!IsFullScreen()); });
 }
 
 void CMainViewMulit::ConnectToHost()
@@ -200,6 +210,7 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
 
     CMVResourceModel& resources = m_parts->resources;
     m_parts->resourceController.SetModels(groupModel, viewModel);
+    m_parts->cycleTab.InitModels();
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
     connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
@@ -396,6 +407,11 @@ void CMainViewMulit::ClearCurrentView()
     m_parts->resourceController.Reset();
 }
 
+void CMainViewMulit::StopViewCycle()
+{
+    m_parts->cycleController.StopViewCycle();
+}
+
 bool CMainViewMulit::Reset()
 {
     ClearCurrentView();
@@ -477,6 +493,8 @@ void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent&
         m_parts->modifiedMark.InviteToSave();
     if (state != StreamInfoChanged)
         m_parts->modifiedMark.UpdateViewModifiedState();
+    if (state <= RecordStopped || state == StreamConnected)
+        m_parts->cycleTab.UpdateCycleTreeCameraState(eventLiveView);
 }
 
 void CMainViewMulit::OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType)

@@ -97,6 +97,8 @@ public:
     bool IsCurrentViewDefault() const;
     /// Stops everything that the page shows.
     void ClearCurrentView();
+    /// Stops a view cycle of the cycle tab, and nothing else.
+    void StopViewCycle();
     bool Reset();
     bool OpenView(const QModelIndex& view);
     bool OpenGroup(ovixzentor::IGroup* group);
@@ -119,6 +121,8 @@ signals:
     void SignalResetViewInOtherMainViews(const std::string& viewGuid, int exceptMainViewIndex);
     /// The page wants to leave its screen; whoever holds the screens closes it.
     void SignalCloseRequested();
+    /// A view-group cycle is about to start here, and only one page runs such a cycle at a time.
+    void SignalStopViewCyclesOfAllPages();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

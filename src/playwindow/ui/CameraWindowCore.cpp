@@ -151,6 +151,17 @@ bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamT
     return true;
 }
 
+bool CCameraWindowCore::StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes,
+                                   unsigned cycleTime)
+{
+    SwitchTo(PictureMode::LiveView);
+    m_pParts->ptz.Reset();
+    std::vector<std::string> ids;
+    for (const QString& guid : cameraGuids)
+        ids.push_back(guid.toStdString());
+    return Controller().StartLiveCycle(ids, streamTypes, cycleTime);
+}
+
 void CCameraWindowCore::StartInstantPlayback(ovixzentor::ICamera* camera, int seconds)
 {
     if (m_pInstantPlayback)

@@ -63,6 +63,8 @@ public:
     void SwitchTo(PictureMode mode);
 
     bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
+    // The cameras take turns in the window's live view.
+    bool StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes, unsigned cycleTime);
     /// Plays the camera from that many seconds back, if the window has instant playback.
     void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
 

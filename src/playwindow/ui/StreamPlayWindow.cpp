@@ -178,6 +178,10 @@ void CStreamPlayWindow::ClearAllBuffer()
 
 void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
 {
+    if (IsStreamCycling()) {
+        m_pCore->Controller().RemoveCamera(strCameraGuid);
+        return;
+    }
     const ovixzentor::ICamera* camera = GetPreviewCamera();
     if (camera && camera->getGUID() == strCameraGuid)
         m_pCore->SwitchTo(PictureMode::LiveView);
@@ -292,4 +296,55 @@ bool CStreamPlayWindow::TriggerPlaybackAction(int actionId)
 {
     CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
     return !playback || playback->TriggerPlaybackAction(actionId);
+}
+
+bool CStreamPlayWindow::StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes,
+                                   unsigned cycleTime)
+{
+    return m_pCore->StartCycle(cameraGuids, streamTypes, cycleTime);
+}
+
+bool CStreamPlayWindow::IsStreamCycling() const
+{
+    return m_pCore->Controller().IsStreamCycling();
+}
+
+bool CStreamPlayWindow::IsCyclePaused() const
+{
+    return m_pCore->Controller().IsCyclePaused();
+}
+
+bool CStreamPlayWindow::PauseCycle()
+{
+    return m_pCore->Controller().PauseCycle();
+}
+
+bool CStreamPlayWindow::StepCycle(bool next)
+{
+    return m_pCore->Controller().StepCycle(next);
+}
+
+void CStreamPlayWindow::StopPreviewCycle()
+{
+    m_pCore->Controller().StopCycle();
+}
+
+unsigned CStreamPlayWindow::GetCycleTime() const
+{
+    return m_pCore->Controller().GetCycleTime();
+}
+
+void CStreamPlayWindow::SetCycleTime(unsigned cycleTime)
+{
+    m_pCore->Controller().SetCycleTime(cycleTime);
+}
+
+std::vector<ovixzentor::ICamera*> CStreamPlayWindow::GetCycleCameraQueue() const
+{
+    return m_pCore->Controller().GetCycleCameraQueue();
+}
+
+bool CStreamPlayWindow::InsertCycleCamera(const std::string& cameraGuid, unsigned position)
+{
+    return m_pCore->Controller().InsertCamera(cameraGuid, position);
 }

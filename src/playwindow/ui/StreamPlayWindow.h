@@ -101,6 +101,20 @@ public:
                           ovixzentor::Alarm::AlarmType iAlarmType, bool bStart, const QString& strAlarmName);
 
     CLiveViewController* GetLiveViewController() const;
+
+    // The window's own camera cycle: the cameras take turns in this window, one each dwell time.
+    bool StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes, unsigned cycleTime);
+    bool IsStreamCycling() const;
+    bool IsCyclePaused() const;
+    // Toggles between paused and running.
+    bool PauseCycle();
+    bool StepCycle(bool next);
+    void StopPreviewCycle();
+    unsigned GetCycleTime() const;
+    void SetCycleTime(unsigned cycleTime);
+    // Null entries keep the places of cameras that could not be found.
+    std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
+    bool InsertCycleCamera(const std::string& cameraGuid, unsigned position);
     CLiveViewMenuMgr* GetLiveViewMenuMgr() const;
 
 signals:

@@ -127,6 +127,10 @@ void CScreenSet::CreatePage(int screen)
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
             &CScreenSet::OnMainViewCustomLayoutConfigChanged);
     connect(slot.page, &CMainViewMulit::SignalCloseRequested, this, [this, screen] { Close(screen); });
+    connect(slot.page, &CMainViewMulit::SignalStopViewCyclesOfAllPages, this, [this] {
+        for (CMainViewMulit* each : pages())
+            each->StopViewCycle();
+    });
 }
 
 void CScreenSet::CreatePlayWindows(int screen)

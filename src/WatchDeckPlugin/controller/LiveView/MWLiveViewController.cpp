@@ -2,6 +2,8 @@
 
 #include "MWController.h"
 
+#include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
+
 #include <Bedrock/Logger.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
@@ -50,11 +52,43 @@ void take(Permitted<Element>& result, Element* element, Verdict verdict, CMWLive
 
 } // namespace
 
-CMWLiveViewController::CMWLiveViewController(CMWController* area, QWidget* page) : m_pArea(area), m_pPage(page) {}
+CMWLiveViewController::CMWLiveViewController(CMWController* area, QWidget* page)
+    : m_pArea(area), m_pPage(page), m_pPageCycle(std::make_unique<CPageCameraCycle>(area))
+{
+    connect(m_pPageCycle.get(), &CPageCameraCycle::SignalUpdateCycleState, this,
+            &CMWLiveViewController::SignalUpdateCycleState);
+}
 
 CMWLiveViewController::~CMWLiveViewController()
 {
     StopAll();
+}
+
+bool CMWLiveViewController::StartCamerasCycle(const CameraList& cameras, unsigned cycleTime)
+{
+    StopSingleWndCycles();
+    return m_pPageCycle->Start(cameras, cycleTime);
+}
+
+bool CMWLiveViewController::IsCycling() const
+{
+    if (m_pPageCycle->IsCycling())
+        return true;
+    const auto windows = m_pArea->GetPlayWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const CStreamPlayWindow* w) { return w->IsStreamCycling(); });
+}
+
+bool CMWLiveViewController::IsSingleWndCycling() const
+{
+    return !m_pPageCycle->IsCycling() && IsCycling();
+}
+
+void CMWLiveViewController::StopSingleWndCycles()
+{
+    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
+        if (window->IsStreamCycling())
+            window->StopPreviewCycle();
+    }
 }
 
 bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWindow* window, bool recover)
@@ -177,6 +211,7 @@ void CMWLiveViewController::StopPlayWindow(CStreamPlayWindow* window)
 
 void CMWLiveViewController::StopAll()
 {
+    m_pPageCycle->Stop();
     for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
         StopPlayWindow(window);
     m_pArea->SetPlayWindowsUpdatesEnabled(true);
@@ -199,6 +234,7 @@ void CMWLiveViewController::RemoveCamera(const ICamera* camera)
 {
     if (!hasGuid(camera))
         return;
+    m_pPageCycle->RemoveCamera(camera);
     for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
         window->RemoveCamera(camera->getGUID());
 }

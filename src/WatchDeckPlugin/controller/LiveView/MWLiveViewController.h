@@ -18,6 +18,7 @@ class IElement;
 namespace WatchDeckPlugin {
 
 class CMWController;
+class CPageCameraCycle;
 
 /// In window order; a null entry is an empty window.
 using CameraList = std::vector<ovixzentor::ICamera*>;
@@ -63,13 +64,26 @@ public:
     bool IsWorking() const;
     void RemoveCamera(const ovixzentor::ICamera* camera);
 
+    /// The cameras page through the windows of the division on the dwell timer, also when they fit.
+    bool StartCamerasCycle(const CameraList& cameras, unsigned cycleTime);
+    CPageCameraCycle& GetPageCycle() const { return *m_pPageCycle; }
+    /// The page camera cycle runs, or a window cycles on its own.
+    bool IsCycling() const;
+    /// A window cycles on its own while the page camera cycle does not run.
+    bool IsSingleWndCycling() const;
+    void StopSingleWndCycles();
+
     bool StartTemperatureData(ovixzentor::ICamera* camera);
     /// False when none was running.
     bool StopTemperatureData();
 
+signals:
+    void SignalUpdateCycleState();
+
 private:
     CMWController* const m_pArea;
     QWidget* const m_pPage;
+    const std::unique_ptr<CPageCameraCycle> m_pPageCycle;
     std::vector<std::unique_ptr<CTemperatureRealData>> m_temperatureReceivers;
 };
 

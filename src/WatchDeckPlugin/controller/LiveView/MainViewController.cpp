@@ -2,6 +2,9 @@
 
 #include "MWController.h"
 
+#include <WatchDeckPlugin/controller/Cycle/MainViewViewCyclePlugin.h>
+#include <playwindow/controller/Cycle/ViewCycleWrapper.h>
+
 #include <ScreenModelKit/InformationMgr.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/IGroup.h>
@@ -47,11 +50,25 @@ std::vector<std::string> guidsByWindow(const CameraList& cameras, int windowCoun
 } // namespace
 
 CMainViewController::CMainViewController(CMWController* area, QWidget* page)
-    : QObject(page), m_pPage(page), m_pLiveView(std::make_unique<CMWLiveViewController>(area, page)), m_pArea(area)
+    : QObject(page), m_pPage(page), m_pLiveView(std::make_unique<CMWLiveViewController>(area, page)), m_pArea(area),
+      m_pViewCycle(std::make_unique<OvixPlayWindow::CViewCycleWrapper>())
 {
+    connect(m_pViewCycle.get(), &OvixPlayWindow::CViewCycleWrapper::SignalStartCycle, this,
+            [this] { m_bFirstSwitch = true; });
+    connect(m_pViewCycle.get(), &OvixPlayWindow::CViewCycleWrapper::SignalCycleChanged, this,
+            &CMainViewController::OnViewCycleSwitch);
+    connect(m_pLiveView.get(), &CMWLiveViewController::SignalUpdateCycleState, this,
+            &CMainViewController::SignalUpdateCycleState);
 }
 
-CMainViewController::~CMainViewController() = default;
+CMainViewController::~CMainViewController()
+{
+    if (m_pViewCycle->IsCycle()) {
+        m_pViewCycle->StopCycle();
+        m_pViewCycle->Clear();
+    }
+    m_cycleViews.clear();
+}
 
 void CMainViewController::SetModels(CMainViewGroupModel* groupModel, CMainViewModel* viewModel)
 {
@@ -62,17 +79,33 @@ void CMainViewController::SetModels(CMainViewGroupModel* groupModel, CMainViewMo
         if (groupModel) {
             connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this,
                     &CMainViewController::OnGroupRowsAboutToBeRemoved);
+            connect(groupModel, &CMainViewGroupModel::SignalCameraAdd, this, &CMainViewController::OnGroupRowsAdd);
         }
     }
     if (viewModel != m_pViewModel) {
+        if (m_pViewModel)
+            m_pViewModel->disconnect(this);
         m_pViewModel = viewModel;
+        if (viewModel) {
+            connect(viewModel, &CMainViewModel::SignalCustomViewRemoved, this,
+                    &CMainViewController::OnCustomViewAboutToBeRemoved);
+            connect(viewModel, &QAbstractItemModel::rowsInserted, this, &CMainViewController::OnViewAdded);
+        }
         SetCurrentView({});
     }
+    if (!m_pViewCyclePlugin && (groupModel || viewModel))
+        m_pViewCyclePlugin = std::make_unique<CMainViewViewCyclePlugin>(m_pArea->GetLayoutMgr(), groupModel, viewModel);
 }
 
 void CMainViewController::OnGroupRowsAboutToBeRemoved(const QModelIndex& miCamera)
 {
-    m_pLiveView->RemoveCamera(dynamic_cast<ICamera*>(m_pGroupModel->FindElementByElementIndex(miCamera)));
+    auto* camera = dynamic_cast<ICamera*>(m_pGroupModel->FindElementByElementIndex(miCamera));
+    // The cycled views lose the camera; the windows follow with the next view.
+    if (camera && IsViewCycling()) {
+        m_pViewCycle->RemoveCamera(camera);
+        return;
+    }
+    m_pLiveView->RemoveCamera(camera);
 }
 
 QModelIndex CMainViewController::GetCurrentViewIndex() const
@@ -168,6 +201,8 @@ bool CMainViewController::OpenGroup(const ovixzentor::IGroup* group)
 
 void CMainViewController::Reset()
 {
+    StopCurrent();
+    m_customCycleGuid.clear();
     m_pLiveView->StopAll();
     if (isView(GetCurrentViewIndex()))
         SetCurrentView({});

@@ -9,6 +9,9 @@
 #include <QModelIndex>
 #include <QPointer>
 
+#include <ovixzentor/IViewManager.h>
+
+#include <memory>
 #include <set>
 
 class CMainViewGroupModel;
@@ -18,6 +21,11 @@ namespace ovixzentor {
 class IGroup;
 class IView;
 } // namespace ovixzentor
+
+namespace OvixPlayWindow {
+class CViewCycleWrapper;
+}
+class CMainViewViewCyclePlugin;
 
 namespace WatchDeckPlugin {
 
@@ -87,7 +95,49 @@ public:
     bool IsSingleCameraGroupCamera(const std::string& cameraGuid) const;
     void RemoveSingleCameraGroupCamera(const std::string& cameraGuid);
 
+    // Cycles. At most one cycle over the whole page runs at a time, and each start begins with `Reset`; windows may
+    // run cycles of their own beside one another. A window argument is usually the selected one, and may be null.
+    bool IsViewCycling() const;
+    bool IsDefaultViewCycling() const;
+    bool IsGroupCycling() const;
+    bool IsSingleWndCycling() const;
+    bool IsWindowOwnCycling(const CStreamPlayWindow* window) const;
+    bool IsCycling() const;
+    bool CanControlCycle(const CStreamPlayWindow* window) const;
+    bool IsCyclePaused(const CStreamPlayWindow* window) const;
+    /// Seconds; -1 when no cycle applies to the window.
+    int GetCycleTime(const CStreamPlayWindow* window) const;
+    ovixzentor::ICamera* GetCycleCamera(const CStreamPlayWindow* window) const;
+    ovixzentor::IGroup* GetCycleGroup(const CStreamPlayWindow* window) const;
+
+    /// The views of a view group, or all custom views for the custom-views item.
+    bool StartViewCycle(const QModelIndex& viewGroup, unsigned cycleTime);
+    bool StartViewGroupCycle(const QString& groupId, unsigned cycleTime);
+    /// Cycles the element views of a custom window cycle at its own dwell time.
+    void StartCustomCycle(const QString& cycleGuid);
+    bool StartDefaultViewCycle(const QModelIndex& defaultView, unsigned cycleTime);
+    /// With `adjustDivision` the division that suits the number of cameras is shown first.
+    bool StartAllCamerasCycle(unsigned cycleTime, bool adjustDivision);
+    bool StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned cycleTime);
+
+    void PauseCycle(CStreamPlayWindow* window, bool pause);
+    bool SwitchCycle(CStreamPlayWindow* window, bool next);
+    void SetCycleTime(unsigned cycleTime);
+
+    void StopViewCycle();
+    void StopDefaultViewCycle();
+    void StopGroupCycle();
+    void StopSingleWndCycles();
+    void StopCurrent();
+
+    /// The GUID of the running custom window cycle; empty otherwise.
+    const std::string& GetCustomCycleGUID() const { return m_customCycleGuid; }
+    /// For tests: the runner of view cycles.
+    const OvixPlayWindow::CViewCycleWrapper& viewCycle() const { return *m_pViewCycle; }
+
 signals:
+    /// A cycle started, paused, resumed or stopped.
+    void SignalUpdateCycleState();
     void SignalUpdateCurrentView(const QModelIndex& miOldView, const QModelIndex& miNewView);
     void signalViewNumReachMax();
     /// All that was shown has been given up, hidden windows included.
@@ -95,6 +145,15 @@ signals:
 
 private:
     void OnGroupRowsAboutToBeRemoved(const QModelIndex& miCamera);
+    void OnGroupRowsAdd(const QModelIndex& miCamera, int iStart);
+    void OnCustomViewAboutToBeRemoved(const QModelIndex& miView);
+    void OnViewAdded(const QModelIndex& miParent, int iStart, int iEnd);
+    void OnViewCycleSwitch(const std::string& viewGuid, const QModelIndex& miGroup);
+
+    bool startViewCycle(std::vector<ovixzentor::OwnedView> views, unsigned cycleTime, const QModelIndex& index);
+    bool showCycledView(const ovixzentor::IView& view);
+    void releaseCycleViews();
+    void writeCycleLog(int code) const;
 
     bool showDivision(SplitType type, const ovixzentor::CustomSplitStruct& split);
     bool startPermitted(const CameraList& cameras);
@@ -109,6 +168,14 @@ private:
     const std::unique_ptr<CMWLiveViewController> m_pLiveView;
     CMWController* const m_pArea;
     std::set<std::string> m_singleCameraGroupCameras;
+
+    const std::unique_ptr<OvixPlayWindow::CViewCycleWrapper> m_pViewCycle;
+    std::unique_ptr<CMainViewViewCyclePlugin> m_pViewCyclePlugin;
+    /// The next built-in division of a view cycle is laid out again even when it is on show.
+    bool m_bFirstSwitch = false;
+    /// What the view cycle borrows; each goes back to the view manager when the cycle stops.
+    std::vector<ovixzentor::OwnedView> m_cycleViews;
+    std::string m_customCycleGuid;
 };
 
 } // namespace WatchDeckPlugin

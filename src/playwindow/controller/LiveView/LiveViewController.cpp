@@ -8,6 +8,7 @@
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
 #include <ovixzentor/ICamera.h>
+#include <playwindow/controller/Cycle/PreviewCycleWrapper.h>
 #include <playwindow/logical/PublicSignalManager.h>
 
 #include <QWidget>
@@ -104,34 +105,44 @@ bool CLiveViewController::StartLiveView(const std::string& elementId, int stream
     }
 
     StopLiveView();
-    m_bTryingFallback = false;
-    LiveCore::CPreviewICamera& preview = GetPreview();
-    preview.SetParam(camera);
-    readCameraData(*camera);
-    preview.SetDeviceIsCondora(m_struDeviceData.deviceType == Device::PanoramicDevice
-                               || camera->getAbility().panoramicLinkage);
-    if (m_struChannelData.channelKind == Channel::ZeroChannel)
-        streamType = Stream::MainStream;
-    if (m_struDeviceData.linkKind == Device::CloudLink)
-        streamType = cloudStreamOf(streamType);
-
-    if (!preview.StartPreview(m_pVideoWidget->winId(), streamType, LiveCore::NoPolling, false))
+    if (!startCamera(*camera, streamType))
         return m_preview.fail(tr("LiveViewFailed"));
     writeLog(OperationLog::StartLiveView, *camera);
     return true;
 }
 
+bool CLiveViewController::startCamera(ICamera& camera, int streamType)
+{
+    m_bTryingFallback = false;
+    LiveCore::CPreviewICamera& preview = GetPreview();
+    preview.SetParam(&camera);
+    readCameraData(camera);
+    preview.SetDeviceIsCondora(m_struDeviceData.deviceType == Device::PanoramicDevice
+                               || camera.getAbility().panoramicLinkage);
+    if (m_struChannelData.channelKind == Channel::ZeroChannel)
+        streamType = Stream::MainStream;
+    if (m_struDeviceData.linkKind == Device::CloudLink)
+        streamType = cloudStreamOf(streamType);
+    return preview.StartPreview(m_pVideoWidget->winId(), streamType, LiveCore::NoPolling, false);
+}
+
 void CLiveViewController::StopLiveView()
 {
+    StopCycle();
     const ICamera* camera = GetPreviewCamera();
     if (!camera)
         return;
+    stopPreview();
+    writeLog(OperationLog::StopLiveView, *camera);
+}
+
+void CLiveViewController::stopPreview()
+{
     LiveCore::CPreviewICamera& preview = GetPreview();
     preview.StopRecord();
     preview.CloseSound();
     preview.StopPreview();
     preview.SetParam(nullptr);
-    writeLog(OperationLog::StopLiveView, *camera);
     m_struChannelData = {};
     m_struDeviceData = {};
 }

@@ -12,7 +12,14 @@
 
 #include <QObject>
 
+#include <map>
+#include <memory>
+
 class CLiveViewControllerPlugin;
+
+namespace OvixPlayWindow {
+class CPreviewCycleWrapper;
+}
 
 /// For the GUI thread, apart from `Update`. A command that fails has told the operator why.
 class CLiveViewController : public QObject, public LiveCore::CPreviewObserver {
@@ -23,9 +30,35 @@ public:
     CLiveViewController(QWidget* window, QWidget* videoWidget, CLiveViewControllerPlugin* elementSource);
     ~CLiveViewController() override;
 
-    /// An id that names no camera leaves a running live view alone.
+    /// An id that names no camera leaves a running live view alone. Ends the window's camera cycle.
     bool StartLiveView(const std::string& elementId, int streamType, bool flag = false);
+    /// Ends the window's camera cycle too.
     void StopLiveView();
+
+    // The window's camera cycle: the cameras take turns in it, one each dwell time, the first at once.
+    enum CycleState : int { CycleStopped = 0, Cycling = 1, CyclePaused = 2 };
+    /// An id that names no camera keeps its place in the queue and is passed over. False, and a running live view
+    /// stays, when the lists differ in length.
+    bool StartLiveCycle(const std::vector<std::string>& elementIds, const std::vector<int>& streamTypes,
+                        unsigned cycleTime);
+    void StopCycle();
+    /// Toggles between paused and running.
+    bool PauseCycle();
+    bool StepCycle(bool next);
+    bool IsStreamCycling() const;
+    bool IsCyclePaused() const;
+    unsigned GetCycleTime() const;
+    void SetCycleTime(unsigned cycleTime);
+    /// A copy; null entries included.
+    std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
+    /// The first queued camera that belongs to a group, while cycling.
+    ovixzentor::ICamera* GetCycleCamera() const;
+    bool InsertCamera(const std::string& elementId, unsigned position);
+    bool TemporaryPreview(const std::string& elementId, int streamType);
+    bool IsInCycleQueue(const std::string& elementId) const;
+    /// The camera has left the system: the window stops showing it, and it leaves the cycle, which ends when
+    /// nothing is left.
+    void RemoveCamera(const std::string& elementId);
     void SetStreamType(int streamType, bool flag) { GetPreview().SetStreamType(streamType, flag); }
 
     bool IsPreviewing() const { return GetPreview().IsPreview(); }
@@ -76,6 +109,7 @@ public:
     void Update(const Param& param) override;
 
 signals:
+    void SignalUpdateCycleState(int state);
     /// Emitted on the library's thread.
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void SignalCustomPlayWindowToolBarChanged(const ovixzentor::ToolbarStruct& struToolbar);
@@ -99,6 +133,9 @@ private:
     void fallBackToAnotherStream(ovixzentor::ICamera& camera);
     void readCameraData(const ovixzentor::ICamera& camera);
     ovixzentor::ICamera* findCamera(const std::string& elementId) const;
+    bool startCamera(ovixzentor::ICamera& camera, int streamType);
+    void stopPreview();
+    void showCycleCamera(ovixzentor::ICamera* camera, int streamType);
 
     QWidget* const m_pVideoWidget;
     CLiveViewControllerPlugin* m_pElementSource;
@@ -110,4 +147,6 @@ private:
     ovixzentor::CameraDeviceData m_struDeviceData;
     /// The stream in use is a substitute and has shown no picture yet.
     bool m_bTryingFallback = false;
+    std::unique_ptr<OvixPlayWindow::CPreviewCycleWrapper> m_pCycle;
+    std::map<const ovixzentor::ICamera*, int> m_cycleStreamTypes;
 };

@@ -1,0 +1,109 @@
+#include "PageCameraCycle.h"
+
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+
+namespace WatchDeckPlugin {
+
+CPageCameraCycle::CPageCameraCycle(CMWController* area) : m_pArea(area)
+{
+    m_cycle.SetShowFunction(
+        [this](std::size_t window, ovixzentor::ICamera* camera, int streamType) { show(window, camera, streamType); });
+    connect(&m_cycle, &OvixPlayWindow::CPreviewCycleWrapper::SignalCycleStepped, this,
+            &CPageCameraCycle::SignalCycleStepped);
+}
+
+CPageCameraCycle::~CPageCameraCycle()
+{
+    m_cycle.SetShowFunction({});
+    m_cycle.StopCycle();
+}
+
+bool CPageCameraCycle::Start(const std::vector<ovixzentor::ICamera*>& cameras, unsigned cycleTime)
+{
+    if (IsCycling())
+        Stop();
+    const CMWController::PlayWindows windows = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType());
+    if (windows.isEmpty())
+        return false;
+
+    std::vector<WId> ids;
+    std::vector<int> streamTypes;
+    m_windows.clear();
+    for (CStreamPlayWindow* window : windows) {
+        ids.push_back(WId(m_windows.size() + 1));
+        streamTypes.push_back(m_pArea->GetStreamType(window));
+        m_windows.emplace_back(window);
+    }
+    m_cycle.Clear();
+    if (!m_cycle.SetParams(ids, streamTypes, {}, cameras, cycleTime) || !m_cycle.StartCycle()) {
+        m_cycle.Clear();
+        return false;
+    }
+    emit SignalUpdateCycleState();
+    return true;
+}
+
+void CPageCameraCycle::show(std::size_t window, ovixzentor::ICamera* camera, int /*streamType*/)
+{
+    CStreamPlayWindow* playWindow = window < m_windows.size() ? m_windows[window].data() : nullptr;
+    if (!playWindow)
+        return;
+    if (!camera) {
+        playWindow->StopLiveView();
+        return;
+    }
+    // The stream suits the window as it is now, which may have been maximised meanwhile.
+    playWindow->StartLiveView(camera->getGUID(), m_pArea->GetStreamType(playWindow, camera), false);
+}
+
+bool CPageCameraCycle::Pause(bool pause)
+{
+    return m_cycle.Pause(pause);
+}
+
+bool CPageCameraCycle::Step(bool next)
+{
+    if (!IsCycling())
+        return true;
+    return next ? m_cycle.NextCycle() : m_cycle.PrevCycle();
+}
+
+void CPageCameraCycle::Stop()
+{
+    if (!IsCycling())
+        return;
+    m_cycle.StopCycle();
+    m_cycle.Clear();
+    m_windows.clear();
+    m_pArea->SetPlayWindowsUpdatesEnabled(true);
+    emit SignalUpdateCycleState();
+}
+
+void CPageCameraCycle::SetCycleTime(unsigned cycleTime)
+{
+    m_cycle.SetCycleTime(cycleTime);
+}
+
+std::vector<ovixzentor::ICamera*> CPageCameraCycle::GetCameras() const
+{
+    std::vector<ovixzentor::ICamera*> cameras;
+    m_cycle.GetICameraQue(cameras);
+    return cameras;
+}
+
+bool CPageCameraCycle::InsertCamera(ovixzentor::ICamera* camera, unsigned position)
+{
+    return IsCycling() && m_cycle.InsertCamera(camera, position);
+}
+
+void CPageCameraCycle::RemoveCamera(const ovixzentor::ICamera* camera)
+{
+    if (!IsCycling() || !m_cycle.RemoveCamera(camera))
+        return;
+    const std::vector<ovixzentor::ICamera*> left = GetCameras();
+    if (std::none_of(left.begin(), left.end(), [](auto* entry) { return entry; }))
+        Stop();
+}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,63 @@
+// Cameras paging through the windows of a page's division on a dwell timer, for the all-cameras, group and
+// default-view cycles. It shows them through the windows' own live view, as a double click would.
+#pragma once
+
+#include <OvixGUIToolkit/layout/SplitType.h>
+#include <playwindow/controller/Cycle/PreviewCycleWrapper.h>
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class CStreamPlayWindow;
+
+namespace WatchDeckPlugin {
+
+class CMWController;
+
+class CPageCameraCycle : public QObject {
+    Q_OBJECT
+
+public:
+    /// The area must outlive this object.
+    explicit CPageCameraCycle(CMWController* area);
+    ~CPageCameraCycle() override;
+
+    /// Pages through the windows of the current division, the first page at once; null entries are passed over.
+    /// False, and nothing changes, without a camera or without windows.
+    bool Start(const std::vector<ovixzentor::ICamera*>& cameras, unsigned cycleTime);
+    bool IsCycling() const { return m_cycle.IsCycle(); }
+    bool IsPaused() const { return m_cycle.IsCycle() && m_cycle.IsPause(); }
+    bool Pause(bool pause);
+    /// True when nothing cycles, as there is nothing to step.
+    bool Step(bool next);
+    /// Empties the windows that the cycle filled.
+    void Stop();
+    /// -1 while nothing cycles.
+    int GetCycleTime() const { return m_cycle.IsCycle() ? int(m_cycle.GetCycleTime()) : -1; }
+    void SetCycleTime(unsigned cycleTime);
+    /// Null entries included.
+    std::vector<ovixzentor::ICamera*> GetCameras() const;
+    /// Only while cycling.
+    bool InsertCamera(ovixzentor::ICamera* camera, unsigned position);
+    /// A cycle whose queue is left empty stops.
+    void RemoveCamera(const ovixzentor::ICamera* camera);
+
+    /// For tests: the runner.
+    const OvixPlayWindow::CPreviewCycleWrapper& runner() const { return m_cycle; }
+
+signals:
+    void SignalUpdateCycleState();
+    /// After every page that was shown.
+    void SignalCycleStepped();
+
+private:
+    void show(std::size_t window, ovixzentor::ICamera* camera, int streamType);
+
+    CMWController* const m_pArea;
+    OvixPlayWindow::CPreviewCycleWrapper m_cycle;
+    std::vector<QPointer<CStreamPlayWindow>> m_windows;
+};
+
+} // namespace WatchDeckPlugin

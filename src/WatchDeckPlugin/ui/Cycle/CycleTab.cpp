@@ -1,0 +1,369 @@
+#include "CycleTab.h"
+
+#include "CustomCycleTimeWnd.h"
+#include "CycleModels.h"
+#include "CycleRscWidget.h"
+#include "MainViewCycleTree.h"
+
+#include <Bedrock/Logger.h>
+#include <JSONStruct/Views/ViewGroupMessages.h>
+#include <LiveCore/PreviewObserver.h>
+#include <OvixGUIToolkit/widgets/LikeTabBar.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/ItemRoles.h>
+#include <ScreenModelKit/LogicModel.h>
+#include <UtilityKit/EventUploadMgr.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
+#include <WatchDeckPlugin/logical/Views/ViewManager.h>
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/IViewManager.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <viewmodels/MainViewGroupModel.h>
+#include <viewmodels/MainViewModel.h>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace WatchDeckPlugin {
+namespace {
+
+namespace NodeType = ScreenModelKit::NodeType;
+
+constexpr int kEditorPage = 1;
+constexpr std::size_t kMinimumCycledViews = 2;
+
+std::size_t elementCount(const std::string& cycleGuid)
+{
+    const ovixzentor::IViewManager* manager = CPluginContext::Instance()->GetViewManager();
+    if (!manager)
+        return 0;
+    std::vector<ovixzentor::IView*> views;
+    manager->GetViewsOfGroup(views, cycleGuid);
+    for (ovixzentor::IView* view : views)
+        manager->ReleaseView(view);
+    return views.size();
+}
+
+// Whether windows of the page show the camera, and whether the first of them records it.
+struct CameraActivity {
+    bool shown = false;
+    bool shownByCycle = false;
+    bool recording = false;
+};
+
+CameraActivity activityOf(const CMWController& area, const std::string& cameraId)
+{
+    CameraActivity activity;
+    bool first = true;
+    for (const CStreamPlayWindow* window : area.GetPlayWindows()) {
+        const ovixzentor::ICamera* camera = window && window->IsPreviewing() ? window->GetPreviewCamera() : nullptr;
+        if (!camera || camera->getGUID() != cameraId)
+            continue;
+        activity.shown = true;
+        activity.shownByCycle = activity.shownByCycle || window->IsStreamCycling();
+        if (first)
+            activity.recording = window->IsRecording();
+        first = false;
+    }
+    return activity;
+}
+
+void showActivity(CMainViewGroupModel* model, const std::string& cameraId, bool playing, bool recording)
+{
+    if (!model)
+        return;
+    const QModelIndex item = model->GetElementIndexByElementID(cameraId);
+    if (item.isValid() && dynamic_cast<const ovixzentor::ICamera*>(model->FindElementByElementIndex(item)))
+        model->UpdateCameraState(item, {playing, recording});
+}
+
+} // namespace
+
+CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pCycleWidget(new CCyleRscWidget(widgets.m_pCycleTab)),
+      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd(widgets.m_pToolStackedWidget))
+{
+    m_pCycleWidget->setObjectName("m_pCycleWidget");
+    m_ui.m_pCycleTab->layout()->addWidget(m_pCycleWidget);
+    m_pCycleTimeConfigWidget->setObjectName("m_pCycleTimeConfigWidget");
+    m_ui.m_pToolStackedWidget->addWidget(m_pCycleTimeConfigWidget);
+    m_ui.m_pTabBarFrame->SetTabVisible(kCycleTab, true);
+
+    CCyleRscWidget* panel = m_pCycleWidget;
+    connect(panel, &CCyleRscWidget::SignalGroupItemCycleClick, this, &CCycleTab::OnGroupItemCycleClick);
+    connect(panel, &CCyleRscWidget::signalViewAllCamerasCycleClick, this, &CCycleTab::onAllCamerasCycleClick);
+    connect(panel, &CCyleRscWidget::SignalViewItemCycleClick, this, &CCycleTab::OnViewItemCycleClick);
+    connect(panel, &CCyleRscWidget::signalSwitchPage, this, &CCycleTab::onSwitchPage);
+    connect(panel, &CCyleRscWidget::signalStartCustomCycle, this, &CCycleTab::onSignalStartCustomCycle);
+    connect(panel, &CCyleRscWidget::signalDelateCustomCycle, this, &CCycleTab::onSignalDelateCustomCycle);
+    connect(panel, &CCyleRscWidget::signalNameChange, this, &CCycleTab::onSignalNameChange);
+    connect(panel, &CCyleRscWidget::signalShowGuide, this, &CCycleTab::onShowCycleElementGuide);
+
+    CustomCycleTimeWnd* bar = m_pCycleTimeConfigWidget;
+    connect(bar, &CustomCycleTimeWnd::signalClickedCyclePlanBtn, this, &CCycleTab::onStartCycleGroupPlan);
+    connect(bar, &CustomCycleTimeWnd::signalClickedCyclePlanStopBtn, this, &CCycleTab::onStopCycleGroupPlan);
+    connect(bar, &CustomCycleTimeWnd::signalClickedNextBtn, this, &CCycleTab::onSignalClickedNextBtn);
+    connect(bar, &CustomCycleTimeWnd::signalClickedPreBtn, this, &CCycleTab::onSignalClickedPreBtn);
+
+    connect(m_ui.m_widgetTop, &QTabWidget::currentChanged, this,
+            [this](int tab) { tab == kResourceTab ? onShowResource() : onShowCycle(); });
+}
+
+CCycleTab::~CCycleTab() = default;
+
+void CCycleTab::InitModels()
+{
+    if (m_pCycleWidget->IsModelInited())
+        return;
+    m_pCycleWidget->InitModel();
+    const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
+    if (!cycles)
+        return;
+    m_context.cycleController.SetModels(cycles->GetSingleWndModel()->GetGroupModel(),
+                                        cycles->GetMultiWndCycleModel()->GetAllViewsModel()->GetViewModel());
+}
+
+bool CCycleTab::IsCustomCycleRunning() const
+{
+    const CMainViewController& cycles = m_context.cycleController;
+    return cycles.IsViewCycling() && !cycles.GetCustomCycleGUID().empty();
+}
+
+void CCycleTab::UpdateCycleTreeCameraState(const OvixPlayWindow::CLiveViewEvent& event)
+{
+    const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
+    if (!cycles)
+        return;
+    const int state = event.GetState();
+    const std::string cameraId = event.GetCameraID();
+    CMainViewGroupModel* single = cycles->GetSingleWndModel()->GetGroupModel();
+    CMainViewGroupModel* allAreas = cycles->GetMultiWndCycleModel()->GetAllAreasModel()->GetGroupModel();
+    const CMainViewController& cycleTab = m_context.cycleController;
+    CMainViewController& current = m_context.currentController();
+
+    if (!cycleTab.IsWorking()) {
+        if (state == LiveCore::PreviewStopped) {
+            current.RemoveSingleCameraGroupCamera(cameraId);
+            showActivity(single, cameraId, false, false);
+            showActivity(allAreas, cameraId, false, false);
+        }
+        return;
+    }
+    const CameraActivity activity = activityOf(m_context.area, cameraId);
+    if (cycleTab.IsSingleWndCycling())
+        return showActivity(single, cameraId, activity.shownByCycle, activity.recording);
+    if (cycleTab.IsGroupCycling())
+        return showActivity(allAreas, cameraId, activity.shown, activity.recording);
+    if (current.IsSingleCameraGroupCamera(cameraId)) {
+        if (state == LiveCore::PreviewStopped || state == LiveCore::StreamConnected)
+            showActivity(single, cameraId, activity.shown, activity.recording);
+        return;
+    }
+    showActivity(single, cameraId, false, activity.recording);
+    showActivity(allAreas, cameraId, false, activity.recording);
+}
+
+void CCycleTab::leaveCustomCycle()
+{
+    if (!IsCustomCycleRunning())
+        return;
+    emit pageClearWanted();
+    m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
+    m_pCycleTimeConfigWidget->SetCycleName({});
+    m_ui.m_pToolStackedWidget->setCurrentIndex(kPlayAreaPage);
+}
+
+void CCycleTab::showPages(int page)
+{
+    m_ui.m_pStackedWidget->setCurrentIndex(page);
+    m_ui.m_pToolStackedWidget->setCurrentIndex(page);
+}
+
+void CCycleTab::SetPTZPanelVisible(bool tabStripVisible, bool panelHidden)
+{
+    m_ui.m_pFramePTZTab->setVisible(tabStripVisible);
+    m_ui.m_pFramePTZ->setVisible(!panelHidden);
+}
+
+void CCycleTab::onShowResource()
+{
+    if (!m_context.cycleController.IsCycling() && !IsCustomCycleRunning())
+        emit viewSaveButtonWanted();
+    SetPTZPanelVisible(true, !m_ui.m_pBtnDown->isEnabled());
+}
+
+void CCycleTab::onShowCycle()
+{
+    if (!m_context.cycleController.IsCycling())
+        m_pCycleWidget->GetCycleTree()->setCurrentIndex({});
+    else
+        emit cycleNameLabelWanted();
+    SetPTZPanelVisible(false, true);
+
+    const auto* uploader = utilkitlib::CEventUploadMgr::Instance();
+    if (uploader->isEnablebUpLoad(false))
+        uploader->uploadEvent(utilkitlib::EventKey::Preview, {{"preview_turning", "1"}});
+    else
+        LOG_INFO("[2.0][CMainViewMulit::onShowCycle] libcurlUploadSystemData bUpLoad = false");
+}
+
+void CCycleTab::OnGroupItemCycleClick(const QModelIndex& index)
+{
+    const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
+    const CMainViewGroupModel* groups = m_context.groupModel();
+    if (!cycles || !groups)
+        return;
+    const std::string groupId = index.data(ScreenModelKit::ItemRole::GroupIDRole).toString().toStdString();
+    if (groupId.empty())
+        return;
+    leaveCustomCycle();
+    ovixzentor::IGroup* group = groups->FindAreaByAreaID(groupId);
+    CMainViewController& controller = m_context.currentController();
+    controller.NoteSingleCameraGroup(group, true);
+    if (controller.StartGroupCycle(group, m_context.area.GetSelectedPlayWindow(), dwell())) {
+        m_ui.m_pLabelName->setText(index.data().toString());
+        emit cycleNameLabelWanted();
+    }
+    showPages(kPlayAreaPage);
+}
+
+void CCycleTab::onAllCamerasCycleClick()
+{
+    leaveCustomCycle();
+    if (m_context.currentController().StartAllCamerasCycle(dwell(), false)) {
+        m_ui.m_pLabelName->setText(CCyleRscWidget::tr("CycleAllCameras"));
+        emit cycleNameLabelWanted();
+    }
+    showPages(kPlayAreaPage);
+}
+
+void CCycleTab::OnViewItemCycleClick(const QModelIndex& index)
+{
+    const NodeType::Type type = ScreenModelKit::nodeTypeOf(index);
+    const bool group = type == NodeType::CustomViewGroupNode || type == NodeType::ViewGroupNode;
+    if (!group && type != NodeType::DefaultViewNode)
+        return;
+    if (group)
+        m_ui.m_pLabelName->setText(index.data().toString());
+    leaveCustomCycle();
+    CMainViewController& controller = m_context.currentController();
+    if (group) {
+        emit viewCyclesOfAllPagesToStop();
+        if (controller.StartViewCycle(index, dwell()))
+            emit cycleNameLabelWanted();
+    } else {
+        controller.StartDefaultViewCycle(index, dwell());
+    }
+    showPages(kPlayAreaPage);
+}
+
+bool CCycleTab::isEditing(const std::string& cycleGuid) const
+{
+    return m_ui.m_pStackedWidget->currentIndex() == kEditorPage && m_editedCycle == cycleGuid;
+}
+
+void CCycleTab::onSwitchPage(int page, const std::string& cycleGuid)
+{
+    emit cycleButtonPressed();
+    emit pageClearWanted();
+    m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
+    m_pCycleTimeConfigWidget->SetCycleName({});
+    if (isEditing(cycleGuid))
+        return;
+    showPages(page);
+    m_editedCycle = page == kEditorPage ? cycleGuid : std::string();
+    emit editorRequested(m_editedCycle);
+    if (page == kEditorPage)
+        m_pCycleTimeConfigWidget->SetCustomCycle(cycleGuid);
+}
+
+void CCycleTab::onSignalStartCustomCycle(const std::string& cycleGuid)
+{
+    emit cycleButtonPressed();
+    emit pageClearWanted();
+    m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
+    m_pCycleTimeConfigWidget->SetCycleName({});
+    m_context.cycleController.StartCustomCycle(QString::fromStdString(cycleGuid));
+    m_editedCycle.clear();
+
+    // Only a cycle that runs gets the bar in its running state: one of a single element merely shows that element,
+    // and one that could not start leaves the play area as it is.
+    if (elementCount(cycleGuid) < kMinimumCycledViews || !IsCustomCycleRunning()) {
+        showPages(kPlayAreaPage);
+        return;
+    }
+    m_ui.m_pStackedWidget->setCurrentIndex(kPlayAreaPage);
+    m_ui.m_pToolStackedWidget->setCurrentIndex(kEditorPage);
+    m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Running);
+    protocol::Viewgroup cycle;
+    CViewManager::Instance()->GetViewGroupByGUID(cycle, cycleGuid);
+    m_pCycleTimeConfigWidget->SetCycleName(QString::fromStdString(cycle.name));
+    m_pCycleTimeConfigWidget->SetCustomCycle(cycleGuid);
+}
+
+void CCycleTab::onStartCycleGroupPlan(const QString& cycleGuid)
+{
+    CMainViewController& cycles = m_context.cycleController;
+    if (!cycles.IsViewCycling())
+        return onSignalStartCustomCycle(cycleGuid.toStdString());
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const bool pause = !cycles.IsCyclePaused(window);
+    cycles.PauseCycle(window, pause);
+    m_pCycleTimeConfigWidget->SetCycleState(pause ? CustomCycleTimeWnd::Paused : CustomCycleTimeWnd::Running);
+}
+
+void CCycleTab::onStopCycleGroupPlan()
+{
+    if (!m_context.cycleController.IsViewCycling())
+        return;
+    emit pageClearWanted();
+    m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
+    m_pCycleTimeConfigWidget->SetCycleName({});
+    m_ui.m_pToolStackedWidget->setCurrentIndex(kPlayAreaPage);
+    emit viewSaveButtonWanted();
+}
+
+void CCycleTab::onSignalClickedNextBtn()
+{
+    if (IsCustomCycleRunning())
+        m_context.currentController().SwitchCycle(nullptr, true);
+}
+
+void CCycleTab::onSignalClickedPreBtn()
+{
+    if (IsCustomCycleRunning())
+        m_context.currentController().SwitchCycle(nullptr, false);
+}
+
+void CCycleTab::onSignalDelateCustomCycle(const std::string& cycleGuid)
+{
+    if (IsCustomCycleRunning() && m_context.cycleController.GetCustomCycleGUID() == cycleGuid) {
+        ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QObject::tr("Ovix-Zentor_Client.aa6f9b4cf8f34f6aa40620b59bc25da4.msg"), &m_context.page);
+        return;
+    }
+    m_pCycleWidget->deleteCustomCycle(cycleGuid);
+    if (isEditing(cycleGuid)) {
+        showPages(kPlayAreaPage);
+        m_editedCycle.clear();
+        emit editorRequested({});
+    }
+}
+
+void CCycleTab::onSignalNameChange(const std::string& cycleGuid, const QString& name)
+{
+    if (isEditing(cycleGuid))
+        emit editedCycleRenamed(cycleGuid, name);
+}
+
+void CCycleTab::onShowCycleElementGuide() {}
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,115 @@
+// The page's side of the cycle tab: the panel in the left column, the control bar over the toolbar and the guide.
+// It carries out what the panel and the bar ask for on the cycle tab's controller.
+#pragma once
+
+#include <WatchDeckPlugin/ui/PageContext.h>
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QModelIndex;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+
+namespace OvixGUIToolkit {
+class CLikeTabBar;
+}
+
+namespace OvixPlayWindow {
+class CLiveViewEvent;
+}
+
+namespace WatchDeckPlugin {
+
+class CCycleShadeFrame;
+class CCyleRscWidget;
+class CustomCycleTimeWnd;
+
+class CCycleTab : public QObject {
+    Q_OBJECT
+
+public:
+    struct Widgets {
+        OvixGUIToolkit::CLikeTabBar* m_pTabBarFrame;
+        QTabWidget* m_widgetTop;
+        QWidget* m_pCycleTab;
+        QStackedWidget* m_pStackedWidget;
+        QStackedWidget* m_pToolStackedWidget;
+        QLabel* m_pLabelName;
+        QFrame* m_pFramePTZTab;
+        QFrame* m_pFramePTZ;
+        QToolButton* m_pBtnDown;
+    };
+
+    static constexpr int kResourceTab = 0;
+    static constexpr int kCycleTab = 1;
+    static constexpr int kPlayAreaPage = 0;
+
+    CCycleTab(const PageContext& context, const Widgets& widgets);
+    ~CCycleTab() override;
+
+    /// Builds the tree and hands the cycle tab's controller the camera groups and views that it cycles.
+    void InitModels();
+    /// The dwell time that a cycle started from the tree gets.
+    void SetDwellSource(std::function<unsigned()> dwell) { m_dwell = std::move(dwell); }
+
+    CCyleRscWidget* GetCycleWidget() const { return m_pCycleWidget; }
+    CustomCycleTimeWnd* GetCycleTimeConfigWidget() const { return m_pCycleTimeConfigWidget; }
+    /// Null until the guide has been shown once.
+    CCycleShadeFrame* GetCycleShadeFrame() const { return m_pCycleShadeFrame; }
+    bool IsCustomCycleRunning() const;
+    /// Shows in the cycle tree's camera groups whether the camera plays and records.
+    void UpdateCycleTreeCameraState(const OvixPlayWindow::CLiveViewEvent& event);
+
+    void onShowResource();
+    void onShowCycle();
+    void OnGroupItemCycleClick(const QModelIndex& index);
+    void onAllCamerasCycleClick();
+    void OnViewItemCycleClick(const QModelIndex& index);
+    void onSwitchPage(int page, const std::string& cycleGuid);
+    void onSignalStartCustomCycle(const std::string& cycleGuid);
+    void onSignalDelateCustomCycle(const std::string& cycleGuid);
+    void onSignalNameChange(const std::string& cycleGuid, const QString& name);
+    void onShowCycleElementGuide();
+    void onStartCycleGroupPlan(const QString& cycleGuid);
+    void onStopCycleGroupPlan();
+    void onSignalClickedNextBtn();
+    void onSignalClickedPreBtn();
+
+signals:
+    /// Everything that the page shows stops, as with its stop button.
+    void pageClearWanted();
+    /// The page shows the cycle's name in its toolbar, unless the cycle controls are there.
+    void cycleNameLabelWanted();
+    /// The page's toolbar goes back to the view buttons.
+    void viewSaveButtonWanted();
+    /// As the toolbar's start, pause and resume button.
+    void cycleButtonPressed();
+    /// A view-group cycle starts: every page stops the view cycles that it runs.
+    void viewCyclesOfAllPagesToStop();
+    /// The custom cycle editor is to load a cycle, or (with an empty GUID) to leave it.
+    void editorRequested(const std::string& cycleGuid);
+    void editedCycleRenamed(const std::string& cycleGuid, const QString& name);
+
+private:
+    void leaveCustomCycle();
+    void showPages(int page);
+    void SetPTZPanelVisible(bool tabStripVisible, bool panelHidden);
+    bool isEditing(const std::string& cycleGuid) const;
+    unsigned dwell() const { return m_dwell ? m_dwell() : 20u; }
+
+    const PageContext& m_context;
+    const Widgets m_ui;
+    CCyleRscWidget* m_pCycleWidget;
+    CustomCycleTimeWnd* m_pCycleTimeConfigWidget;
+    CCycleShadeFrame* m_pCycleShadeFrame = nullptr;
+    std::function<unsigned()> m_dwell;
+    std::string m_editedCycle;
+};
+
+} // namespace WatchDeckPlugin

@@ -1,0 +1,196 @@
+#include "../PageTest.h"
+
+#include <Bedrock/GuidUtil.h>
+#include <JSONStruct/Views/ViewGroupMessages.h>
+#include <LiveCore/CycleClock.h>
+#include <ScreenModelKit/ItemRoles.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
+#include <WatchDeckPlugin/logical/Views/ViewManager.h>
+#include <WatchDeckPlugin/ui/Cycle/CustomCycleTimeWnd.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleModels.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleRscWidget.h>
+#include <WatchDeckPlugin/ui/Cycle/MainViewCycleTree.h>
+
+#include <ovixzentor/IViewManager.h>
+#include <support/ModalBoxes.h>
+#include <support/Notices.h>
+#include <support/Pictures.h>
+#include <viewmodels/MainViewGroupModel.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+using namespace WatchDeckPlugin;
+namespace NodeType = ScreenModelKit::NodeType;
+
+namespace {
+
+constexpr auto kPlay = OvixGUIToolkit::ItemButton1IconRole;
+constexpr auto kDelete = OvixGUIToolkit::ItemButton3IconRole;
+
+class CycleTab : public test::PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        child<QTabWidget>("m_widgetTop").setCurrentIndex(1);
+    }
+
+    CCyleRscWidget& panel() const { return child<CCyleRscWidget>("m_pCycleWidget"); }
+    CMainViewCycleTree& cycleTree() const { return *panel().GetCycleTree(); }
+    CustomCycleTimeWnd& bar() const { return child<CustomCycleTimeWnd>("m_pCycleTimeConfigWidget"); }
+    QStackedWidget& toolbar() const { return child<QStackedWidget>("m_pToolStackedWidget"); }
+    CMainViewController& cycles() const { return *page->GetCurrentController(); }
+    QModelIndex cycleRow(const QString& text) const
+    {
+        const QAbstractItemModel* model = cycleTree().model();
+        QModelIndex found;
+        EXPECT_TRUE(test::waitUntil([&] {
+            found = model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive)
+                        .value(0);
+            return found.isValid();
+        })) << text.toStdString();
+        return found;
+    }
+
+    /// A custom cycle of one view for each camera list.
+    static std::string addCycle(const std::string& name, const std::vector<std::vector<std::string>>& elements)
+    {
+        ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
+        protocol::ViewgroupAdd request;
+        request.strName = name;
+        request.cycleGuid = Bedrock::GuidUtil::CreateGuid();
+        protocol::ViewgroupAddRspData response;
+        EXPECT_TRUE(manager.AddCustomCycle(response, request));
+        protocol::ViewgroupModify change;
+        change.strName = name;
+        change.cycleTime = 5;
+        for (const std::vector<std::string>& cameras : elements)
+            change.viewGuidList.push_back(manager.CreateView({}, 0, cameras, true, request.cycleGuid));
+        EXPECT_TRUE(manager.ModifyCustomCycle(change, request.cycleGuid));
+        return request.cycleGuid;
+    }
+
+    std::string guid(const char* camera) const { return site.camera(camera).getGUID(); }
+
+    LiveCore::CManualCycleClock clock;
+};
+
+TEST_F(CycleTab, ShowsThePanelInPlaceOfThePTZArea)
+{
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_NE(panel().GetCycleModel(), nullptr);
+    EXPECT_FALSE(child<QFrame>("m_pFramePTZTab").isVisible());
+
+    child<QTabWidget>("m_widgetTop").setCurrentIndex(0);
+    EXPECT_TRUE(child<QFrame>("m_pFramePTZTab").isVisible());
+    EXPECT_FALSE(child<QFrame>("m_pFramePTZ").isVisible());
+}
+
+TEST_F(CycleTab, ACustomCycleOfOneViewShowsItWithoutTheBar)
+{
+    const std::string single = addCycle("Single", {{guid("Gate")}});
+    emit panel().signalStartCustomCycle(single);
+    EXPECT_EQ(toolbar().currentIndex(), 0);
+    EXPECT_FALSE(cycles().IsViewCycling());
+    EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Gate"}; }));
+}
+
+TEST_F(CycleTab, TheBarPausesResumesAndStopsARunningCustomCycle)
+{
+    const std::string pair = addCycle("Pair", {{guid("Gate")}, {guid("Dock")}});
+    emit panel().signalStartCustomCycle(pair);
+    ASSERT_TRUE(cycles().IsViewCycling());
+    EXPECT_EQ(toolbar().currentIndex(), 1);
+    EXPECT_EQ(bar().findChild<QLabel*>("m_pCycleTip")->toolTip(), "Pair");
+    EXPECT_TRUE(bar().findChild<QToolButton*>("m_pBtnCycleStop")->isVisible());
+
+    auto& plan = *bar().findChild<CCycleButton*>();
+    plan.click();
+    EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+    EXPECT_EQ(plan.objectName(), "m_pBtnCyclePlay");
+    plan.click();
+    EXPECT_FALSE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+
+    bar().findChild<QToolButton*>("m_pBtnCycleStop")->click();
+    EXPECT_FALSE(cycles().IsViewCycling());
+    EXPECT_EQ(toolbar().currentIndex(), 0);
+}
+
+TEST_F(CycleTab, RefusesToDeleteTheCustomCycleThatRuns)
+{
+    const std::string pair = addCycle("Pair", {{guid("Gate")}, {guid("Dock")}});
+    const std::string other = addCycle("Other", {});
+    const QModelIndex running = cycleRow("Pair");
+    emit panel().signalStartCustomCycle(pair);
+    ASSERT_TRUE(cycles().IsViewCycling());
+
+    const test::Notices notices;
+    const test::ModalBoxes confirm(QDialog::Accepted);
+    cycleTree().OnItemClicked(running, kDelete);
+    EXPECT_TRUE(notices.saw("Ovix-Zentor_Client.aa6f9b4cf8f34f6aa40620b59bc25da4.msg"));
+    protocol::Viewgroup kept;
+    ASSERT_TRUE(CViewManager::Instance()->GetViewGroupByGUID(kept, pair));
+    EXPECT_EQ(kept.name, "Pair");
+
+    cycleTree().OnItemClicked(cycleRow("Other"), kDelete);
+    EXPECT_TRUE(test::waitUntil([&] {
+        protocol::Viewgroup gone;
+        return CViewManager::Instance()->GetViewGroupByGUID(gone, other) && gone.name.empty();
+    }));
+    EXPECT_TRUE(cycles().IsViewCycling());
+}
+
+TEST_F(CycleTab, StepsOnlyACustomCycleFromTheBar)
+{
+    const std::string pair = addCycle("Pair", {{guid("Gate")}, {guid("Dock")}});
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+    const auto next = bar().findChild<QToolButton*>("m_pBtnCycleNext");
+    const std::vector<std::string> before = shown(1);
+    next->click();
+    test::settle();
+    EXPECT_EQ(shown(1), before);
+
+    emit panel().signalStartCustomCycle(pair);
+    ASSERT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Gate"}; }));
+    next->click();
+    EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Dock"}; }));
+}
+
+TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTree)
+{
+    const CCyleModel& model = *panel().GetCycleModel();
+    const QAbstractItemModel& tree = *cycleTree().model();
+    const QModelIndex single = tree.index(2, 0);
+    const QModelIndex yard = tree.index(0, 0, single);
+    ASSERT_EQ(yard.data().toString(), "Yard");
+    page->SetSelectedPlayWindow(window(0));
+
+    cycleTree().OnItemClicked(yard, kPlay);
+    EXPECT_TRUE(cycles().IsSingleWndCycling());
+    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "Yard");
+    CMainViewGroupModel& groups = *model.GetSingleWndModel()->GetGroupModel();
+    const QModelIndex gate = groups.GetElementIndexByElementID(guid("Gate"));
+    EXPECT_TRUE(test::waitUntil([&] { return test::pictureOf(gate) == "CameraPlaying"; }));
+
+    page->ClearCurrentView();
+    EXPECT_TRUE(test::waitUntil([&] { return test::pictureOf(gate) == "Camera"; }));
+}
+
+TEST_F(CycleTab, CyclesAllCamerasUnderItsOwnName)
+{
+    ASSERT_TRUE(page->SetSplitType(Split::Split1));
+    const QAbstractItemModel& tree = *cycleTree().model();
+    cycleTree().OnItemClicked(tree.index(0, 0, tree.index(1, 0)), kPlay);
+    EXPECT_TRUE(cycles().IsGroupCycling());
+    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "CycleAllCameras");
+}
+
+} // namespace
