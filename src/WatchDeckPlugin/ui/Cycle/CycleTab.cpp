@@ -3,6 +3,7 @@
 #include "CustomCycleTimeWnd.h"
 #include "CycleModels.h"
 #include "CycleRscWidget.h"
+#include "CycleShadeFrame.h"
 #include "MainViewCycleTree.h"
 
 #include <Bedrock/Logger.h>
@@ -16,6 +17,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
+#include <WatchDeckPlugin/ui/CycleEditor/AddCustomWndCycle.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
@@ -88,8 +90,11 @@ void showActivity(CMainViewGroupModel* model, const std::string& cameraId, bool 
 
 CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
     : m_context(context), m_ui(widgets), m_pCycleWidget(new CCyleRscWidget(widgets.m_pCycleTab)),
-      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd)
+      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd), m_pWidgetCreateCycleWnd(new AddCustomWndCycle)
 {
+    m_pWidgetCreateCycleWnd->setObjectName("m_pWidgetCreateCycleWnd");
+    m_ui.m_pStackedWidget->addWidget(m_pWidgetCreateCycleWnd);
+    m_pWidgetCreateCycleWnd->SetPageWidget(&m_context.page);
     m_pCycleWidget->setObjectName("m_pCycleWidget");
     m_ui.m_pCycleTab->layout()->addWidget(m_pCycleWidget);
     m_pCycleTimeConfigWidget->setObjectName("m_pCycleTimeConfigWidget");
@@ -271,7 +276,8 @@ void CCycleTab::OnViewItemCycleClick(const QModelIndex& index)
 
 bool CCycleTab::isEditing(const std::string& cycleGuid) const
 {
-    return m_ui.m_pStackedWidget->currentIndex() == kEditorPage && m_editedCycle == cycleGuid;
+    return m_ui.m_pStackedWidget->currentIndex() == kEditorPage
+           && m_pWidgetCreateCycleWnd->GetCustomCycleID() == cycleGuid;
 }
 
 void CCycleTab::onSwitchPage(int page, const std::string& cycleGuid)
@@ -283,8 +289,8 @@ void CCycleTab::onSwitchPage(int page, const std::string& cycleGuid)
     if (isEditing(cycleGuid))
         return;
     showPages(page);
-    m_editedCycle = page == kEditorPage ? cycleGuid : std::string();
-    emit editorRequested(m_editedCycle);
+    m_pWidgetCreateCycleWnd->SetScreenRect(m_context.page.rect());
+    m_pWidgetCreateCycleWnd->LoadCustomCycle(cycleGuid);
     if (page == kEditorPage)
         m_pCycleTimeConfigWidget->SetCustomCycle(cycleGuid);
 }
@@ -296,7 +302,6 @@ void CCycleTab::onSignalStartCustomCycle(const std::string& cycleGuid)
     m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
     m_pCycleTimeConfigWidget->SetCycleName({});
     m_context.cycleController.StartCustomCycle(QString::fromStdString(cycleGuid));
-    m_editedCycle.clear();
 
     // Only a cycle that runs gets the bar in its running state: one of a single element merely shows that element,
     // and one that could not start leaves the play area as it is.
@@ -354,20 +359,26 @@ void CCycleTab::onSignalDelateCustomCycle(const std::string& cycleGuid)
             QObject::tr("Ovix-Zentor_Client.aa6f9b4cf8f34f6aa40620b59bc25da4.msg"), &m_context.page);
         return;
     }
+    const bool edited = isEditing(cycleGuid);
     m_pCycleWidget->deleteCustomCycle(cycleGuid);
-    if (isEditing(cycleGuid)) {
+    if (edited)
         showPages(kPlayAreaPage);
-        m_editedCycle.clear();
-        emit editorRequested({});
-    }
 }
 
 void CCycleTab::onSignalNameChange(const std::string& cycleGuid, const QString& name)
 {
     if (isEditing(cycleGuid))
-        emit editedCycleRenamed(cycleGuid, name);
+        m_pWidgetCreateCycleWnd->SetCycleName(name);
 }
 
-void CCycleTab::onShowCycleElementGuide() {}
+void CCycleTab::onShowCycleElementGuide()
+{
+    if (!m_pCycleShadeFrame)
+        m_pCycleShadeFrame = new CCycleShadeFrame(&m_context.page);
+    m_pCycleShadeFrame->setGeometry(m_context.page.rect());
+    m_pCycleShadeFrame->move(0, 0);
+    m_pCycleShadeFrame->show();
+    m_pCycleShadeFrame->raise();
+}
 
 } // namespace WatchDeckPlugin

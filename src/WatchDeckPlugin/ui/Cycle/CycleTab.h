@@ -23,6 +23,7 @@ class CLiveViewEvent;
 
 namespace WatchDeckPlugin {
 
+class AddCustomWndCycle;
 class CCycleShadeFrame;
 class CCyleRscWidget;
 class CustomCycleTimeWnd;
@@ -58,6 +59,7 @@ public:
     /// The views of the cycle tree, by which the cycle tab's controller knows them; null before InitModels.
     CMainViewModel* GetViewsModel() const;
     CustomCycleTimeWnd* GetCycleTimeConfigWidget() const { return m_pCycleTimeConfigWidget; }
+    AddCustomWndCycle* GetCustomCycleEditor() const { return m_pWidgetCreateCycleWnd; }
     /// Null until the guide has been shown once.
     CCycleShadeFrame* GetCycleShadeFrame() const { return m_pCycleShadeFrame; }
     bool IsCustomCycleRunning() const;
@@ -90,9 +92,6 @@ signals:
     void cycleButtonPressed();
     /// A view-group cycle starts: every page stops the view cycles that it runs.
     void viewCyclesOfAllPagesToStop();
-    /// The custom cycle editor is to load a cycle, or (with an empty GUID) to leave it.
-    void editorRequested(const std::string& cycleGuid);
-    void editedCycleRenamed(const std::string& cycleGuid, const QString& name);
 
 private:
     void leaveCustomCycle();
@@ -105,9 +104,9 @@ private:
     const Widgets m_ui;
     CCyleRscWidget* m_pCycleWidget;
     CustomCycleTimeWnd* m_pCycleTimeConfigWidget;
+    AddCustomWndCycle* m_pWidgetCreateCycleWnd;
     CCycleShadeFrame* m_pCycleShadeFrame = nullptr;
     std::function<unsigned()> m_dwell;
-    std::string m_editedCycle;
 };
 
 } // namespace WatchDeckPlugin
