@@ -2,6 +2,7 @@
 
 #include "Cycle/CustomCycleTimeWnd.h"
 #include "Cycle/CycleTab.h"
+#include "CycleEditor/CycleEditorPage.h"
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
@@ -126,6 +127,7 @@ struct CMainViewMulit::Parts {
     CCycleTab cycleTab{context,
                        {ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget, ui.m_pToolStackedWidget, ui.m_pLabelName,
                         ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
+    CCycleEditorPage cycleEditor{page, *ui.m_pStackedWidget};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -180,6 +182,8 @@ void CMainViewMulit::connectParts()
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
     connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::editorRequested, &parts.cycleEditor, &CCycleEditorPage::Open);
+    connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
             &CMainViewMulit::SignalStopViewCyclesOfAllPages);
     CustomCycleTimeWnd* cycleBar = parts.cycleTab.GetCycleTimeConfigWidget();

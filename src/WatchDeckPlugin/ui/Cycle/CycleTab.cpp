@@ -17,7 +17,6 @@
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
-#include <WatchDeckPlugin/ui/CycleEditor/AddCustomWndCycle.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
@@ -90,11 +89,8 @@ void showActivity(CMainViewGroupModel* model, const std::string& cameraId, bool 
 
 CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
     : m_context(context), m_ui(widgets), m_pCycleWidget(new CCyleRscWidget(widgets.m_pCycleTab)),
-      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd), m_pWidgetCreateCycleWnd(new AddCustomWndCycle)
+      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd)
 {
-    m_pWidgetCreateCycleWnd->setObjectName("m_pWidgetCreateCycleWnd");
-    m_ui.m_pStackedWidget->addWidget(m_pWidgetCreateCycleWnd);
-    m_pWidgetCreateCycleWnd->SetPageWidget(&m_context.page);
     m_pCycleWidget->setObjectName("m_pCycleWidget");
     m_ui.m_pCycleTab->layout()->addWidget(m_pCycleWidget);
     m_pCycleTimeConfigWidget->setObjectName("m_pCycleTimeConfigWidget");
@@ -276,8 +272,7 @@ void CCycleTab::OnViewItemCycleClick(const QModelIndex& index)
 
 bool CCycleTab::isEditing(const std::string& cycleGuid) const
 {
-    return m_ui.m_pStackedWidget->currentIndex() == kEditorPage
-           && m_pWidgetCreateCycleWnd->GetCustomCycleID() == cycleGuid;
+    return m_ui.m_pStackedWidget->currentIndex() == kEditorPage && m_editedCycle == cycleGuid;
 }
 
 void CCycleTab::onSwitchPage(int page, const std::string& cycleGuid)
@@ -288,9 +283,12 @@ void CCycleTab::onSwitchPage(int page, const std::string& cycleGuid)
     m_pCycleTimeConfigWidget->SetCycleName({});
     if (isEditing(cycleGuid))
         return;
+    if (page == kEditorPage) {
+        // The editor comes first: the page's second page is made with it.
+        m_editedCycle = cycleGuid;
+        emit editorRequested(cycleGuid);
+    }
     showPages(page);
-    m_pWidgetCreateCycleWnd->SetScreenRect(m_context.page.rect());
-    m_pWidgetCreateCycleWnd->LoadCustomCycle(cycleGuid);
     if (page == kEditorPage)
         m_pCycleTimeConfigWidget->SetCustomCycle(cycleGuid);
 }
@@ -361,14 +359,16 @@ void CCycleTab::onSignalDelateCustomCycle(const std::string& cycleGuid)
     }
     const bool edited = isEditing(cycleGuid);
     m_pCycleWidget->deleteCustomCycle(cycleGuid);
-    if (edited)
+    if (edited) {
+        m_editedCycle.clear();
         showPages(kPlayAreaPage);
+    }
 }
 
 void CCycleTab::onSignalNameChange(const std::string& cycleGuid, const QString& name)
 {
     if (isEditing(cycleGuid))
-        m_pWidgetCreateCycleWnd->SetCycleName(name);
+        emit editedCycleRenamed(cycleGuid, name);
 }
 
 void CCycleTab::onShowCycleElementGuide()

@@ -23,7 +23,6 @@ class CLiveViewEvent;
 
 namespace WatchDeckPlugin {
 
-class AddCustomWndCycle;
 class CCycleShadeFrame;
 class CCyleRscWidget;
 class CustomCycleTimeWnd;
@@ -59,7 +58,6 @@ public:
     /// The views of the cycle tree, by which the cycle tab's controller knows them; null before InitModels.
     CMainViewModel* GetViewsModel() const;
     CustomCycleTimeWnd* GetCycleTimeConfigWidget() const { return m_pCycleTimeConfigWidget; }
-    AddCustomWndCycle* GetCustomCycleEditor() const { return m_pWidgetCreateCycleWnd; }
     /// Null until the guide has been shown once.
     CCycleShadeFrame* GetCycleShadeFrame() const { return m_pCycleShadeFrame; }
     bool IsCustomCycleRunning() const;
@@ -90,6 +88,9 @@ signals:
     void viewSaveButtonWanted();
     /// As the toolbar's start, pause and resume button.
     void cycleButtonPressed();
+    /// The custom cycle editor is to show that cycle on the page's second page.
+    void editorRequested(const std::string& cycleGuid);
+    void editedCycleRenamed(const std::string& cycleGuid, const QString& name);
     /// A view-group cycle starts: every page stops the view cycles that it runs.
     void viewCyclesOfAllPagesToStop();
 
@@ -104,9 +105,10 @@ private:
     const Widgets m_ui;
     CCyleRscWidget* m_pCycleWidget;
     CustomCycleTimeWnd* m_pCycleTimeConfigWidget;
-    AddCustomWndCycle* m_pWidgetCreateCycleWnd;
     CCycleShadeFrame* m_pCycleShadeFrame = nullptr;
     std::function<unsigned()> m_dwell;
+    // The cycle that the editor was last asked to show.
+    std::string m_editedCycle;
 };
 
 } // namespace WatchDeckPlugin

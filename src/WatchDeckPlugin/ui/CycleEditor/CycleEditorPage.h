@@ -19,12 +19,13 @@ public:
     /// Where the page switches between its play area and the editor.
     static constexpr int kEditorPage = 1;
 
-    /// Adds the editor to the pages, after the play area. The page outlives this object.
+    /// The page and its pages outlive this object.
     CCycleEditorPage(QWidget& page, QStackedWidget& pages);
 
-    AddCustomWndCycle& Editor() const { return *m_pEditor; }
+    /// Null until a cycle has been opened. The pages own the editor.
+    AddCustomWndCycle* Editor() const { return m_pEditor; }
 
-    /// Shows the cycle, unless it is the one that the editor shows already; an empty GUID changes nothing.
+    /// Shows the cycle on the editor's page, unless the editor shows it already; an empty GUID changes nothing.
     void Open(const std::string& cycleGuid);
     /// Only the open cycle's name changes.
     void Rename(const std::string& cycleGuid, const QString& name);
@@ -34,7 +35,8 @@ protected:
 
 private:
     QWidget& m_page;
-    AddCustomWndCycle* m_pEditor;
+    QStackedWidget& m_pages;
+    AddCustomWndCycle* m_pEditor = nullptr;
 };
 
 } // namespace WatchDeckPlugin

@@ -85,6 +85,10 @@ CCyleElement::CCyleElement(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     m_pController = new CCycleElementController(this, ui->m_pShowWid, m_pLayoutMgr,
                                                 OvixGUIToolkit::CSelectCutNum::GetSupportSplitType());
     connectParts();
+    // The title takes the room of the bar whatever its text, so that a long name can be shortened to fit it.
+    ui->m_pLabelName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->gridLayout_2->setColumnStretch(1, 1);
+    ui->m_pLabelName->installEventFilter(this);
     SetMaxBtnState(true);
     setStyleSheet(OvixGUIToolkit::CFile::ReadAll(kStyleSheet));
 }
@@ -157,12 +161,21 @@ int CCyleElement::GetIndex() const
 
 void CCyleElement::SetName(const QString& name)
 {
-    ui->m_pLabelName->setText(name);
+    m_name = name;
+    showName();
 }
 
 QString CCyleElement::GetName() const
 {
-    return ui->m_pLabelName->text();
+    return m_name;
+}
+
+void CCyleElement::showName()
+{
+    // The names of many cameras do not fit the title; the whole of it is in the tool tip.
+    QLabel* label = ui->m_pLabelName;
+    label->setText(label->fontMetrics().elidedText(m_name, Qt::ElideRight, std::max(0, label->width())));
+    label->setToolTip(m_name);
 }
 
 void CCyleElement::SetSplitType(SplitType type)
@@ -312,6 +325,13 @@ void CCyleElement::leaveEvent(QEvent* event)
     emit SignalDragLeave();
     setHintLook(HintLook::Normal);
     QWidget::leaveEvent(event);
+}
+
+bool CCyleElement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->m_pLabelName && event->type() == QEvent::Resize)
+        showName();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CCyleElement::resizeEvent(QResizeEvent* event)
@@ -508,7 +528,7 @@ void CCyleElement::onCloseCycleElement()
     if (!m_bMaximized) {
         m_pController->ClearPictureWidgets();
         ui->m_pLabelIndex->clear();
-        ui->m_pLabelName->clear();
+        SetName(QString());
     }
     emit signalCloseCycleElement();
 }
@@ -594,16 +614,17 @@ void CCyleElement::onChangeCycleElementName(const QString& strName, bool /*bCust
 {
     CCycleElementController& controller = *m_pController;
     if (controller.m_nContentType == CCycleElementController::UserView) {
-        ui->m_pLabelName->setText(strName);
+        SetName(strName);
         controller.SetPictureLocked(true);
         ui->m_pBtnCutMore->hide();
     } else {
         QString names;
         for (const std::string& guid : controller.GetWindowCameraGUIDs()) {
-            if (!guid.empty())
-                names += QString::fromStdString(controller.GetCameraName(guid)) + " ";
+            const std::string name = guid.empty() ? std::string() : controller.GetCameraName(guid);
+            if (!name.empty())
+                names += QString::fromStdString(name) + " ";
         }
-        ui->m_pLabelName->setText(names);
+        SetName(names.trimmed());
         controller.SetPictureLocked(false);
         ui->m_pBtnCutMore->show();
     }

@@ -105,6 +105,7 @@ public slots:
     void OnClearViewGuid();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -118,6 +119,7 @@ private:
     enum class Half { None, Left, Right };
 
     void connectParts();
+    void showName();
     void onReplaceRequested(const QModelIndex& index);
     bool overPictures(const QPoint& position) const;
     Half halfAt(const QPoint& position) const;
@@ -144,6 +146,7 @@ private:
     QLabel* m_pLabelLeftTip = nullptr;
     QLabel* m_pLabelRightPic = nullptr;
     QLabel* m_pLabelRightTip = nullptr;
+    QString m_name;
     std::string m_cycleGuid;
     std::string m_viewGuid;
     QRect m_screenRect;

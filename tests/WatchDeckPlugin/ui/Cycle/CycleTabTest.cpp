@@ -197,10 +197,10 @@ TEST_F(CycleTab, OpensTheEditorForACycleAndLeavesItWhenThatCycleGoes)
 {
     const std::string tour = addCycle("Tour", {{guid("Gate")}});
     auto& stack = child<QStackedWidget>("m_pStackedWidget");
-    auto& editor = child<AddCustomWndCycle>("m_pWidgetCreateCycleWnd");
     emit panel().signalSwitchPage(CCyleRscWidget::kEditorPage, tour);
-    EXPECT_EQ(stack.currentWidget(), &editor);
-    EXPECT_EQ(editor.GetCustomCycleID(), tour);
+    const auto* editor = qobject_cast<AddCustomWndCycle*>(stack.currentWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetCustomCycleID(), tour);
     EXPECT_EQ(toolbar().currentWidget(), &bar());
 
     const test::ModalBoxes confirm(QDialog::Accepted);

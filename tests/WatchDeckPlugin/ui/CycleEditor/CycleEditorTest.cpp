@@ -272,6 +272,8 @@ TEST_F(CycleEditor, AnUnknownCameraKeepsItsWindowAndTheRestLoads)
     EXPECT_FALSE(tiles.at(1)->HasPicture());
     EXPECT_EQ(tiles.at(1)->GetText(), "");
     EXPECT_EQ(storedView(views(), step->GetGUID()).cameraGuids, cameras);
+    EXPECT_EQ(element(1).GetName(), "Gate Dock Lobby") << "the known cameras name the step";
+    EXPECT_EQ(element(1).findChild<QLabel*>("m_pLabelName")->text(), "Gate Dock Lobby");
 }
 
 TEST_F(CycleEditor, AfterClosedWindowsAnAddedCameraDoesNotHideTheCamerasFurtherBack)
@@ -298,20 +300,29 @@ TEST_F(CycleEditor, OpensAsThePagesSecondPageAndKeepsTheCycleThatIsOpen)
     QStackedWidget pages(&page);
     pages.addWidget(new QWidget);
     CCycleEditorPage editorPage(page, pages);
-    ASSERT_EQ(pages.indexOf(&editorPage.Editor()), CCycleEditorPage::kEditorPage);
+    EXPECT_FALSE(editorPage.Editor()) << "made only when a cycle is edited";
+    editorPage.Open({});
+    EXPECT_FALSE(editorPage.Editor());
 
     editorPage.Open(cycleGuid);
-    editorPage.Editor().onWindowSelect(1);
+    AddCustomWndCycle* opened = editorPage.Editor();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(pages.currentWidget(), opened);
+    EXPECT_EQ(pages.indexOf(opened), CCycleEditorPage::kEditorPage);
+    opened->onWindowSelect(1);
+    pages.setCurrentIndex(0);
     editorPage.Open(cycleGuid);
-    EXPECT_EQ(editorPage.Editor().Canvases().front()->DefaultPageName(), "m_pDefaultPage_1")
+    EXPECT_EQ(pages.currentWidget(), opened);
+    EXPECT_EQ(opened->Canvases().front()->DefaultPageName(), "m_pDefaultPage_1")
         << "not loaded again, so the canvas is still chosen";
 
     const std::string other = addCycle("Night");
     editorPage.Open(other);
-    EXPECT_EQ(editorPage.Editor().GetCustomCycleID(), other);
+    EXPECT_EQ(editorPage.Editor(), opened);
+    EXPECT_EQ(opened->GetCustomCycleID(), other);
     editorPage.Rename(cycleGuid, "Not open");
     editorPage.Rename(other, "Late night");
-    EXPECT_EQ(editorPage.Editor().findChild<QLabel*>("m_pCyclePlanName")->toolTip(), "Late night");
+    EXPECT_EQ(opened->findChild<QLabel*>("m_pCyclePlanName")->toolTip(), "Late night");
 }
 
 class CycleEditorWithThreeSteps : public CycleEditor {
