@@ -2,6 +2,7 @@
 // show.
 #pragma once
 
+#include "ChannelPicture.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
@@ -82,7 +83,8 @@ struct Streams {
 
 /// What each channel has for itself.
 struct ChannelFeatures {
-    explicit ChannelFeatures(const CConnection& connection) : streams(connection), records(connection), dome(connection)
+    explicit ChannelFeatures(const CConnection& connection)
+        : streams(connection), records(connection), dome(connection), stillPictures(connection)
     {
     }
 
@@ -98,6 +100,8 @@ struct ChannelFeatures {
     CRecordStore records;
     /// The pan-tilt-zoom head; only a channel whose spec has one answers its requests.
     CFeature<Dome> dome;
+    /// Still pictures on request; a channel of a real camera gives none.
+    CFeature<StillPictures> stillPictures;
 };
 
 /// Every operation may be called from any thread.

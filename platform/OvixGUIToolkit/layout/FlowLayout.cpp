@@ -18,27 +18,32 @@ QFlowLayout::~QFlowLayout()
         delete item;
 }
 
-void QFlowLayout::setMargin(int horizontal, int vertical)
+void QFlowLayout::insertWidget(int index, QWidget* widget)
+{
+    if (!widget)
+        return;
+    addChildWidget(widget);
+    auto* item = new QWidgetItem(widget);
+    if (index < 0 || index > m_items.size())
+        m_items.append(item);
+    else
+        m_items.insert(index, item);
+    invalidate();
+}
+
+void QFlowLayout::setMargin(int vertical, int horizontal)
 {
     setContentsMargins(horizontal, vertical, horizontal, vertical);
 }
 
 int QFlowLayout::horizontalSpacing() const
 {
-    return spacingOf(m_horizontalSpacing, QStyle::PM_LayoutHorizontalSpacing);
+    return spacingOf(QStyle::PM_LayoutHorizontalSpacing, m_horizontalSpacing);
 }
 
 int QFlowLayout::verticalSpacing() const
 {
-    return spacingOf(m_verticalSpacing, QStyle::PM_LayoutVerticalSpacing);
-}
-
-int QFlowLayout::spacingOf(int own, QStyle::PixelMetric metric) const
-{
-    if (own >= 0)
-        return own;
-    const QWidget* owner = parentWidget();
-    return owner ? owner->style()->pixelMetric(metric, nullptr, owner) : 0;
+    return spacingOf(QStyle::PM_LayoutVerticalSpacing, m_verticalSpacing);
 }
 
 void QFlowLayout::addItem(QLayoutItem* item)
@@ -53,7 +58,7 @@ QLayoutItem* QFlowLayout::takeAt(int index)
 
 int QFlowLayout::heightForWidth(int width) const
 {
-    return arrange({0, 0, width, 0}, false);
+    return arrange(QRect(0, 0, width, 0), false);
 }
 
 QSize QFlowLayout::minimumSize() const
@@ -65,11 +70,6 @@ QSize QFlowLayout::minimumSize() const
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-QSize QFlowLayout::sizeHint() const
-{
-    return minimumSize();
-}
-
 void QFlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
@@ -78,25 +78,37 @@ void QFlowLayout::setGeometry(const QRect& rect)
 
 int QFlowLayout::arrange(const QRect& rect, bool place) const
 {
-    const QRect area = rect.marginsRemoved(contentsMargins());
+    const QMargins margins = contentsMargins();
+    const QRect area = rect.adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
     int x = area.x();
     int y = area.y();
-    int lineHeight = 0;
+    int rowHeight = 0;
     for (QLayoutItem* item : m_items) {
-        if (item->isEmpty())
+        const QWidget* widget = item->widget();
+        if (widget && widget->isHidden())
             continue;
-        const QSize hint = item->sizeHint();
-        if (x + hint.width() > area.right() + 1 && lineHeight > 0) {
+        const QSize size = item->sizeHint();
+        int nextX = x + size.width() + horizontalSpacing();
+        if (nextX - horizontalSpacing() > area.right() + 1 && rowHeight > 0) {
             x = area.x();
-            y += lineHeight + verticalSpacing();
-            lineHeight = 0;
+            y += rowHeight + verticalSpacing();
+            nextX = x + size.width() + horizontalSpacing();
+            rowHeight = 0;
         }
         if (place)
-            item->setGeometry({QPoint(x, y), hint});
-        x += hint.width() + horizontalSpacing();
-        lineHeight = std::max(lineHeight, hint.height());
+            item->setGeometry(QRect(QPoint(x, y), size));
+        x = nextX;
+        rowHeight = qMax(rowHeight, size.height());
     }
-    return y + lineHeight - rect.y() + contentsMargins().bottom();
+    return y + rowHeight - rect.y() + margins.bottom();
+}
+
+int QFlowLayout::spacingOf(QStyle::PixelMetric metric, int chosen) const
+{
+    if (chosen >= 0)
+        return chosen;
+    const QWidget* owner = parentWidget();
+    return owner ? owner->style()->pixelMetric(metric, nullptr, owner) : 0;
 }
 
 } // namespace OvixGUIToolkit

@@ -32,10 +32,17 @@ bool CWidgetLayoutMgr::Init(const QStringList& files, QWidget* container, const 
         m_container->removeEventFilter(this);
     m_container = container;
     container->installEventFilter(this);
+    return ResetWidgets(widgets, type);
+}
+
+bool CWidgetLayoutMgr::ResetWidgets(const QList<QWidget*>& widgets, SplitType type)
+{
+    if (!m_container)
+        return false;
     m_widgets.clear();
     for (QWidget* widget : widgets) {
-        if (widget && widget->parentWidget() != container)
-            widget->setParent(container);
+        if (widget && widget->parentWidget() != m_container)
+            widget->setParent(m_container);
         m_widgets.append(widget);
     }
 

@@ -21,6 +21,8 @@ public:
 
     /// The files add custom divisions and may rearrange built-in ones; none of them has to exist.
     bool Init(const QStringList& files, QWidget* container, const QList<QWidget*>& widgets, SplitType type);
+    /// Lays out another list of windows in the same container; false before Init.
+    bool ResetWidgets(const QList<QWidget*>& widgets, SplitType type);
 
     /// Both end a maximised state. False, with nothing changed, for an unknown or unsound division
     /// or one that needs more windows than there are.

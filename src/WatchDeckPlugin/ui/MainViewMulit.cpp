@@ -2,6 +2,7 @@
 
 #include "Cycle/CustomCycleTimeWnd.h"
 #include "Cycle/CycleTab.h"
+#include "CycleEditor/CycleEditorPage.h"
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
@@ -126,8 +127,9 @@ struct CMainViewMulit::Parts {
                   ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
     CSpeakerPanels speakers{context, {ui.m_pBtnIPSpeaker}};
     CCycleTab cycleTab{context,
-                       {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget,
-                        ui.m_pToolStackedWidget, ui.m_pLabelName, ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
+                       {ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget, ui.m_pToolStackedWidget, ui.m_pLabelName,
+                        ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
+    CCycleEditorPage cycleEditor{page, *ui.m_pStackedWidget};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -191,10 +193,25 @@ void CMainViewMulit::connectParts()
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
             [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
     connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::editorRequested, &parts.cycleEditor, &CCycleEditorPage::Open);
+    connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
             &CMainViewMulit::SignalStopViewCyclesOfAllPages);
-    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
+    CustomCycleTimeWnd* cycleBar = parts.cycleTab.GetCycleTimeConfigWidget();
+    connect(cycleBar, &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
             [this] { SetFullScreen(!IsFullScreen()); });
+    connect(cycleBar, &CustomCycleTimeWnd::signalChangeCycleTime, &parts.cycles,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    parts.cycleTab.SetDwellSource([&parts] {
+        bool preset = true;
+        return static_cast<unsigned>(parts.cycles.GetCycleTime(preset));
+    });
+    connect(&parts.cycleTab, &CCycleTab::cycleNameLabelWanted, &parts.cycles, [&parts] {
+        if (!parts.cycles.IsCycleToolbarShown())
+            parts.cycles.ShowCycleNameLabel();
+    });
+    connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
+    connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
 }
 
 void CMainViewMulit::ConnectToHost()

@@ -6,6 +6,7 @@
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
+#include <WatchDeckPlugin/ui/Cycle/CustomCycleTimeWnd.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <playwindow/ui/StreamPlayWindow.h>
@@ -41,12 +42,21 @@ protected:
         return opened;
     }
 
+    /// The cycle tab's control bar repeats the names of the toolbar's cycle buttons; the toolbar's are meant here.
     template <class Widget> Widget& child(const QString& name = {}) const
     {
-        auto* found = page->findChild<Widget*>(name);
-        if (!found)
-            throw std::logic_error("The page has no " + name.toStdString());
-        return *found;
+        for (Widget* found : page->findChildren<Widget*>(name))
+            if (!insideCycleBar(found))
+                return *found;
+        throw std::logic_error("The page has no " + name.toStdString());
+    }
+
+    static bool insideCycleBar(const QObject* widget)
+    {
+        for (const QObject* above = widget->parent(); above; above = above->parent())
+            if (qobject_cast<const WatchDeckPlugin::CustomCycleTimeWnd*>(above))
+                return true;
+        return false;
     }
 
     void click(const QString& button) const { child<QAbstractButton>(button).click(); }

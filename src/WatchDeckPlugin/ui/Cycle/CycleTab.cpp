@@ -3,12 +3,12 @@
 #include "CustomCycleTimeWnd.h"
 #include "CycleModels.h"
 #include "CycleRscWidget.h"
+#include "CycleShadeFrame.h"
 #include "MainViewCycleTree.h"
 
 #include <Bedrock/Logger.h>
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/PreviewObserver.h>
-#include <OvixGUIToolkit/widgets/LikeTabBar.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicModel.h>
@@ -89,13 +89,13 @@ void showActivity(CMainViewGroupModel* model, const std::string& cameraId, bool 
 
 CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
     : m_context(context), m_ui(widgets), m_pCycleWidget(new CCyleRscWidget(widgets.m_pCycleTab)),
-      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd(widgets.m_pToolStackedWidget))
+      m_pCycleTimeConfigWidget(new CustomCycleTimeWnd)
 {
     m_pCycleWidget->setObjectName("m_pCycleWidget");
     m_ui.m_pCycleTab->layout()->addWidget(m_pCycleWidget);
     m_pCycleTimeConfigWidget->setObjectName("m_pCycleTimeConfigWidget");
+    // The bar's buttons have the names of the toolbar's, for the skin; a search by name finds the toolbar's first.
     m_ui.m_pToolStackedWidget->addWidget(m_pCycleTimeConfigWidget);
-    m_ui.m_pTabBarFrame->SetTabVisible(kCycleTab, true);
 
     CCyleRscWidget* panel = m_pCycleWidget;
     connect(panel, &CCyleRscWidget::SignalGroupItemCycleClick, this, &CCycleTab::OnGroupItemCycleClick);
@@ -127,8 +127,13 @@ void CCycleTab::InitModels()
     const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
     if (!cycles)
         return;
-    m_context.cycleController.SetModels(cycles->GetSingleWndModel()->GetGroupModel(),
-                                        cycles->GetMultiWndCycleModel()->GetAllViewsModel()->GetViewModel());
+    m_context.cycleController.SetModels(cycles->GetSingleWndModel()->GetGroupModel(), GetViewsModel());
+}
+
+CMainViewModel* CCycleTab::GetViewsModel() const
+{
+    const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
+    return cycles ? cycles->GetMultiWndCycleModel()->GetAllViewsModel()->GetViewModel() : nullptr;
 }
 
 bool CCycleTab::IsCustomCycleRunning() const
@@ -278,9 +283,12 @@ void CCycleTab::onSwitchPage(int page, const std::string& cycleGuid)
     m_pCycleTimeConfigWidget->SetCycleName({});
     if (isEditing(cycleGuid))
         return;
+    if (page == kEditorPage) {
+        // The editor comes first: the page's second page is made with it.
+        m_editedCycle = cycleGuid;
+        emit editorRequested(cycleGuid);
+    }
     showPages(page);
-    m_editedCycle = page == kEditorPage ? cycleGuid : std::string();
-    emit editorRequested(m_editedCycle);
     if (page == kEditorPage)
         m_pCycleTimeConfigWidget->SetCustomCycle(cycleGuid);
 }
@@ -292,7 +300,6 @@ void CCycleTab::onSignalStartCustomCycle(const std::string& cycleGuid)
     m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
     m_pCycleTimeConfigWidget->SetCycleName({});
     m_context.cycleController.StartCustomCycle(QString::fromStdString(cycleGuid));
-    m_editedCycle.clear();
 
     // Only a cycle that runs gets the bar in its running state: one of a single element merely shows that element,
     // and one that could not start leaves the play area as it is.
@@ -350,11 +357,11 @@ void CCycleTab::onSignalDelateCustomCycle(const std::string& cycleGuid)
             QObject::tr("Ovix-Zentor_Client.aa6f9b4cf8f34f6aa40620b59bc25da4.msg"), &m_context.page);
         return;
     }
+    const bool edited = isEditing(cycleGuid);
     m_pCycleWidget->deleteCustomCycle(cycleGuid);
-    if (isEditing(cycleGuid)) {
-        showPages(kPlayAreaPage);
+    if (edited) {
         m_editedCycle.clear();
-        emit editorRequested({});
+        showPages(kPlayAreaPage);
     }
 }
 
@@ -364,6 +371,14 @@ void CCycleTab::onSignalNameChange(const std::string& cycleGuid, const QString& 
         emit editedCycleRenamed(cycleGuid, name);
 }
 
-void CCycleTab::onShowCycleElementGuide() {}
+void CCycleTab::onShowCycleElementGuide()
+{
+    if (!m_pCycleShadeFrame)
+        m_pCycleShadeFrame = new CCycleShadeFrame(&m_context.page);
+    m_pCycleShadeFrame->setGeometry(m_context.page.rect());
+    m_pCycleShadeFrame->move(0, 0);
+    m_pCycleShadeFrame->show();
+    m_pCycleShadeFrame->raise();
+}
 
 } // namespace WatchDeckPlugin

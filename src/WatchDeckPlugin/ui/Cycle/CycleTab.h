@@ -9,16 +9,13 @@
 #include <functional>
 #include <string>
 
+class CMainViewModel;
 class QFrame;
 class QLabel;
 class QModelIndex;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
-
-namespace OvixGUIToolkit {
-class CLikeTabBar;
-}
 
 namespace OvixPlayWindow {
 class CLiveViewEvent;
@@ -35,7 +32,6 @@ class CCycleTab : public QObject {
 
 public:
     struct Widgets {
-        OvixGUIToolkit::CLikeTabBar* m_pTabBarFrame;
         QTabWidget* m_widgetTop;
         QWidget* m_pCycleTab;
         QStackedWidget* m_pStackedWidget;
@@ -59,6 +55,8 @@ public:
     void SetDwellSource(std::function<unsigned()> dwell) { m_dwell = std::move(dwell); }
 
     CCyleRscWidget* GetCycleWidget() const { return m_pCycleWidget; }
+    /// The views of the cycle tree, by which the cycle tab's controller knows them; null before InitModels.
+    CMainViewModel* GetViewsModel() const;
     CustomCycleTimeWnd* GetCycleTimeConfigWidget() const { return m_pCycleTimeConfigWidget; }
     /// Null until the guide has been shown once.
     CCycleShadeFrame* GetCycleShadeFrame() const { return m_pCycleShadeFrame; }
@@ -90,11 +88,11 @@ signals:
     void viewSaveButtonWanted();
     /// As the toolbar's start, pause and resume button.
     void cycleButtonPressed();
-    /// A view-group cycle starts: every page stops the view cycles that it runs.
-    void viewCyclesOfAllPagesToStop();
-    /// The custom cycle editor is to load a cycle, or (with an empty GUID) to leave it.
+    /// The custom cycle editor is to show that cycle on the page's second page.
     void editorRequested(const std::string& cycleGuid);
     void editedCycleRenamed(const std::string& cycleGuid, const QString& name);
+    /// A view-group cycle starts: every page stops the view cycles that it runs.
+    void viewCyclesOfAllPagesToStop();
 
 private:
     void leaveCustomCycle();
@@ -109,6 +107,7 @@ private:
     CustomCycleTimeWnd* m_pCycleTimeConfigWidget;
     CCycleShadeFrame* m_pCycleShadeFrame = nullptr;
     std::function<unsigned()> m_dwell;
+    // The cycle that the editor was last asked to show.
     std::string m_editedCycle;
 };
 

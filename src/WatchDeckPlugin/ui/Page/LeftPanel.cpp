@@ -40,7 +40,6 @@ CLeftPanel::CLeftPanel(const PageContext& context, const Widgets& widgets)
     ui.m_widgetTop->tabBar()->hide();
     const int resourceTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Resource"));
     m_cycleTab = ui.m_pTabBarFrame->AddTab(CMainViewMulit::tr("Cycle"));
-    ui.m_pTabBarFrame->SetTabVisible(m_cycleTab, false);
     ui.m_pTabBarFrame->SetCurrentIndex(resourceTab);
     connect(ui.m_pTabBarFrame, &OvixGUIToolkit::CLikeTabBar::signalButtonToggled, this, &CLeftPanel::onButtonToggled);
 

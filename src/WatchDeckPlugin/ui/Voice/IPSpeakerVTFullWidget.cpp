@@ -13,8 +13,8 @@ namespace {
 using State = OvixPlayWindow::IVoiceTalkCommMgrObserver::State;
 
 constexpr char kDeviceRemoved[] = "deviceRemoved";
-constexpr int kTileSideMargin = 0;
-constexpr int kTileTopMargin = 16;
+constexpr int kTileTopMargin = 0;
+constexpr int kTileSideMargin = 16;
 constexpr int kTileHorizontalSpacing = 8;
 constexpr int kTileVerticalSpacing = 9;
 
@@ -32,7 +32,7 @@ CIPSpeakerVTFullWidget::CIPSpeakerVTFullWidget(QWidget* parent)
     qRegisterMetaType<std::string>("std::string");
     m_ui->setupUi(this);
     m_pTileLayout = new OvixGUIToolkit::QFlowLayout(m_ui->m_pWidContent, -1, -1, -1);
-    m_pTileLayout->setMargin(kTileSideMargin, kTileTopMargin);
+    m_pTileLayout->setMargin(kTileTopMargin, kTileSideMargin);
     m_pTileLayout->setHorizontalSpacing(kTileHorizontalSpacing);
     m_pTileLayout->setVerticalSpacing(kTileVerticalSpacing);
     m_ui->m_btnBack->hide();

@@ -10,7 +10,9 @@
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleModels.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleRscWidget.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleShadeFrame.h>
 #include <WatchDeckPlugin/ui/Cycle/MainViewCycleTree.h>
+#include <WatchDeckPlugin/ui/CycleEditor/AddCustomWndCycle.h>
 
 #include <ovixzentor/IViewManager.h>
 #include <support/ModalBoxes.h>
@@ -175,7 +177,6 @@ TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTre
 
     cycleTree().OnItemClicked(yard, kPlay);
     EXPECT_TRUE(cycles().IsSingleWndCycling());
-    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "Yard");
     CMainViewGroupModel& groups = *model.GetSingleWndModel()->GetGroupModel();
     const QModelIndex gate = groups.GetElementIndexByElementID(guid("Gate"));
     EXPECT_TRUE(test::waitUntil([&] { return test::pictureOf(gate) == "CameraPlaying"; }));
@@ -184,13 +185,37 @@ TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTre
     EXPECT_TRUE(test::waitUntil([&] { return test::pictureOf(gate) == "Camera"; }));
 }
 
-TEST_F(CycleTab, CyclesAllCamerasUnderItsOwnName)
+TEST_F(CycleTab, CyclesAllCamerasFromTheirHeading)
 {
     ASSERT_TRUE(page->SetSplitType(Split::Split1));
     const QAbstractItemModel& tree = *cycleTree().model();
     cycleTree().OnItemClicked(tree.index(0, 0, tree.index(1, 0)), kPlay);
     EXPECT_TRUE(cycles().IsGroupCycling());
-    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "CycleAllCameras");
+}
+
+TEST_F(CycleTab, OpensTheEditorForACycleAndLeavesItWhenThatCycleGoes)
+{
+    const std::string tour = addCycle("Tour", {{guid("Gate")}});
+    auto& stack = child<QStackedWidget>("m_pStackedWidget");
+    emit panel().signalSwitchPage(CCyleRscWidget::kEditorPage, tour);
+    const auto* editor = qobject_cast<AddCustomWndCycle*>(stack.currentWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetCustomCycleID(), tour);
+    EXPECT_EQ(toolbar().currentWidget(), &bar());
+
+    const test::ModalBoxes confirm(QDialog::Accepted);
+    cycleTree().OnItemClicked(cycleRow("Tour"), kDelete);
+    EXPECT_EQ(stack.currentIndex(), 0);
+}
+
+TEST_F(CycleTab, ShowsTheGuideWhenTheFirstCustomCycleIsMade)
+{
+    const test::ModalBoxes leave(QDialog::Rejected);
+    cycleTree().OnItemClicked(cycleTree().model()->index(0, 0), kPlay);
+    auto& shade = child<CCycleShadeFrame>();
+    EXPECT_TRUE(shade.isVisible());
+    EXPECT_EQ(shade.geometry(), page->rect());
+    EXPECT_EQ(child<QStackedWidget>("m_pStackedWidget").currentIndex(), 1);
 }
 
 } // namespace
