@@ -15,10 +15,15 @@ CManualCycleClock* g_clock = nullptr;
 
 CCycleTimer::CCycleTimer(QObject* parent) : QObject(parent), m_pClock(g_clock)
 {
-    if (m_pClock) {
+    if (m_pClock)
         m_pClock->attach(this);
-        return;
-    }
+    else
+        useQtTimer();
+}
+
+// A timer whose manual clock has gone goes on in real time.
+void CCycleTimer::useQtTimer()
+{
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CCycleTimer::timeout);
 }
@@ -33,6 +38,8 @@ void CCycleTimer::start(int msec)
 {
     m_interval = std::max(msec, 0);
     m_bActive = true;
+    if (!m_pTimer && !m_pClock)
+        useQtTimer();
     if (m_pTimer) {
         m_pTimer->start(m_interval);
         return;
@@ -65,8 +72,10 @@ CManualCycleClock::CManualCycleClock()
 
 CManualCycleClock::~CManualCycleClock()
 {
-    for (CCycleTimer* timer : m_timers)
+    for (CCycleTimer* timer : m_timers) {
         timer->m_pClock = nullptr;
+        timer->m_bActive = false;
+    }
     g_clock = nullptr;
 }
 

@@ -34,6 +34,8 @@ signals:
 private:
     friend class CManualCycleClock;
 
+    void useQtTimer();
+
     QTimer* m_pTimer = nullptr;
     CManualCycleClock* m_pClock = nullptr;
     int m_interval = 0;
@@ -42,7 +44,7 @@ private:
 };
 
 /// While one lives, new cycle timers run on it; time moves only when a test advances it. One at a time, on the GUI
-/// thread.
+/// thread. Its timers stop when it goes, and run in real time when they are started again.
 class CManualCycleClock {
 public:
     CManualCycleClock();

@@ -177,6 +177,15 @@ void CMainViewMulit::connectParts()
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
     connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
+    connect(&parts.cycleTab, &CCycleTab::cycleNameLabelWanted, &parts.cycles, &CCycleControls::ShowCycleNameLabel);
+    connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
+    connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
+    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalChangeCycleTime, &parts.cycles,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    parts.cycleTab.SetDwellSource([&parts] {
+        bool preset = true;
+        return unsigned(parts.cycles.GetCycleTime(preset));
+    });
     connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
             [&parts] { parts.cycles.UpdateCycleControls(); });
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
@@ -423,13 +432,8 @@ bool CMainViewMulit::IsViewCycling() const
 
 bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
 {
-    // The cycle tab's controller knows the views by the cycle tree's model.
-    CMainViewModel* views = m_parts->cycleTab.GetViewsModel();
-    if (!views)
-        return false;
-    const QModelIndex group =
-        viewGroupGuid.isEmpty() ? views->GetCustomViewRootIndex() : views->FindItemOfType107(viewGroupGuid);
-    const bool started = m_parts->cycleController.StartViewCycle(group, seconds);
+    // The cycle tab's controller has the views model of the cycle tree, in which an empty GUID names all custom views.
+    const bool started = m_parts->cycleController.StartViewGroupCycle(viewGroupGuid, seconds);
     if (started && m_parts->cycleController.IsViewCycling())
         m_parts->cycles.ShowCycleNameLabel();
     return started;
@@ -487,6 +491,13 @@ void CMainViewMulit::ClearCurrentView()
         m_parts->modifiedMark.Clear();
         ui->m_pResource->setCurrentIndex({});
     }
+    // Each cycle that stops writes its entry of the operation log first.
+    for (CMainViewController* controller : {&m_parts->cycleController, &m_parts->resourceController}) {
+        controller->StopViewCycle();
+        controller->StopDefaultViewCycle();
+        controller->StopGroupCycle();
+        controller->StopSingleWndCycles();
+    }
     m_parts->cycleController.Reset();
     m_parts->resourceController.Reset();
 }
@@ -509,7 +520,8 @@ bool CMainViewMulit::OpenView(const QModelIndex& view)
 
 bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group)
 {
-    return GetCurrentController()->OpenGroup(group);
+    bool preset = true;
+    return GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
 }
 
 bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover)

@@ -2,6 +2,7 @@
 
 #include <LiveCore/CycleClock.h>
 #include <UtilityKit/LocalDatabase.h>
+#include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewWorkStateMgr.h>
 
 using namespace testing;
@@ -25,6 +26,7 @@ protected:
     void pass(int64_t msec)
     {
         clock.advance(msec);
+        EXPECT_TRUE(test::waitUntil([&] { return !cycles().pageCycle().IsShowing(); }));
         test::settle();
     }
 
@@ -104,6 +106,7 @@ TEST_F(SavedCycles, CamerasPagingThroughTheWindowsComeBackPaging)
     restore();
     EXPECT_TRUE(cycles().IsGroupCycling());
     EXPECT_EQ(cycles().GetCycleTime(nullptr), 20);
+    pass(0);
     const Names first = playing();
     pass(20 * kSecond);
     EXPECT_NE(playing(), first);

@@ -3,7 +3,15 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
+#include <QElapsedTimer>
+
 namespace WatchDeckPlugin {
+namespace {
+
+// What one turn of the event loop may spend on switching windows before it lets the rest wait for the next.
+constexpr qint64 kTurnBudgetMs = 20;
+
+} // namespace
 
 CPageCameraCycle::CPageCameraCycle(CMWController* area) : m_pArea(area)
 {
@@ -11,12 +19,15 @@ CPageCameraCycle::CPageCameraCycle(CMWController* area) : m_pArea(area)
         [this](std::size_t window, ovixzentor::ICamera* camera, int streamType) { show(window, camera, streamType); });
     connect(&m_cycle, &OvixPlayWindow::CPreviewCycleWrapper::SignalCycleStepped, this,
             &CPageCameraCycle::SignalCycleStepped);
+    m_turn.setInterval(0);
+    connect(&m_turn, &QTimer::timeout, this, &CPageCameraCycle::showPending);
 }
 
 CPageCameraCycle::~CPageCameraCycle()
 {
     m_cycle.SetShowFunction({});
     m_cycle.StopCycle();
+    m_pending.clear();
 }
 
 bool CPageCameraCycle::Start(const std::vector<ovixzentor::ICamera*>& cameras, unsigned cycleTime)
@@ -46,6 +57,26 @@ bool CPageCameraCycle::Start(const std::vector<ovixzentor::ICamera*>& cameras, u
 
 void CPageCameraCycle::show(std::size_t window, ovixzentor::ICamera* camera, int /*streamType*/)
 {
+    m_pending[window] = camera;
+    if (!m_turn.isActive())
+        m_turn.start();
+}
+
+void CPageCameraCycle::showPending()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_pending.empty() && spent.elapsed() < kTurnBudgetMs) {
+        const auto [window, camera] = *m_pending.begin();
+        m_pending.erase(m_pending.begin());
+        showNow(window, camera);
+    }
+    if (m_pending.empty())
+        m_turn.stop();
+}
+
+void CPageCameraCycle::showNow(std::size_t window, ovixzentor::ICamera* camera)
+{
     CStreamPlayWindow* playWindow = window < m_windows.size() ? m_windows[window].data() : nullptr;
     if (!playWindow)
         return;
@@ -74,6 +105,11 @@ void CPageCameraCycle::Stop()
     if (!IsCycling())
         return;
     m_cycle.StopCycle();
+    // The windows are empty when the stop returns, so that what the page shows next is not undone.
+    for (const auto& [window, camera] : m_pending)
+        showNow(window, camera);
+    m_pending.clear();
+    m_turn.stop();
     m_cycle.Clear();
     m_windows.clear();
     m_pArea->SetPlayWindowsUpdatesEnabled(true);

@@ -1,5 +1,7 @@
 // Cameras paging through the windows of a page's division on a dwell timer, for the all-cameras, group and
-// default-view cycles. It shows them through the windows' own live view, as a double click would.
+// default-view cycles. It shows them through the windows' own live view, as a double click would. Switching a window
+// costs some milliseconds of the GUI thread, so a page of them is switched over a few turns of the event loop, a
+// share of the windows in each.
 #pragma once
 
 #include <OvixGUIToolkit/layout/SplitType.h>
@@ -7,7 +9,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <map>
 #include <vector>
 
 class CStreamPlayWindow;
@@ -43,6 +47,8 @@ public:
     bool InsertCamera(ovixzentor::ICamera* camera, unsigned position);
     /// A cycle whose queue is left empty stops.
     void RemoveCamera(const ovixzentor::ICamera* camera);
+    /// Windows of the last step are still to be switched.
+    bool IsShowing() const { return !m_pending.empty(); }
 
     /// For tests: the runner.
     const OvixPlayWindow::CPreviewCycleWrapper& runner() const { return m_cycle; }
@@ -54,10 +60,15 @@ signals:
 
 private:
     void show(std::size_t window, ovixzentor::ICamera* camera, int streamType);
+    void showPending();
+    void showNow(std::size_t window, ovixzentor::ICamera* camera);
 
     CMWController* const m_pArea;
     OvixPlayWindow::CPreviewCycleWrapper m_cycle;
     std::vector<QPointer<CStreamPlayWindow>> m_windows;
+    /// What each window is to show next, by its place in the division; null to empty it.
+    std::map<std::size_t, ovixzentor::ICamera*> m_pending;
+    QTimer m_turn;
 };
 
 } // namespace WatchDeckPlugin

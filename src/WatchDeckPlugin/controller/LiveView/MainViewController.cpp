@@ -183,7 +183,7 @@ bool CMainViewController::OpenViewObject(const ovixzentor::IView* view)
     return showDivision(type, split) && int(cameras.size()) == windowCount(type, split) && startPermitted(cameras);
 }
 
-bool CMainViewController::OpenGroup(const ovixzentor::IGroup* group)
+bool CMainViewController::OpenGroup(const ovixzentor::IGroup* group, unsigned cycleTime)
 {
     if (!group || group->getGUID().empty() || !m_pGroupModel)
         return false;
@@ -196,8 +196,11 @@ bool CMainViewController::OpenGroup(const ovixzentor::IGroup* group)
     if (permitted.empty())
         return true;
 
-    m_pArea->SetSplitType(m_pArea->GetSuitableSplitType(int(permitted.size())));
-    return m_pLiveView->StartElementsLiveView(permitted);
+    const int count = int(permitted.size());
+    m_pArea->SetSplitType(m_pArea->GetSuitableSplitType(count));
+    if (count <= m_pArea->GetWndCountByType(m_pArea->GetSplitType()))
+        return m_pLiveView->StartElementsLiveView(permitted);
+    return startGroupPages(*group, permitted, cycleTime);
 }
 
 void CMainViewController::Reset()

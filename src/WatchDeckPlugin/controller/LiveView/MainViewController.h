@@ -37,6 +37,7 @@ public:
     using SplitType = OvixGUIToolkit::SplitTypeData::SplitType;
 
     static constexpr int kMaxViewCount = 16;
+    static constexpr unsigned kDefaultCycleTime = 20;
 
     /// The area must outlive this object, whose end stops every window.
     CMainViewController(CMWController* area, QWidget* page);
@@ -60,7 +61,8 @@ public:
     /// OpenView lets pending events run, so the caller's indexes may be stale afterwards.
     bool OpenView(const QModelIndex& view);
     bool OpenViewObject(const ovixzentor::IView* view);
-    bool OpenGroup(const ovixzentor::IGroup* group);
+    /// Cameras that do not fit into the windows page through them, each page for the cycle time.
+    bool OpenGroup(const ovixzentor::IGroup* group, unsigned cycleTime = kDefaultCycleTime);
     /// Stops every window and leaves no view open.
     void Reset();
 
@@ -132,8 +134,9 @@ public:
 
     /// The GUID of the running custom window cycle; empty otherwise.
     const std::string& GetCustomCycleGUID() const { return m_customCycleGuid; }
-    /// For tests: the runner of view cycles.
+    /// For tests: the runner of view cycles, and that of cameras paging through the windows.
     const OvixPlayWindow::CViewCycleWrapper& viewCycle() const { return *m_pViewCycle; }
+    const CPageCameraCycle& pageCycle() const { return m_pLiveView->GetPageCycle(); }
 
 signals:
     /// A cycle started, paused, resumed or stopped.
@@ -151,6 +154,7 @@ private:
     void OnViewCycleSwitch(const std::string& viewGuid, const QModelIndex& miGroup);
 
     bool startViewCycle(std::vector<ovixzentor::OwnedView> views, unsigned cycleTime, const QModelIndex& index);
+    bool startGroupPages(const ovixzentor::IGroup& group, const ElementList& elements, unsigned cycleTime);
     bool showCycledView(const ovixzentor::IView& view);
     void releaseCycleViews();
     void writeCycleLog(int code) const;
@@ -176,6 +180,8 @@ private:
     /// What the view cycle borrows; each goes back to the view manager when the cycle stops.
     std::vector<ovixzentor::OwnedView> m_cycleViews;
     std::string m_customCycleGuid;
+    /// The group whose cameras page through the windows; empty when all cameras do.
+    std::string m_pageCycleGroupGuid;
 };
 
 } // namespace WatchDeckPlugin

@@ -282,6 +282,7 @@ bool CMainViewController::StartDefaultViewCycle(const QModelIndex& defaultView, 
     const CameraList cameras =
         m_pLiveView->FilterPermittedCameras(m_pGroupModel->GetAllCameras(), Gaps::Close).elements;
     const bool started = m_pLiveView->StartCamerasCycle(cameras, cycleTime);
+    m_pageCycleGroupGuid.clear();
     SetCurrentView(view);
     if (started) {
         writeLog(OperationLog::StartDefaultViewCycle);
@@ -317,6 +318,24 @@ bool CMainViewController::StartAllCamerasCycle(unsigned cycleTime, bool adjustDi
     }
     if (!m_pLiveView->StartCamerasCycle(filtered.elements, cycleTime))
         return false;
+    m_pageCycleGroupGuid.clear();
+    writeLog(OperationLog::StartCycle);
+    emit SignalUpdateCycleState();
+    return true;
+}
+
+// More cameras than windows: they page through the windows. Audio inputs take no part in a cycle.
+bool CMainViewController::startGroupPages(const ovixzentor::IGroup& group, const ElementList& elements,
+                                          unsigned cycleTime)
+{
+    CameraList cameras;
+    for (ovixzentor::IElement* element : elements) {
+        if (element->getElementType() == ovixzentor::IElement::Camera)
+            cameras.push_back(static_cast<ICamera*>(element));
+    }
+    if (!m_pLiveView->StartCamerasCycle(cameras, cycleTime))
+        return false;
+    m_pageCycleGroupGuid = group.getGUID();
     writeLog(OperationLog::StartCycle);
     emit SignalUpdateCycleState();
     return true;
@@ -495,9 +514,8 @@ void CMainViewController::OnGroupRowsAdd(const QModelIndex& miCamera, int iStart
         return;
     }
     if (IsGroupCycling()) {
-        // A cycle over one group takes only that group's cameras.
-        const ICamera* member = GetCycleCamera(nullptr);
-        if (member && member->getGroupGUID() == camera->getGroupGUID())
+        // A cycle over one group takes only that group's cameras; that of all cameras takes any.
+        if (m_pageCycleGroupGuid.empty() || m_pageCycleGroupGuid == camera->getGroupGUID())
             m_pLiveView->GetPageCycle().InsertCamera(camera, unsigned(std::max(iStart, 0)));
         return;
     }

@@ -1,5 +1,7 @@
 #include "LiveViewRequests.h"
 
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+
 #include <Bedrock/Error.h>
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
@@ -106,7 +108,8 @@ void CLiveViewRequests::SelectNextIdleWindow()
 void CLiveViewRequests::OnStartGroupLiveView(const std::string& idGroup)
 {
     if (const CMainViewGroupModel* groups = m_context.groupModel())
-        m_context.currentController().OpenGroup(groups->FindAreaByAreaID(idGroup));
+        if (auto* page = qobject_cast<CMainViewMulit*>(&m_context.page))
+            page->OpenGroup(groups->FindAreaByAreaID(idGroup));
 }
 
 void CLiveViewRequests::OnStartCameraLiveView(const std::string& idCamera, int iPlayWindowIndex)

@@ -3,6 +3,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleConfigWidget.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/ui/StreamPlayWindow.h>
@@ -11,27 +12,25 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <algorithm>
-#include <iterator>
-
 namespace WatchDeckPlugin {
 namespace {
 
 constexpr int kNameLabelReserve = 260;
 constexpr int kNameLabelMargin = 48;
 constexpr int kElideMargin = 5;
-constexpr unsigned kMinute = 60;
-
-bool isPreset(unsigned seconds)
-{
-    return std::find(std::begin(CCycleControls::kPresets), std::end(CCycleControls::kPresets), seconds)
-           != std::end(CCycleControls::kPresets);
-}
+constexpr int kMinute = 60;
+constexpr int kPageKey = CCycleConfigWidget::kGeneralKey;
 
 } // namespace
 
-CCycleControls::CCycleControls(const PageContext& context, const Widgets& widgets) : m_context(context), m_ui(widgets)
+CCycleControls::CCycleControls(const PageContext& context, const Widgets& widgets)
+    : m_context(context), m_ui(widgets), m_pCycleConfigWidget(new CCycleConfigWidget(widgets.m_pBtnCyclePreviewCtrl))
 {
+    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CCycleControls::OnCyclePreviewCtrlBtnClicked);
+    connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalHide, this, &CCycleControls::OnCycleConfigWindowHide);
+    connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalChangeCycleTime, this,
+            &CCycleControls::onSignalChangeCustomCycleTime);
+    m_ui.m_pBtnCycle->SetCycleState(CCycleButton::Stopped);
     connect(m_ui.m_pBtnCycle, &QToolButton::clicked, this, &CCycleControls::OnCycleBtnClicked);
     connect(m_ui.m_pBtnCycleStop, &QToolButton::clicked, this, &CCycleControls::onCycleStopBtnClicked);
     connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, this, &CCycleControls::OnCyclePreBtnClicked);
@@ -45,26 +44,24 @@ CCycleControls::CCycleControls(const PageContext& context, const Widgets& widget
 
 void CCycleControls::SetCycleTime(unsigned seconds, bool preset)
 {
-    m_pageSeconds = seconds;
-    m_bPagePreset = preset;
-    m_shownSeconds = seconds;
+    picker().SetCycleTime(seconds, preset ? CCycleConfigWidget::Preset : CCycleConfigWidget::Custom, kPageKey);
     UpdateCycleTimeText();
 }
 
 int CCycleControls::GetCycleTime(bool& preset) const
 {
-    preset = m_bPagePreset;
-    return int(m_pageSeconds);
+    preset = picker().GetCycleMode(kPageKey) == CCycleConfigWidget::Preset;
+    return picker().GetCycleTime();
 }
 
 void CCycleControls::UpdateCycleTimeText()
 {
-    const unsigned seconds = m_shownSeconds;
+    const int seconds = picker().GetCycleTime();
     const bool minutes = seconds == kMinute || seconds == 3 * kMinute || seconds == 5 * kMinute;
     m_ui.m_pBtnCyclePreviewCtrl->setText(minutes ? QString::number(seconds / kMinute) + ' ' + CMainViewMulit::tr("Min")
                                                  : CMainViewMulit::tr("%1s").arg(seconds));
-    m_ui.m_pBtnTimePre->setEnabled(seconds > kPresets[0]);
-    m_ui.m_pBtnTimeNext->setEnabled(seconds < std::end(kPresets)[-1]);
+    m_ui.m_pBtnTimePre->setEnabled(!picker().IsFirstTime());
+    m_ui.m_pBtnTimeNext->setEnabled(!picker().IsLastTime());
 }
 
 void CCycleControls::OnCycleBtnClicked()
@@ -94,58 +91,75 @@ void CCycleControls::OnCycleNextBtnClicked()
     m_context.currentController().SwitchCycle(m_context.area.GetSelectedPlayWindow(), true);
 }
 
+void CCycleControls::OnCyclePreviewCtrlBtnClicked()
+{
+    QToolButton* button = m_ui.m_pBtnCyclePreviewCtrl;
+    if (m_pPopupOwnerBtn == button) {
+        picker().SaveCurrentCycleTime();
+        m_pPopupOwnerBtn = nullptr;
+        return;
+    }
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const int seconds = m_context.cycleController.GetCycleTime(window);
+    if (m_context.cycleController.IsCycling()) {
+        const int key = window ? window->GetWindowIndex() : kPageKey;
+        if (seconds != -1)
+            picker().SetCycleTime(unsigned(seconds), picker().GetCycleMode(key), key);
+        else
+            picker().ApplySavedCycleTime(key);
+    }
+    picker().SetButtonsEnabled(true, true);
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    picker().move(corner.x() - picker().width() / 2, corner.y() - picker().height());
+    picker().show();
+    m_pPopupOwnerBtn = button;
+}
+
 void CCycleControls::onSetPreCycleTime()
 {
-    stepDwell(-1);
+    picker().SelectPrevTime();
+    UpdateCycleTimeText();
 }
 
 void CCycleControls::onSetNextCycleTime()
 {
-    stepDwell(+1);
-}
-
-// A custom time steps to the nearest preset on that side.
-void CCycleControls::stepDwell(int direction)
-{
-    const unsigned now = m_shownSeconds;
-    unsigned next = now;
-    if (direction > 0) {
-        const auto* above = std::upper_bound(std::begin(kPresets), std::end(kPresets), now);
-        next = above == std::end(kPresets) ? now : *above;
-    } else {
-        const auto* atOrAbove = std::lower_bound(std::begin(kPresets), std::end(kPresets), now);
-        next = atOrAbove == std::begin(kPresets) ? now : *std::prev(atOrAbove);
-    }
-    if (next == now)
-        return;
-    m_shownSeconds = next;
-    if (!m_context.cycleController.IsCycling()) {
-        m_pageSeconds = next;
-        m_bPagePreset = true;
-    }
-    onSignalChangeCustomCycleTime(int(next));
+    picker().SelectNextTime();
     UpdateCycleTimeText();
 }
 
+void CCycleControls::OnCycleConfigWindowHide()
+{
+    UpdateCycleTimeText();
+    m_pPopupOwnerBtn = nullptr;
+}
+
+// The picker tells of every time that it takes, also when it only shows the time of a cycle that runs; a time that
+// the cycle has already must not restart its period.
 void CCycleControls::onSignalChangeCustomCycleTime(int seconds)
 {
     if (seconds <= 0)
         return;
-    m_shownSeconds = unsigned(seconds);
     CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     if (window && window->IsStreamCycling()) {
-        window->SetCycleTime(unsigned(seconds));
+        if (int(window->GetCycleTime()) != seconds)
+            window->SetCycleTime(unsigned(seconds));
         return;
     }
-    m_pageSeconds = unsigned(seconds);
-    m_bPagePreset = isPreset(m_pageSeconds);
-    m_context.cycleController.SetCycleTime(unsigned(seconds));
+    CMainViewController& controller = m_context.cycleController;
+    if (!controller.IsCycling() || controller.GetCycleTime(window) != seconds)
+        controller.SetCycleTime(unsigned(seconds));
 }
 
 void CCycleControls::showDwellOf(const CStreamPlayWindow* window)
 {
     const int seconds = m_context.cycleController.GetCycleTime(window);
-    m_shownSeconds = seconds > 0 ? unsigned(seconds) : m_pageSeconds;
+    const int key = window ? window->GetWindowIndex() : kPageKey;
+    if (seconds != -1)
+        picker().SetCycleTime(unsigned(seconds), picker().GetCycleMode(key), key);
+    else
+        picker().ApplySavedCycleTime(key);
+    if (!m_context.cycleController.IsCycling())
+        picker().ResetSavedCycleTime();
     UpdateCycleTimeText();
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class CCycleButton;
+class CCycleConfigWidget;
 class CStreamPlayWindow;
 class QFrame;
 class QLabel;
@@ -34,10 +35,6 @@ public:
         QToolButton* m_pBtnViewSaveAs;
     };
 
-    /// The preset dwell times, in seconds; a custom time lies between the first and the last.
-    static constexpr unsigned kPresets[] = {5, 20, 40, 60, 180, 300};
-    static constexpr unsigned kDefaultDwell = 20;
-
     CCycleControls(const PageContext& context, const Widgets& widgets);
 
     void SetCycleTime(unsigned seconds, bool preset);
@@ -54,9 +51,14 @@ public:
     void onCycleStopBtnClicked();
     void OnCyclePreBtnClicked();
     void OnCycleNextBtnClicked();
+    void OnCyclePreviewCtrlBtnClicked();
     void onSetPreCycleTime();
     void onSetNextCycleTime();
+    void OnCycleConfigWindowHide();
     void onSignalChangeCustomCycleTime(int seconds);
+
+    /// The dwell-time picker, shown as a pop-up over the dwell-time button.
+    CCycleConfigWidget& picker() const { return *m_pCycleConfigWidget; }
 
 signals:
     /// True while the controls apply to the selected window.
@@ -65,15 +67,14 @@ signals:
     void stopRequested();
 
 private:
-    void stepDwell(int direction);
     /// The dwell time that the controls show for the selected window, or the page-wide one.
     void showDwellOf(const CStreamPlayWindow* window);
 
     const PageContext& m_context;
     const Widgets m_ui;
-    unsigned m_pageSeconds = kDefaultDwell;
-    bool m_bPagePreset = true;
-    unsigned m_shownSeconds = kDefaultDwell;
+    CCycleConfigWidget* const m_pCycleConfigWidget;
+    /// The button whose pop-up is open, or null.
+    QToolButton* m_pPopupOwnerBtn = nullptr;
 };
 
 } // namespace WatchDeckPlugin

@@ -3,6 +3,7 @@
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/CycleClock.h>
 #include <ScreenModelKit/ItemRoles.h>
+#include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/controller/Cycle/ViewCycleWrapper.h>
 
@@ -68,6 +69,12 @@ protected:
     void pass(int64_t msec)
     {
         clock.advance(msec);
+        settlePage();
+    }
+    /// A page of cameras is switched over a few turns of the event loop.
+    void settlePage()
+    {
+        EXPECT_TRUE(test::waitUntil([&] { return !grid->controller.pageCycle().IsShowing(); }));
         test::settle();
     }
 
@@ -242,6 +249,7 @@ TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
     addCameras(7); // ten in all
     grid->area.SetSplitType(Split::Split4);
     ASSERT_TRUE(grid->controller.StartAllCamerasCycle(5, false));
+    settlePage();
     EXPECT_TRUE(grid->controller.IsGroupCycling());
     const std::vector<std::string> firstPage = grid->playing();
     EXPECT_EQ(std::count(firstPage.begin(), firstPage.end(), ""), 0);
@@ -257,6 +265,7 @@ TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
     EXPECT_EQ(seen.size(), 10u);
 
     EXPECT_TRUE(grid->controller.SwitchCycle(grid->windows[0], false));
+    settlePage();
     EXPECT_EQ(grid->playing(), secondPage);
 
     grid->controller.StopGroupCycle();
@@ -264,6 +273,30 @@ TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
     const std::vector<int> log = cycleLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), 202), 1);
     EXPECT_EQ(log.back(), 207);
+}
+
+TEST_F(Cycles, AGroupWithMoreCamerasThanWindowsTurnsPagesAndTakesOnlyItsOwnNewCameras)
+{
+    addCameras(9); // Hall holds ten, more than the nine windows
+    ASSERT_TRUE(grid->controller.OpenGroup(&site.group("Hall"), 5));
+    settlePage();
+    EXPECT_TRUE(grid->controller.IsGroupCycling());
+    EXPECT_EQ(grid->controller.GetCycleGroup(nullptr), &site.group("Hall"));
+    const std::vector<std::string> firstPage = grid->playing();
+    EXPECT_EQ(std::count(firstPage.begin(), firstPage.end(), "Gate"), 0);
+    pass(5 * kSecond);
+    EXPECT_NE(grid->playing(), firstPage);
+
+    site.addCamera("Yard", "Shed");
+    site.addCamera("Hall", "Stairs");
+    test::settle();
+    std::vector<std::string> queued;
+    for (const ovixzentor::ICamera* camera : grid->controller.pageCycle().GetCameras())
+        queued.push_back(camera->getName());
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "Stairs"), 1);
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "Shed"), 0);
+    const std::vector<int> log = cycleLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), 202), 1);
 }
 
 TEST_F(Cycles, AllCamerasStartNothingWhenTheyFitOrSomeAreDenied)

@@ -155,8 +155,11 @@ TEST_F(PageContents, AGroupGetsTheDivisionThatSuitsItsPermittedCameras)
     for (const char* name : {"A", "B", "C", "D", "E"})
         site.addCamera("Yard", name);
     test::settle();
+    // More cameras than windows page through them, the first page at once.
     EXPECT_TRUE(grid->controller.OpenGroup(&site.group("Yard")));
-    EXPECT_EQ(grid->playing(), Names({"Gate", "Shed", "Fence", "Ramp", "Roof", "A", "B", "C", "D"}));
+    EXPECT_TRUE(grid->controller.IsGroupCycling());
+    const Names firstPage{"Gate", "Shed", "Fence", "Ramp", "Roof", "A", "B", "C", "D"};
+    EXPECT_TRUE(test::waitUntil([&] { return grid->playing() == firstPage; }));
 }
 
 TEST_F(PageContents, ACameraThatLeavesTheTreeLeavesItsWindows)

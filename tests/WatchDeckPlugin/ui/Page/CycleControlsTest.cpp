@@ -2,7 +2,9 @@
 
 #include <LiveCore/CycleClock.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <support/Operator.h>
 
+#include <QFrame>
 #include <QToolButton>
 
 namespace {
@@ -10,7 +12,10 @@ namespace {
 // The texts are the translation keys, as the tests install no translation.
 class CycleControls : public test::PageTest {
 protected:
-    QToolButton& button(const QString& name) const { return child<QToolButton>(name); }
+    /// Those of the page's toolbar; the custom cycles' bar has buttons of the same names.
+    QFrame& toolbar() const { return child<QFrame>("m_pFrameBottom"); }
+    QToolButton& button(const QString& name) const { return *toolbar().findChild<QToolButton*>(name); }
+    void press(const QString& name) const { button(name).click(); }
     QString dwellText() const { return button("m_pBtnCyclePreviewCtrl").text(); }
 
     LiveCore::CManualCycleClock clock;
@@ -20,34 +25,33 @@ TEST_F(CycleControls, TheDwellTimeReadsInMinutesOrSecondsAndTheStepsStopAtTheEnd
 {
     const struct {
         unsigned seconds;
+        bool preset;
         QString text;
         bool shorter, longer;
     } cases[] = {
-        {5, "5s", false, true},  {20, "20s", true, true},    {60, "1 Min", true, true},
-        {75, "75s", true, true}, {180, "3 Min", true, true}, {300, "5 Min", true, false},
+        {5, true, "5s", false, true},      {20, true, "20s", true, true},
+        {60, true, "1 Min", true, true},   {180, true, "3 Min", true, true},
+        {300, true, "5 Min", true, false}, {75, false, "75s", true, false}, // the custom time comes after the presets
     };
     for (const auto& c : cases) {
-        page->SetCycleTime(c.seconds, true);
+        page->SetCycleTime(c.seconds, c.preset);
         EXPECT_EQ(dwellText(), c.text) << c.seconds;
         EXPECT_EQ(button("m_pBtnTimePre").isEnabled(), c.shorter) << c.seconds;
         EXPECT_EQ(button("m_pBtnTimeNext").isEnabled(), c.longer) << c.seconds;
     }
 
-    page->SetCycleTime(75, false);
-    click("m_pBtnTimeNext");
+    press("m_pBtnTimePre");
+    press("m_pBtnTimePre");
     EXPECT_EQ(dwellText(), "3 Min");
-    click("m_pBtnTimePre");
-    click("m_pBtnTimePre");
-    EXPECT_EQ(dwellText(), "40s");
     bool preset = false;
-    EXPECT_EQ(page->GetCycleTime(preset), 40);
+    EXPECT_EQ(page->GetCycleTime(preset), 180);
     EXPECT_TRUE(preset);
 }
 
 TEST_F(CycleControls, TheButtonsFollowTheCycleOfTheSelectedWindow)
 {
     page->SetSplitType(Split::Split4);
-    auto& cycle = child<CCycleButton>(); // its name changes with its look
+    auto& cycle = *toolbar().findChild<CCycleButton*>(); // its name changes with its look
     EXPECT_FALSE(cycle.isEnabled());
     EXPECT_FALSE(button("m_pBtnCycleNext").isEnabled());
 
@@ -60,11 +64,11 @@ TEST_F(CycleControls, TheButtonsFollowTheCycleOfTheSelectedWindow)
 
     cycle.click();
     EXPECT_TRUE(window(1)->IsCyclePaused());
-    click("m_pBtnCycleNext");
+    press("m_pBtnCycleNext");
     EXPECT_EQ(shown(), std::vector<std::string>({"", "Dock", "", ""}));
     EXPECT_TRUE(window(1)->IsCyclePaused());
 
-    click("m_pBtnCycleStop");
+    press("m_pBtnCycleStop");
     EXPECT_FALSE(window(1)->IsStreamCycling());
     EXPECT_FALSE(cycle.isEnabled());
 }
@@ -88,6 +92,25 @@ TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
     EXPECT_EQ(window(0)->GetCycleTime(), 40u);
     press(CLiveViewMenuMgr::ActionCycle);
     EXPECT_FALSE(window(0)->IsCyclePaused());
+}
+
+TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTheDivision)
+{
+    for (int i = 0; i < 7; ++i)
+        site.addCamera("Hall", "Extra " + std::to_string(i));
+    test::settle();
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    page->SwitchToCycleTab();
+    ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
+    test::settle();
+    EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+
+    press("m_pBtnCycleStop");
+    EXPECT_FALSE(page->GetCurrentController()->IsCycling());
+    EXPECT_TRUE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+    const auto codes = test::operationCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
 }
 
 } // namespace

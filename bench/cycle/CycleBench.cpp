@@ -1,0 +1,227 @@
+// A page of 16 windows paging through 32 cameras of real streams for 1,000 steps: what the steps hold of the GUI
+// thread, how soon each next camera shows its first picture against a plain start of the same cameras, and whether
+// memory, threads and descriptors stay level. The dwell timer runs on the cycle clock, so steps follow one another
+// as soon as every window shows its picture.
+
+#include <LiveCore/CycleClock.h>
+#include <WatchDeckPlugin/Exports.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
+#include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/StreamPlayWindow.h>
+#include <support/Environment.h>
+#include <support/Site.h>
+#include <support/Wait.h>
+#include <support/Xvfb.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Split = OvixGUIToolkit::SplitTypeData;
+using WatchDeckPlugin::CMainViewMulit;
+
+namespace {
+
+constexpr QSize kScreen{1600, 900};
+constexpr int kWindows = 16;
+constexpr int kCameras = 2 * kWindows;
+constexpr int kDefaultSteps = 1000;
+constexpr int kWarmUpSteps = 10;
+constexpr unsigned kDwellSeconds = 5;
+constexpr qint64 kPictureTimeoutMs = 5000;
+constexpr double kMostHeldMs = 50;
+constexpr double kMostMemoryGrowth = 0.05;
+// Every so many steps the page shows its pictures for a while untouched, to measure the gaps that come without a step.
+constexpr int kRestEvery = 20;
+constexpr auto kRestSpan = 500ms;
+
+struct Footprint {
+    double megabytes = 0;
+    int threads = 0;
+    int descriptors = 0;
+};
+
+Footprint footprint()
+{
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return {resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20),
+            QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+            QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()};
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size() - 1) + 0.5))];
+}
+
+// Hears the first picture of each window after a mark, and the longest gap between two turns of the event loop.
+class Watch {
+public:
+    explicit Watch(const QList<CStreamPlayWindow*>& windows) : m_windows(windows), m_arrivals(windows.size(), -1)
+    {
+        for (int i = 0; i < windows.size(); ++i) {
+            QObject::connect(windows[i]->GetLiveViewController(), &CLiveViewController::signalPlaySucceed, windows[i],
+                             [this, i](bool succeeded) {
+                                 if (succeeded && m_arrivals[std::size_t(i)] < 0)
+                                     m_arrivals[std::size_t(i)] = double(m_sinceMark.nsecsElapsed()) / 1e6;
+                             });
+        }
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longestGap = std::max(m_longestGap, m_sinceTick.nsecsElapsed());
+            m_sinceTick.start();
+        });
+    }
+
+    // Runs the action and waits until every window of the list has its picture, or the time is up.
+    std::vector<double> pictures(const std::function<void()>& action, double& heldMs)
+    {
+        std::fill(m_arrivals.begin(), m_arrivals.end(), -1);
+        m_longestGap = 0;
+        m_ticker.start(1ms);
+        m_sinceTick.start();
+        m_sinceMark.start();
+        action();
+        m_longestGap = std::max(m_longestGap, m_sinceTick.nsecsElapsed());
+        const bool all = test::waitUntil(
+            [&] { return std::none_of(m_arrivals.begin(), m_arrivals.end(), [](double ms) { return ms < 0; }); },
+            std::chrono::milliseconds(kPictureTimeoutMs));
+        m_ticker.stop();
+        heldMs = double(m_longestGap) / 1e6;
+        if (!all)
+            ++m_timeouts;
+        return m_arrivals;
+    }
+    int timeouts() const { return m_timeouts; }
+
+    // The longest gap over a span in which nothing is asked of the page, for comparison.
+    double restingGapMs(std::chrono::milliseconds span)
+    {
+        m_longestGap = 0;
+        m_ticker.start(1ms);
+        m_sinceTick.start();
+        QEventLoop loop;
+        QTimer::singleShot(span, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_ticker.stop();
+        return double(std::max(m_longestGap, m_sinceTick.nsecsElapsed())) / 1e6;
+    }
+
+private:
+    QList<CStreamPlayWindow*> m_windows;
+    std::vector<double> m_arrivals;
+    QElapsedTimer m_sinceMark;
+    QElapsedTimer m_sinceTick;
+    QTimer m_ticker;
+    qint64 m_longestGap = 0;
+    int m_timeouts = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int steps = argc > 1 && std::atoi(argv[argc - 1]) > 0 ? std::atoi(argv[argc - 1]) : kDefaultSteps;
+    const test::Xvfb server(kScreen);
+    qputenv("DISPLAY", server.display());
+    const test::Environment environment(argc, argv, "xcb");
+    LiveCore::CManualCycleClock clock;
+
+    const test::Site site(2, kWindows);
+    int initialised = 0;
+    if (!InitPreview(site.groupManager(), site.deviceManager(), site.videoSystemConfig(), site.localDataManager(), 0, 0,
+                     nullptr, initialised))
+        return EXIT_FAILURE;
+    int windowId = 0;
+    GetMainViewWndId(0, &windowId);
+    auto* page = qobject_cast<CMainViewMulit*>(QWidget::find(static_cast<unsigned>(windowId)));
+    if (!page)
+        return EXIT_FAILURE;
+    page->setGeometry(QRect({}, kScreen));
+    page->show();
+    page->SetSplitType(Split::Split16);
+    const QList<CStreamPlayWindow*> windows = page->GetPlayWindowRange(0, kWindows);
+    Watch watch(windows);
+
+    // The same cameras started plainly, one page each, give the time of a first picture from a fresh connection.
+    std::vector<double> plain;
+    for (int first = 1; first <= kCameras; first += kWindows) {
+        double held = 0;
+        const std::vector<double> arrivals = watch.pictures(
+            [&] {
+                for (int i = 0; i < kWindows; ++i)
+                    page->StartCameraLiveView(&site.camera("Camera " + std::to_string(first + i)), windows[i], false);
+            },
+            held);
+        plain.insert(plain.end(), arrivals.begin(), arrivals.end());
+        page->ClearCurrentView();
+        test::settle();
+    }
+
+    page->SwitchToCycleTab();
+    double held = 0;
+    watch.pictures([&] { page->StartAllCamerasCycle(kDwellSeconds, false); }, held);
+    const auto step = [&] { clock.advance(kDwellSeconds * 1000); };
+    for (int i = 0; i < kWarmUpSteps; ++i)
+        watch.pictures(step, held);
+    test::settle();
+    const Footprint before = footprint();
+
+    std::vector<double> stepped;
+    std::vector<double> holds;
+    std::vector<double> resting;
+    for (int i = 0; i < steps; ++i) {
+        const std::vector<double> arrivals = watch.pictures(step, held);
+        holds.push_back(held);
+        if (i % kRestEvery == 0)
+            resting.push_back(watch.restingGapMs(kRestSpan));
+        for (double ms : arrivals) {
+            if (ms >= 0)
+                stepped.push_back(ms);
+        }
+    }
+    test::settle();
+    const Footprint after = footprint();
+    page->ClearCurrentView();
+
+    const double longestHeld = percentile(holds, 1);
+    const double plainMedian = percentile(plain, 0.5);
+    const double stepMedian = percentile(stepped, 0.5);
+    std::printf("%d steps of %d windows over %d cameras\n", steps, kWindows, kCameras);
+    std::printf("Longest hold of the GUI thread by a step: %.1f ms (at most %.0f); median %.1f ms, 95th percentile "
+                "%.1f ms\n",
+                longestHeld, kMostHeldMs, percentile(holds, 0.5), percentile(holds, 0.95));
+    std::printf("Longest gap of the GUI thread while nothing steps: %.1f ms; median %.1f ms\n", percentile(resting, 1),
+                percentile(resting, 0.5));
+    std::printf("First picture after a step: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms; "
+                "%d steps waited longer than %lld ms\n",
+                stepMedian, percentile(stepped, 0.95), percentile(stepped, 1), watch.timeouts(), kPictureTimeoutMs);
+    std::printf("First picture of a plain start: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms\n",
+                plainMedian, percentile(plain, 0.95), percentile(plain, 1));
+    std::printf("Ratio of the medians, step against plain start: %.2f; of the 95th percentiles: %.2f\n",
+                plainMedian > 0 ? stepMedian / plainMedian : 0,
+                percentile(plain, 0.95) > 0 ? percentile(stepped, 0.95) / percentile(plain, 0.95) : 0);
+    std::printf("Memory %.1f MB -> %.1f MB, threads %d -> %d, descriptors %d -> %d\n", before.megabytes,
+                after.megabytes, before.threads, after.threads, before.descriptors, after.descriptors);
+
+    const bool level = after.threads <= before.threads && after.descriptors <= before.descriptors
+                       && after.megabytes <= before.megabytes * (1 + kMostMemoryGrowth);
+    UninitPreview(0);
+    WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();
+    return longestHeld <= kMostHeldMs && level && watch.timeouts() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
