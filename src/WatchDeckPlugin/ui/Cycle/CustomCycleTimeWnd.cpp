@@ -87,6 +87,8 @@ void CustomCycleTimeWnd::buildForm()
 {
     setObjectName("CustomCycleTimeWnd");
     resize(965, 36);
+    // The page's toolbar decides the width; the bar fits its name into what it gets.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
     grid->setSpacing(0);
@@ -163,14 +165,17 @@ void CustomCycleTimeWnd::SetCycleName(const QString& name)
     m_pCycleTip->setText(name);
     m_strCycleName = name;
     if (name.isEmpty()) {
-        m_pFrame2->setFixedWidth(m_pCycleTip->width());
+        m_pFrame2->setMaximumWidth(m_pCycleTip->width());
         m_pLayout->setContentsMargins(0, 0, kRightMargin, 0);
         m_pBtnFullScreen->hide();
         return;
     }
-    const int width = (this->width() - kControlsWidth) / 2;
-    m_pCycleTip->setFixedWidth(std::max(width, 0));
-    m_pFrame2->setFixedWidth(std::max(width - kFullScreenWidth, 0));
+    // The two sides take at most their share, so that the bar never grows wider than the page gives it.
+    const int width = std::max((this->width() - kControlsWidth) / 2, 0);
+    m_pCycleTip->setMinimumWidth(0);
+    m_pCycleTip->setMaximumWidth(width);
+    m_pFrame2->setMinimumWidth(0);
+    m_pFrame2->setMaximumWidth(std::max(width - kFullScreenWidth, 0));
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     QString shown = name;
     const QFontMetrics metrics(m_pCycleTip->font());

@@ -41,8 +41,7 @@ ovixzentor::IViewManager* viewManager()
 
 } // namespace
 
-CCyleRscWidget::CCyleRscWidget(QWidget* parent)
-    : QWidget(parent), m_cycleSearchEdit(nullptr), m_pCycleTreeView(nullptr), m_pAddMultiWndCycle(nullptr)
+CCyleRscWidget::CCyleRscWidget(QWidget* parent) : QWidget(parent), m_cycleSearchEdit(nullptr), m_pCycleTreeView(nullptr)
 {
     setWindowTitle("Form");
     resize(kFormSize);
@@ -66,7 +65,6 @@ CCyleRscWidget::CCyleRscWidget(QWidget* parent)
     m_pCycleTreeView->setObjectName("m_pCycleTreeView");
     column->addWidget(m_pCycleTreeView);
 
-    m_pAddMultiWndCycle = new CAddMultiWndCycle({}, this);
     setObjectName("CyleRscWidget");
     m_pCycleTreeView->setAttribute(Qt::WA_TranslucentBackground);
     m_pCycleTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -85,6 +83,9 @@ void CCyleRscWidget::InitModel()
     if (m_bInitModel)
         return;
     CPluginContext* context = CPluginContext::Instance();
+    // Before start-up there is nothing to show; the next call builds the model.
+    if (!context->GetViewManager() || !context->GetGroupManager())
+        return;
     m_pCycleModel = new CCyleModel(context->GetViewManager(), context->GetGroupManager());
     m_pCycleModel->moveToThread(QApplication::instance()->thread());
     m_pCycleTreeView->setModel(m_pCycleModel);
@@ -244,12 +245,20 @@ void CCyleRscWidget::onModifyCustomCycle(const QModelIndex& index)
         emit signalSwitchPage(kEditorPage, guid);
 }
 
+CAddMultiWndCycle* CCyleRscWidget::GetMultiWndCycleDialog()
+{
+    if (!m_pAddMultiWndCycle)
+        m_pAddMultiWndCycle = new CAddMultiWndCycle({}, this);
+    return m_pAddMultiWndCycle;
+}
+
 void CCyleRscWidget::onAddViewGroup(const QModelIndex&)
 {
-    m_pAddMultiWndCycle->ClearInput();
-    m_pAddMultiWndCycle->SetViewGroupID({});
-    m_pAddMultiWndCycle->SetMode(CAddMultiWndCycle::Add);
-    m_pAddMultiWndCycle->exec();
+    CAddMultiWndCycle* dialog = GetMultiWndCycleDialog();
+    dialog->ClearInput();
+    dialog->SetViewGroupID({});
+    dialog->SetMode(CAddMultiWndCycle::Add);
+    dialog->exec();
 }
 
 void CCyleRscWidget::onModifyViewGroup(const QModelIndex& index)
@@ -261,10 +270,11 @@ void CCyleRscWidget::onModifyViewGroup(const QModelIndex& index)
     protocol::ViewgroupModify group;
     if (!manager->GetViewGroupByGUID(group, guid))
         return;
-    m_pAddMultiWndCycle->SetViewGroupID(guid);
-    m_pAddMultiWndCycle->SetViewGroupInfo(QString::fromStdString(group.strName), group.viewGuidList);
-    m_pAddMultiWndCycle->SetMode(CAddMultiWndCycle::Modify);
-    m_pAddMultiWndCycle->exec();
+    CAddMultiWndCycle* dialog = GetMultiWndCycleDialog();
+    dialog->SetViewGroupID(guid);
+    dialog->SetViewGroupInfo(QString::fromStdString(group.strName), group.viewGuidList);
+    dialog->SetMode(CAddMultiWndCycle::Modify);
+    dialog->exec();
 }
 
 void CCyleRscWidget::onRemoveViewGroup(const QModelIndex& index)

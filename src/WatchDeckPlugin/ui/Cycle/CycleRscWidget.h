@@ -34,7 +34,8 @@ public:
     CMainViewCycleTree* GetCycleTree() const { return m_pCycleTreeView; }
     /// Null before InitModel.
     CCyleModel* GetCycleModel() const { return m_pCycleModel; }
-    CAddMultiWndCycle* GetMultiWndCycleDialog() const { return m_pAddMultiWndCycle; }
+    /// Made on first use, once the views that it lists are there.
+    CAddMultiWndCycle* GetMultiWndCycleDialog();
 
     /// Deletes the cycle from the store; the tree follows the store's notice.
     void deleteCustomCycle(const std::string& strCycleGroupGuid);
@@ -75,7 +76,7 @@ private:
     OvixGUIToolkit::CLocationViewWidget* m_cycleSearchEdit;
     CMainViewCycleTree* m_pCycleTreeView;
     CCyleModel* m_pCycleModel = nullptr;
-    CAddMultiWndCycle* m_pAddMultiWndCycle;
+    CAddMultiWndCycle* m_pAddMultiWndCycle = nullptr;
     bool m_bInitModel = false;
     // What the item showed before the operator began to type, for a rename that cannot be stored.
     QString m_strNameBeforeEdit;

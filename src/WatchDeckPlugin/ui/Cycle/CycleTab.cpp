@@ -207,6 +207,7 @@ void CCycleTab::onShowResource()
 
 void CCycleTab::onShowCycle()
 {
+    InitModels();
     if (!m_context.cycleController.IsCycling())
         m_pCycleWidget->GetCycleTree()->setCurrentIndex({});
     else

@@ -13,6 +13,7 @@
 #include <support/ViewStoreFaults.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -304,6 +305,7 @@ TEST_F(CycleControlBar, ShortensALongNameAndKeepsItWholeInTheToolTip)
     EXPECT_LT(label.text().size(), name.size());
     EXPECT_EQ(label.toolTip(), name);
     EXPECT_TRUE(button("m_pBtnFullScreen").isVisible());
+    EXPECT_LE(bar->layout()->minimumSize().width(), parent.width()) << "the bar would widen the page";
 
     bar->SetCycleName({});
     EXPECT_FALSE(button("m_pBtnFullScreen").isVisible());

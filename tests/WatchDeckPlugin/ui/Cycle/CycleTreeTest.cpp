@@ -474,6 +474,12 @@ class MultiWindowCycleDialog : public CycleTree {
 protected:
     CAddMultiWndCycle& dialog() const { return *panel->GetMultiWndCycleDialog(); }
     void type(const QString& name) const { dialog().findChild<QLineEdit*>("m_pLineEditName")->setText(name); }
+
+    void SetUp() override
+    {
+        CycleTree::SetUp();
+        dialog();
+    }
 };
 
 TEST_F(MultiWindowCycleDialog, OffersTheLowestFreeDefaultNumber)
