@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include <support/Wait.h>
 #include <video/Clip.h>
 
 #include <resources/SkinColor.h>
@@ -224,6 +225,11 @@ void Page::choose(ClientEntry entry)
 void Page::saveView(const QString& name)
 {
     use(Tool::SaveView);
+    // Under heavy load a click on the lit save button has been seen to open no dialog, for a reason not found yet;
+    // one more click keeps a long run on what it is there to measure.
+    const auto popupShows = [this] { return front() && front()->kind == Desktop::Window::Popup; };
+    if (!waitUntil(popupShows, std::chrono::seconds(10)))
+        use(Tool::SaveView);
     awaitPopup();
     m_desktop.type(name);
     press("Return");
