@@ -11,20 +11,15 @@ bool CGetChannelInfoComm::request(protocol::ChannelInfoData& answer, const std::
                                   const std::string& channelGuid)
 {
     const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
-    if (!device)
+    const devices::ChannelSpec* channel = device ? device->channelWithGuid(channelGuid) : nullptr;
+    if (!channel)
         return Fail(kChannelRemoved);
-
-    for (const devices::ChannelSpec& channel : device->spec().channels) {
-        if (channel.guid != channelGuid)
-            continue;
-        protocol::ChannelInfo& info = answer.channelInfo;
-        info.name = channel.name;
-        info.no = channel.number;
-        info.enable = true;
-        info.online = device->isOnline();
-        return true;
-    }
-    return Fail(kChannelRemoved);
+    protocol::ChannelInfo& info = answer.channelInfo;
+    info.name = channel->name;
+    info.no = channel->number;
+    info.enable = true;
+    info.online = device->isOnline();
+    return true;
 }
 
 } // namespace msgbus

@@ -12,19 +12,14 @@ bool CGetChannelPictureComm::request(std::string& picture, const std::string& de
                                      const std::string& channelGuid)
 {
     const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
-    if (!device)
+    const devices::ChannelSpec* channel = device ? device->channelWithGuid(channelGuid) : nullptr;
+    if (!channel)
         return Fail(kChannelRemoved);
-
-    for (const devices::ChannelSpec& channel : device->spec().channels) {
-        if (channel.guid != channelGuid)
-            continue;
-        std::string taken;
-        if (const devices::Refusal refusal = devices::takeChannelPicture(*device, channel.number, taken))
-            return Fail(*refusal);
-        picture = std::move(taken);
-        return true;
-    }
-    return Fail(kChannelRemoved);
+    std::string taken;
+    if (const devices::Refusal refusal = devices::takeChannelPicture(*device, channel->number, taken))
+        return Fail(*refusal);
+    picture = std::move(taken);
+    return true;
 }
 
 } // namespace msgbus

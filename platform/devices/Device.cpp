@@ -65,6 +65,13 @@ const ChannelSpec* CDevice::channel(int number) const
     return found == m_spec.channels.end() ? nullptr : &*found;
 }
 
+const ChannelSpec* CDevice::channelWithGuid(const std::string& guid) const
+{
+    const auto found = std::find_if(m_spec.channels.begin(), m_spec.channels.end(),
+                                    [&guid](const ChannelSpec& c) { return c.guid == guid; });
+    return found == m_spec.channels.end() ? nullptr : &*found;
+}
+
 ChannelFeatures* CDevice::features(int channel)
 {
     const auto found = m_channels.find(channel);

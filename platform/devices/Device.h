@@ -112,6 +112,8 @@ public:
     const DeviceSpec& spec() const { return m_spec; }
     /// Null when the device has no such channel, for this and for features().
     const ChannelSpec* channel(int number) const;
+    /// The channel that the site knows by this GUID; null when the device has none.
+    const ChannelSpec* channelWithGuid(const std::string& guid) const;
     ChannelFeatures* features(int channel);
     const ChannelFeatures* features(int channel) const;
 

@@ -1,5 +1,7 @@
 #include "PreviewCycleWrapper.h"
 
+#include "CycleDwell.h"
+
 namespace OvixPlayWindow {
 
 CPreviewCycleWrapper::CPreviewCycleWrapper() : m_pTimer(new LiveCore::CCycleTimer(this))
@@ -27,34 +29,21 @@ void CPreviewCycleWrapper::StopCycle()
 
 bool CPreviewCycleWrapper::Pause(bool pause)
 {
-    if (!m_streamCycle.IsCycle())
-        return false;
-    if (m_bPause == pause)
-        return true;
-    m_bPause = pause;
-    if (pause)
-        m_pTimer->stop();
-    else
-        startTimer();
-    return true;
+    return CycleDwell::pause(m_streamCycle, *m_pTimer, m_bPause, pause);
 }
 
 bool CPreviewCycleWrapper::NextCycle()
 {
-    if (!m_streamCycle.NextCycle())
+    if (!CycleDwell::step(m_streamCycle, &LiveCore::CPreviewStreamCycle::NextCycle, *m_pTimer, m_bPause))
         return false;
-    if (!m_bPause)
-        startTimer();
     emit SignalCycleStepped();
     return true;
 }
 
 bool CPreviewCycleWrapper::PrevCycle()
 {
-    if (!m_streamCycle.PrevCycle())
+    if (!CycleDwell::step(m_streamCycle, &LiveCore::CPreviewStreamCycle::PrevCycle, *m_pTimer, m_bPause))
         return false;
-    if (!m_bPause)
-        startTimer();
     emit SignalCycleStepped();
     return true;
 }
@@ -74,7 +63,7 @@ void CPreviewCycleWrapper::OnTimer()
 
 void CPreviewCycleWrapper::startTimer()
 {
-    m_pTimer->start(int(m_streamCycle.GetCycleTime() * 1000));
+    CycleDwell::restart(m_streamCycle, *m_pTimer);
 }
 
 } // namespace OvixPlayWindow

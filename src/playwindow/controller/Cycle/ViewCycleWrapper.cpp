@@ -1,5 +1,7 @@
 #include "ViewCycleWrapper.h"
 
+#include "CycleDwell.h"
+
 namespace OvixPlayWindow {
 
 CViewCycleWrapper::CViewCycleWrapper() : m_pTimer(new LiveCore::CCycleTimer(this))
@@ -38,34 +40,21 @@ void CViewCycleWrapper::StopCycle()
 
 bool CViewCycleWrapper::Pause(bool pause)
 {
-    if (!m_viewCycle.IsCycle())
-        return false;
-    if (m_bPause == pause)
-        return true;
-    m_bPause = pause;
-    if (pause)
-        m_pTimer->stop();
-    else
-        startTimer();
-    return true;
+    return CycleDwell::pause(m_viewCycle, *m_pTimer, m_bPause, pause);
 }
 
 bool CViewCycleWrapper::NextCycle()
 {
-    if (!m_viewCycle.NextCycle())
+    if (!CycleDwell::step(m_viewCycle, &LiveCore::CViewCycle::NextCycle, *m_pTimer, m_bPause))
         return false;
-    if (!m_bPause)
-        startTimer();
     report();
     return true;
 }
 
 bool CViewCycleWrapper::PrevCycle()
 {
-    if (!m_viewCycle.PrevCycle())
+    if (!CycleDwell::step(m_viewCycle, &LiveCore::CViewCycle::PrevCycle, *m_pTimer, m_bPause))
         return false;
-    if (!m_bPause)
-        startTimer();
     report();
     return true;
 }
@@ -85,7 +74,7 @@ void CViewCycleWrapper::OnTimer()
 
 void CViewCycleWrapper::startTimer()
 {
-    m_pTimer->start(int(m_viewCycle.GetCycleTime() * 1000));
+    CycleDwell::restart(m_viewCycle, *m_pTimer);
 }
 
 void CViewCycleWrapper::report()
