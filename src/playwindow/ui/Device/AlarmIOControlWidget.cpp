@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QFutureWatcher>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -221,12 +222,18 @@ void CAlarmIOControlWidget::switchOutput(const QModelIndex& cell)
     const bool enable = cell.data(Model::StateRole).toInt() != Model::On;
     const QString deviceGuid = cell.data(Model::DeviceGuidRole).toString();
     const QString outputGuid = cell.data(Model::OutputGuidRole).toString();
-    const std::string deviceId = m_strDeviceID;
-    const bool ok = waitFor([this, deviceId, output = outputGuid.toStdString(), enable] {
-        return ControlAlarmOutput(deviceId, output, enable);
-    });
+    Refusal refusal;
+    const std::optional<bool> ok =
+        waitFor([&refusal, deviceId = m_strDeviceID, output = outputGuid.toStdString(), enable] {
+            refusal = ControlAlarmOutput(deviceId, output, enable);
+            return !refusal;
+        });
     if (!ok)
         return;
+    if (refusal) {
+        emit signalErrorInfo(refusal->module, refusal->code);
+        return;
+    }
     if (QStandardItem* item = operationCell(DeviceInfo::AlarmOutput, deviceGuid, outputGuid)) {
         Model::ShowState(*item, enable ? Model::On : Model::Off);
         item->setData(QCursor(Qt::PointingHandCursor), OvixGUIToolkit::ItemCursorRole);
@@ -237,8 +244,11 @@ void CAlarmIOControlWidget::switchSignal(DeviceInfo::Kind kind, const QModelInde
 {
     const bool start = cell.data(Model::StateRole).toInt() != Model::On;
     const QString deviceGuid = cell.data(Model::DeviceGuidRole).toString();
-    const std::string deviceId = m_strDeviceID;
-    if (!waitFor([kind, deviceId, start] { return sendSignal(kind, deviceId, start); })) {
+    const std::optional<bool> ok =
+        waitFor([kind, deviceId = m_strDeviceID, start] { return sendSignal(kind, deviceId, start); });
+    if (!ok)
+        return;
+    if (!*ok) {
         ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr(kind == DeviceInfo::AudibleWarning ? kAudioFailedKey : kLightFailedKey), nullptr);
         return;
@@ -256,23 +266,25 @@ void CAlarmIOControlWidget::switchSignal(DeviceInfo::Kind kind, const QModelInde
     }
 }
 
-bool CAlarmIOControlWidget::ControlAlarmOutput(const std::string& deviceId, const std::string& outputGuid, bool enable)
+CAlarmIOControlWidget::Refusal CAlarmIOControlWidget::ControlAlarmOutput(const std::string& deviceId,
+                                                                         const std::string& outputGuid, bool enable)
 {
     protocol::AlarmOutputControl control;
     control.enable = enable;
-    const bool ok = msgbus::CAlarmoutputComm::requestControl(deviceId, outputGuid, control);
-    if (!ok) {
-        const Bedrock::Error::ErrorCode error = Bedrock::Error::GetLastError();
-        emit signalErrorInfo(error.module, error.code);
-    }
-    return ok;
+    if (msgbus::CAlarmoutputComm::requestControl(deviceId, outputGuid, control))
+        return std::nullopt;
+    return Bedrock::Error::GetLastError();
 }
 
-bool CAlarmIOControlWidget::waitFor(const std::function<bool()>& job)
+// The job takes values only, for the window may close while the wait dialog is open, and the panel with it.
+std::optional<bool> CAlarmIOControlWidget::waitFor(const std::function<bool()>& job)
 {
+    const QPointer<CAlarmIOControlWidget> alive(this);
     bool ok = false;
     m_bSwitching = true;
-    OvixGUIToolkit::CWaitWatcher::Instance()->Wait([&] { ok = job(); }, this, QObject::tr("Processing"));
+    OvixGUIToolkit::CWaitWatcher::Instance()->Wait([&ok, job] { ok = job(); }, this, QObject::tr("Processing"));
+    if (!alive)
+        return std::nullopt;
     m_bSwitching = false;
     return ok;
 }

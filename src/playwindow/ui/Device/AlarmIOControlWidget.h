@@ -6,6 +6,7 @@
 
 #include "LiveViewAlarmControlModel.h"
 
+#include <Bedrock/Error.h>
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 
 #include <QFrame>
@@ -38,8 +39,9 @@ public:
     /// Builds every row again, the outputs first shown as off until the device has told their states.
     void UpdateAlarmOutputList(bool bShowAudio, bool bShowLight);
 
-    /// Switches an output on or off; on a refusal the error pair arrives by signalErrorInfo. Waits for the device.
-    bool ControlAlarmOutput(const std::string& deviceId, const std::string& outputGuid, bool enable);
+    using Refusal = std::optional<Bedrock::Error::ErrorCode>;
+    /// Switches an output on or off, and says why the device refused. Waits for the device.
+    static Refusal ControlAlarmOutput(const std::string& deviceId, const std::string& outputGuid, bool enable);
 
     /// While a switch waits for the device, its wait dialog has the focus and the panel stays.
     bool IsSwitching() const { return m_bSwitching; }
@@ -73,7 +75,8 @@ private:
     void switchSignal(DeviceInfo::Kind kind, const QModelIndex& cell);
     /// The row may have been built again while the device was being asked, so it is found anew.
     QStandardItem* operationCell(int kind, const QString& deviceGuid, const QString& outputGuid) const;
-    bool waitFor(const std::function<bool()>& job);
+    /// Empty when the panel went while it waited.
+    std::optional<bool> waitFor(const std::function<bool()>& job);
     void fitToRows();
 
     QSortFilterProxyModel* m_pProxyModel = nullptr;
