@@ -154,6 +154,9 @@ CStreamPlayToolBar::CStreamPlayToolBar(CLiveViewMenuMgr* pLiveViewMenu,
 
 CStreamPlayToolBar::~CStreamPlayToolBar()
 {
+    // The filter would otherwise hear of the panel while it is half destroyed.
+    if (m_pAlarmIOControlDialog)
+        m_pAlarmIOControlDialog->removeEventFilter(this);
     delete m_pAlarmIOControlDialog;
 }
 
