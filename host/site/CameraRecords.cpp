@@ -36,6 +36,8 @@ CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGU
     records.ability.manualThermometry = camera.isThermal;
     records.ability.panoramicLinkage = camera.panoramicLinkage;
     records.ability.sensorControl = camera.isIoTGateway;
+    records.ability.audibleOutput = camera.alarmOutputs.audibleWarning;
+    records.ability.lightOutput = camera.alarmOutputs.light;
     if (camera.panoramicLinkage)
         records.device.deviceType = ovixzentor::Device::PanoramicDevice;
     records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;

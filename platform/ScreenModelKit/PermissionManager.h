@@ -43,6 +43,7 @@ inline constexpr ResourceRight PrivacyPlayback{2, 10};
 // Asked with the device's GUID.
 inline constexpr ResourceRight TimeSynchronization{1, 2};
 inline constexpr ResourceRight RemoteConfiguration{6, 0};
+inline constexpr ResourceRight AlarmOutputControl{2, 16};
 
 inline constexpr FunctionRight SendEmail{1, 1};
 inline constexpr FunctionRight ManageGroups{1, 3};

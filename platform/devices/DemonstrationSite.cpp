@@ -1,5 +1,7 @@
 #include "DemonstrationSite.h"
 
+#include "DemonstrationAlarmOutputs.h"
+
 namespace devices {
 namespace {
 
@@ -57,6 +59,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
                                                                                      : PtzKind::None;
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
+        camera.alarmOutputs = demonstrationAlarmOutputs(camera.name);
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
     }

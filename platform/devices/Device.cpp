@@ -56,6 +56,7 @@ CDevice::CDevice(DeviceSpec spec)
             m_encryption.adjust([&channel](StreamEncryption& encryption) { encryption.key = channel.streamKey; });
     }
     m_users.adjust([&numbers](DeviceUsers& users) { users = defaultUsers(numbers); });
+    m_alarmOutputs.adjust([this](AlarmOutputs& outputs) { outputs = alarmOutputsOf(m_spec); });
 }
 
 const ChannelSpec* CDevice::channel(int number) const

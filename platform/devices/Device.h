@@ -2,6 +2,7 @@
 // show.
 #pragma once
 
+#include "AlarmOutputs.h"
 #include "ChannelPicture.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
@@ -139,6 +140,10 @@ public:
     CFeature<VoiceTalk>& voiceTalk() { return m_voiceTalk; }
     const CFeature<VoiceTalk>& voiceTalk() const { return m_voiceTalk; }
 
+    /// Empty for a device without alarm outputs, audible warning or light.
+    CFeature<AlarmOutputs>& alarmOutputs() { return m_alarmOutputs; }
+    const CFeature<AlarmOutputs>& alarmOutputs() const { return m_alarmOutputs; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -182,6 +187,7 @@ private:
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
     CFeature<IPSpeakers> m_speakers{m_connection};
     CFeature<DeviceUsers> m_users{m_connection};
+    CFeature<AlarmOutputs> m_alarmOutputs{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

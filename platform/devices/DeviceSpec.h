@@ -9,6 +9,17 @@ namespace devices {
 /// The setting that a simulated channel films.
 enum class Scenery { Street, Park, Harbour, Hall };
 
+/// The alarm outputs of a device, each on or off at start, and whether it has an audible warning and a light.
+struct AlarmOutputSpec {
+    struct Output {
+        std::string name;
+        bool on = false;
+    };
+    std::vector<Output> outputs;
+    bool audibleWarning = false;
+    bool light = false;
+};
+
 /// What a channel can turn: nothing, a dome's own head, or the dewarped view of a fisheye lens.
 enum class PtzKind { None, Dome, FisheyeView };
 
@@ -42,6 +53,8 @@ struct ChannelSpec {
     /// that is one speaker.
     bool isSpeaker = false;
     std::string speakerId;
+    /// What the channel's device has of alarm outputs.
+    AlarmOutputSpec alarmOutputs;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };

@@ -1,6 +1,7 @@
 #include "CameraWindowCore.h"
 
 #include "Alarm/CameraStateDisplay.h"
+#include "Alarm/CameraStateParentBar.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
@@ -224,6 +225,10 @@ void CCameraWindowCore::connectParts()
     connect(&m_pParts->drag, &CPlayWindowDrag::SignalResourceDropped, this, select);
     connect(&m_pParts->cameraStates, &CCameraStateDisplay::SignalPressed, this, select);
     connect(&m_pParts->toolBarDock, &CPlayWindowToolBarDock::SignalToolButtonPressed, this, select);
+    connect(&m_pParts->toolBarDock, &CPlayWindowToolBarDock::SignalOpenAudio, this,
+            [this](bool on) { m_pParts->cameraStates.ShowSignalState(CCameraStateParentBar::AudioAlarm, on); });
+    connect(&m_pParts->toolBarDock, &CPlayWindowToolBarDock::SignalOpenLight, this,
+            [this](bool on) { m_pParts->cameraStates.ShowSignalState(CCameraStateParentBar::LightAlarm, on); });
 }
 
 void CCameraWindowCore::closeByButton()

@@ -123,7 +123,7 @@ bool CCameraStateDisplay::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CCameraStateDisplay::showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name)
+CCameraStateParentBar& CCameraStateDisplay::bar()
 {
     if (!m_pCameraStateBar) {
         m_pCameraStateBar = new CCameraStateParentBar(&m_window);
@@ -131,8 +131,23 @@ void CCameraStateDisplay::showAlarm(ovixzentor::Alarm::AlarmType type, const QSt
         m_pCameraStateBar->setAttribute(Qt::WA_ShowWithoutActivating);
         m_pCameraStateBar->installEventFilter(this);
     }
-    m_pCameraStateBar->SetAlarmState(type, name);
+    return *m_pCameraStateBar;
+}
+
+void CCameraStateDisplay::showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name)
+{
+    bar().SetAlarmState(type, name);
     m_pCameraStateBar->SetStateVisible(CCameraStateParentBar::Alarm, true);
+}
+
+void CCameraStateDisplay::ShowSignalState(int kind, bool on)
+{
+    if (kind != CCameraStateParentBar::AudioAlarm && kind != CCameraStateParentBar::LightAlarm)
+        return;
+    if (!on && !m_pCameraStateBar)
+        return;
+    bar().SetStateVisible(static_cast<CCameraStateParentBar::StateKind>(kind), on);
+    Place();
 }
 
 void CCameraStateDisplay::onTimeUpdateStateBar()

@@ -30,6 +30,9 @@ public:
     void OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
                             const QString& name);
 
+    /// The audible warning or the light of the camera's device, switched from this window.
+    void ShowSignalState(int kind, bool on);
+
     void SetFullScreen(bool fullScreen);
     void SetMainViewHidden(bool hidden);
     void SetPageVisible(bool visible);
@@ -44,6 +47,7 @@ protected:
 
 private:
     void showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name);
+    CCameraStateParentBar& bar();
     void onTimeUpdateStateBar();
     bool mayShow() const;
     QPoint cornerInWindow() const;

@@ -38,6 +38,8 @@ enum WindowFlag : int {
     FireSourceFlag = 8,
     IntercomFlag = 11,
     AlarmOutputFlag = 20,
+    LightOutputFlag = 21,
+    AudibleWarningOutputFlag = 22,
 };
 
 template <class Values> bool contains(const Values& values, int value)
@@ -100,6 +102,9 @@ PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::I
     state.set(PanoramicFlag, device.deviceType == ovixzentor::Device::PanoramicDevice);
     state.set(IntercomFlag, contains(kIntercomDeviceTypes, device.deviceType));
     state.set(AlarmOutputFlag, device.deviceCategory == ovixzentor::Device::EncodingDevice);
+    const ovixzentor::CameraAbility ability = camera.getAbility();
+    state.set(LightOutputFlag, ability.lightOutput);
+    state.set(AudibleWarningOutputFlag, ability.audibleOutput);
     return state;
 }
 
@@ -190,6 +195,10 @@ void CPlayWindowToolBarDock::createBar()
             &CPlayWindowToolBarDock::SignalToolButtonPressed);
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::SignalHideToolBarAndTopWidget, this,
             &CPlayWindowToolBarDock::onHideTopWidgetAndToolBar);
+    connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::signalOpenAudio, this,
+            &CPlayWindowToolBarDock::SignalOpenAudio);
+    connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::signalOpenLight, this,
+            &CPlayWindowToolBarDock::SignalOpenLight);
     if (const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig())
         m_pBar->SetCustomToolBar(config->getToolbarStruct());
     m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
@@ -207,6 +216,9 @@ void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera
     } else if (state == LiveCore::PreviewStopped && m_pBar) {
         m_pBar->hide();
         UpdateToolBarLayout();
+        // The signs of the audible warning and the light go with the picture, and the panel forgets them.
+        emit m_pBar->signalHideAudio();
+        emit m_pBar->signalHideLight();
     }
 }
 

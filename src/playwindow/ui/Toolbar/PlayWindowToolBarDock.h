@@ -73,6 +73,9 @@ public:
 signals:
     /// The operator pressed a button of the toolbar, which selects the window as a press on it does.
     void SignalToolButtonPressed();
+    /// The alarm-output panel switched the device's audible warning, or its light.
+    void SignalOpenAudio(bool bOpen);
+    void SignalOpenLight(bool bOpen);
 
 private:
     void createBar();

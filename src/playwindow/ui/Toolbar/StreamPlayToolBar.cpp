@@ -2,8 +2,10 @@
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/IconManager.h>
+#include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/menus/Action.h>
 #include <OvixGUIToolkit/menus/Menu.h>
+#include <playwindow/ui/Device/AlarmIOControlWidget.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <resources/SkinColor.h>
@@ -150,7 +152,13 @@ CStreamPlayToolBar::CStreamPlayToolBar(CLiveViewMenuMgr* pLiveViewMenu,
     m_pSeparatorAction->setVisible(false);
 }
 
-CStreamPlayToolBar::~CStreamPlayToolBar() = default;
+CStreamPlayToolBar::~CStreamPlayToolBar()
+{
+    // The filter would otherwise hear of the panel while it is half destroyed.
+    if (m_pAlarmIOControlDialog)
+        m_pAlarmIOControlDialog->removeEventFilter(this);
+    delete m_pAlarmIOControlDialog;
+}
 
 void CStreamPlayToolBar::setLiveViewMenuMgr(CLiveViewMenuMgr* pLiveViewMenu,
                                             OvixPlayWindow::CPlaybackMenuManager* pPlaybackMenu)
@@ -308,9 +316,21 @@ void CStreamPlayToolBar::buildLiveButtons()
                 linked.action = m_pLockOperationsAction;
                 connect(linked.button, &QToolButton::clicked, this, &CStreamPlayToolBar::onShowClockMenu);
             }
+        } else if (code == AlarmOutputButton) {
+            // The button opens the alarm-output panel rather than trigger its action, which stands for it in the
+            // extension's menu.
+            if (!wanted) {
+                deleteButton(linked);
+            } else if (QAction* action = m_pLiveViewMenu->GetAction(Live::ActionAlarmOutput)) {
+                linked.action = action;
+                if (!linked.button) {
+                    linked.button = makeButton(nullptr, int(Icon::ToolbarAlarmOutput), false);
+                    linked.button->setToolTip(tr("AlarmOutputControl"));
+                    connect(linked.button, &QToolButton::clicked, this, &CStreamPlayToolBar::onShowAlarmOutPutDialog);
+                }
+                linked.button->hide();
+            }
         }
-        // The alarm-output button opens the alarm-output panel, which the menu offers through its action 58; while
-        // the menu has no such action there is nothing for the button to open, and it is not made.
     }
     if (!m_openLock.button) {
         if (QAction* action = m_pLiveViewMenu->GetAction(Live::ActionOpenLock)) {
@@ -475,6 +495,8 @@ void CStreamPlayToolBar::layOutForCamera()
             } else if (code == LockButton) {
                 fillLockMenu();
                 m_pLockOperationsAction->setMenu(m_pLockMenu);
+            } else if (code == AlarmOutputButton) {
+                setActionVisible(linked.action, false);
             }
         } else if (code == TrackingButton && linked.button) {
             setActionVisible(linked.action, false);
@@ -633,6 +655,40 @@ void CStreamPlayToolBar::onMenuAboutToHide()
     m_bPopupShown = 0;
 }
 
+void CStreamPlayToolBar::onShowAlarmOutPutDialog()
+{
+    QToolButton* button = m_buttons[AlarmOutputButton].button;
+    if (!button)
+        return;
+    m_bPopupShown = 1;
+    if (!m_pAlarmIOControlDialog) {
+        m_pAlarmIOControlDialog = new OvixPlayWindow::CAlarmIOControlWidget(this);
+        m_pAlarmIOControlDialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pAlarmIOControlDialog->installEventFilter(this);
+        m_pAlarmIOControlDialog->setMouseTracking(true);
+        connect(m_pAlarmIOControlDialog, &OvixPlayWindow::CAlarmIOControlWidget::signalOpenAudio, this,
+                &CStreamPlayToolBar::signalOpenAudio);
+        connect(m_pAlarmIOControlDialog, &OvixPlayWindow::CAlarmIOControlWidget::signalOpenLight, this,
+                &CStreamPlayToolBar::signalOpenLight);
+        connect(this, &CStreamPlayToolBar::signalHideAudio, m_pAlarmIOControlDialog,
+                &OvixPlayWindow::CAlarmIOControlWidget::onHideAudio);
+        connect(this, &CStreamPlayToolBar::signalHideLight, m_pAlarmIOControlDialog,
+                &OvixPlayWindow::CAlarmIOControlWidget::onHideLight);
+    }
+    m_pAlarmIOControlDialog->setFocus();
+    // The rows decide the panel's height, and so where it fits.
+    m_pAlarmIOControlDialog->SetDeviceID(m_struCameraInfo.deviceId);
+    m_pAlarmIOControlDialog->UpdateAlarmOutputList(m_struCameraInfo.has(Info::AudibleWarningOutput),
+                                                   m_struCameraInfo.has(Info::LightOutput));
+    QPoint point = mapToGlobal(button->geometry().bottomLeft());
+    const QRect fitted = OvixGUIToolkit::GetAvailableGeometry(QRect(point, m_pAlarmIOControlDialog->size()), this);
+    // Where the panel does not fit below the button, it goes above the toolbar.
+    if (fitted.topLeft() != point)
+        point = fitted.topLeft() - QPoint(0, height());
+    m_pAlarmIOControlDialog->move(point);
+    m_pAlarmIOControlDialog->show();
+}
+
 void CStreamPlayToolBar::onShowClockMenu()
 {
     if (m_buttons[LockButton].button && m_pLockMenu)
@@ -667,6 +723,27 @@ bool CStreamPlayToolBar::eventFilter(QObject* watched, QEvent* event)
         || (watched == m_pFireInfoMenu && (event->type() == QEvent::Hide || event->type() == QEvent::HideToParent))) {
         m_bPopupShown = 0;
         emit signalHideToolBarAndTopWidget();
+    }
+
+    if (watched == m_pAlarmIOControlDialog && !m_pAlarmIOControlDialog->IsSwitching()) {
+        LOG_DEBUG("m_pAlarmIOControlDialog event type is %d", int(event->type()));
+        switch (event->type()) {
+        case QEvent::Enter:
+            m_pAlarmIOControlDialog->raise();
+            return true;
+        case QEvent::Leave:
+            m_bPopupShown = 0;
+            m_pAlarmIOControlDialog->hide();
+            emit signalHideToolBar();
+            return true;
+        case QEvent::WindowDeactivate:
+            m_bPopupShown = 0;
+            m_pAlarmIOControlDialog->hide();
+            emit signalHideToolBarAndTopWidget();
+            return true;
+        default:
+            break;
+        }
     }
 
     // These open something rather than trigger a command at once.

@@ -18,8 +18,9 @@ namespace OvixGUIToolkit {
 class CMenu;
 }
 namespace OvixPlayWindow {
+class CAlarmIOControlWidget;
 class CPlaybackMenuManager;
-}
+} // namespace OvixPlayWindow
 
 /// What the shown camera offers the toolbar. Flags are numbered from 1; 10, 12, 13, 15, 16 and 17 are carried only.
 struct ToolbarCameraInfo {
@@ -115,6 +116,8 @@ public:
     QToolButton* PlaybackButton(int playbackAction) const;
     QToolButton* ExpandingModeButton() const { return m_pExpandingModeBtn; }
     QWidget* Separator() const { return m_pSeparator; }
+    /// Null until the alarm-output button first opens it.
+    OvixPlayWindow::CAlarmIOControlWidget* AlarmOutputPanel() const { return m_pAlarmIOControlDialog; }
 
 signals:
     /// A mouse button went down on a button that triggers its command at once.
@@ -130,6 +133,7 @@ public slots:
     void OnShowPlaybackRelayMenu();
     void onShowStreamTypeMenu();
     void onMenuAboutToHide();
+    void onShowAlarmOutPutDialog();
     void onShowClockMenu();
     void onShowFireInfoMenu();
 
@@ -179,6 +183,8 @@ private:
     Linked m_audioRecord;
     QPointer<CLiveViewMenuMgr> m_pLiveViewMenu;
     QPointer<OvixPlayWindow::CPlaybackMenuManager> m_pPlaybackMenu;
+    /// Owned; a window of its own, so that it may reach beyond the play window.
+    OvixPlayWindow::CAlarmIOControlWidget* m_pAlarmIOControlDialog = nullptr;
     OvixGUIToolkit::CMenu* m_pLockMenu = nullptr;
     OvixGUIToolkit::CMenu* m_pFireInfoMenu = nullptr;
 

@@ -1,4 +1,5 @@
 #include <OvixGUIToolkit/menus/Action.h>
+#include <playwindow/ui/Device/AlarmIOControlWidget.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Toolbar/StreamPlayToolBar.h>
@@ -247,6 +248,8 @@ TEST_F(ToolBar, TellsOfAPressOnlyOnButtonsThatActAtOnce)
         QApplication::sendEvent(button, &release);
     };
     press(toolbar->Button(Bar::StreamButton));
+    toolbar->SetCameraDeviceData(cameraWith({ToolbarCameraInfo::AlarmOutput}));
+    press(toolbar->Button(Bar::AlarmOutputButton));
     EXPECT_EQ(pressed.count(), 0);
     press(toolbar->Button(Bar::ScreenshotButton));
     EXPECT_EQ(pressed.count(), 1);
@@ -272,6 +275,40 @@ TEST_F(ToolBar, OpensTheStreamsUnderItsButtonAndHidesItselfWhenTheyClose)
     EXPECT_TRUE(popup.popupFlagWhileOpen);
     EXPECT_FALSE(toolbar->IsPopupShown());
     EXPECT_EQ(hide.count(), 1);
+}
+
+TEST_F(ToolBar, OpensTheAlarmOutputPanelOfTheCamerasDeviceUnderItsButton)
+{
+    using Info = ToolbarCameraInfo;
+    toolbar->SetCameraDeviceData(cameraWith({}));
+    EXPECT_FALSE(right().contains("25"));
+    toolbar->SetCameraDeviceData(cameraWith({Info::AlarmOutput}));
+    EXPECT_THAT(right().mid(0, 2), ElementsAre("25", kSeparator));
+    QToolButton* button = toolbar->Button(Bar::AlarmOutputButton);
+    EXPECT_EQ(button->toolTip(), "AlarmOutputControl");
+    EXPECT_FALSE(liveMenu.GetAction(Live::ActionAlarmOutput)->isVisible());
+
+    // The device is not in the site, so the panel lists only the rows that the camera's flags ask for.
+    button->click();
+    OvixPlayWindow::CAlarmIOControlWidget* panel = toolbar->AlarmOutputPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(toolbar->IsPopupShown());
+    EXPECT_EQ(panel->Model()->rowCount(), 0);
+    EXPECT_GE(panel->y(), button->mapToGlobal(QPoint()).y() - toolbar->height() - panel->height());
+
+    toolbar->SetCameraDeviceData(cameraWith({Info::AlarmOutput, Info::AudibleWarningOutput, Info::LightOutput}));
+    toolbar->Button(Bar::AlarmOutputButton)->click();
+    EXPECT_EQ(toolbar->AlarmOutputPanel(), panel);
+    EXPECT_EQ(panel->Model()->rowCount(), 2);
+
+    // Leaving the panel closes it and the bar; both events end there.
+    QSignalSpy hideBar(toolbar.get(), &Bar::signalHideToolBar);
+    QEvent leave(QEvent::Leave);
+    EXPECT_TRUE(QApplication::sendEvent(panel, &leave));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(toolbar->IsPopupShown());
+    EXPECT_EQ(hideBar.count(), 1);
 }
 
 struct LockCase {

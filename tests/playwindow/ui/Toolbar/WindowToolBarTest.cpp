@@ -1,8 +1,12 @@
 // The bottom bar as the operator meets it: on the windows that play, under the pointer, with the host's buttons.
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
+#include <OvixGUIToolkit/views/TableView.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/Alarm/CameraStateBars.h>
+#include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <playwindow/ui/Device/AlarmIOControlWidget.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
@@ -12,6 +16,7 @@
 #include <support/Wait.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -21,6 +26,23 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
 using testing::ElementsAre;
+
+// "Yard" with "Gate" and "Dock", and "Hall" with "Lobby", whose device has two outputs, a warning and a light.
+host::SiteDescription siteWithAlarmOutputs()
+{
+    host::SiteDescription site;
+    for (const auto& [group, cameras] : {std::pair{"Yard", std::vector<std::string>{"Gate", "Dock"}},
+                                         std::pair{"Hall", std::vector<std::string>{"Lobby"}}}) {
+        site.groups.push_back({group, {}});
+        for (const std::string& name : cameras) {
+            host::CameraDescription& camera = site.groups.back().cameras.emplace_back();
+            camera.name = name;
+            if (name == "Lobby")
+                camera.alarmOutputs = {{{"Siren", false}, {"Strobe", true}}, true, true};
+        }
+    }
+    return site;
+}
 
 class WindowToolBar : public testing::Test, private CLiveViewControllerPlugin {
 protected:
@@ -103,7 +125,7 @@ protected:
         site.localDataManager()->getToolbarConfig()->setToolbarStruct(toolbar);
     }
 
-    test::Site site;
+    test::Site site{siteWithAlarmOutputs()};
     test::Notices notices;
     QWidget page;
     QList<Menu::LiveViewActionType> liveViewActions{
@@ -139,8 +161,9 @@ TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
     ASSERT_TRUE(barOf(window)->isVisible());
     EXPECT_EQ(barOf(window)->geometry(), QRect(1, 300 - 24, 400, 24));
     EXPECT_FALSE(barOf(window)->TimeSlider()->isVisible());
-    // Exhaust gas, shielded area and fire, then the basic buttons. What has no command yet has no button.
-    EXPECT_THAT(right(window), ElementsAre("23", "22", "17", "|", "1", "2", "4", "5", "6", "15"));
+    // Alarm outputs, exhaust gas, shielded area and fire, then the basic buttons. What has no command yet has no
+    // button.
+    EXPECT_THAT(right(window), ElementsAre("25", "23", "22", "17", "|", "1", "2", "4", "5", "6", "15"));
 
     window.resize(402, 200);
     EXPECT_EQ(barOf(window)->geometry(), QRect(1, 200 - 24, 400, 24));
@@ -255,11 +278,11 @@ TEST_F(WindowToolBar, TheHostsChoiceOfButtonsReachesEveryWindow)
     setToolbar(toolbar);
     EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 0; }));
     send(*windows[1], QEvent::Enter);
-    EXPECT_THAT(right(*windows[1]), ElementsAre("23", "22", "17", "|", "2", "4", "5", "6", "15"));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "|", "2", "4", "5", "6", "15"));
 
     setToolbar({});
     EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 2; }));
-    EXPECT_THAT(right(*windows[1]), ElementsAre("23", "22", "17", "|", "1", "2", "4", "5", "6", "15"));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "|", "1", "2", "4", "5", "6", "15"));
 
     // The button is the menu's command, and the press selects its window first.
     const std::size_t before = site.fileRecords().size();
@@ -286,6 +309,52 @@ TEST_F(WindowToolBar, TellsTheToolbarWhatTheCameraOffers)
     }
     // A camera of an encoding device: fisheye, shielded area, exhaust gas, fire, alarm output.
     EXPECT_THAT(set, ElementsAre(1, 6, 7, 8, 20));
+
+    // The window counts the light before the audible warning.
+    state = CPlayWindowToolBarDock::DeviceStateOf(site.camera("Lobby"));
+    EXPECT_TRUE(state.has(21) && state.has(22));
+}
+
+TEST_F(WindowToolBar, TheAlarmOutputPanelSwitchesTheDevicesWarningAndTheWindowShowsItsSign)
+{
+    CStreamPlayWindow& window = *windows[0];
+    play(window, "Lobby");
+    send(window, QEvent::Enter);
+    QToolButton* bell = toolbarOf(window)->Button(CStreamPlayToolBar::AlarmOutputButton);
+    ASSERT_NE(bell, nullptr);
+    ASSERT_TRUE(bell->isVisible());
+    bell->click();
+    OvixPlayWindow::CAlarmIOControlWidget* panel = toolbarOf(window)->AlarmOutputPanel();
+    ASSERT_NE(panel, nullptr);
+    using Model = OvixPlayWindow::CLiveViewAlarmControlModel;
+    const QAbstractItemModel* rows = panel->View()->model();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return rows->index(1, Model::OperationColumn).data(Model::StateRole) == Model::On; }));
+    ASSERT_EQ(rows->rowCount(), 4);
+    EXPECT_EQ(rows->index(2, Model::NameColumn).data().toString(), "AudibleWarning");
+
+    // The panel closes when the pointer leaves it, so the click goes to it as the toolbar opened it.
+    const QModelIndex warning = rows->index(2, Model::OperationColumn);
+    panel->OnClickAction(warning, OvixGUIToolkit::ItemButton1IconRole);
+    const devices::AlarmSignal sounding = site.device("Lobby").alarmOutputs().state().audibleWarning;
+    EXPECT_TRUE(sounding.on);
+    EXPECT_EQ(sounding.lastAction, "start");
+    EXPECT_EQ(sounding.lastValue, 5);
+    const auto* strip = window.findChild<CCameraStateParentBar*>();
+    ASSERT_NE(strip, nullptr);
+    const auto* sign = strip->findChild<CCameraAudioAlarmStateBar*>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return strip->isVisible() && sign->isVisible(); }));
+
+    // Opened again, the panel still shows the warning on.
+    bell->click();
+    EXPECT_EQ(rows->index(2, Model::OperationColumn).data(Model::StateRole), Model::On);
+
+    // When the picture stops, its sign goes, and the panel no longer counts the warning as on.
+    window.StopLiveView();
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !strip->HasVisibleState() && rows->index(2, Model::OperationColumn).data(Model::StateRole) == Model::Off;
+    }));
 }
 
 } // namespace
