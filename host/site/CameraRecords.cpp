@@ -36,6 +36,10 @@ CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGU
     records.ability.manualThermometry = camera.isThermal;
     records.ability.panoramicLinkage = camera.panoramicLinkage;
     records.ability.sensorControl = camera.isIoTGateway;
+    records.ability.cancelAlarm = camera.detector;
+    records.device.classCode = camera.deviceClass;
+    if (camera.zeroChannelGrid > 0)
+        records.channel.channelKind = ovixzentor::Channel::ZeroChannel;
     if (camera.panoramicLinkage)
         records.device.deviceType = ovixzentor::Device::PanoramicDevice;
     records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;

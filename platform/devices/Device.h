@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ChannelPicture.h"
+#include "DeviceFunctions.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
@@ -84,7 +85,8 @@ struct Streams {
 /// What each channel has for itself.
 struct ChannelFeatures {
     explicit ChannelFeatures(const CConnection& connection)
-        : streams(connection), records(connection), dome(connection), stillPictures(connection)
+        : streams(connection), records(connection), dome(connection), stillPictures(connection), tracking(connection),
+          lens(connection), zeroChannel(connection), thermal(connection)
     {
     }
 
@@ -102,6 +104,10 @@ struct ChannelFeatures {
     CFeature<Dome> dome;
     /// Still pictures on request; a channel of a real camera gives none.
     CFeature<StillPictures> stillPictures;
+    CFeature<Tracking> tracking;
+    CFeature<LensMultiplier> lens;
+    CFeature<ZeroChannelZoom> zeroChannel;
+    CFeature<ThermalConfig> thermal;
 };
 
 /// Every operation may be called from any thread.
@@ -146,6 +152,9 @@ public:
     CFeature<DeviceUsers>& users() { return m_users; }
     const CFeature<DeviceUsers>& users() const { return m_users; }
 
+    CFeature<DetectorSilence>& detectorSilence() { return m_detectorSilence; }
+    CFeature<AudioDetection>& audioDetection() { return m_audioDetection; }
+
     Refusal synchroniseClock();
     /// Whether a client that holds this key, empty if none, may watch the streams.
     StreamAdmission admitStream(const std::string& key) const;
@@ -170,6 +179,8 @@ public:
     Refusal controlFault() const { return m_connection.controlFault(); }
 
 private:
+    void setUpDeviceFunctions(const ChannelSpec& channel);
+
     const DeviceSpec m_spec;
 
     CConnection m_connection;
@@ -182,6 +193,8 @@ private:
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
     CFeature<IPSpeakers> m_speakers{m_connection};
     CFeature<DeviceUsers> m_users{m_connection};
+    CFeature<DetectorSilence> m_detectorSilence{m_connection};
+    CFeature<AudioDetection> m_audioDetection{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -42,6 +42,16 @@ struct ChannelSpec {
     /// that is one speaker.
     bool isSpeaker = false;
     std::string speakerId;
+    /// A dome that follows the moving target of its scene while its automatic tracking is on; it asks for the lens
+    /// multiplier to be set before it starts when `trackingNeedsMultiplier` is set.
+    bool autoTracking = false;
+    bool trackingNeedsMultiplier = false;
+    /// A recorder's zero channel, showing this many sub-pictures across and down; 0 for an ordinary channel.
+    int zeroChannelGrid = 0;
+    /// The device has a detector that raises alarms until the operator silences it, and detects unusual sound.
+    bool detector = false;
+    /// The device's class code, as the host records it.
+    int deviceClass = 0;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };
