@@ -38,6 +38,10 @@ CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGU
     records.ability.sensorControl = camera.isIoTGateway;
     records.ability.audibleOutput = camera.alarmOutputs.audibleWarning;
     records.ability.lightOutput = camera.alarmOutputs.light;
+    records.ability.cancelAlarm = camera.detector;
+    records.device.classCode = camera.deviceClass;
+    if (camera.zeroChannelGrid > 0)
+        records.channel.channelKind = ovixzentor::Channel::ZeroChannel;
     if (camera.panoramicLinkage)
         records.device.deviceType = ovixzentor::Device::PanoramicDevice;
     records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;

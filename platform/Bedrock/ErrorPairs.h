@@ -49,6 +49,8 @@ inline constexpr ErrorCode kUnknownStreamPath{kDeviceModule, 42};
 inline constexpr ErrorCode kServerUnavailable{kDeviceModule, 43};
 inline constexpr ErrorCode kBadStreamAddress{kDeviceModule, 44};
 inline constexpr ErrorCode kWrongKeyDigest{kDeviceModule, 1111};
+/// A dome refuses to start tracking while its lens multiplier is not set for it.
+inline constexpr ErrorCode kMultiplierNotSet{kDeviceModule, 3505};
 
 inline constexpr ErrorCode kNoPicture{kPlayerModule, 2};
 inline constexpr ErrorCode kNoSound{kPlayerModule, 3};

@@ -35,6 +35,24 @@ bool send(devices::AlarmSignalKind kind, const std::string& action, int alarmTim
     return true;
 }
 
+using devices::Refusal;
+
+constexpr char kClearAlarm[] = "clearAlarm";
+
+bool conclude(int& errorCode, Refusal refusal)
+{
+    errorCode = refusal ? refusal->code : 0;
+    if (refusal)
+        Bedrock::Error::SetLastError(*refusal);
+    return !refusal;
+}
+
+template <class Access> bool onDevice(int& errorCode, int login, Access access)
+{
+    const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
+    return conclude(errorCode, device ? access(*device) : Refusal(Bedrock::Error::kNotLoggedIn));
+}
+
 } // namespace
 
 setAudioAlarmConfig::setAudioAlarmConfig(const std::string& text)
@@ -55,6 +73,85 @@ bool JsonConfigApp::SetAudioAlarmInfo(const setAudioAlarmConfig& config, uint32_
 bool JsonConfigApp::SetLightAlarmConfig(const setLightAlarmConfig& config, uint32_t& error, int login)
 {
     return send(devices::AlarmSignalKind::Light, config.action, config.alarmTimes, error, login);
+}
+
+DetectorSilenceCap::DetectorSilenceCap(const std::string& /*document*/) {}
+DetectorSilence::DetectorSilence(const std::string& /*document*/) {}
+CAudioDectionCfg::CAudioDectionCfg(const std::string& /*document*/) {}
+AlarmForAudioDection::AlarmForAudioDection(const std::string& /*document*/) {}
+
+bool JsonConfigApp::GetDetectorSilenceCap(DetectorSilenceCap& cap, int& errorCode, int login)
+{
+    return onDevice(errorCode, login, [&](devices::CDevice& device) {
+        devices::DetectorSilence detector;
+        if (const Refusal refusal = device.detectorSilence().fetch(detector))
+            return refusal;
+        if (!detector.supported)
+            return Refusal(Bedrock::Error::kNotSupported);
+        cap.bSupport = true;
+        cap.commands = {kClearAlarm};
+        return Refusal();
+    });
+}
+
+bool JsonConfigApp::SetDetectorSilence(std::string& status, const DetectorSilence& request, int& errorCode, int login,
+                                       int /*kind*/, int channel)
+{
+    return onDevice(errorCode, login, [&](devices::CDevice& device) {
+        if (channel != -1 && !device.channel(channel))
+            return Refusal(Bedrock::Error::kUnknownChannel);
+        return device.detectorSilence().change([&](devices::DetectorSilence& detector) -> Refusal {
+            if (!detector.supported)
+                return Bedrock::Error::kNotSupported;
+            detector.requests.push_back({request.command, channel});
+            if (request.command != kClearAlarm)
+                return Bedrock::Error::kInvalidParameter;
+            detector.alarming = false;
+            status = R"({"statusCode":1,"statusString":"OK"})";
+            return {};
+        });
+    });
+}
+
+bool JsonConfigApp::GetAudioDectioinCfg(CAudioDectionCfg& cfg, int& errorCode, int login, int channel)
+{
+    return onDevice(errorCode, login, [&](devices::CDevice& device) {
+        return device.audioDetection().change([&](devices::AudioDetection& detection) -> Refusal {
+            detection.readChannels.push_back(channel);
+            if (!detection.supported)
+                return Bedrock::Error::kNotSupported;
+            cfg.bEnable = detection.enabled;
+            return {};
+        });
+    });
+}
+
+bool JsonConfigApp::SetAudioDectioinCfg(const CAudioDectionCfg& /*cfg*/, int& errorCode, int login, bool enable,
+                                        int channel)
+{
+    return onDevice(errorCode, login, [&](devices::CDevice& device) {
+        return device.audioDetection().change([&](devices::AudioDetection& detection) -> Refusal {
+            detection.writtenChannels.push_back(channel);
+            if (!detection.supported)
+                return Bedrock::Error::kNotSupported;
+            detection.enabled = enable;
+            return {};
+        });
+    });
+}
+
+bool AlarmForAudioDection::GetAlarmForAudioDection(AlarmForAudioDection& record, int /*errorCode*/, int login,
+                                                   int /*channel*/)
+{
+    int errorCode = 0;
+    return onDevice(errorCode, login, [&](devices::CDevice& device) {
+        devices::AudioDetection detection;
+        if (const Refusal refusal = device.audioDetection().fetch(detection))
+            return refusal;
+        record.bValid = true;
+        record.bAlarmLinked = detection.supported;
+        return Refusal();
+    });
 }
 
 } // namespace FeatureMatrix

@@ -1,8 +1,10 @@
-// Device settings that are sent to the device as JSON documents over its login.
+// Device settings that are sent to the device as JSON documents over its login: the audible warning and the light,
+// the detector and the detection of unusual sound.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace FeatureMatrix {
 
@@ -30,12 +32,51 @@ struct setLightAlarmConfig {
     int alarmTimes = 0;
 };
 
+/// Each call returns false on failure, with the code of the error pair in `errorCode` and the pair as the last error.
+/// Any thread may call; the answers take as long as the device does.
+
+/// Whether the device's detectors can be silenced, and by which commands.
+struct DetectorSilenceCap {
+    explicit DetectorSilenceCap(const std::string& document = {});
+    bool bSupport = false;
+    std::vector<std::string> commands;
+};
+
+/// A request to the device's detectors; "clearAlarm" ends the alarm that they raise.
+struct DetectorSilence {
+    explicit DetectorSilence(const std::string& document = {});
+    std::string command;
+};
+
+/// The detection of unusual sound at the device's audio input. Only the switch travels; the device keeps the rest.
+struct CAudioDectionCfg {
+    explicit CAudioDectionCfg(const std::string& document = {});
+    bool bEnable = false;
+};
+
+/// Whether an alarm of the sound detection is linked to the device's alarm handling.
+struct AlarmForAudioDection {
+    explicit AlarmForAudioDection(const std::string& document = {});
+    bool bValid = false;
+    bool bAlarmLinked = false;
+
+    static bool GetAlarmForAudioDection(AlarmForAudioDection& record, int errorCode, int login, int channel);
+};
+
 class JsonConfigApp {
 public:
     /// True when the device took the setting; on false `error` holds the device's code and the last error is set.
     /// Both wait for the device.
     static bool SetAudioAlarmInfo(const setAudioAlarmConfig& config, uint32_t& error, int login);
     static bool SetLightAlarmConfig(const setLightAlarmConfig& config, uint32_t& error, int login);
+    static bool GetDetectorSilenceCap(DetectorSilenceCap& cap, int& errorCode, int login);
+    /// `channel` is in the numbering of the device's HTTP interface, -1 for the device as a whole. `status` is the
+    /// device's answer.
+    static bool SetDetectorSilence(std::string& status, const DetectorSilence& request, int& errorCode, int login,
+                                   int kind, int channel);
+
+    static bool GetAudioDectioinCfg(CAudioDectionCfg& cfg, int& errorCode, int login, int channel);
+    static bool SetAudioDectioinCfg(const CAudioDectionCfg& cfg, int& errorCode, int login, bool enable, int channel);
 };
 
 } // namespace FeatureMatrix

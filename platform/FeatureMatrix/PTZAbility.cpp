@@ -169,10 +169,32 @@ void PTZAbility::ClearCache()
 
 bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel)
 {
-    return askDome(errorCode, login, channel, [&](const devices::DomeAbilities& dome) {
-        ability.track.bValid = true;
-        ability.track.bManualTrack = dome.manualPersonTrack;
-    });
+    const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return refuse(errorCode, Bedrock::Error::kNotLoggedIn);
+    if (channel < 0 && !device->spec().channels.empty())
+        channel = device->spec().channels.front().number;
+    const devices::ChannelSpec* spec = device->channel(channel);
+    if (!spec)
+        return refuse(errorCode, Bedrock::Error::kInvalidParameter);
+    if (spec->ptz == devices::PtzKind::None)
+        return refuse(errorCode, Bedrock::Error::kNotSupported);
+    devices::Tracking tracking;
+    if (const Refusal refusal = device->features(channel)->tracking.fetch(tracking))
+        return refuse(errorCode, *refusal);
+    ability.track.bValid = true;
+    ability.track.bTrackEnable = tracking.supported;
+    errorCode = 0;
+    return true;
+}
+bool EventAbility::GetTrackAbility(const std::string& serial, const std::string& version, int channel, Track& track)
+{
+    return caches().track.get(serial, version + '/' + std::to_string(channel), track);
+}
+void EventAbility::SaveTrackAbility(const std::string& serial, const std::string& version, int channel,
+                                    const Track& track)
+{
+    caches().track.save(serial, version + '/' + std::to_string(channel), track);
 }
 bool EventAbility::GetTrackAbility(const std::string& serial, const std::string& version, Track& track)
 {

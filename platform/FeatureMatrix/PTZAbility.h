@@ -35,10 +35,10 @@ struct Pattern {
     int iPatternCount = 0;
 };
 
-/// Whether the device tracks a target that the operator marks.
+/// Whether the channel's head follows a moving target by itself.
 struct Track {
     bool bValid = false;
-    bool bManualTrack = false;
+    bool bTrackEnable = false;
 };
 
 /// One option of a device's list, with the values that it may take.
@@ -101,6 +101,10 @@ struct EventAbility {
     static bool GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel);
     static bool GetTrackAbility(const std::string& serial, const std::string& version, Track& track);
     static void SaveTrackAbility(const std::string& serial, const std::string& version, const Track& track);
+    /// The same, for one channel of the device.
+    static bool GetTrackAbility(const std::string& serial, const std::string& version, int channel, Track& track);
+    static void SaveTrackAbility(const std::string& serial, const std::string& version, int channel,
+                                 const Track& track);
 };
 
 } // namespace FeatureMatrix

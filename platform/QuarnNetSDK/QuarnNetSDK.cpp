@@ -1,5 +1,6 @@
 #include "QuarnNetSDK.h"
 
+#include "DeviceFunctions.h"
 #include "ThermometryLink.h"
 #include "VoiceCom.h"
 
@@ -224,6 +225,8 @@ bool QDEV_GetUpnpNatState(int login, QDEV_UPNP_NAT_STATE* state)
 // channel.
 bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size)
 {
+    if (const auto served = quarn::readDeviceFunction(login, command, channel, record, size))
+        return conclude(*served);
     if (command == QDEV_GET_FISHEYE_CFG)
         return conclude(readFisheye(login, channel, record, size));
     if (command == QDEV_GET_CHECK_INFO_CAP)
@@ -239,8 +242,10 @@ bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, u
     return conclude(accessVolume(login, &VolumeRow::getCommand, command, record, size, read));
 }
 
-bool QDEV_SetDVRConfig(int login, uint32_t command, int /*channel*/, const void* record, uint32_t size)
+bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* record, uint32_t size)
 {
+    if (const auto served = quarn::writeDeviceFunction(login, command, channel, record, size))
+        return conclude(*served);
     if (command == QDEV_SET_CHECK_INFO)
         return conclude(writeKeyCheck(login, record, size));
     const auto write = [&](uint16_t& volume) -> Refusal {
@@ -251,6 +256,16 @@ bool QDEV_SetDVRConfig(int login, uint32_t command, int /*channel*/, const void*
         return {};
     };
     return conclude(accessVolume(login, &VolumeRow::setCommand, command, record, size, write));
+}
+
+bool QDEV_GetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config)
+{
+    return conclude(quarn::readStdConfig(login, command, config));
+}
+
+bool QDEV_SetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config)
+{
+    return conclude(quarn::writeStdConfig(login, command, config));
 }
 
 int QDEV_SDKChannelToNorvo(int login, int channel, int kind)

@@ -1,6 +1,8 @@
 // The device network SDK: configuration records by command number, and links that upload records.
 #pragma once
 
+#include "DeviceFunctionRecords.h"
+
 #include <cstddef>
 #include <cstdint>
 

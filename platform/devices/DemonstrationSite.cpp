@@ -5,7 +5,19 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted };
+enum class Extra {
+    None,
+    Sound,
+    Thermal,
+    Dome,
+    PanoramicDome,
+    Fisheye,
+    IoTGateway,
+    Encrypted,
+    Tracking,
+    ZeroChannel,
+    ThermalDetector
+};
 
 /// What an operator enters to see the encrypted camera; the README gives it.
 constexpr const char* kDemonstrationStreamKey = "demo1234";
@@ -38,7 +50,24 @@ constexpr CameraRow kCameras[] = {
     {"Domes", "Gatehouse Dome", Scenery::Street, Extra::Dome},
     {"Domes", "Quay Panorama", Scenery::Harbour, Extra::PanoramicDome},
     {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
+    {"Domes", "Yard Tracker", Scenery::Street, Extra::Tracking},
+    {"Warehouse", "Boiler Room", Scenery::Hall, Extra::ThermalDetector},
+    {"Recorders", "Zero Channel", Scenery::Street, Extra::ZeroChannel},
 };
+
+/// The tracking dome asks for its lens multiplier before it tracks the first time.
+void describeDeviceFunctions(ChannelSpec& camera, Extra extra)
+{
+    constexpr int kZeroChannelGrid = 2;
+    if (extra == Extra::Tracking) {
+        camera.ptz = PtzKind::Dome;
+        camera.autoTracking = true;
+        camera.trackingNeedsMultiplier = true;
+    }
+    camera.zeroChannelGrid = extra == Extra::ZeroChannel ? kZeroChannelGrid : 0;
+    camera.isThermal = camera.isThermal || extra == Extra::ThermalDetector;
+    camera.detector = extra == Extra::ThermalDetector;
+}
 
 } // namespace
 
@@ -62,6 +91,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
         camera.alarmOutputs = demonstrationAlarmOutputs(camera.name);
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
+        describeDeviceFunctions(camera, row.extra);
     }
     return groups;
 }

@@ -52,6 +52,7 @@ CDevice::CDevice(DeviceSpec spec)
                 state.channels.push_back({channel.speakerId, channel.number, kSpeakerConnected});
             });
         }
+        setUpDeviceFunctions(channel);
         if (!channel.streamKey.empty())
             m_encryption.adjust([&channel](StreamEncryption& encryption) { encryption.key = channel.streamKey; });
     }

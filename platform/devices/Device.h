@@ -4,6 +4,7 @@
 
 #include "AlarmOutputs.h"
 #include "ChannelPicture.h"
+#include "DeviceFunctions.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
@@ -85,7 +86,8 @@ struct Streams {
 /// What each channel has for itself.
 struct ChannelFeatures {
     explicit ChannelFeatures(const CConnection& connection)
-        : streams(connection), records(connection), dome(connection), stillPictures(connection)
+        : streams(connection), records(connection), dome(connection), stillPictures(connection), tracking(connection),
+          lens(connection), zeroChannel(connection), thermal(connection)
     {
     }
 
@@ -103,6 +105,10 @@ struct ChannelFeatures {
     CFeature<Dome> dome;
     /// Still pictures on request; a channel of a real camera gives none.
     CFeature<StillPictures> stillPictures;
+    CFeature<Tracking> tracking;
+    CFeature<LensMultiplier> lens;
+    CFeature<ZeroChannelZoom> zeroChannel;
+    CFeature<ThermalConfig> thermal;
 };
 
 /// Every operation may be called from any thread.
@@ -151,6 +157,9 @@ public:
     CFeature<DeviceUsers>& users() { return m_users; }
     const CFeature<DeviceUsers>& users() const { return m_users; }
 
+    CFeature<DetectorSilence>& detectorSilence() { return m_detectorSilence; }
+    CFeature<AudioDetection>& audioDetection() { return m_audioDetection; }
+
     Refusal synchroniseClock();
     /// Whether a client that holds this key, empty if none, may watch the streams.
     StreamAdmission admitStream(const std::string& key) const;
@@ -175,6 +184,8 @@ public:
     Refusal controlFault() const { return m_connection.controlFault(); }
 
 private:
+    void setUpDeviceFunctions(const ChannelSpec& channel);
+
     const DeviceSpec m_spec;
 
     CConnection m_connection;
@@ -188,6 +199,8 @@ private:
     CFeature<IPSpeakers> m_speakers{m_connection};
     CFeature<DeviceUsers> m_users{m_connection};
     CFeature<AlarmOutputs> m_alarmOutputs{m_connection};
+    CFeature<DetectorSilence> m_detectorSilence{m_connection};
+    CFeature<AudioDetection> m_audioDetection{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

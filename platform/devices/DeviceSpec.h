@@ -55,6 +55,16 @@ struct ChannelSpec {
     std::string speakerId;
     /// What the channel's device has of alarm outputs.
     AlarmOutputSpec alarmOutputs;
+    /// A dome that follows the moving target of its scene while its automatic tracking is on; it asks for the lens
+    /// multiplier to be set before it starts when `trackingNeedsMultiplier` is set.
+    bool autoTracking = false;
+    bool trackingNeedsMultiplier = false;
+    /// A recorder's zero channel, showing this many sub-pictures across and down; 0 for an ordinary channel.
+    int zeroChannelGrid = 0;
+    /// The device has a detector that raises alarms until the operator silences it, and detects unusual sound.
+    bool detector = false;
+    /// The device's class code, as the host records it.
+    int deviceClass = 0;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };

@@ -22,6 +22,11 @@ constexpr int kLabelledMarkDegrees = 30;
 constexpr QRgb kGroundColour = 0xff3b4a2f;
 constexpr QRgb kMarkColour = 0xffe8e0c8;
 
+// The target walks to and fro across the setting in front of a tracking dome.
+constexpr double kTargetSwingDegrees = 20;
+constexpr double kTargetPeriodSeconds = 12;
+constexpr double kTargetRadiusDegrees = 2.5;
+
 void enterStage(QPainter& painter, QSize pictureSize)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,8 +37,8 @@ void enterStage(QPainter& painter, QSize pictureSize)
 } // namespace
 
 CScene::CScene(const ChannelSpec& channel, QSize size)
-    : m_stage(stageFor(channel)), m_backdrop(size, QImage::Format_RGB32), m_picture(size, QImage::Format_RGB32),
-      m_nameCaption(caption(QString::fromStdString(channel.name)))
+    : m_stage(stageFor(channel)), m_bHasTarget(channel.autoTracking), m_backdrop(size, QImage::Format_RGB32),
+      m_picture(size, QImage::Format_RGB32), m_nameCaption(caption(QString::fromStdString(channel.name)))
 {
     m_backdrop.fill(Qt::black);
     QPainter painter(&m_backdrop);
@@ -102,8 +107,30 @@ const QImage& CScene::film(const QDateTime& time, const DomePosition& view)
         painter.scale(settingWidth / kStageWidth, settingHeight / kStageHeight);
         paintActors(painter, m_stage, seconds);
     }
+    if (m_bHasTarget)
+        paintTarget(painter, time, view, pixelsPerDegree, settingTop + settingHeight);
     paintCaptions(painter);
     return m_picture;
+}
+
+double CScene::targetPan(const QDateTime& time)
+{
+    const double seconds = static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond;
+    const double turn = std::fmod(seconds, kTargetPeriodSeconds) / kTargetPeriodSeconds;
+    return kTargetSwingDegrees * std::sin(2 * M_PI * turn);
+}
+
+void CScene::paintTarget(QPainter& painter, const QDateTime& time, const DomePosition& view, double pixelsPerDegree,
+                         double horizonY) const
+{
+    const double offset = std::remainder(targetPan(time) - view.pan, kFullTurnDegrees);
+    const double radius = kTargetRadiusDegrees * pixelsPerDegree;
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kTargetColour));
+    painter.drawEllipse(QPointF(m_picture.width() / 2.0 + offset * pixelsPerDegree, horizonY - 2 * radius), radius,
+                        radius);
 }
 
 void CScene::paintGround(QPainter& painter, const DomePosition& view, double pixelsPerDegree, double horizonY) const

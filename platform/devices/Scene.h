@@ -20,13 +20,21 @@ public:
     /// ground every ten degrees. Looking level at pan 0 without zoom it sees what film() shows.
     const QImage& film(const QDateTime& time, const DomePosition& view);
 
+    /// Where the moving target of a tracking dome's setting is, in degrees of pan, at that moment.
+    static double targetPan(const QDateTime& time);
+    /// The target's colour, which nothing else in a setting has.
+    static constexpr QRgb kTargetColour = 0xffff0000;
+
 private:
     QImage caption(const QString& text) const;
     void paintGround(QPainter& painter, const DomePosition& view, double pixelsPerDegree, double horizonY) const;
     void paintCaptions(QPainter& painter);
+    void paintTarget(QPainter& painter, const QDateTime& time, const DomePosition& view, double pixelsPerDegree,
+                     double horizonY) const;
     void updateClock(const QDateTime& time);
 
     const Stage m_stage;
+    const bool m_bHasTarget;
     QImage m_backdrop;
     QImage m_picture;
     QImage m_nameCaption;

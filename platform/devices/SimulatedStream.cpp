@@ -1,6 +1,7 @@
 #include "SimulatedStream.h"
 
 #include "Chime.h"
+#include "ZeroChannelScene.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <media/ErrorPair.h>
@@ -49,6 +50,8 @@ std::error_code CSimulatedStream::open(media::SourceFormat& format, const media:
     const QSize size = m_streamType == MainStream ? kMainSize : kSubSize;
     m_epoch = m_pFeatures->streams.state().epoch;
     m_scene.emplace(*m_pChannel, size);
+    if (m_pChannel->zeroChannelGrid > 0)
+        m_zeroChannelScene = std::make_unique<CZeroChannelScene>(*m_pChannel, size);
     m_encoder.emplace(media::VideoFormat{format.codec, size, kFrameRate},
                       media::VideoEncoder::Options{kKeyFrameInterval});
     m_start = media::Clock::now();
@@ -78,9 +81,7 @@ std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media
         return media::Error::StreamLost;
 
     const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(m_pDevice->clock().state().offset.count());
-    const QImage& filmed = m_pChannel->ptz == PtzKind::Dome
-                               ? m_scene->film(now, m_pFeatures->dome.state().positionAt(Dome::Clock::now()))
-                               : m_scene->film(now);
+    const QImage& filmed = filmAt(now);
     std::optional<media::Packet> picture = m_encoder->encode(filmed, time);
     if (!picture)
         return media::Error::Unsupported;
@@ -89,6 +90,24 @@ std::error_code CSimulatedStream::readPicture(media::Packet& packet, const media
     if (m_pChannel->hasSound)
         m_dueSound = media::encodeSound(chime(frame * kSamplesPerFrame, kSamplesPerFrame), time);
     return {};
+}
+
+const QImage& CSimulatedStream::filmAt(const QDateTime& now)
+{
+    if (m_zeroChannelScene)
+        return m_zeroChannelScene->film(now, m_pFeatures->zeroChannel.state().zoomedPicture());
+    if (m_pChannel->ptz != PtzKind::Dome)
+        return m_scene->film(now);
+    return m_scene->film(now, viewOfDome(*m_pFeatures, now));
+}
+
+DomePosition viewOfDome(const ChannelFeatures& features, const QDateTime& time)
+{
+    DomePosition view = features.dome.state().positionAt(Dome::Clock::now());
+    // A dome that tracks keeps the target in the middle of its picture.
+    if (features.tracking.state().enabled)
+        view.pan = CScene::targetPan(time);
+    return view;
 }
 
 } // namespace devices

@@ -3,11 +3,15 @@
 
 #include "Device.h"
 #include "Scene.h"
+#include "ZeroChannelScene.h"
 
 #include <media/Encoder.h>
 #include <media/PacketSource.h>
 
 namespace devices {
+
+/// Where a channel's dome looks at that moment: where its head has turned, or at the target while it tracks.
+DomePosition viewOfDome(const ChannelFeatures& features, const QDateTime& time);
 
 class CSimulatedStream : public media::PacketSource {
 public:
@@ -20,6 +24,7 @@ public:
 private:
     Refusal refusal() const;
     std::error_code readPicture(media::Packet& packet, const media::Interrupt& interrupt);
+    const QImage& filmAt(const QDateTime& now);
 
     const std::shared_ptr<const CDevice> m_pDevice;
     const ChannelSpec* const m_pChannel;
@@ -30,6 +35,7 @@ private:
     media::Clock::time_point m_start;
     int64_t m_nextFrame = 0;
     std::optional<CScene> m_scene;
+    std::unique_ptr<CZeroChannelScene> m_zeroChannelScene;
     std::optional<media::VideoEncoder> m_encoder;
     std::optional<media::Packet> m_dueSound;
 };

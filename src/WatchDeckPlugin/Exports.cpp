@@ -10,6 +10,7 @@
 #include "logical/Views/ViewManagerDelegate.h"
 
 #include <Bedrock/Logger.h>
+#include <playwindow/controller/AudioDection/AlarmAudioDection.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
@@ -73,6 +74,7 @@ bool UninitPreview(int /*reserved*/)
     OvixPlayWindow::DownloadInterface::DestroyInstance();
     // A running talk ends with the controller, and the windows hear of it while they are still there.
     ReleaseCameraVoiceTalkController();
+    CAlarmAudioDection::DestroyInstance();
     // The pool goes next: its jobs use the callback and the host's cameras.
     utility_kit::CThreadPoolStealModel::Instance()->Uninit();
     CWatchDeckPlugin::Instance()->ResetContext();

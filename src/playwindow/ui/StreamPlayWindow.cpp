@@ -210,6 +210,21 @@ ovixzentor::ICamera* CStreamPlayWindow::GetPreviewCamera() const
     return m_pCore->Controller().GetPreviewCamera();
 }
 
+bool CStreamPlayWindow::IsZeroChannelZoomIn() const
+{
+    return m_pCore->Controller().IsZeroChannelZoomIn();
+}
+
+bool CStreamPlayWindow::IsZeroChannelZoomOut() const
+{
+    return m_pCore->Controller().IsZeroChannelZoomOut();
+}
+
+bool CStreamPlayWindow::ZeroChannelZoom(float x, float y, bool zoomIn)
+{
+    return IsPreviewing() && m_pCore->Controller().ZeroChannelZoom(x, y, zoomIn);
+}
+
 void CStreamPlayWindow::Capture()
 {
     m_pCore->Controller().StartCapture();

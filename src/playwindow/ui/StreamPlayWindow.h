@@ -85,6 +85,11 @@ public:
     // Previewing, and the stream has not failed.
     bool IsLiveViewing() const;
     ovixzentor::ICamera* GetPreviewCamera() const;
+    /// For a live zero channel, the device's zoom state; false for any other window.
+    bool IsZeroChannelZoomIn() const;
+    bool IsZeroChannelZoomOut() const;
+    /// Zooms a live zero channel onto the sub-picture at (x, y), fractions of the picture, or back out.
+    bool ZeroChannelZoom(float x, float y, bool zoomIn);
 
     void Capture();
     void StartRecord();

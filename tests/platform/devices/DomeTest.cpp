@@ -1,5 +1,6 @@
 #include <devices/Dome.h>
 #include <devices/Scene.h>
+#include <devices/SimulatedStream.h>
 
 #include <gmock/gmock.h>
 
@@ -86,6 +87,50 @@ TEST(DomeScene, PanningShiftsThePictureByTheDegreesTurned)
 
     const QImage tilted = scene.film(noon, {0, 20, 1});
     EXPECT_NE(tilted.copy(0, 120, 320, 40), level.copy(0, 120, 320, 40)) << "looking down shows the marked ground";
+}
+
+/// The middle of the target's pixels across the picture, or -1 where it is out of sight.
+double targetColumn(const QImage& picture)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == CScene::kTargetColour) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : -1;
+}
+
+TEST(DomeScene, ATrackingDomeKeepsItsMovingTargetInTheMiddleOfThePicture)
+{
+    ChannelSpec channel;
+    channel.name = "Tracker";
+    channel.ptz = PtzKind::Dome;
+    channel.autoTracking = true;
+    CConnection connection(true);
+    ChannelFeatures features(connection);
+    const QSize size(320, 180);
+    CScene scene(channel, size);
+
+    // A quarter of its walk apart, the target stands at one side and then in the middle.
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(0);
+    QDateTime aside = start.addMSecs(3000);
+    ASSERT_GT(std::abs(CScene::targetPan(aside)), 15);
+    QDateTime middle = start.addMSecs(6000);
+
+    const double asideColumn = targetColumn(scene.film(aside, viewOfDome(features, aside)));
+    const double middleColumn = targetColumn(scene.film(middle, viewOfDome(features, middle)));
+    ASSERT_GE(asideColumn, 0);
+    ASSERT_GE(middleColumn, 0);
+    EXPECT_GT(std::abs(asideColumn - middleColumn), 60) << "without tracking the target walks across the picture";
+
+    features.tracking.adjust([](Tracking& tracking) { tracking.enabled = true; });
+    for (const QDateTime& time : {aside, middle})
+        EXPECT_NEAR(targetColumn(scene.film(time, viewOfDome(features, time))), size.width() / 2.0, 3);
 }
 
 } // namespace

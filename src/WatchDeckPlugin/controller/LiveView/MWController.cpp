@@ -137,7 +137,10 @@ void CMWController::attach(CStreamPlayWindow* window)
     connect(window, &Window::SignalDropEvent, this,
             [this, window](const QDropEvent* event) { OnPlayWindowDropEvent(*window, *event); });
     connect(window, &Window::SignalLiveViewPlayWindowDoubleClick, this,
-            [this, window] { OnDoubleClickedPlayWnd(window); });
+            [this, window](int x, int y, bool zeroChannelZoom) {
+                if (!zeroChannelZoom || !zoomZeroChannel(*window, x, y))
+                    OnDoubleClickedPlayWnd(window);
+            });
     connect(window, &Window::signalUploadPrevieErrorCode, this, &OnUploadPrevieErrorCode);
     connect(window, &Window::SignalExchangePlayWindow, this, &CMWController::SignalExchangePlayWindow);
     connect(window, &Window::SignalUpdateLiveViewState, this, &CMWController::SignalUpdateLiveViewState);
@@ -376,6 +379,25 @@ void CMWController::announceHiddenWindows(const CStreamPlayWindow* window)
     const ovixzentor::IVideoSystemConfig* config = CPluginContext::Instance()->GetVideoSystemConfig();
     if (window && config && config->getHideWndWithMapFlag())
         emit SignalUpdateHideWnd(window->GetWindowIndex());
+}
+
+bool CMWController::zoomZeroChannel(CStreamPlayWindow& window, int x, int y)
+{
+    const ovixzentor::ICamera* camera = window.GetPreviewCamera();
+    if (!window.IsPreviewing() || !camera
+        || camera->getCameraChannelData().channelKind != ovixzentor::Channel::ZeroChannel
+        || window.IsZeroChannelZoomOut())
+        return false;
+    // Zoomed in, the zero channel goes back to all its sub-pictures wherever the click was.
+    if (window.IsZeroChannelZoomIn()) {
+        window.ZeroChannelZoom(0, 0, false);
+    } else {
+        const QRect picture = window.GetPlayRect();
+        window.ZeroChannelZoom(static_cast<float>(x) / static_cast<float>(std::max(1, picture.width())),
+                               static_cast<float>(y) / static_cast<float>(std::max(1, picture.height())), true);
+    }
+    announceHiddenWindows(&window);
+    return true;
 }
 
 void CMWController::OnDoubleClickedPlayWnd(CStreamPlayWindow* window)

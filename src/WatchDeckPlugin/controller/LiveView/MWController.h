@@ -97,6 +97,8 @@ private:
     void OnPlayWindowSelected(CStreamPlayWindow* window);
     void OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event);
     void OnDoubleClickedPlayWnd(CStreamPlayWindow* window);
+    /// A double click with Ctrl on a zero channel zooms it in or out; false when it is left to the division.
+    bool zoomZeroChannel(CStreamPlayWindow& window, int x, int y);
 
     void refreshCustomTypes();
     void showChangedDivision();

@@ -112,6 +112,7 @@ bool CLiveViewController::StartLiveView(const std::string& elementId, int stream
     if (!startCamera(*camera, streamType))
         return m_preview.fail(tr("LiveViewFailed"));
     writeLog(OperationLog::StartLiveView, *camera);
+    startThermalSetUp(*camera);
     return true;
 }
 

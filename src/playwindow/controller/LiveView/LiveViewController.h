@@ -111,9 +111,42 @@ public:
     /// True when the camera's device checks stream keys and refuses the one that the host keeps for it.
     bool GetCheckInfoCfg(const ovixzentor::ICamera* camera) const;
 
+    // What the previewed camera's device does besides streaming; each answers false or 0 while nothing plays.
+    /// Whether the channel's head tracks by itself: from the cache, or else asked of the device.
+    bool IsTrackSupported();
+    /// 0 when the device cannot be asked, 1 while tracking is off, 2 while it is on.
+    int GetTrackEnable();
+    /// Switches the tracking over and answers the new state, or 0. Any thread; a question goes to the GUI thread.
+    int TrackEnable();
+    /// The camera's cancel-alarm ability, which also asks for its thermal set-up after each start, and the next one.
+    bool GetCameraAbilityFlag() const;
+    bool GetCameraAbilityFlag2() const;
+    /// Ends the alarm of the device's detector; returns at once.
+    void SetDetectorSilence();
+    /// `stop` switches the detection of unusual sound off, else on.
+    bool ChangeAudioDection(bool stop, int value);
+    bool IsAudioDection() const;
+    /// For a zero channel: whether it may zoom in, whether it shows all its sub-pictures.
+    bool IsZeroChannelZoomIn() const;
+    bool IsZeroChannelZoomOut() const;
+    /// Zooms a zero channel onto the sub-picture at (x, y), fractions of the picture, or back out.
+    bool ZeroChannelZoom(float x, float y, bool zoomIn);
+    bool SetAreaRegion(const std::vector<AvBridge::Sharp>& shapes);
+    bool SetEnableShowShieldedArea(bool show, int layer) { return GetPreview().SetEnableShowShieldedArea(show, layer); }
+    bool SetEnableShowWasteGasInfo(bool show, int layer) { return GetPreview().SetEnableShowWasteGasInfo(show, layer); }
+    bool SetFirePointInfo(int mask, bool show) { return GetPreview().SetFirePointInfo(mask, show); }
+    bool SetSmartRule(bool show) { return GetPreview().OpenSmartRule(show); }
+    ovixzentor::IToolbarConfig* GetToolbarConfig() const;
+    /// Asks the operator whether the dome's lens multiplier may be set so that it can track; on the GUI thread.
+    bool AskToSetMultiplier();
+    /// Brings the auto-tracking entry of the menu up to date, as the menu opens.
+    void OnMenuShow();
+
     void Update(const Param& param) override;
 
 signals:
+    /// Whether the menu offers auto-tracking, and the tracking state; 0 when it is not known.
+    void SignalTrackMenuState(bool trackSupported, int trackEnable);
     void SignalUpdateCycleState(int state);
     /// Emitted on the library's thread.
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
@@ -144,6 +177,9 @@ private:
     bool startCamera(ovixzentor::ICamera& camera, int streamType);
     void stopPreview();
     void showCycleCamera(ovixzentor::ICamera* camera, int streamType);
+    /// The login and channel of the previewed camera, read on the GUI thread from any thread.
+    bool previewedChannel(int& login, int& channel);
+    void startThermalSetUp(const ovixzentor::ICamera& camera);
 
     QWidget* const m_pVideoWidget;
     CLiveViewControllerPlugin* m_pElementSource;

@@ -18,7 +18,8 @@ constexpr Menu::LiveViewActionType kSupportedActions[] = {
     Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
     Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
     Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,     Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAlarmOutput,
+    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAutoTracking,  Menu::ActionCancelAlarm,
+    Menu::ActionAlarmOutput,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -31,7 +32,7 @@ constexpr void (CLiveViewCommands::*kCycleRequests[])() = {
 } // namespace
 
 CLiveViewCommands::CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController& controller, CPictureMarks& marks)
-    : m_menu(menu), m_controller(controller), m_marks(marks)
+    : m_menu(menu), m_controller(controller), m_marks(marks), m_deviceActions(menu, controller)
 {
     connect(&menu, &Menu::SignalLiveViewActionTriggered, this, &CLiveViewCommands::OnLiveViewActionTriggered);
     connect(&menu, &Menu::siganlStreamTyperActionTriggered, this, &CLiveViewCommands::onStreamTypeActionTriggered);
@@ -104,6 +105,10 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
     case Menu::ActionChannelVoiceTalk:
         m_controller.VoiceTalk().AnalogChannelVoiceTalk();
         return;
+    case Menu::ActionAutoTracking:
+        return m_deviceActions.ToggleTracking();
+    case Menu::ActionCancelAlarm:
+        return m_deviceActions.SilenceDetector();
     case Menu::ActionCycle:
     case Menu::ActionCyclePre:
     case Menu::ActionCycleNext:

@@ -1,6 +1,7 @@
 // Carries out what the operator chooses in the live-view menu of a play window.
 #pragma once
 
+#include "LiveViewDeviceActions.h"
 #include "LiveViewMenuMgr.h"
 
 #include <ScreenModelKit/ItemRoles.h>
@@ -49,4 +50,5 @@ private:
     CLiveViewMenuMgr& m_menu;
     CLiveViewController& m_controller;
     CPictureMarks& m_marks;
+    CLiveViewDeviceActions m_deviceActions;
 };

@@ -168,6 +168,37 @@ TEST_F(SplitArea, ADoubleClickMaximisesAPlayingWindowOntoTheMainStreamAndRestore
     EXPECT_EQ(hiding.size(), 4);
 }
 
+TEST_F(SplitArea, ADoubleClickWithCtrlZoomsAZeroChannelOntoTheSubPictureUnderThePointerAndBack)
+{
+    gate.amendRecords(
+        [](host::CameraRecords& records) { records.channel.channelKind = ovixzentor::Channel::ZeroChannel; });
+    auto& zoom = site.device("Gate").features(gate.getChannelNo())->zeroChannel;
+    zoom.adjust([](devices::ZeroChannelZoom& state) {
+        state.grid = 2;
+        state.previewNumber = 4;
+    });
+    grid->area.SetSplitType(Split::Split9);
+    ASSERT_TRUE(grid->start(gate, 1));
+    auto* window = grid->windows[1];
+    const QRect picture = window->GetPlayRect();
+    const QPoint lowerLeft = picture.topLeft() + QPoint(picture.width() / 4, picture.height() * 3 / 4);
+
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::ControlModifier, lowerLeft);
+    EXPECT_EQ(zoom.state().zoomedPicture(), 3);
+    EXPECT_EQ(grid->visibleCount(), 9) << "a zoom leaves the division as it is";
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::ControlModifier, lowerLeft);
+    EXPECT_EQ(zoom.state().zoomedPicture(), 0);
+
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, lowerLeft);
+    EXPECT_EQ(zoom.state().zoomedPicture(), 0);
+    EXPECT_EQ(grid->visibleCount(), 1) << "without Ctrl the window is maximised as any other";
+
+    // A zero channel with nothing to zoom onto is maximised and restored as well.
+    zoom.adjust([](devices::ZeroChannelZoom& state) { state.previewNumber = 0; });
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::ControlModifier, lowerLeft);
+    EXPECT_EQ(grid->visibleCount(), 9);
+}
+
 TEST_F(SplitArea, ChoosesTheStreamByTheWindowsSizeAndTheKindOfCamera)
 {
     // The first window covers nine of sixteen cells, the second one, and the ninth is hidden.
