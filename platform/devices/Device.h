@@ -11,6 +11,7 @@
 #include "IoTSensors.h"
 #include "RecordStore.h"
 #include "VoiceTalk.h"
+#include "WorkState.h"
 
 #include <chrono>
 #include <cstdint>
@@ -139,6 +140,10 @@ public:
     CFeature<VoiceTalk>& voiceTalk() { return m_voiceTalk; }
     const CFeature<VoiceTalk>& voiceTalk() const { return m_voiceTalk; }
 
+    /// What each channel is doing, which the device reports for all of them at once.
+    CFeature<WorkState>& workState() { return m_workState; }
+    const CFeature<WorkState>& workState() const { return m_workState; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -182,6 +187,7 @@ private:
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
     CFeature<IPSpeakers> m_speakers{m_connection};
     CFeature<DeviceUsers> m_users{m_connection};
+    CFeature<WorkState> m_workState{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };
