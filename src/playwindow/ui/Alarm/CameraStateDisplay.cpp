@@ -123,16 +123,29 @@ bool CCameraStateDisplay::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void CCameraStateDisplay::SetDeviceRecording(bool recording)
+{
+    if (!recording && !m_pCameraStateBar)
+        return;
+    ensureBar().SetStateVisible(CCameraStateParentBar::DeviceRecording, recording);
+    Place();
+}
+
 void CCameraStateDisplay::showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name)
+{
+    ensureBar().SetAlarmState(type, name);
+    m_pCameraStateBar->SetStateVisible(CCameraStateParentBar::Alarm, true);
+}
+
+CCameraStateParentBar& CCameraStateDisplay::ensureBar()
 {
     if (!m_pCameraStateBar) {
         m_pCameraStateBar = new CCameraStateParentBar(&m_window);
-        // An alarm must not take the keyboard from the operator.
+        // A state must not take the keyboard from the operator.
         m_pCameraStateBar->setAttribute(Qt::WA_ShowWithoutActivating);
         m_pCameraStateBar->installEventFilter(this);
     }
-    m_pCameraStateBar->SetAlarmState(type, name);
-    m_pCameraStateBar->SetStateVisible(CCameraStateParentBar::Alarm, true);
+    return *m_pCameraStateBar;
 }
 
 void CCameraStateDisplay::onTimeUpdateStateBar()

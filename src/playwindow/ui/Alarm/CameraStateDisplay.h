@@ -29,6 +29,8 @@ public:
     // Shows or clears an alarm of the watched camera. The alarm store already holds it for later windows.
     void OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
                             const QString& name);
+    // Shows or clears the icon of a device that records the watched channel.
+    void SetDeviceRecording(bool recording);
 
     void SetFullScreen(bool fullScreen);
     void SetMainViewHidden(bool hidden);
@@ -44,6 +46,7 @@ protected:
 
 private:
     void showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name);
+    CCameraStateParentBar& ensureBar();
     void onTimeUpdateStateBar();
     bool mayShow() const;
     QPoint cornerInWindow() const;
