@@ -4,8 +4,8 @@ namespace devices {
 
 namespace {
 
-// A simulated channel films one stream of about two megabits a second, and a sub-stream of a quarter of that.
-constexpr int32_t kSimulatedMainBitrate = 2 * 1024 * 1024;
+// About what a simulated channel's main stream needs, and a sub-stream of a quarter of that.
+constexpr int32_t kSimulatedMainBitrate = 512 * 1024;
 constexpr int32_t kSimulatedSubBitrate = kSimulatedMainBitrate / 4;
 
 } // namespace

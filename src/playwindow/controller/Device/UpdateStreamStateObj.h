@@ -37,10 +37,6 @@ public:
     /// Fills the channel state record and the channel status document, both afresh.
     bool GetChannelState(const ovixzentor::ICamera& camera);
 
-    /// What the last query found, for tests.
-    const QDEV_CHANNEL_WORK_STATE& ChannelState() const { return *m_pChannelState; }
-    const FeatureMatrix::ChannelsStatus& ChannelStatus() const { return m_channelStatus; }
-
 signals:
     void SignalUpdateStreamStateFinish(const std::string& strCameraGuid, int iRecordState, int iSignalState,
                                        int iHardwareState, int iLinkNum, int iIPLinkNum, int iBiteRate,

@@ -71,6 +71,8 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
     for (int column = 0; column < ColumnCount; ++column)
         table.setColumnWidth(column, kColumns[column].width);
     table.horizontalHeader()->setSortIndicatorShown(false);
+    // The widths are where each column starts; a translation's longer text widens its column.
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table.horizontalHeader()->setStretchLastSection(true);
     table.verticalHeader()->hide();
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
