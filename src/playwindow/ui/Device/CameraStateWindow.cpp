@@ -271,6 +271,11 @@ void CCameraStateWindow::stopRefresh()
     forgetRequest();
     m_ui->m_pTableStreamState->setRowCount(0);
     m_strLinkedIP.clear();
+    // The addresses belong to the camera that goes, and the next one may never answer.
+    m_pIPTipWindow->hide();
+    m_pIPTipWindow->SetTipText({});
+    m_ui->m_pLabelLinkedIP->hide();
+    m_ui->m_pBtnShowIP->hide();
 }
 
 // The worker's thread runs on until the dialog goes, so that the GUI never waits for a query that a slow device

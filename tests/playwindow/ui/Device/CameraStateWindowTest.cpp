@@ -185,6 +185,13 @@ TEST_F(CameraStateWindow, ListsTheConnectedComputersUnderItsButton)
     EXPECT_TRUE(dialog.AddressTip().isVisible());
     button->click();
     EXPECT_FALSE(dialog.AddressTip().isVisible());
+
+    // The next camera's device does not answer, and the list of the one before must not stand for it.
+    site.device("Dock").workState().failWith(Bedrock::Error::kNotSupported);
+    show("Dock");
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("FailedToGetTheStatusOfTheCamera"); }));
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(dialog.AddressTip().TipText(), "");
 }
 
 TEST_F(CameraStateWindow, EscapeUnbindsTheCamera)
