@@ -13,6 +13,7 @@
 #include <playwindow/ui/LiveView/ShowIPTipWindow.h>
 
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QTime>
 #include <QToolButton>
@@ -53,7 +54,8 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
 {
     qRegisterMetaType<std::shared_ptr<const ovixzentor::IElement>>("std::shared_ptr<const ovixzentor::IElement>");
     m_ui->setupUi(GetSetUpUiWidget());
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // It stays a dialog of its page, frameless as the base makes it: a utility window would be taken for one of the
+    // passive overlays of the play windows.
     setFixedSize(kDialogSize);
     SetTitle(tr("CameraStatus"));
     SetCloseBtnVisible(true);
@@ -263,6 +265,14 @@ void CCameraStateWindow::keyPressEvent(QKeyEvent* event)
         break;
     }
     CBaseDialog::keyPressEvent(event);
+}
+
+// However the dialog goes, by its button, a key or the window manager, it asks no device while nobody sees it.
+void CCameraStateWindow::hideEvent(QHideEvent* event)
+{
+    CBaseDialog::hideEvent(event);
+    if (!event->spontaneous() && m_pCamera)
+        SetCamera(nullptr);
 }
 
 void CCameraStateWindow::stopRefresh()

@@ -194,7 +194,7 @@ TEST_F(CameraStateWindow, ListsTheConnectedComputersUnderItsButton)
     EXPECT_EQ(dialog.AddressTip().TipText(), "");
 }
 
-TEST_F(CameraStateWindow, EscapeUnbindsTheCamera)
+TEST_F(CameraStateWindow, ClosingUnbindsTheCamera)
 {
     show("Gate");
     ASSERT_TRUE(test::waitUntil([&] { return rows() == 1; }));
@@ -204,6 +204,14 @@ TEST_F(CameraStateWindow, EscapeUnbindsTheCamera)
     EXPECT_FALSE(dialog.IsRefreshing());
     EXPECT_EQ(rows(), 0);
     EXPECT_FALSE(dialog.StartUpdate());
+
+    // Return accepts the dialog, which takes it away as well; a hidden dialog asks nothing.
+    dialog.show();
+    show("Gate");
+    ASSERT_TRUE(test::waitUntil([&] { return rows() == 1; }));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.IsRefreshing());
 
     site.camera("Dock").amendRecords(
         [](host::CameraRecords& r) { r.channel.channelKind = ovixzentor::Channel::ZeroChannel; });
