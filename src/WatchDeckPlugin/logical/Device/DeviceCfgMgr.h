@@ -3,6 +3,7 @@
 
 #include <Bedrock/Error.h>
 #include <Bedrock/Singleton.h>
+#include <playwindow/logical/ErrorCodeMetaType.h>
 
 #include <QObject>
 

@@ -3,6 +3,7 @@
 
 #include <Bedrock/Error.h>
 #include <WatchDeckPlugin/ui/PageContext.h>
+#include <playwindow/logical/ErrorCodeMetaType.h>
 #include <playwindow/ui/Device/CameraStateWindow.h>
 
 #include <QObject>

@@ -4,6 +4,7 @@
 #include <Bedrock/Error.h>
 #include <FeatureMatrix/ChannelsStatus.h>
 #include <QuarnNetSDK/DeviceWorkState.h>
+#include <playwindow/logical/ErrorCodeMetaType.h>
 
 #include <QObject>
 
