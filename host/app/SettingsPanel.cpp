@@ -28,6 +28,7 @@ CSettingsPanel::CSettingsPanel(CVideoSystemConfig& config, CToolbarConfig& toolb
     addChoice(VideoSetting::RecordFileFormat, tr("Host.RecordFormat"), {tr("Host.RecordAsStreamed"), "AVI"});
     addSwitch(VideoSetting::RestoreLiveView, tr("Host.RestoreLiveView"));
     addSwitch(VideoSetting::StopHiddenWindows, tr("Host.StopHiddenWindows"));
+    addSwitch(VideoSetting::ShowRecordState, tr("Host.ShowRecordState"));
     auto* toolbarButtons = new CToolbarSettings(toolbar);
     connect(toolbarButtons, &CToolbarSettings::changed, this, &CSettingsPanel::changed);
     m_pForm->addRow(tr("Host.ToolbarButtons"), toolbarButtons);

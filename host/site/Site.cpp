@@ -3,6 +3,7 @@
 #include "StableGuid.h"
 
 #include <UtilityKit/UserDataPath.h>
+#include <devices/DemonstrationWorkState.h>
 #include <devices/DeviceRegistry.h>
 #include <devices/GeneratedRecords.h>
 #include <devices/SafeName.h>
@@ -38,6 +39,7 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
             if (!device)
                 continue;
             const devices::ChannelSpec& channel = device->spec().channels.front();
+            devices::adjustDemonstrationWorkState(*device);
             device->playbackAbilities().adjust([&channel](devices::PlaybackAbilities& abilities) {
                 abilities.fisheye = abilities.fisheye || channel.ptz == devices::PtzKind::FisheyeView;
                 abilities.panoramicLinkage = abilities.panoramicLinkage || channel.panoramicLinkage;

@@ -2,6 +2,7 @@
 // SDK. A call that fails leaves the SDK's last error as it found it, and gives that error as well.
 #pragma once
 
+#include "ChannelsStatus.h"
 #include "PTZAbility.h"
 
 #include <Bedrock/Error.h>
@@ -27,6 +28,9 @@ public:
     /// `response` is the device's answer; it says nothing beyond the result.
     static bool SetCheckInfoCfg(const CheckInfoCfg& cfg, std::string& response, Bedrock::Error::ErrorCode& error,
                                 int login);
+    /// Fills what the document of one channel, numbered as the device's HTTP interface numbers it, says.
+    static bool GetSingleChannelStatus(ChannelsStatus& status, Bedrock::Error::ErrorCode& error, int login,
+                                       int channel);
 
     /// Whether the device follows a person that the operator marks on the picture.
     static bool getManualPersonTrackCap(ManualPersonTrackCap& cap, int& errorCode, int login);

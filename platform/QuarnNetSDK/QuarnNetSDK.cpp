@@ -3,6 +3,7 @@
 #include "DeviceFunctions.h"
 #include "ThermometryLink.h"
 #include "VoiceCom.h"
+#include "WorkStateQuery.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <devices/DeviceRegistry.h>
@@ -283,6 +284,14 @@ int QDEV_SDKChannelToNorvo(int login, int channel, int kind)
         refusal = kUnknownChannel;
     // A simulated device numbers its channels alike in both interfaces.
     return conclude(refusal) ? channel : kNoChannel;
+}
+
+bool QDEV_GetDeviceConfig(int login, uint32_t command, uint32_t /*count*/, const void* condition,
+                          uint32_t conditionSize, uint32_t* status, void* answer, uint32_t answerSize)
+{
+    if (command != QDEV_GET_WORK_STATE)
+        return conclude(Bedrock::Error::kNotSupported);
+    return conclude(quarn::queryWorkState(login, condition, conditionSize, status, answer, answerSize));
 }
 
 int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,

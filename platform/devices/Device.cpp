@@ -45,6 +45,9 @@ CDevice::CDevice(DeviceSpec spec)
     for (const ChannelSpec& channel : m_spec.channels) {
         numbers.push_back(channel.number);
         m_channels.try_emplace(channel.number, m_connection);
+        m_workState.adjust([&channel](WorkState& state) {
+            state.channels[channel.number] = defaultWorkState(channel.isSimulated() && !channel.isSpeaker);
+        });
         if (channel.isIoTGateway)
             m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
         if (channel.isSpeaker) {

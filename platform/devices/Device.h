@@ -13,6 +13,7 @@
 #include "IoTSensors.h"
 #include "RecordStore.h"
 #include "VoiceTalk.h"
+#include "WorkState.h"
 
 #include <chrono>
 #include <cstdint>
@@ -150,6 +151,10 @@ public:
     CFeature<AlarmOutputs>& alarmOutputs() { return m_alarmOutputs; }
     const CFeature<AlarmOutputs>& alarmOutputs() const { return m_alarmOutputs; }
 
+    /// What each channel is doing, which the device reports for all of them at once.
+    CFeature<WorkState>& workState() { return m_workState; }
+    const CFeature<WorkState>& workState() const { return m_workState; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -201,6 +206,7 @@ private:
     CFeature<AlarmOutputs> m_alarmOutputs{m_connection};
     CFeature<DetectorSilence> m_detectorSilence{m_connection};
     CFeature<AudioDetection> m_audioDetection{m_connection};
+    CFeature<WorkState> m_workState{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -164,6 +164,11 @@ bool CMainViewContainer::CloseMainView(const QWidget* page)
     return screen >= 0;
 }
 
+QPoint CMainViewContainer::GetCameraStateWndPos(const QWidget* page)
+{
+    return m_pParts ? m_pParts->screens.GetCameraStateWndPos(page) : QPoint();
+}
+
 void CMainViewContainer::SaveWorkState()
 {
     CWorkStateSaver(GetScreens()).SaveWorkState();

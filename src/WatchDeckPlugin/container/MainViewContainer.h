@@ -6,6 +6,7 @@
 #include <WatchDeckPlugin/logical/Host/SwitchUserUpdateMgr.h>
 
 #include <QObject>
+#include <QPoint>
 
 #include <memory>
 #include <string>
@@ -53,6 +54,9 @@ public:
     bool CreateAuxiliaryMainView(int screen);
     /// False for what is no page. The page keeps its windows for the next time.
     bool CloseMainView(const QWidget* page);
+
+    /// Where the camera state dialog shows over the page.
+    QPoint GetCameraStateWndPos(const QWidget* page);
 
     void SaveWorkState();
     /// May run the event loop.

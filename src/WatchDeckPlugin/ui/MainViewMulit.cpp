@@ -3,6 +3,7 @@
 #include "Cycle/CustomCycleTimeWnd.h"
 #include "Cycle/CycleTab.h"
 #include "CycleEditor/CycleEditorPage.h"
+#include "Device/CameraStateActions.h"
 #include "Device/DeviceActions.h"
 #include "Device/SoundButtons.h"
 #include "LiveView/LiveViewRequests.h"
@@ -116,6 +117,7 @@ struct CMainViewMulit::Parts {
         {ui.m_pResource, ui.m_pViewEditFullLabel, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs, ui.m_pBtnCutMore},
         modifiedMark};
     CDeviceActions devices{context, {ui.m_pResource}};
+    CCameraStateActions cameraState{context, {ui.m_pResource}};
     CSoundButtons sound{context, {ui.m_pVolumeBtn, ui.m_pVolumnOutBtn, ui.m_pVolumnInBtn}};
     CCycleControls cycles{context,
                           {ui.m_pBtnCycle, ui.m_pBtnCycleStop, ui.m_pBtnCyclePre, ui.m_pBtnCycleNext,
@@ -293,6 +295,7 @@ void CMainViewMulit::attach(CStreamPlayWindow& window)
     connect(&window, &CStreamPlayWindow::signalStreamChangedLiveView, &m_parts->requests,
             &CLiveViewRequests::onStreamChangedLiveview);
     m_parts->devices.AttachPlayWindow(window);
+    m_parts->cameraState.AttachPlayWindow(window);
     CCycleControls* cycles = &m_parts->cycles;
     connect(&window, &CStreamPlayWindow::signalCycle, cycles, &CCycleControls::OnCycleBtnClicked);
     connect(&window, &CStreamPlayWindow::signalCyclePre, cycles, &CCycleControls::OnCyclePreBtnClicked);
@@ -308,6 +311,7 @@ void CMainViewMulit::detach(CStreamPlayWindow& window)
     window.SetExtraAction(nullptr);
     window.disconnect(&m_parts->requests);
     window.disconnect(&m_parts->devices);
+    window.disconnect(&m_parts->cameraState);
     window.disconnect(&m_parts->cycles);
 }
 
@@ -609,6 +613,12 @@ void CMainViewMulit::onHostLayoutChanged(void* msg)
         OnCustomLayoutConfigChanged(LayoutChange(message->change), SplitType(message->splitType));
 }
 
+void CMainViewMulit::SetCameraStateWnd(OvixPlayWindow::CCameraStateWindow* window,
+                                       std::function<QPoint(const QWidget& page)> placement)
+{
+    m_parts->cameraState.SetCameraStateWnd(window, std::move(placement));
+}
+
 CPTZControlWnd* CMainViewMulit::GetPTZControlWnd() const
 {
     return m_parts->ptz.Panel();
@@ -619,6 +629,7 @@ void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex
     const ovixzentor::IElement* element = m_parts->context.groupModel()->FindElementByElementIndex(miGroupIndex);
     if (const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(element)) {
         m_parts->ptz.ForgetCamera(camera);
+        m_parts->cameraState.ForgetCamera(camera);
         m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
         m_parts->selection.SelectFirstRow();
     }

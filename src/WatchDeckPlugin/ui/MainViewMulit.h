@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QModelIndex>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ class CFullScreenWidget;
 }
 
 namespace OvixPlayWindow {
+class CCameraStateWindow;
 class CLiveViewEvent;
-}
+} // namespace OvixPlayWindow
 
 namespace WatchDeckPlugin {
 
@@ -66,6 +68,9 @@ public:
     /// Follows a change of the custom divisions that another page has made.
     void CustomLayoutConfigChanged(LayoutChange change, SplitType splitType);
     void ShowForceDeleteCustomViewDlg();
+    /// The camera state dialog that all pages share, and where it goes over a page; null drops it.
+    void SetCameraStateWnd(OvixPlayWindow::CCameraStateWindow* window,
+                           std::function<QPoint(const QWidget& page)> placement = {});
 
     CMWController* GetMWController() const;
     /// The page's one PTZ panel, bound to the selected window's camera.

@@ -2,6 +2,7 @@
 
 #include "Alarm/CameraStateDisplay.h"
 #include "Alarm/CameraStateParentBar.h"
+#include "Alarm/DeviceRecordingMark.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
@@ -34,7 +35,8 @@ struct CCameraWindowCore::Parts {
           snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
           marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
           toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
-          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic)
+          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
+          deviceRecording(cameraStates, controller)
     {
     }
 
@@ -52,6 +54,7 @@ struct CCameraWindowCore::Parts {
     CPlayWindowToolBarDock toolBarDock;
     CPanoramicView panoramic;
     CWindowPtz ptz;
+    CDeviceRecordingMark deviceRecording;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -221,6 +224,11 @@ void CCameraWindowCore::connectParts()
         if (m_pSwitchedOn)
             m_pSwitchedOn->OpenMenu(m_window.mapToGlobal(position));
     });
+    connect(&m_pParts->liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, &m_pParts->deviceRecording,
+            &CDeviceRecordingMark::OnUpdateLiveViewState);
+    connect(&m_pParts->liveView, &CLiveViewPresenter::SignalLiveViewStopped, &m_pParts->deviceRecording,
+            &CDeviceRecordingMark::OnLiveViewStopped);
+
     const auto select = [this] { SetSelected(true); };
     connect(&m_pParts->drag, &CPlayWindowDrag::SignalResourceDropped, this, select);
     connect(&m_pParts->cameraStates, &CCameraStateDisplay::SignalPressed, this, select);

@@ -63,6 +63,7 @@ void CStreamPlayWindow::connectCore()
     connect(commands, &CLiveViewCommands::SignalProxyWebConfig, this, &CStreamPlayWindow::SignalProxyWebConfig);
     connect(commands, &CLiveViewCommands::SignalMoreRemConfig, this, &CStreamPlayWindow::SignalMoreRemConfig);
     connect(commands, &CLiveViewCommands::signalCheckTime, this, &CStreamPlayWindow::signalCheckTime);
+    connect(commands, &CLiveViewCommands::SignalShowStreamState, this, &CStreamPlayWindow::SignalShowStreamState);
     connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
     connect(commands, &CLiveViewCommands::signalCycle, this, &CStreamPlayWindow::signalCycle);

@@ -137,6 +137,7 @@ signals:
     void SignalRecordFinishFileState();
     void SignalPlayClosedByBtn();
     void signalCheckTime(const std::string& strCameraGuid);
+    void SignalShowStreamState(const std::string& strCameraGuid);
     // The window's cycle buttons, which the page answers.
     void signalCycle();
     void signalCyclePre();

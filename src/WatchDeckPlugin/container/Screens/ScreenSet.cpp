@@ -9,6 +9,7 @@
 #include <ovixzentor/IElement.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
+#include <playwindow/ui/Device/CameraStateWindow.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
 
@@ -122,6 +123,10 @@ void CScreenSet::CreatePage(int screen)
     slot.page->setStyleSheet(skin());
     slot.viewsModel = std::make_unique<CMainViewModel>(m_pViewManager);
     slot.page->SetModel(&m_groupModel, slot.viewsModel.get());
+    if (!m_pCameraStateWindow)
+        m_pCameraStateWindow = new OvixPlayWindow::CCameraStateWindow(slot.page);
+    slot.page->SetCameraStateWnd(m_pCameraStateWindow,
+                                 [this](const QWidget& page) { return GetCameraStateWndPos(&page); });
 
     connect(slot.page, &CMainViewMulit::SignalResetViewInOtherMainViews, this, &CScreenSet::ResetViewInOtherMainViews);
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,
@@ -309,6 +314,20 @@ int CScreenSet::GetScreenOfPosition(int positionCode)
 {
     const int screen = positionCode / kPositionsPerScreen;
     return positionCode >= 0 && isScreen(screen) ? screen : -1;
+}
+
+// The dialog is a window of its own, so it is placed on the screen, not in the page's parent.
+QPoint CScreenSet::GetCameraStateWndPos(const QWidget* widget)
+{
+    const QWidget* window = m_pCameraStateWindow;
+    if (!widget || !window)
+        return {};
+    if (widget == m_pCameraStateAnchor && window->isVisible())
+        return window->pos();
+    m_pCameraStateAnchor = widget;
+    const QPoint corner = widget->mapToGlobal(QPoint());
+    return {corner.x() + (widget->width() - window->width()) / 2,
+            corner.y() + (widget->height() - window->height()) / 2};
 }
 
 void CScreenSet::ResetViewInOtherMainViews(const std::string& viewGuid, int screen) const

@@ -4,6 +4,7 @@
 #include <OvixGUIToolkit/layout/AddCustomLayoutWidget.h>
 #include <WatchDeckPlugin/Screens.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewLiveViewPlugin.h>
+#include <playwindow/ui/Device/CameraStateWindow.h>
 
 #include <QList>
 #include <QObject>
@@ -71,6 +72,12 @@ public:
     CStreamPlayWindow* GetWindowAtPosition(int positionCode) const;
     static int GetScreenOfPosition(int positionCode);
 
+    /// The camera state dialog that all pages share; it comes with the first page, as its child.
+    OvixPlayWindow::CCameraStateWindow* CameraStateWindow() const { return m_pCameraStateWindow; }
+    /// Where the dialog shows over the widget, in global coordinates: centred over it, or where the operator has
+    /// moved it while it stays open over that widget. (0, 0) for no widget.
+    QPoint GetCameraStateWndPos(const QWidget* widget);
+
     /// Closes the view on every page but the one of this screen.
     void ResetViewInOtherMainViews(const std::string& viewGuid, int screen) const;
     /// Gives every window the picture scale of the host's settings.
@@ -102,6 +109,8 @@ private:
     CMainViewGroupModel& m_groupModel;
     ovixzentor::IViewManager* const m_pViewManager;
     CMainViewLiveViewPlugin m_liveViewPlugin;
+    QPointer<OvixPlayWindow::CCameraStateWindow> m_pCameraStateWindow;
+    QPointer<const QWidget> m_pCameraStateAnchor;
     std::array<Screen, kScreenCount> m_screens;
 
     struct ShownCamera {

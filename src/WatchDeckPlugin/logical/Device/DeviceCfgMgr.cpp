@@ -4,6 +4,7 @@
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IGroupManager.h>
+#include <ovixzentor/UserID.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
 namespace WatchDeckPlugin {
@@ -65,6 +66,7 @@ template <class Task, class... Arguments> bool submit(const Arguments&... argume
 CDeviceCfgMgr::CDeviceCfgMgr()
 {
     qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<Bedrock::Error::ErrorCode>("Bedrock::Error::ErrorCode");
 }
 
 bool CDeviceCfgMgr::CheckTime(const std::string& cameraId, const std::string& deviceGuid, int requester)
@@ -91,8 +93,12 @@ void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::strin
 void CDeviceCfgMgr::FetchUserID(const std::shared_ptr<const ovixzentor::IElement>& camera, const std::string& cameraId,
                                 int requester)
 {
-    if (camera)
-        emit signalGetUserIDFinished(cameraId, camera->getUserID(0), requester);
+    if (!camera)
+        return;
+    const int login = camera->getUserID(0);
+    const Bedrock::Error::ErrorCode error =
+        login == ovixzentor::kInvalidUserID ? Bedrock::Error::GetLastError() : Bedrock::Error::ErrorCode();
+    emit signalGetUserIDFinished(cameraId, login, requester, error);
 }
 
 } // namespace WatchDeckPlugin

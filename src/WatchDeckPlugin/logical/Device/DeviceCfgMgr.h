@@ -1,7 +1,9 @@
 // Runs the device requests of the camera menu that block, and reports each outcome by a signal.
 #pragma once
 
+#include <Bedrock/Error.h>
 #include <Bedrock/Singleton.h>
+#include <playwindow/logical/ErrorCodeMetaType.h>
 
 #include <QObject>
 
@@ -36,7 +38,9 @@ public:
 signals:
     /// Emitted on a pool thread. The code is an error pair as text.
     void signalCheckTimeFinished(const std::string& strCameraID, const std::string& strCode, int iRequester);
-    void signalGetUserIDFinished(const std::string& strCameraID, int iUserID, int iRequester);
+    /// A failed login comes with its error, which is the pool thread's own last error.
+    void signalGetUserIDFinished(const std::string& strCameraID, int iUserID, int iRequester,
+                                 Bedrock::Error::ErrorCode error);
 };
 
 } // namespace WatchDeckPlugin

@@ -123,21 +123,29 @@ bool CCameraStateDisplay::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-CCameraStateParentBar& CCameraStateDisplay::bar()
+void CCameraStateDisplay::SetDeviceRecording(bool recording)
 {
-    if (!m_pCameraStateBar) {
-        m_pCameraStateBar = new CCameraStateParentBar(&m_window);
-        // An alarm must not take the keyboard from the operator.
-        m_pCameraStateBar->setAttribute(Qt::WA_ShowWithoutActivating);
-        m_pCameraStateBar->installEventFilter(this);
-    }
-    return *m_pCameraStateBar;
+    if (!recording && !m_pCameraStateBar)
+        return;
+    ensureBar().SetStateVisible(CCameraStateParentBar::DeviceRecording, recording);
+    Place();
 }
 
 void CCameraStateDisplay::showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name)
 {
-    bar().SetAlarmState(type, name);
+    ensureBar().SetAlarmState(type, name);
     m_pCameraStateBar->SetStateVisible(CCameraStateParentBar::Alarm, true);
+}
+
+CCameraStateParentBar& CCameraStateDisplay::ensureBar()
+{
+    if (!m_pCameraStateBar) {
+        m_pCameraStateBar = new CCameraStateParentBar(&m_window);
+        // A state must not take the keyboard from the operator.
+        m_pCameraStateBar->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_pCameraStateBar->installEventFilter(this);
+    }
+    return *m_pCameraStateBar;
 }
 
 void CCameraStateDisplay::ShowSignalState(int kind, bool on)
@@ -146,7 +154,7 @@ void CCameraStateDisplay::ShowSignalState(int kind, bool on)
         return;
     if (!on && !m_pCameraStateBar)
         return;
-    bar().SetStateVisible(static_cast<CCameraStateParentBar::StateKind>(kind), on);
+    ensureBar().SetStateVisible(static_cast<CCameraStateParentBar::StateKind>(kind), on);
     Place();
 }
 

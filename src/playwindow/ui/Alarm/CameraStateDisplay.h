@@ -29,6 +29,8 @@ public:
     // Shows or clears an alarm of the watched camera. The alarm store already holds it for later windows.
     void OnUpdateAlarmState(const ovixzentor::StrGUID& channelGuid, ovixzentor::Alarm::AlarmType type, bool start,
                             const QString& name);
+    // Shows or clears the icon of a device that records the watched channel.
+    void SetDeviceRecording(bool recording);
 
     /// The audible warning or the light of the camera's device, switched from this window.
     void ShowSignalState(int kind, bool on);
@@ -47,7 +49,7 @@ protected:
 
 private:
     void showAlarm(ovixzentor::Alarm::AlarmType type, const QString& name);
-    CCameraStateParentBar& bar();
+    CCameraStateParentBar& ensureBar();
     void onTimeUpdateStateBar();
     bool mayShow() const;
     QPoint cornerInWindow() const;

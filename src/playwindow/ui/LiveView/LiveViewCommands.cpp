@@ -19,7 +19,7 @@ constexpr Menu::LiveViewActionType kSupportedActions[] = {
     Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
     Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,     Menu::ActionCycleTime,
     Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAutoTracking,  Menu::ActionCancelAlarm,
-    Menu::ActionAlarmOutput,
+    Menu::ActionAlarmOutput,   Menu::ActionCameraStatus,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -85,6 +85,8 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
         return askPage(&CLiveViewCommands::SignalShowStreamVCAConfig);
     case Menu::ActionTimeSync:
         return askPage(&CLiveViewCommands::signalCheckTime);
+    case Menu::ActionCameraStatus:
+        return askPage(&CLiveViewCommands::SignalShowStreamState);
     case Menu::ActionBasicSettings:
         return askPage(&CLiveViewCommands::SignalProxyWebConfig);
     case Menu::ActionAdvancedConfig:

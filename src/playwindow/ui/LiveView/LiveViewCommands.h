@@ -31,6 +31,7 @@ signals:
     void SignalProxyWebConfig(const std::string& cameraGuid);
     void SignalMoreRemConfig(const std::string& cameraGuid);
     void signalCheckTime(const std::string& cameraGuid);
+    void SignalShowStreamState(const std::string& cameraGuid);
     void signalStreamChangedLiveView(const ovixzentor::StrGUID& cameraGuid, ScreenModelKit::CItemType itemType);
     void signalCycle();
     void signalCyclePre();

@@ -5,6 +5,7 @@
 #include <FeatureMatrix/PTZAbility.h>
 #include <LiveCore/PTZCtrlStream.h>
 #include <ovixzentor/ICamera.h>
+#include <playwindow/logical/ErrorCodeMetaType.h>
 
 #include <QMetaType>
 
@@ -55,6 +56,5 @@ Q_DECLARE_METATYPE(std::vector<OvixPlayWindow::CruisePathStruct>)
 Q_DECLARE_METATYPE(std::vector<OvixPlayWindow::PresetStruct>)
 Q_DECLARE_METATYPE(FeatureMatrix::Patrol)
 Q_DECLARE_METATYPE(FeatureMatrix::Preset)
-Q_DECLARE_METATYPE(Bedrock::Error::ErrorCode)
 Q_DECLARE_METATYPE(std::shared_ptr<QDEV_PRESET_NAME>)
 Q_DECLARE_METATYPE(std::vector<LiveCore::FishEyePresetInfo>)
