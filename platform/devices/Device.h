@@ -10,6 +10,7 @@
 #include "IPSpeaker.h"
 #include "IoTSensors.h"
 #include "RecordStore.h"
+#include "Thermal.h"
 #include "VoiceTalk.h"
 
 #include <chrono>
@@ -84,7 +85,7 @@ struct Streams {
 /// What each channel has for itself.
 struct ChannelFeatures {
     explicit ChannelFeatures(const CConnection& connection)
-        : streams(connection), records(connection), dome(connection), stillPictures(connection)
+        : streams(connection), records(connection), dome(connection), stillPictures(connection), thermometry(connection)
     {
     }
 
@@ -102,6 +103,8 @@ struct ChannelFeatures {
     CFeature<Dome> dome;
     /// Still pictures on request; a channel of a real camera gives none.
     CFeature<StillPictures> stillPictures;
+    /// The rules that an operator set on a thermal channel; other channels refuse them.
+    CFeature<ThermalRules> thermometry;
 };
 
 /// Every operation may be called from any thread.
