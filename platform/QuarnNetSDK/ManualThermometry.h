@@ -17,7 +17,8 @@ struct QKIT_MANUAL_THERMOMETRY {
 
     /// Zero in a record that carries nothing.
     uint32_t dwSize;
-    uint8_t byRes1[12];
+    uint32_t dwChannel;
+    uint8_t byRes1[8];
     uint8_t byThermometryUnit;
     /// 2 on the last record of a batch.
     uint8_t byBatchMarker;
@@ -38,7 +39,9 @@ struct QKIT_MANUAL_THERMOMETRY {
 };
 
 static_assert(sizeof(QKIT_MANUAL_THERMOMETRY) == 1240);
+static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, dwChannel) == 4);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byThermometryUnit) == 16);
+static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byEnable) == 25);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byBatchMarker) == 17);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byRuleID) == 24);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byRuleType) == 60);
