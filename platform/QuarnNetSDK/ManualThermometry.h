@@ -10,7 +10,7 @@ struct QKIT_POINT {
     float fY;
 };
 
-struct QKIT_MANUAL_THERMOMETRY {
+typedef struct tagQKIT_MANUAL_THERMOMETRY {
     static constexpr int kMaxPoints = 140;
     enum RuleType : uint8_t { PointRule = 0, RegionRule = 1, LineRule = 2 };
     enum Unit : uint8_t { Celsius = 0, Fahrenheit = 1, Kelvin = 2 };
@@ -36,7 +36,7 @@ struct QKIT_MANUAL_THERMOMETRY {
     uint32_t dwPointNum;
     QKIT_POINT struPoints[kMaxPoints];
     uint8_t byRes7[4];
-};
+} QKIT_MANUAL_THERMOMETRY;
 
 static_assert(sizeof(QKIT_MANUAL_THERMOMETRY) == 1240);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, dwChannel) == 4);
