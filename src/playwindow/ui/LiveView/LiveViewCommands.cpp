@@ -12,13 +12,13 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,  Menu::ActionCapture,       Menu::ActionCaptureModes,  Menu::ActionRecord,
-    Menu::ActionStreamType,    Menu::ActionSound,         Menu::ActionRemoteConfig,  Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,      Menu::ActionFireSource,    Menu::ActionShieldedArea,  Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
-    Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,     Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext,
+    Menu::ActionStopLiveView,  Menu::ActionCapture,       Menu::ActionCaptureModes,      Menu::ActionRecord,
+    Menu::ActionStreamType,    Menu::ActionSound,         Menu::ActionRemoteConfig,      Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,      Menu::ActionFireSource,    Menu::ActionShieldedArea,      Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,       Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio,     Menu::ActionChannelVoiceTalk,
+    Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,         Menu::ActionCycleTime,
+    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionManualThermometry, Menu::ActionTemperatureInfo,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -104,6 +104,10 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
     case Menu::ActionChannelVoiceTalk:
         m_controller.VoiceTalk().AnalogChannelVoiceTalk();
         return;
+    case Menu::ActionManualThermometry:
+        return emit SignalManualThermometryRequested();
+    case Menu::ActionTemperatureInfo:
+        return emit SignalTemperatureInfoRequested();
     case Menu::ActionCycle:
     case Menu::ActionCyclePre:
     case Menu::ActionCycleNext:
