@@ -129,6 +129,7 @@ void CWindowThermometry::Layout()
 {
     m_thermometricData.SetPictureSize(m_videoWidget.width(), m_videoWidget.height());
     m_manualData.SetPictureSize(m_videoWidget.width(), m_videoWidget.height());
+    m_goodsInfo.SetSize(m_videoWidget.width(), m_videoWidget.height());
 }
 
 void CWindowThermometry::ShowThermometricRegion(bool on)

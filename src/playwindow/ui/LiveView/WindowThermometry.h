@@ -3,6 +3,8 @@
 // thermometry), the readout under a click, and the rule lists that the window keeps between the two.
 #pragma once
 
+#include "GoodsInfoOverlay.h"
+
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
 
@@ -36,6 +38,8 @@ public:
     const QMap<int, LiveManualStruct>& ManualRules() const { return m_mapManualThermometry; }
     const QMap<int, QPolygon>& RealRects() const { return m_mapRealRects; }
     bool IsRegionShown() const { return m_bShowThermometry; }
+    /// Labels the goods that a stream reports, in the video widget's size.
+    CGoodsInfoOverlay& GoodsInfo() { return m_goodsInfo; }
 
     void ShowThermometricRegion(bool on);
     /// The menu's manual temperature display: on when it is off, else off.
@@ -85,4 +89,5 @@ private:
     QMap<int, LiveManualStruct> m_mapManualThermometry;
     QString m_readout;
     QPoint m_readoutAt;
+    CGoodsInfoOverlay m_goodsInfo;
 };
