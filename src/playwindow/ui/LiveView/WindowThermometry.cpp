@@ -106,6 +106,7 @@ CWindowThermometry::CWindowThermometry(QWidget& window, QWidget& videoWidget, CL
     connect(&m_manualData, &CLiveManualThermometryData::SignalManualThermometryData, &m_manualBatches,
             [this](const std::vector<QKIT_MANUAL_THERMOMETRY>& records) { OnManualThermometryData(records); });
     connect(&m_onScreen, &COnScreenPtzController::SignalManualTherData, this, &CWindowThermometry::OnManualTherData);
+    connect(&m_controller, &CLiveViewController::SignalCloseShow, this, &CWindowThermometry::OnCloseShow);
     // The picture's widget is laid out within the window also when the window keeps its size.
     m_videoWidget.installEventFilter(this);
     Layout();
@@ -168,6 +169,15 @@ void CWindowThermometry::OnManualThermometryAction()
     m_menu.SetManualThermometryState(false);
     m_onScreen.SetMode(COnScreenPtzController::ManualThermometry, false, false);
     m_onScreen.SetThermometryDrawType(COnScreenPtzController::NoThermometryDraw);
+}
+
+// A failed stream has taken the regions away; they come back when they are asked for again.
+void CWindowThermometry::OnCloseShow()
+{
+    if (m_bShowThermometry)
+        m_controller.CloseThermometricData();
+    m_bShowThermometry = false;
+    m_menu.SetTemperatureInfoState(false);
 }
 
 void CWindowThermometry::OnTemperatureInfoAction()

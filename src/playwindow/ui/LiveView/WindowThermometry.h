@@ -64,6 +64,8 @@ public slots:
     void OnManualThermometryRects(QMap<int, CLiveManualThermometryData::LiveManualStruct> rules);
     void OnManualThermometryData(std::vector<QKIT_MANUAL_THERMOMETRY> records);
     void OnRealRects(QMap<int, QPolygon> regions);
+    /// The controller has closed the regions for a stream that failed.
+    void OnCloseShow();
     /// Switches the rule off on the device.
     bool DeleteManualTherData(ovixzentor::ICamera* camera, QKIT_MANUAL_THERMOMETRY& rule);
 

@@ -105,6 +105,21 @@ TEST_F(WindowThermometry, TemperatureInformationReadsThePlaceOrTheRuleUnderAClic
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
+TEST_F(WindowThermometry, AFailedStreamTakesTheRegionsAwayUntilTheyAreAskedForAgain)
+{
+    QAction* information = entry(Menu::ActionTemperatureInfo);
+    information->trigger();
+    reportOn(*thermal, guid(), LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    EXPECT_EQ(information->text(), "ShowTemperatureInformation");
+    QToolTip::hideText();
+    click(devices::hottestPlace());
+    EXPECT_FALSE(QToolTip::isVisible()) << "no readout without the regions";
+
+    information->trigger();
+    EXPECT_EQ(information->text(), "HideTemperatureInformation") << "the next choice shows them again";
+    EXPECT_TRUE(readoutAt(devices::hottestPlace()).startsWith("CurrentTemperature"));
+}
+
 TEST_F(WindowThermometry, ManualThermometryKeepsTheRegionsThatTemperatureInformationShowed)
 {
     QAction* manual = entry(Menu::ActionManualThermometry);
