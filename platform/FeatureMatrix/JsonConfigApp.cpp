@@ -53,6 +53,25 @@ template <class Access> bool onDevice(int& errorCode, int login, Access access)
     return conclude(errorCode, device ? access(*device) : Refusal(Bedrock::Error::kNotLoggedIn));
 }
 
+constexpr int kStatusOk = 1;
+
+devices::Refusal addRule(const ManualClickThermometry& rule, int login, int channel)
+{
+    const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return Bedrock::Error::kNotLoggedIn;
+    const devices::ChannelSpec* spec = device->channel(channel);
+    if (!spec)
+        return Bedrock::Error::kUnknownChannel;
+    if (!spec->isThermal)
+        return Bedrock::Error::kNotSupported;
+    if (rule.points.size() != 1)
+        return Bedrock::Error::kInvalidParameter;
+    const QPointF at(rule.points.front().x, rule.points.front().y);
+    return device->features(channel)->thermometry.change(
+        [at](devices::ThermalRules& rules) { return devices::addPointRule(rules, at); });
+}
+
 } // namespace
 
 setAudioAlarmConfig::setAudioAlarmConfig(const std::string& text)
@@ -152,6 +171,20 @@ bool AlarmForAudioDection::GetAlarmForAudioDection(AlarmForAudioDection& record,
         record.bAlarmLinked = detection.supported;
         return Refusal();
     });
+}
+
+bool JsonConfigApp::SetMaunalClickThermomtry(JsonStatus& status, const ManualClickThermometry& rule,
+                                             unsigned int& error, int login, int channel)
+{
+    if (const devices::Refusal refusal = addRule(rule, login, channel)) {
+        error = static_cast<unsigned int>(refusal->code);
+        status = {refusal->code, "Invalid Operation"};
+        Bedrock::Error::SetLastError(*refusal);
+        return false;
+    }
+    error = 0;
+    status = {kStatusOk, "OK"};
+    return true;
 }
 
 } // namespace FeatureMatrix

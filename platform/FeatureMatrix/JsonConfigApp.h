@@ -1,5 +1,5 @@
 // Device settings that are sent to the device as JSON documents over its login: the audible warning and the light,
-// the detector and the detection of unusual sound.
+// the detector, the detection of unusual sound and the rules of manual thermometry.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +63,21 @@ struct AlarmForAudioDection {
     static bool GetAlarmForAudioDection(AlarmForAudioDection& record, int errorCode, int login, int channel);
 };
 
+/// How the device answered a document.
+struct JsonStatus {
+    int statusCode = 0;
+    std::string statusString;
+};
+
+/// A point to measure the temperature at, as a click on the picture gives it: fractions of its width and height.
+struct ManualClickThermometry {
+    struct Point {
+        float x = 0;
+        float y = 0;
+    };
+    std::vector<Point> points;
+};
+
 class JsonConfigApp {
 public:
     /// True when the device took the setting; on false `error` holds the device's code and the last error is set.
@@ -77,6 +92,11 @@ public:
 
     static bool GetAudioDectioinCfg(CAudioDectionCfg& cfg, int& errorCode, int login, int channel);
     static bool SetAudioDectioinCfg(const CAudioDectionCfg& cfg, int& errorCode, int login, bool enable, int channel);
+
+    /// Sets a point rule of manual thermometry on the channel. On failure `error` holds the device's code, 3006 when
+    /// the channel has as many rules as it can measure, and so does the last error.
+    static bool SetMaunalClickThermomtry(JsonStatus& status, const ManualClickThermometry& rule, unsigned int& error,
+                                         int login, int channel);
 };
 
 } // namespace FeatureMatrix

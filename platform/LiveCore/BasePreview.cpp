@@ -8,6 +8,7 @@
 #include "MarkOverlay.h"
 #include "PreviewRecorder.h"
 #include "PreviewSound.h"
+#include "ThermometryFeed.h"
 
 #include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
@@ -41,6 +42,20 @@ std::vector<devices::PictureMark> marksOf(const std::string& deviceGuid, int cha
     return channel ? devices::pictureMarks(*channel) : std::vector<devices::PictureMark>();
 }
 
+/// Whether the channel measures temperatures, and whether its stream carries one for every pixel.
+devices::Refusal thermometryOf(const std::string& deviceGuid, int channelNumber, devices::ThermalRules* rules)
+{
+    const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
+    const devices::ChannelSpec* channel = device ? device->channel(channelNumber) : nullptr;
+    if (!channel || !channel->isThermal)
+        return Bedrock::Error::kNotSupported;
+    devices::ThermalRules state;
+    const devices::Refusal refusal = device->features(channelNumber)->thermometry.fetch(state);
+    if (rules)
+        *rules = state;
+    return refusal;
+}
+
 } // namespace
 
 /// All that the player's thread touches.
@@ -51,6 +66,7 @@ struct CBasePreview::Parts {
     CPreviewRecorder recorder{player, reporter};
     CPreviewSound sound{player, reporter};
     CMarkOverlay overlay{*layers, player};
+    std::unique_ptr<CThermometryFeed> thermometry;
     QObject ownerThread; // calls queued to it end with the preview
 
     // The player's one draw hook paints all layers. A canvas keeps a copy of it, so it holds the layers, not the parts.
@@ -211,6 +227,7 @@ void CBasePreview::StopPreview()
     StopRecord();
     CloseSound();
     m_pParts->player.stop();
+    m_pParts->thermometry.reset();
     AvBridge::CCondoraCtrl::UnregisterPort(m_playPort);
     // A zoomed or panoramic part of one picture means nothing for the next.
     m_pParts->player.setDisplayRegion(QRectF());
@@ -335,6 +352,42 @@ bool CBasePreview::SetFirePointInfo(int mask, bool show)
             m_pParts->overlay.show(kind, show);
     }
     return requirePreview();
+}
+
+bool CBasePreview::RegisterThermometricDataFun(long port, ThermometricDataFun callback, void* user)
+{
+    if (!callback) {
+        m_pParts->thermometry.reset();
+        return true;
+    }
+    if (!requirePreview())
+        return false;
+    if (port != m_playPort)
+        return Bedrock::Error::Fail(Bedrock::Error::kInvalidParameter);
+    if (const devices::Refusal refusal = thermometryOf(m_source.deviceGuid, m_source.channel, nullptr))
+        return Bedrock::Error::Fail(*refusal);
+    m_pParts->thermometry.reset();
+    m_pParts->thermometry = std::make_unique<CThermometryFeed>(port, callback, user);
+    return true;
+}
+
+bool CBasePreview::GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const
+{
+    if (!requirePreview())
+        return false;
+    if (width <= 0 || height <= 0 || x < 0 || x > 1 || y < 0 || y > 1)
+        return Bedrock::Error::Fail(Bedrock::Error::kInvalidParameter);
+    devices::ThermalRules rules;
+    if (const devices::Refusal refusal = thermometryOf(m_source.deviceGuid, m_source.channel, &rules))
+        return Bedrock::Error::Fail(*refusal);
+    if (!rules.pixelTemperatures)
+        return Bedrock::Error::Fail(Bedrock::Error::kNotSupported);
+    data = {};
+    data.current = static_cast<float>(devices::sceneCelsius({x, y}, nowInSeconds()));
+    data.unit = AvBridge::TemperatureData::Celsius;
+    data.ruleType = AvBridge::TemperatureData::PointRule;
+    data.show = 1;
+    return true;
 }
 
 } // namespace LiveCore

@@ -4,8 +4,10 @@
 #include "DrawContext.h"
 #include "PreviewObserver.h"
 #include "RealStreamWrapper.h"
+#include "ThermometricData.h"
 
 #include <AvBridge/Sharp.h>
+#include <AvBridge/TemperatureData.h>
 
 #include <qwindowdefs.h>
 
@@ -82,6 +84,17 @@ public:
     bool SetEnableShowWasteGasInfo(bool show, int layer);
     /// `mask` combines values of `FirePointInfo`.
     bool SetFirePointInfo(int mask, bool show);
+
+    // Thermometry.
+
+    /// Hands the temperatures of the rules that a thermal camera measures to the callback, on a thread of the
+    /// preview's own, until a null callback comes or the preview stops. Refused for a port that is not the
+    /// preview's and for a camera that measures nothing. When it returns, a callback that it replaced is not
+    /// running and is never called again. Not for the callback.
+    bool RegisterThermometricDataFun(long port, ThermometricDataFun callback, void* user);
+    /// The temperature at that place of the picture, in fractions of it. The size is the picture's as the caller
+    /// sees it. Only a stream that carries the temperature of every pixel answers.
+    bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
 
 protected:
     /// Who is watched. It holds values only, since the stream's thread may outlive the host's camera.

@@ -46,18 +46,23 @@ static_assert(sizeof(QDEV_ZERO_ZOOM_CFG) == 76);
 static_assert(offsetof(QDEV_ZERO_ZOOM_CFG, x) == 4 && offsetof(QDEV_ZERO_ZOOM_CFG, y) == 8);
 static_assert(offsetof(QDEV_ZERO_ZOOM_CFG, state) == 12 && offsetof(QDEV_ZERO_ZOOM_CFG, previewNumber) == 13);
 
-/// A configuration exchanged by condition: a get fills the output buffer, a set sends the input buffer.
+/// The buffers of a standard configuration or control request; what a command does not use stays null and 0.
 struct QDEV_STD_CONFIG {
-    const void* condition;
-    uint32_t conditionSize;
-    const void* input;
-    uint32_t inputSize;
-    void* output;
-    uint32_t outputSize;
+    const void* lpCondBuffer;
+    uint32_t dwCondSize;
+    const void* lpInBuffer;
+    uint32_t dwInSize;
+    void* lpOutBuffer;
+    uint32_t dwOutSize;
+    void* lpStatusBuffer;
+    uint32_t dwStatusSize;
+    uint8_t reserved[32];
 };
 
 /// The thermal configuration of a channel, as the device keeps it; the condition is the channel number.
 inline constexpr uint32_t kThermalStdConfigSize = 1044;
 
 bool QDEV_GetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config);
+/// 6772 writes the thermal configuration back. 6708: the condition is the channel (4 bytes), the input one
+/// `QKIT_MANUAL_THERMOMETRY`; a record whose enable byte is 0 deletes its rule.
 bool QDEV_SetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config);

@@ -139,10 +139,10 @@ Refusal writeZeroZoom(int login, int channel, const void* record, uint32_t size)
 
 Refusal thermalChannel(const QDEV_STD_CONFIG* config, int& channel)
 {
-    if (!config || !config->condition || config->conditionSize != sizeof(int32_t))
+    if (!config || !config->lpCondBuffer || config->dwCondSize != sizeof(int32_t))
         return kInvalidParameter;
     int32_t number = 0;
-    std::memcpy(&number, config->condition, sizeof number);
+    std::memcpy(&number, config->lpCondBuffer, sizeof number);
     channel = number;
     return {};
 }
@@ -184,13 +184,13 @@ Refusal readStdConfig(int login, uint32_t command, QDEV_STD_CONFIG* config)
     int channel = 0;
     if (const Refusal refusal = thermalChannel(config, channel))
         return refusal;
-    if (!config->output || config->outputSize != kThermalStdConfigSize)
+    if (!config->lpOutBuffer || config->dwOutSize != kThermalStdConfigSize)
         return kInvalidParameter;
     return onChannel(login, channel, [&](ChannelFeatures& features) {
         return features.thermal.change([&](devices::ThermalConfig& thermal) {
             ++thermal.reads;
             thermal.lastChannel = channel;
-            std::memcpy(config->output, thermal.block.data(), thermal.block.size());
+            std::memcpy(config->lpOutBuffer, thermal.block.data(), thermal.block.size());
             return Refusal();
         });
     });
@@ -203,13 +203,13 @@ Refusal writeStdConfig(int login, uint32_t command, const QDEV_STD_CONFIG* confi
     int channel = 0;
     if (const Refusal refusal = thermalChannel(config, channel))
         return refusal;
-    if (!config->input || config->inputSize != kThermalStdConfigSize)
+    if (!config->lpInBuffer || config->dwInSize != kThermalStdConfigSize)
         return kInvalidParameter;
     return onChannel(login, channel, [&](ChannelFeatures& features) {
         return features.thermal.change([&](devices::ThermalConfig& thermal) {
             ++thermal.writes;
             thermal.lastChannel = channel;
-            std::memcpy(thermal.block.data(), config->input, thermal.block.size());
+            std::memcpy(thermal.block.data(), config->lpInBuffer, thermal.block.size());
             return Refusal();
         });
     });

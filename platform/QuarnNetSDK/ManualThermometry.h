@@ -10,14 +10,15 @@ struct QKIT_POINT {
     float fY;
 };
 
-struct QKIT_MANUAL_THERMOMETRY {
+typedef struct tagQKIT_MANUAL_THERMOMETRY {
     static constexpr int kMaxPoints = 140;
     enum RuleType : uint8_t { PointRule = 0, RegionRule = 1, LineRule = 2 };
     enum Unit : uint8_t { Celsius = 0, Fahrenheit = 1, Kelvin = 2 };
 
     /// Zero in a record that carries nothing.
     uint32_t dwSize;
-    uint8_t byRes1[12];
+    uint32_t dwChannel;
+    uint8_t byRes1[8];
     uint8_t byThermometryUnit;
     /// 2 on the last record of a batch.
     uint8_t byBatchMarker;
@@ -35,10 +36,12 @@ struct QKIT_MANUAL_THERMOMETRY {
     uint32_t dwPointNum;
     QKIT_POINT struPoints[kMaxPoints];
     uint8_t byRes7[4];
-};
+} QKIT_MANUAL_THERMOMETRY;
 
 static_assert(sizeof(QKIT_MANUAL_THERMOMETRY) == 1240);
+static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, dwChannel) == 4);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byThermometryUnit) == 16);
+static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byEnable) == 25);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byBatchMarker) == 17);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byRuleID) == 24);
 static_assert(offsetof(QKIT_MANUAL_THERMOMETRY, byRuleType) == 60);

@@ -1,6 +1,7 @@
 #include "QuarnNetSDK.h"
 
 #include "DeviceFunctions.h"
+#include "ManualThermometryLink.h"
 #include "ThermometryLink.h"
 #include "VoiceCom.h"
 #include "WorkStateQuery.h"
@@ -39,14 +40,14 @@ constexpr VolumeRow kVolumes[] = {
 
 class CLinks {
 public:
-    int add(std::unique_ptr<quarn::CThermometryLink> link)
+    int add(std::unique_ptr<quarn::CUploadLink> link)
     {
         const std::lock_guard lock(m_mutex);
         m_links.emplace(m_nextHandle, std::move(link));
         return m_nextHandle++;
     }
 
-    std::unique_ptr<quarn::CThermometryLink> take(int handle)
+    std::unique_ptr<quarn::CUploadLink> take(int handle)
     {
         const std::lock_guard lock(m_mutex);
         auto entry = m_links.extract(handle);
@@ -55,7 +56,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::map<int, std::unique_ptr<quarn::CThermometryLink>> m_links;
+    std::map<int, std::unique_ptr<quarn::CUploadLink>> m_links;
     int m_nextHandle = 0;
 };
 
@@ -264,11 +265,6 @@ bool QDEV_GetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config)
     return conclude(quarn::readStdConfig(login, command, config));
 }
 
-bool QDEV_SetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config)
-{
-    return conclude(quarn::writeStdConfig(login, command, config));
-}
-
 int QDEV_SDKChannelToNorvo(int login, int channel, int kind)
 {
     constexpr int kVideoChannel = 1;
@@ -294,13 +290,106 @@ bool QDEV_GetDeviceConfig(int login, uint32_t command, uint32_t /*count*/, const
     return conclude(quarn::queryWorkState(login, condition, conditionSize, status, answer, answerSize));
 }
 
+namespace {
+
+/// The thermal channel of a manual thermometry request, or why there is none.
+Refusal thermalChannel(devices::CDevice* device, int channel)
+{
+    if (!device)
+        return kNotLoggedIn;
+    const devices::ChannelSpec* spec = device->channel(channel);
+    if (!spec)
+        return kUnknownChannel;
+    if (const Refusal refusal = device->controlFault())
+        return refusal;
+    return spec->isThermal ? Refusal() : kNotSupported;
+}
+
+int startManualThermometry(int login, const void* condition, uint32_t size, QDEV_REMOTE_CONFIG_CALLBACK callback,
+                           void* user)
+{
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!callback || !condition || size != sizeof(QDEV_MANUALTHERM_COND)) {
+        conclude(kInvalidParameter);
+        return kNoLink;
+    }
+    const int channel = static_cast<const QDEV_MANUALTHERM_COND*>(condition)->channel;
+    if (!conclude(thermalChannel(device.get(), channel)))
+        return kNoLink;
+    return links.add(std::make_unique<quarn::CManualThermometryLink>(device, channel, callback, user));
+}
+
+devices::ManualRule manualRuleOf(const QKIT_MANUAL_THERMOMETRY& record)
+{
+    devices::ManualRule rule;
+    rule.id = record.byRuleID;
+    rule.enabled = record.byEnable != 0;
+    rule.kind = static_cast<devices::ManualRule::Kind>(record.byRuleType);
+    if (record.byRuleType == QKIT_MANUAL_THERMOMETRY::PointRule) {
+        rule.outline = {QPointF(record.struPoint.fX, record.struPoint.fY)};
+        return rule;
+    }
+    const uint32_t points = std::min<uint32_t>(record.dwPointNum, QKIT_MANUAL_THERMOMETRY::kMaxPoints);
+    for (uint32_t i = 0; i < points; ++i)
+        rule.outline.emplace_back(record.struPoints[i].fX, record.struPoints[i].fY);
+    return rule;
+}
+
+Refusal setManualRule(int login, const QDEV_STD_CONFIG* config)
+{
+    if (!config || !config->lpCondBuffer || config->dwCondSize != sizeof(int32_t) || !config->lpInBuffer
+        || config->dwInSize != sizeof(QKIT_MANUAL_THERMOMETRY))
+        return kInvalidParameter;
+    int32_t channel = 0;
+    std::memcpy(&channel, config->lpCondBuffer, sizeof channel);
+    QKIT_MANUAL_THERMOMETRY record;
+    std::memcpy(&record, config->lpInBuffer, sizeof record);
+    if (record.dwSize != sizeof record)
+        return kInvalidParameter;
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (const Refusal refusal = thermalChannel(device.get(), channel))
+        return refusal;
+    return device->features(channel)->thermometry.change(
+        [rule = manualRuleOf(record)](devices::ThermalRules& rules) { return devices::putManualRule(rules, rule); });
+}
+
+Refusal deleteManualRule(int login, const QDEV_STD_CONFIG* control)
+{
+    if (!control || !control->lpCondBuffer || control->dwCondSize != sizeof(QDEV_MANUALTHERM_COND))
+        return kInvalidParameter;
+    QDEV_MANUALTHERM_COND condition;
+    std::memcpy(&condition, control->lpCondBuffer, sizeof condition);
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (const Refusal refusal = thermalChannel(device.get(), condition.channel))
+        return refusal;
+    return device->features(condition.channel)
+        ->thermometry.change(
+            [id = condition.ruleId](devices::ThermalRules& rules) { return devices::deleteManualRule(rules, id); });
+}
+
+} // namespace
+
 int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,
                            QDEV_REMOTE_CONFIG_CALLBACK callback, void* user)
 {
+    if (command == QDEV_GET_MANUALTHERM_INFO)
+        return startManualThermometry(login, condition, size, callback, user);
     const auto device = CDeviceRegistry::Instance()->findByLogin(login);
     if (!conclude(callback ? checkThermometry(device.get(), command, condition, size) : kInvalidParameter))
         return kNoLink;
     return links.add(std::make_unique<quarn::CThermometryLink>(device, callback, user));
+}
+
+bool QDEV_SetSTDConfig(int login, uint32_t command, QDEV_STD_CONFIG* config)
+{
+    if (command == QDEV_SET_MANUALTHERM)
+        return conclude(setManualRule(login, config));
+    return conclude(quarn::writeStdConfig(login, command, config));
+}
+
+bool QDEV_STDControl(int login, uint32_t command, QDEV_STD_CONFIG* control)
+{
+    return conclude(command == QDEV_DELETE_MANUALTHERM_RULE ? deleteManualRule(login, control) : kNotSupported);
 }
 
 bool QDEV_StopRemoteConfig(int link)

@@ -12,6 +12,10 @@ enum QDEV_COMMAND : uint32_t {
     QDEV_GET_REALTIME_THERMOMETRY = 3629,
     QDEV_GET_UPNP_CFG = 6111,
     QDEV_GET_AUDIO_IN_VOLUME = 6355,
+    // Manual thermometry: the stream of rule records, setting one rule, and deleting one.
+    QDEV_GET_MANUALTHERM_INFO = 6706,
+    QDEV_SET_MANUALTHERM = 6708,
+    QDEV_DELETE_MANUALTHERM_RULE = 6778,
     QDEV_SET_AUDIO_IN_VOLUME = 6356,
     QDEV_GET_AUDIO_OUT_VOLUME = 6369,
     QDEV_SET_AUDIO_OUT_VOLUME = 6370,
@@ -70,6 +74,15 @@ struct QDEV_THERMOMETRY_COND {
     uint8_t reserved[64];
 };
 static_assert(sizeof(QDEV_THERMOMETRY_COND) == 72);
+
+/// Which channel's manual thermometry rules are meant, and which rule a deletion takes.
+struct QDEV_MANUALTHERM_COND {
+    uint32_t size;
+    int32_t channel;
+    uint8_t ruleId;
+    uint8_t reserved[63];
+};
+static_assert(sizeof(QDEV_MANUALTHERM_COND) == 72 && offsetof(QDEV_MANUALTHERM_COND, ruleId) == 8);
 
 /// One rule's measurement. Coordinates are fractions of the picture, temperatures degrees Celsius.
 struct QDEV_THERMOMETRY_UPLOAD {
@@ -149,7 +162,12 @@ bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* rec
 /// the channel is unknown. Only video channels (`kind` 1) are numbered.
 int QDEV_SDKChannelToNorvo(int login, int channel, int kind);
 
-/// The handle of the new link, or -1.
+/// 6778: the condition is a `QDEV_MANUALTHERM_COND` that names the rule to delete.
+bool QDEV_STDControl(int login, uint32_t command, QDEV_STD_CONFIG* control);
+
+/// The handle of the new link, or -1. 3629 uploads `QDEV_THERMOMETRY_UPLOAD`s, 6706 (with a
+/// `QDEV_MANUALTHERM_COND`) each second the channel's manual rules as `QKIT_MANUAL_THERMOMETRY`s, the last of a batch
+/// marked, or one record of rule 0 when there is none.
 int QDEV_StartRemoteConfig(int login, uint32_t command, const void* condition, uint32_t size,
                            QDEV_REMOTE_CONFIG_CALLBACK callback, void* user);
 /// Once it has returned the callback is not running and is not called again. Not for the callback.

@@ -11,10 +11,16 @@
 
 namespace quarn {
 
-class CThermometryLink {
+/// A link that uploads records until it goes.
+class CUploadLink {
+public:
+    virtual ~CUploadLink() = default;
+};
+
+class CThermometryLink : public CUploadLink {
 public:
     CThermometryLink(std::shared_ptr<const devices::CDevice> device, QDEV_REMOTE_CONFIG_CALLBACK callback, void* user);
-    ~CThermometryLink();
+    ~CThermometryLink() override;
 
 private:
     void run(std::future<void> stopped);

@@ -12,6 +12,7 @@
 #include "IPSpeaker.h"
 #include "IoTSensors.h"
 #include "RecordStore.h"
+#include "Thermal.h"
 #include "VoiceTalk.h"
 #include "WorkState.h"
 
@@ -88,7 +89,7 @@ struct Streams {
 struct ChannelFeatures {
     explicit ChannelFeatures(const CConnection& connection)
         : streams(connection), records(connection), dome(connection), stillPictures(connection), tracking(connection),
-          lens(connection), zeroChannel(connection), thermal(connection)
+          lens(connection), zeroChannel(connection), thermal(connection), thermometry(connection)
     {
     }
 
@@ -110,6 +111,8 @@ struct ChannelFeatures {
     CFeature<LensMultiplier> lens;
     CFeature<ZeroChannelZoom> zeroChannel;
     CFeature<ThermalConfig> thermal;
+    /// The rules that an operator set on a thermal channel; other channels refuse them.
+    CFeature<ThermalRules> thermometry;
 };
 
 /// Every operation may be called from any thread.

@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "Thermal.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -38,8 +40,14 @@ void enterStage(QPainter& painter, QSize pictureSize)
 
 CScene::CScene(const ChannelSpec& channel, QSize size)
     : m_stage(stageFor(channel)), m_bHasTarget(channel.autoTracking), m_backdrop(size, QImage::Format_RGB32),
-      m_picture(size, QImage::Format_RGB32), m_nameCaption(caption(QString::fromStdString(channel.name)))
+      m_picture(size, QImage::Format_RGB32), m_nameCaption(caption(QString::fromStdString(channel.name))),
+      m_bThermal(channel.isThermal)
 {
+    // A thermal camera films heat alone, which stands still, so that its picture agrees with what it measures.
+    if (m_bThermal) {
+        m_backdrop = paintThermalScene(size);
+        return;
+    }
     m_backdrop.fill(Qt::black);
     QPainter painter(&m_backdrop);
     enterStage(painter, size);
@@ -67,9 +75,13 @@ const QImage& CScene::film(const QDateTime& time)
 {
     updateClock(time);
     std::memcpy(m_picture.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backdrop.sizeInBytes()));
+    const double seconds = static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond;
+    if (m_bThermal)
+        paintThermalWalker(m_picture, seconds);
     QPainter painter(&m_picture);
     enterStage(painter, m_picture.size());
-    paintActors(painter, m_stage, static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond);
+    if (!m_bThermal)
+        paintActors(painter, m_stage, seconds);
     paintCaptions(painter);
     return m_picture;
 }

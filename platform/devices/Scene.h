@@ -40,6 +40,7 @@ private:
     QImage m_nameCaption;
     QImage m_clockCaption;
     qint64 m_clockSecond = 0;
+    const bool m_bThermal;
 };
 
 } // namespace devices

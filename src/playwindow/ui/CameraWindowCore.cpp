@@ -8,6 +8,7 @@
 #include "LiveView/LiveViewPresenter.h"
 #include "LiveView/PanoramicView.h"
 #include "LiveView/PictureMarks.h"
+#include "LiveView/WindowThermometry.h"
 #include "PTZ/WindowPtz.h"
 #include "Playback/InstantPlaybackPresenter.h"
 #include "Snapshot/SnapshotDialogs.h"
@@ -36,7 +37,8 @@ struct CCameraWindowCore::Parts {
           marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
           toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
           ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
-          deviceRecording(cameraStates, controller)
+          deviceRecording(cameraStates, controller),
+          thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen())
     {
     }
 
@@ -55,6 +57,7 @@ struct CCameraWindowCore::Parts {
     CPanoramicView panoramic;
     CWindowPtz ptz;
     CDeviceRecordingMark deviceRecording;
+    CWindowThermometry thermometry;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -130,6 +133,11 @@ CWindowPtz& CCameraWindowCore::Ptz() const
     return m_pParts->ptz;
 }
 
+CWindowThermometry& CCameraWindowCore::Thermometry() const
+{
+    return m_pParts->thermometry;
+}
+
 PictureMode CCameraWindowCore::Mode() const
 {
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
@@ -195,8 +203,19 @@ void CCameraWindowCore::connectParts()
         m_pParts->marks.OnLiveViewState(event.GetState());
         m_pParts->toolBarDock.Refresh();
     });
-    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
-            [this] { m_pParts->marks.OnLiveViewStopped(); });
+    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this, [this] {
+        m_pParts->marks.OnLiveViewStopped();
+        m_pParts->thermometry.OnLiveViewStopped();
+    });
+    connect(&m_pParts->controller, &CLiveViewController::SignalStateHandled, this,
+            [this](int state, const ovixzentor::ICamera* camera) {
+                if (state == LiveCore::StreamConnected)
+                    m_pParts->thermometry.OnStreamConnected(camera, m_pParts->drag.GetWindowIndex() == 0);
+            });
+    connect(&m_pParts->commands, &CLiveViewCommands::SignalManualThermometryRequested, &m_pParts->thermometry,
+            &CWindowThermometry::OnManualThermometryAction);
+    connect(&m_pParts->commands, &CLiveViewCommands::SignalTemperatureInfoRequested, &m_pParts->thermometry,
+            &CWindowThermometry::OnTemperatureInfoAction);
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopping, &m_pParts->ptz, &CWindowPtz::OnLiveViewStopping);
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);
     connect(&m_pParts->surface, &CPlayWindowSurface::SignalCloseClicked, this, &CCameraWindowCore::closeByButton);
@@ -277,6 +296,7 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
     case QEvent::MouseButtonRelease:
         m_pParts->ptz.SetReleasePosition(static_cast<QMouseEvent*>(event)->pos());
         m_pParts->pointer.Release();
+        m_pParts->thermometry.OnRelease();
         break;
     case QEvent::Wheel:
         return Mode() == PictureMode::LiveView && m_pParts->ptz.OnWheel(static_cast<QWheelEvent&>(*event));
@@ -306,6 +326,9 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
 void CCameraWindowCore::onPress(const QMouseEvent& event)
 {
     SetSelected(true);
+    if (Mode() == PictureMode::LiveView && event.button() == Qt::LeftButton)
+        m_pParts->thermometry.OnPress(event.pos() - m_pParts->surface.VideoWidget()->geometry().topLeft(),
+                                      event.globalPos());
     if (Mode() != PictureMode::Idle)
         m_pParts->pointer.Press(event);
 }

@@ -24,6 +24,7 @@ class CPictureMarks;
 class CPlayWindowDrag;
 class CPlayWindowSurface;
 class CWindowPtz;
+class CWindowThermometry;
 class CPlayWindowToolBarDock;
 class CPointerRouter;
 class QEvent;
@@ -56,6 +57,7 @@ public:
     CPointerRouter& Pointer() const;
     CPlayWindowToolBarDock& ToolBarDock() const;
     CWindowPtz& Ptz() const;
+    CWindowThermometry& Thermometry() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CCameraWindowCore;
+class CLiveManualThermometryData;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
 class CLiveViewPlaybackPlugin;
@@ -174,4 +175,6 @@ public:
     bool Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData, bool bStop);
     // What the mouse does on the picture while an on-video mode is on.
     COnScreenPtzController* GetOnScreenPtzController() const;
+    // The manual thermometry rules of the window's camera.
+    CLiveManualThermometryData* GetLiveManualThermometryData() const;
 };

@@ -16,7 +16,9 @@
 #include <map>
 #include <memory>
 
+class CLiveManualThermometryData;
 class CLiveViewControllerPlugin;
+class CThermometricData;
 
 namespace OvixPlayWindow {
 class CPreviewCycleWrapper;
@@ -107,6 +109,18 @@ public:
     }
     /// Shapes that the player draws over the picture; an empty list clears them.
     void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
+
+    // Thermometry of a thermal camera (LiveViewThermometry.cpp). Each is false without a receiver or a preview.
+
+    /// The temperatures of the rules that the stream carries go to the receiver, until `CloseThermometricData`.
+    bool GetManualThermometryData(CThermometricData* receiver);
+    bool CloseThermometricData();
+    /// Opens the receiver's stream of manual rules for the previewed camera.
+    bool StartGetThermometry(CLiveManualThermometryData* receiver);
+    /// Closes the receiver's stream and forgets its rules; the result is that of the closing.
+    bool StopCallBack(CLiveManualThermometryData* receiver);
+    /// At that place, in fractions of the picture; the size is the picture's as the caller sees it.
+    bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
 
     /// True when the camera's device checks stream keys and refuses the one that the host keeps for it.
     bool GetCheckInfoCfg(const ovixzentor::ICamera* camera) const;

@@ -42,10 +42,18 @@ void reapplyThermalConfig(int login, int channel)
 {
     int32_t condition = channel;
     std::array<uint8_t, kThermalStdConfigSize> block{};
-    QDEV_STD_CONFIG read{&condition, sizeof condition, nullptr, 0, block.data(), kThermalStdConfigSize};
+    QDEV_STD_CONFIG read{};
+    read.lpCondBuffer = &condition;
+    read.dwCondSize = sizeof condition;
+    read.lpOutBuffer = block.data();
+    read.dwOutSize = kThermalStdConfigSize;
     if (!QDEV_GetSTDConfig(login, QDEV_GET_THERMAL_STD_CFG, &read))
         return;
-    QDEV_STD_CONFIG write{&condition, sizeof condition, block.data(), kThermalStdConfigSize, nullptr, 0};
+    QDEV_STD_CONFIG write{};
+    write.lpCondBuffer = &condition;
+    write.dwCondSize = sizeof condition;
+    write.lpInBuffer = block.data();
+    write.dwInSize = kThermalStdConfigSize;
     QDEV_SetSTDConfig(login, QDEV_SET_THERMAL_STD_CFG, &write);
 }
 

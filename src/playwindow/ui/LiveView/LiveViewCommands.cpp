@@ -12,14 +12,14 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,  Menu::ActionCapture,       Menu::ActionCaptureModes,  Menu::ActionRecord,
-    Menu::ActionStreamType,    Menu::ActionSound,         Menu::ActionRemoteConfig,  Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,      Menu::ActionFireSource,    Menu::ActionShieldedArea,  Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
-    Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,     Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAutoTracking,  Menu::ActionCancelAlarm,
-    Menu::ActionAlarmOutput,   Menu::ActionCameraStatus,
+    Menu::ActionStopLiveView,  Menu::ActionCapture,       Menu::ActionCaptureModes,      Menu::ActionRecord,
+    Menu::ActionStreamType,    Menu::ActionSound,         Menu::ActionRemoteConfig,      Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,      Menu::ActionFireSource,    Menu::ActionShieldedArea,      Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,       Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio,     Menu::ActionChannelVoiceTalk,
+    Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,         Menu::ActionCycleTime,
+    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAutoTracking,      Menu::ActionCancelAlarm,
+    Menu::ActionAlarmOutput,   Menu::ActionCameraStatus,  Menu::ActionManualThermometry, Menu::ActionTemperatureInfo,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -111,6 +111,10 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
         return m_deviceActions.ToggleTracking();
     case Menu::ActionCancelAlarm:
         return m_deviceActions.SilenceDetector();
+    case Menu::ActionManualThermometry:
+        return emit SignalManualThermometryRequested();
+    case Menu::ActionTemperatureInfo:
+        return emit SignalTemperatureInfoRequested();
     case Menu::ActionCycle:
     case Menu::ActionCyclePre:
     case Menu::ActionCycleNext:

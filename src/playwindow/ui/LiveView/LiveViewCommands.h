@@ -39,6 +39,9 @@ signals:
     void signalCycleTime();
     void signalCycleTimePre();
     void signalCycleTimeNext();
+    /// The window's thermometry carries these out.
+    void SignalManualThermometryRequested();
+    void SignalTemperatureInfoRequested();
 
 private:
     void OnLiveViewActionTriggered(ActionType action, int relayTime, unsigned int voiceChannel);

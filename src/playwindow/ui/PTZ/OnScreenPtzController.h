@@ -98,6 +98,7 @@ public:
     /// Hands the rules to the player as shapes, or clears them there while the controller paints them itself.
     void UpdateThermometryShapes();
     void SetThermometryDrawType(int type) { m_iThermometryDrawType = type; }
+    int GetThermometryDrawType() const { return m_iThermometryDrawType; }
     void SetSelectedThermometryRule(int ruleId) { m_iSelectedThermometryRule = ruleId; }
     void SetVideoSize(int width, int height);
     void SetDrawByPlayer(bool byPlayer);

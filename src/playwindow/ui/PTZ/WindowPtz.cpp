@@ -230,6 +230,9 @@ void CWindowPtz::onModeChanged(int mode)
     m_pointer.SetToolOn(*this, mode != Mode::NoMode);
     if (mode == Mode::NoMode)
         drawOverlay(false);
+    // The rules of manual thermometry show for as long as the mode is on, not only while the mouse moves.
+    else if (mode == Mode::ManualThermometry)
+        drawOverlay(true);
 }
 
 void CWindowPtz::OnLiveViewStarted()

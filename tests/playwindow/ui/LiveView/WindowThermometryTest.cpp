@@ -1,0 +1,232 @@
+#include "../PlayWindowFixture.h"
+
+#include <devices/Thermal.h>
+#include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
+
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+using Controller = COnScreenPtzController;
+
+host::SiteDescription thermalSite()
+{
+    host::CameraDescription thermal;
+    thermal.name = "Gate";
+    thermal.isThermal = true;
+    host::CameraDescription plain;
+    plain.name = "Dock";
+    return {{{"Yard", {thermal, plain}}}, {}, std::chrono::hours(24)};
+}
+
+// A thermal camera live in a window that offers both thermometry entries.
+class WindowThermometry : public PlayWindowFixture {
+protected:
+    WindowThermometry() : PlayWindowFixture(thermalSite())
+    {
+        liveViewActions << Menu::ActionManualThermometry << Menu::ActionTemperatureInfo;
+        thermal = neighbour();
+        thermal->setGeometry(100, 100, 402, 300);
+        playOn(*thermal, guid());
+    }
+
+    QWidget* video() { return thermal->findChild<QWidget*>("m_pLiveViewWindow"); }
+    QAction* entry(Menu::LiveViewActionType type) { return thermal->GetLiveViewMenuMgr()->GetAction(type); }
+    Controller& onScreen() { return *thermal->GetOnScreenPtzController(); }
+    devices::ThermalRules rules() { return site.device("Gate").features(1)->thermometry.state(); }
+
+    /// Where a place of the picture, in its fractions, lies in the window.
+    QPoint at(QPointF place)
+    {
+        return video()->mapTo(thermal.get(), QPoint(static_cast<int>(place.x() * video()->width()),
+                                                    static_cast<int>(place.y() * video()->height())));
+    }
+    void press(QPointF place) { QTest::mousePress(thermal.get(), Qt::LeftButton, {}, at(place)); }
+    void release(QPointF place) { QTest::mouseRelease(thermal.get(), Qt::LeftButton, {}, at(place)); }
+    void click(QPointF place)
+    {
+        press(place);
+        release(place);
+    }
+
+    /// The readout that a click there shows, once the device's rules have come.
+    QString readoutAt(QPointF place)
+    {
+        const auto shown = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+        EXPECT_TRUE(test::waitUntil([&] {
+            click(place);
+            return test::waitUntil([&] { return !shown().isEmpty(); }, std::chrono::milliseconds(300));
+        }));
+        return shown();
+    }
+
+    /// Waits until the window has the device's manual rules as the device has them now.
+    void awaitRules()
+    {
+        std::vector<int> wanted;
+        for (const devices::ManualRule& rule : rules().manual)
+            wanted.push_back(rule.id);
+        ASSERT_TRUE(test::waitUntil([&] {
+            std::vector<int> known;
+            for (const QKIT_MANUAL_THERMOMETRY& record : thermal->GetLiveManualThermometryData()->RuleRecords())
+                known.push_back(record.byRuleID);
+            return known == wanted;
+        }));
+        // The window hears of them in a queued signal.
+        test::settle();
+    }
+
+    std::unique_ptr<CStreamPlayWindow> thermal;
+};
+
+TEST_F(WindowThermometry, TemperatureInformationReadsThePlaceOrTheRuleUnderAClick)
+{
+    entry(Menu::ActionTemperatureInfo)->trigger();
+    EXPECT_EQ(entry(Menu::ActionTemperatureInfo)->text(), "HideTemperatureInformation");
+    const QString point = readoutAt(devices::hottestPlace());
+    EXPECT_TRUE(point.startsWith("CurrentTemperature8")) << point.toStdString();
+    EXPECT_TRUE(point.endsWith("DegreeC"));
+
+    // Without a temperature for each pixel the device's rule there answers: the area round the hot spot.
+    site.device("Gate").features(1)->thermometry.adjust([](devices::ThermalRules& r) { r.pixelTemperatures = false; });
+    QToolTip::hideText();
+    const QStringList area = readoutAt(devices::hottestPlace()).split('\n');
+    ASSERT_EQ(area.size(), 4);
+    EXPECT_TRUE(area[0].startsWith("AverageTemperature"));
+    EXPECT_TRUE(area[1].startsWith("MaxTemperature8")) << area[1].toStdString();
+    EXPECT_TRUE(area[3].startsWith("TemperatureDifference"));
+
+    entry(Menu::ActionTemperatureInfo)->trigger();
+    EXPECT_EQ(entry(Menu::ActionTemperatureInfo)->text(), "ShowTemperatureInformation");
+    QToolTip::hideText();
+    click(devices::hottestPlace());
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(WindowThermometry, AFailedStreamTakesTheRegionsAwayUntilTheyAreAskedForAgain)
+{
+    QAction* information = entry(Menu::ActionTemperatureInfo);
+    information->trigger();
+    reportOn(*thermal, guid(), LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    EXPECT_EQ(information->text(), "ShowTemperatureInformation");
+    QToolTip::hideText();
+    click(devices::hottestPlace());
+    EXPECT_FALSE(QToolTip::isVisible()) << "no readout without the regions";
+
+    information->trigger();
+    EXPECT_EQ(information->text(), "HideTemperatureInformation") << "the next choice shows them again";
+    EXPECT_TRUE(readoutAt(devices::hottestPlace()).startsWith("CurrentTemperature"));
+}
+
+TEST_F(WindowThermometry, ManualThermometryKeepsTheRegionsThatTemperatureInformationShowed)
+{
+    QAction* manual = entry(Menu::ActionManualThermometry);
+    QAction* information = entry(Menu::ActionTemperatureInfo);
+    manual->trigger();
+    EXPECT_EQ(onScreen().GetMode(), Controller::ManualThermometry);
+    EXPECT_EQ(onScreen().GetThermometryDrawType(), Controller::PointRuleDraw);
+    EXPECT_EQ(information->text(), "HideTemperatureInformation") << "manual thermometry shows the regions too";
+    manual->trigger();
+    EXPECT_EQ(onScreen().GetMode(), Controller::NoMode);
+    EXPECT_EQ(onScreen().GetThermometryDrawType(), Controller::NoThermometryDraw);
+    EXPECT_EQ(information->text(), "ShowTemperatureInformation");
+
+    information->trigger();
+    manual->trigger();
+    manual->trigger();
+    EXPECT_EQ(information->text(), "HideTemperatureInformation");
+    manual->trigger();
+    information->trigger();
+    EXPECT_EQ(information->text(), "ShowTemperatureInformation");
+    EXPECT_EQ(manual->text(), "EnableManualTemperatureDisplay");
+    EXPECT_EQ(onScreen().GetMode(), Controller::NoMode);
+}
+
+TEST_F(WindowThermometry, AClickSetsAPointRuleThatMeasuresItsPlace)
+{
+    entry(Menu::ActionManualThermometry)->trigger();
+    click(devices::hottestPlace());
+    ASSERT_THAT(rules().manual, testing::SizeIs(1));
+    const devices::ManualRule rule = rules().manual.front();
+    EXPECT_NEAR(rule.outline.front().x(), devices::hottestPlace().x(), 0.01);
+    EXPECT_NEAR(rule.outline.front().y(), devices::hottestPlace().y(), 0.01);
+    awaitRules();
+    EXPECT_TRUE(onScreen().FormatRuleLabel(rule.id).startsWith("8")) << onScreen().FormatRuleLabel(1).toStdString();
+
+    click(devices::coldestPlace());
+    awaitRules();
+    EXPECT_TRUE(onScreen().FormatRuleLabel(2).startsWith("-")) << onScreen().FormatRuleLabel(2).toStdString();
+}
+
+// A press on a rule deletes it. The window forgets it at once, so that the next press where it lay does not take
+// the rule that the device has given its id meanwhile.
+TEST_F(WindowThermometry, APressWhereADeletedRuleLayTakesNoOtherRule)
+{
+    const QPointF first(0.2, 0.3);
+    const QPointF second(0.7, 0.3);
+    entry(Menu::ActionManualThermometry)->trigger();
+    click(first);
+    awaitRules();
+
+    press(first);
+    release(second);
+    ASSERT_THAT(rules().manual, testing::SizeIs(1));
+    EXPECT_NEAR(rules().manual.front().outline.front().x(), second.x(), 0.01) << "rule 1 lies elsewhere now";
+    click(first);
+
+    std::vector<double> places;
+    for (const devices::ManualRule& rule : rules().manual)
+        places.push_back(rule.outline.front().x());
+    EXPECT_THAT(places, testing::UnorderedElementsAre(testing::DoubleNear(first.x(), 0.01),
+                                                      testing::DoubleNear(second.x(), 0.01)));
+}
+
+// Rules that the window knew of before its stream connected again, or before it stopped, are gone from the
+// device meanwhile; a press where they lay asks the device for nothing but the new rule.
+TEST_F(WindowThermometry, ThePressesOfAnEarlierStreamDeleteNothing)
+{
+    const QPointF place(0.3, 0.3);
+    const auto forgetOnDevice = [&] {
+        site.device("Gate").features(1)->thermometry.adjust([](devices::ThermalRules& r) { r.manual.clear(); });
+    };
+    const std::function<void()> restarts[] = {
+        [&] { reportOn(*thermal, guid(), LiveCore::StreamConnected); },
+        [&] {
+            thermal->StopLiveView();
+            playOn(*thermal, guid());
+            entry(Menu::ActionManualThermometry)->trigger();
+        },
+    };
+    entry(Menu::ActionManualThermometry)->trigger();
+    for (const auto& restart : restarts) {
+        click(place);
+        awaitRules();
+        forgetOnDevice();
+        restart();
+        const unsigned before = rules().requests;
+        click(place);
+        EXPECT_EQ(rules().requests, before + 1) << "only the new rule";
+        EXPECT_FALSE(notices.saw("DeletingRuleFailed"));
+        forgetOnDevice();
+    }
+}
+
+TEST_F(WindowThermometry, TellsWhyARuleWasNotSet)
+{
+    entry(Menu::ActionManualThermometry)->trigger();
+    site.device("Gate").features(1)->thermometry.adjust([](devices::ThermalRules& r) {
+        for (uint8_t id = 1; id <= devices::ThermalRules::kMaxManualRules; ++id)
+            r.manual.push_back({id, devices::ManualRule::Point, {{0.9, 0.9}}, true});
+    });
+    click({0.5, 0.5});
+    EXPECT_TRUE(notices.saw("NoMoreRulesAllowed"));
+
+    site.device("Gate").features(1)->thermometry.failWith(Bedrock::Error::kInvalidParameter);
+    click({0.5, 0.5});
+    EXPECT_TRUE(notices.saw("SettingRuleFailed"));
+    EXPECT_EQ(rules().manual.size(), devices::ThermalRules::kMaxManualRules);
+}
+
+} // namespace
