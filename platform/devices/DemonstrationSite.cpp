@@ -41,7 +41,7 @@ constexpr CameraRow kCameras[] = {
     {"Warehouse", "Loading Bay", Scenery::Hall},
     {"Warehouse", "Lorry Yard", Scenery::Street, Extra::IoTGateway},
     {"Warehouse", "Packing Line", Scenery::Hall},
-    {"Warehouse", "Paint Store", Scenery::Hall, Extra::Thermal},
+    {"Warehouse", "Paint Store", Scenery::Hall, Extra::ThermalDetector},
     {"Warehouse", "Cash Office", Scenery::Hall, Extra::Encrypted},
     {"Grounds", "Garden", Scenery::Park},
     {"Grounds", "Lakeside", Scenery::Harbour},
@@ -51,7 +51,6 @@ constexpr CameraRow kCameras[] = {
     {"Domes", "Quay Panorama", Scenery::Harbour, Extra::PanoramicDome},
     {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
     {"Domes", "Yard Tracker", Scenery::Street, Extra::Tracking},
-    {"Warehouse", "Boiler Room", Scenery::Hall, Extra::ThermalDetector},
     {"Recorders", "Zero Channel", Scenery::Street, Extra::ZeroChannel},
 };
 
