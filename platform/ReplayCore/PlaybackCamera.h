@@ -64,6 +64,17 @@ public:
     bool StopPlayback(bool prompt = false, int errorModule = Bedrock::Error::kClientModule, int errorCode = 0,
                       bool keepWindow = false);
 
+    /// The cloud session in which the device of a camera reached through the cloud hands out the media, from the next
+    /// start on; empty for a device that is reached directly. A record search opens one.
+    void SetLumoSession(const std::string& session);
+    /// What the cloud reports of the session, as a search heard it: kLumoFailed, with the reason, ends a playback
+    /// that plays in a session with that error. That the session opened or closed changes nothing here: a device
+    /// refuses the media of a closed one when the playback asks for the next record.
+    void LumoPlayCallback(int kind, int errorModule, int errorCode);
+    static constexpr int kLumoFailed = 0;
+    static constexpr int kLumoOpened = 1;
+    static constexpr int kLumoClosed = 2;
+
     bool Pause(bool pause);
     /// One picture in the direction of play, so back in reverse; the playback stands on it until Normal().
     bool Frame();
@@ -162,6 +173,8 @@ protected:
 private:
     struct Core;
     bool start(const PlaybackParam& param, bool reverse);
+    /// Stops what plays or is being started, and reports that with the code.
+    void halt(int code, Bedrock::Error::ErrorCode error, bool prompt);
     bool snapshot(const std::string& path, bool bitmap);
 
     const std::shared_ptr<Core> m_core;

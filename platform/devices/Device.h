@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ChannelPicture.h"
+#include "CloudSessions.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
@@ -83,8 +84,8 @@ struct Streams {
 
 /// What each channel has for itself.
 struct ChannelFeatures {
-    explicit ChannelFeatures(const CConnection& connection)
-        : streams(connection), records(connection), dome(connection), stillPictures(connection)
+    ChannelFeatures(const CConnection& connection, const CCloudSessions& cloud)
+        : streams(connection), records(connection, cloud), dome(connection), stillPictures(connection)
     {
     }
 
@@ -146,6 +147,10 @@ public:
     CFeature<DeviceUsers>& users() { return m_users; }
     const CFeature<DeviceUsers>& users() const { return m_users; }
 
+    /// The sessions that the consumer cloud opened with the device, within which its records go out.
+    CCloudSessions& cloud() { return m_cloud; }
+    const CCloudSessions& cloud() const { return m_cloud; }
+
     Refusal synchroniseClock();
     /// Whether a client that holds this key, empty if none, may watch the streams.
     StreamAdmission admitStream(const std::string& key) const;
@@ -182,6 +187,7 @@ private:
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
     CFeature<IPSpeakers> m_speakers{m_connection};
     CFeature<DeviceUsers> m_users{m_connection};
+    CCloudSessions m_cloud{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };
