@@ -95,7 +95,9 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
     // Whether the camera links to a panoramic device was asked of the device on a worker when it was bound.
     if (m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice)
         m_iPanoramicSupport = 1;
-    m_bLumoPlayback = m_deviceParam.cloudAccess == 1;
+    // The device of a camera reached through the cloud hands out its records only in the session of their search.
+    m_bLumoPlayback = m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud;
+    m_pPlayback->SetLumoSession(m_bLumoPlayback ? m_strLumoSession : std::string());
     m_pPlayback->SetSelectInfoToDraw(m_bSmartPlay, m_iSmartPlaySpeed);
     ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
     param.streamMode = playerStreamMode();
@@ -262,7 +264,7 @@ bool CBaseCameraPlaybackController::SetPlaybackByFile(uint64_t fileId)
 
 bool CBaseCameraPlaybackController::SDKFrame(std::time_t time)
 {
-    if (!m_pPlayback || m_deviceParam.cloudAccess == 1)
+    if (!m_pPlayback || m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud)
         return false;
     for (int wait = 0; m_pPlayback->IsAbortToPlayback(); ++wait) {
         if (wait == kBusyWaits)
@@ -518,8 +520,10 @@ bool CBaseCameraPlaybackController::SetSmartPlayControlSpeed(int speed)
 
 void CBaseCameraPlaybackController::LumoPlayCallback(int type, int module, int code)
 {
-    // The player plays no cloud records, so there is nothing to hand it; the windows hear of a failure.
-    if (type == 0)
+    if (!m_pPlayback)
+        return;
+    m_pPlayback->LumoPlayCallback(type, module, code);
+    if (type == ReplayCore::CBasePlayback::kLumoFailed)
         emit SignalLumoPlayException(module, code);
 }
 
