@@ -3,7 +3,7 @@
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted };
+enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted, Cloud };
 
 /// What an operator enters to see the encrypted camera; the README gives it.
 constexpr const char* kDemonstrationStreamKey = "demo1234";
@@ -33,6 +33,7 @@ constexpr CameraRow kCameras[] = {
     {"Grounds", "Lakeside", Scenery::Harbour},
     {"Grounds", "East Fence", Scenery::Park},
     {"Grounds", "West Path", Scenery::Park},
+    {"Grounds", "Boathouse", Scenery::Harbour, Extra::Cloud},
     {"Domes", "Gatehouse Dome", Scenery::Street, Extra::Dome},
     {"Domes", "Quay Panorama", Scenery::Harbour, Extra::PanoramicDome},
     {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
@@ -57,6 +58,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
                                                                                      : PtzKind::None;
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
+        camera.throughCloud = row.extra == Extra::Cloud;
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
     }
