@@ -745,6 +745,15 @@ void CBasePlayback::DisableParams()
     m_core->spans.clear();
 }
 
+void CBasePlayback::clearFileByTime(std::time_t begin, std::time_t end)
+{
+    const std::lock_guard lock(m_core->mutex);
+    auto& spans = m_core->spans;
+    spans.erase(std::remove_if(spans.begin(), spans.end(),
+                               [&](const Core::Span& span) { return span.begin <= end && span.end >= begin; }),
+                spans.end());
+}
+
 bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool /*flag*/)
 {
     m_param = param;

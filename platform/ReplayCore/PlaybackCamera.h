@@ -53,6 +53,10 @@ public:
     bool SetParams(WId window, const ovixzentor::IElement* element, const std::vector<CPlaybackFile*>& files);
     /// Stops and forgets the window, the element and the files.
     void DisableParams();
+    void ClearPlaybackCamera() { DisableParams(); }
+    /// Forgets the files given to SetParams that overlap [begin, end], for the next start and for SetPlaybackByFile;
+    /// what plays now plays on.
+    void clearFileByTime(std::time_t begin, std::time_t end);
 
     /// Fetches the records of the files from the recorder on a worker, then plays them from the start time. With the
     /// param's second flag set the records are encoded again, as its three conversion values say, before they play:

@@ -153,6 +153,8 @@ public:
     bool GetPictureSize(unsigned& width, unsigned& height);
     /// Takes the window, the camera and the files away from the player, which stops.
     void ClearPlaybackCamera();
+    /// Only while it plays.
+    void ClearPlaybackFileByTime(std::time_t begin, std::time_t end);
     /// Kept for the next forward start, which hands them to the player: smart play runs quickly through the
     /// records without an event, at that speed code (-1 for the player's own).
     void SetSmartPlayOption(bool smart, int speed);

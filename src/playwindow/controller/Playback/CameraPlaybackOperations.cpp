@@ -494,7 +494,13 @@ bool CBaseCameraPlaybackController::GetPictureSize(unsigned& width, unsigned& he
 void CBaseCameraPlaybackController::ClearPlaybackCamera()
 {
     if (m_pPlayback)
-        m_pPlayback->DisableParams();
+        m_pPlayback->ClearPlaybackCamera();
+}
+
+void CBaseCameraPlaybackController::ClearPlaybackFileByTime(std::time_t begin, std::time_t end)
+{
+    if (m_pPlayback && m_pPlayback->IsPlaybacking())
+        m_pPlayback->clearFileByTime(begin, end);
 }
 
 void CBaseCameraPlaybackController::SetSmartPlayOption(bool smart, int speed)
