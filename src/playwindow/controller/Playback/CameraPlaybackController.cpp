@@ -317,9 +317,14 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
     case EventState::PictureSizeChanged:
         emit SignalPictureSizeChanged();
         break;
-    case EventState::PictureSaved:
-        onPictureSaved();
+    case EventState::PictureSaved: {
+        const auto own = std::find(m_picturesOnRequest.begin(), m_picturesOnRequest.end(), event.GetPicturePath());
+        if (own != m_picturesOnRequest.end())
+            m_picturesOnRequest.erase(own);
+        else
+            onPictureSaved(event.GetPicturePath().empty() ? GetLastSnapshotPath() : event.GetPicturePath());
         break;
+    }
     case EventState::StreamKeyRejected:
         if (!streamKeyPrompted())
             break;
@@ -433,11 +438,20 @@ void CBaseCameraPlaybackController::onClipSaved(const CPlaybackRemoteEvent& even
     m_tmClipStart = std::time(nullptr);
 }
 
-void CBaseCameraPlaybackController::onPictureSaved()
+void CBaseCameraPlaybackController::onPictureSaved(const std::string& path)
 {
-    const std::string recordId = recordLocalFile(GetLastSnapshotPath(), nullptr);
+    const std::string recordId = recordLocalFile(path, nullptr);
     if (m_pElement)
         writeLog(OperationLog::PlaybackSnapshot, m_cameraParam, recordId);
+}
+
+void CBaseCameraPlaybackController::takenOnRequest(const std::string& path)
+{
+    // A report that never comes must not make the list grow.
+    constexpr size_t kMostAwaited = 8;
+    if (m_picturesOnRequest.size() == kMostAwaited)
+        m_picturesOnRequest.pop_front();
+    m_picturesOnRequest.push_back(path);
 }
 
 void CBaseCameraPlaybackController::OnTimerout()

@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -252,7 +253,9 @@ private:
     void onError(const CPlaybackRemoteEvent& event);
     void stopTail(const CPlaybackRemoteEvent& event);
     void onClipSaved(const CPlaybackRemoteEvent& event);
-    void onPictureSaved();
+    void onPictureSaved(const std::string& path);
+    /// The player also reports a picture that it was asked for, which the asking code records and logs itself.
+    void takenOnRequest(const std::string& path);
     void onStarted(bool nextFile);
     /// Takes the moment that a start or a seek asks for, unless it stands for the first or the last of the records.
     void askFor(std::time_t time);
@@ -309,6 +312,8 @@ private:
     std::time_t m_tmAskedTime = -1;
     /// A single frame asked for while the player still fetched its first record, taken once it plays.
     bool m_bFramePending = false;
+    /// The pictures asked of the player whose report is still to come, the oldest first.
+    std::deque<std::string> m_picturesOnRequest;
     CPlaybackActionStates m_actionStates{*this};
 };
 

@@ -347,9 +347,10 @@ bool CBaseCameraPlaybackController::snapshot(bool notify, QWidget* parent, bool 
             fail(tr("CaptureFailed"));
         return false;
     }
+    takenOnRequest(path);
     if (notify)
         CInformationMgr::Instance()->ShowSnapshotAtScreenRightBottom(QString::fromStdString(path), owner);
-    onPictureSaved();
+    onPictureSaved(path);
     return true;
 }
 
@@ -370,6 +371,8 @@ bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent)
                                                    m_cameraParam.strName, bitmap ? ".bmp" : ".jpg");
     if (!m_pPlayback->Snapshot(path))
         return fail(tr("CaptureFailed"));
+    // The dialog records the picture under the name that the operator gives it, or deletes it.
+    takenOnRequest(path);
     emit SignalSnapshotToName(QString::fromStdString(path));
     return true;
 }
