@@ -237,6 +237,8 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
             CPlaybackAbilityManager::Instance()->AddReversePlayback(m_pPlayback.get());
         else
             CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
+        m_strStartedDevice = m_deviceParam.deviceName;
+        m_iStartedDeviceCategory = m_deviceParam.deviceCategory;
         writeLog(OperationLog::StartPlayback, event.GetPlaybackParam());
         break;
     case EventState::Started:
@@ -422,7 +424,19 @@ void CBaseCameraPlaybackController::stopTail(const CPlaybackRemoteEvent& event)
     m_actionStates.UpdateStoppedUIState();
     emit SignalPlaybackStopped();
     emit SignalPlayStateChanged();
-    writeLog(OperationLog::StopPlayback, event.GetPlaybackParam());
+    writeStopLog(event.GetPlaybackParam());
+}
+
+void CBaseCameraPlaybackController::writeStopLog(const ovixzentor::ElementParam& camera) const
+{
+    OperationSubject who = operationSubject(camera);
+    // A window that goes back to live view clears the camera before the player's report of the end arrives, so the
+    // end names the device that the start named.
+    if (!m_pElement) {
+        who.deviceName = m_strStartedDevice;
+        who.deviceCategory = m_iStartedDeviceCategory;
+    }
+    CLocalLogManager::Instance()->writeOperationLog(OperationLog::StopPlayback, who, {});
 }
 
 void CBaseCameraPlaybackController::onClipSaved(const CPlaybackRemoteEvent& event)

@@ -256,6 +256,7 @@ private:
     void onPictureSaved(const std::string& path);
     /// The player also reports a picture that it was asked for, which the asking code records and logs itself.
     void takenOnRequest(const std::string& path);
+    void writeStopLog(const ovixzentor::ElementParam& camera) const;
     void onStarted(bool nextFile);
     /// Takes the moment that a start or a seek asks for, unless it stands for the first or the last of the records.
     void askFor(std::time_t time);
@@ -314,6 +315,9 @@ private:
     bool m_bFramePending = false;
     /// The pictures asked of the player whose report is still to come, the oldest first.
     std::deque<std::string> m_picturesOnRequest;
+    /// The device that the log of the last start named.
+    std::string m_strStartedDevice;
+    int m_iStartedDeviceCategory = -1;
     CPlaybackActionStates m_actionStates{*this};
 };
 
