@@ -15,7 +15,8 @@ ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const
 
     ovixzentor::CameraDeviceData device;
     device.deviceName = camera.name;
-    device.linkKind = ovixzentor::Device::DirectLink;
+    device.linkKind = camera.throughCloud ? ovixzentor::Device::CloudLink : ovixzentor::Device::DirectLink;
+    device.cloudAccess = camera.throughCloud ? ovixzentor::Device::ThroughCloud : ovixzentor::Device::NoCloudAccess;
     device.serialNumber = deviceGuid;
     device.version = kVersion;
     device.address = url.host().toStdString();

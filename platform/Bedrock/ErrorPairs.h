@@ -16,6 +16,8 @@ inline constexpr int kDeviceModule = 50;
 inline constexpr int kPlayerModule = 54;
 inline constexpr int kStreamKeyModule = 65;
 inline constexpr int kDeviceModelModule = 72;
+/// What the consumer cloud answers for a device that is reached through it.
+inline constexpr int kCloudModule = 26;
 
 inline constexpr ErrorCode kCameraNotFound{kResourceModule, 202};
 
@@ -63,6 +65,11 @@ inline constexpr ErrorCode kNoSoundCard{kPlayerModule, 9};
 inline constexpr ErrorCode kUnreadableFile{kPlayerModule, 16};
 
 inline constexpr ErrorCode kWrongStreamKey{kStreamKeyModule, 104};
+
+// A device reached through the cloud hands out its records only within a session that the cloud opened.
+inline constexpr ErrorCode kNoCloudSession{kCloudModule, 1};
+inline constexpr ErrorCode kCloudSessionEnded{kCloudModule, 2};
+inline constexpr ErrorCode kCloudRefused{kCloudModule, 3};
 
 inline constexpr ErrorCode kModelNotSupported{kDeviceModelModule, 0x100103};
 

@@ -40,6 +40,8 @@ struct Run {
     std::time_t begin = 0;
     std::time_t end = 0;
     std::string name;
+    /// The cloud session in which a device reached through the cloud hands out the records.
+    std::string cloudSession;
     media::Interrupt interrupt;
     std::atomic<int> percent{0};
     std::atomic<bool> told{false};
@@ -101,7 +103,7 @@ std::error_code CBaseDownloader::Core::fetch(Run& run, ErrorCode& pair)
     for (const devices::Record& record : records) {
         if (run.interrupt.isRaised())
             return media::Error::Cancelled;
-        if (const devices::Refusal refusal = recorder->store().fetchMedia(record))
+        if (const devices::Refusal refusal = recorder->store().fetchMedia(record, run.cloudSession))
             return media::fromErrorPair(pair = *refusal);
         run.files.push_back({record.path, record.begin, record.end});
     }
@@ -236,6 +238,7 @@ bool CBaseDownloader::StartDownloadByTime(const std::vector<CPlaybackFile*>& fil
         return Fail(kInvalidParameter);
     auto run = std::make_shared<Run>();
     run->binding = *m_core->binding;
+    run->cloudSession = m_core->session;
     run->begin = begin;
     run->end = end;
     // The name is a file name: whatever a device or an operator put into it, the file stays in its folder.

@@ -61,7 +61,8 @@ public:
 
     /// The recorders give no control over the rate.
     bool SetDownloadSpeed(unsigned speed);
-    /// The recorders are reached directly, never through a cloud relay: the session is kept and not used.
+    /// The cloud session, from a record search, in which a device reached through the cloud hands out its records;
+    /// a download takes the one set when it starts.
     void setLumoSession(const std::string& session);
     void LumoPlayCallback(int kind, int errorModule, int errorCode);
 

@@ -242,18 +242,19 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         }
         if (transcode)
             fetch->own(entry.played);
-        runOnWorker([recorder = *recorder, entry, fetch, transcode = transcode, cancel = cancel] {
-            fetch->finish(makeReady(recorder, entry, transcode, *cancel));
-        });
+        runOnWorker(
+            [recorder = *recorder, entry, fetch, transcode = transcode, cancel = cancel, session = cloudSession] {
+                fetch->finish(makeReady(recorder, entry, transcode, session, *cancel));
+            });
         return fetch;
     }
 
     /// On a worker: has the recorder make the record's file, and encodes it again when the playback asks for that.
     static devices::Refusal makeReady(const CRecorder& recorder, const Entry& entry,
                                       const std::optional<media::TranscodeSettings>& transcode,
-                                      const media::Interrupt& cancel)
+                                      const std::string& session, const media::Interrupt& cancel)
     {
-        if (const devices::Refusal refusal = recorder.store().fetchMedia(entry.record))
+        if (const devices::Refusal refusal = recorder.store().fetchMedia(entry.record, session))
             return refusal;
         if (!transcode)
             return {};
@@ -322,8 +323,10 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         int channelNumber = 0;
         std::optional<media::TranscodeSettings> transcoding;
         std::shared_ptr<media::Interrupt> cancelled;
+        std::string session;
         {
             const std::lock_guard lock(mutex);
+            session = cloudSession;
             wanted = spans;
             guid = deviceGuid;
             channelNumber = channel;
@@ -353,7 +356,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
                 return;
             if (transcoding)
                 firstFetch->own(list[first].played);
-            if (const devices::Refusal refusal = makeReady(*found, list[first], transcoding, *cancelled))
+            if (const devices::Refusal refusal = makeReady(*found, list[first], transcoding, session, *cancelled))
                 error = *refusal;
             firstFetch->finish({});
         }
@@ -651,6 +654,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     std::shared_ptr<media::Interrupt> cancel = std::make_shared<media::Interrupt>();
     /// The recorder steps the playback.
     bool sdkFrame = false;
+    /// The session in which a device reached through the cloud hands out the media; the starts take it up.
+    std::string cloudSession;
     // Smart play: asked for the next start, and what this one does.
     bool smartOption = false;
     int smartOptionSpeed = kDefaultSmartSpeed;
@@ -740,6 +745,15 @@ void CBasePlayback::DisableParams()
     m_core->spans.clear();
 }
 
+void CBasePlayback::clearFileByTime(std::time_t begin, std::time_t end)
+{
+    const std::lock_guard lock(m_core->mutex);
+    auto& spans = m_core->spans;
+    spans.erase(std::remove_if(spans.begin(), spans.end(),
+                               [&](const Core::Span& span) { return span.begin <= end && span.end >= begin; }),
+                spans.end());
+}
+
 bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool /*flag*/)
 {
     m_param = param;
@@ -790,6 +804,30 @@ bool CBasePlayback::start(const PlaybackParam& param, bool reverse)
 bool CBasePlayback::StopPlayback(bool prompt, int errorModule, int errorCode, bool keepWindow)
 {
     static_cast<void>(keepWindow);
+    halt(PlaybackStopped, {errorModule, errorCode}, prompt);
+    return true;
+}
+
+void CBasePlayback::SetLumoSession(const std::string& session)
+{
+    const std::lock_guard lock(m_core->mutex);
+    m_core->cloudSession = session;
+}
+
+void CBasePlayback::LumoPlayCallback(int kind, int errorModule, int errorCode)
+{
+    bool inCloud = false;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        inCloud = !m_core->cloudSession.empty() && (m_core->preparing || m_core->playing);
+    }
+    // Without its session the device sends nothing more, so the playback ends here rather than at the next record.
+    if (kind == kLumoFailed && inCloud)
+        halt(PlaybackFailed, {errorModule, errorCode}, false);
+}
+
+void CBasePlayback::halt(int code, ErrorCode error, bool prompt)
+{
     bool wasPlaying = false;
     {
         const std::lock_guard starting(m_core->startMutex);
@@ -814,8 +852,7 @@ bool CBasePlayback::StopPlayback(bool prompt, int errorModule, int errorCode, bo
         m_core->recorder.reset();
     }
     if (wasPlaying)
-        m_core->report(PlaybackStopped, {errorModule, errorCode}, prompt);
-    return true;
+        m_core->report(code, error, prompt);
 }
 
 bool CBasePlayback::Pause(bool pause)

@@ -53,6 +53,10 @@ public:
     bool SetParams(WId window, const ovixzentor::IElement* element, const std::vector<CPlaybackFile*>& files);
     /// Stops and forgets the window, the element and the files.
     void DisableParams();
+    void ClearPlaybackCamera() { DisableParams(); }
+    /// Forgets the files given to SetParams that overlap [begin, end], for the next start and for SetPlaybackByFile;
+    /// what plays now plays on.
+    void clearFileByTime(std::time_t begin, std::time_t end);
 
     /// Fetches the records of the files from the recorder on a worker, then plays them from the start time. With the
     /// param's second flag set the records are encoded again, as its three conversion values say, before they play:
@@ -63,6 +67,17 @@ public:
     PlaybackParam GetPlaybackParam() const { return m_param; }
     bool StopPlayback(bool prompt = false, int errorModule = Bedrock::Error::kClientModule, int errorCode = 0,
                       bool keepWindow = false);
+
+    /// The cloud session in which the device of a camera reached through the cloud hands out the media, from the next
+    /// start on; empty for a device that is reached directly. A record search opens one.
+    void SetLumoSession(const std::string& session);
+    /// What the cloud reports of the session, as a search heard it: kLumoFailed, with the reason, ends a playback
+    /// that plays in a session with that error. That the session opened or closed changes nothing here: a device
+    /// refuses the media of a closed one when the playback asks for the next record.
+    void LumoPlayCallback(int kind, int errorModule, int errorCode);
+    static constexpr int kLumoFailed = 0;
+    static constexpr int kLumoOpened = 1;
+    static constexpr int kLumoClosed = 2;
 
     bool Pause(bool pause);
     /// One picture in the direction of play, so back in reverse; the playback stands on it until Normal().
@@ -162,6 +177,8 @@ protected:
 private:
     struct Core;
     bool start(const PlaybackParam& param, bool reverse);
+    /// Stops what plays or is being started, and reports that with the code.
+    void halt(int code, Bedrock::Error::ErrorCode error, bool prompt);
     bool snapshot(const std::string& path, bool bitmap);
 
     const std::shared_ptr<Core> m_core;

@@ -20,6 +20,8 @@ CBaseSearchFile::CBaseSearchFile() : m_state(std::make_shared<State>()) {}
 CBaseSearchFile::~CBaseSearchFile()
 {
     InterruptSearch();
+    const std::lock_guard lock(m_state->mutex);
+    m_state->closeCloudSessionLocked();
 }
 
 void CBaseSearchFile::RegisterObserver(CSearchObserver* observer)
@@ -119,10 +121,18 @@ uint64_t CBaseSearchFile::CalculateTotalSizeByTime(std::time_t begin, std::time_
 
 std::string CBaseSearchFile::GetLumoSession() const
 {
-    return {};
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->cloud.session;
 }
 
-void CBaseSearchFile::FreeSession() {}
+void CBaseSearchFile::FreeSession()
+{
+    const std::lock_guard lock(m_state->mutex);
+    if (m_state->cloud.session.empty())
+        return;
+    m_state->closeCloudSessionLocked();
+    m_state->report(m_state->cloud.subject, LumoSearchStopped);
+}
 
 bool CBaseSearchFile::start(Job job)
 {
@@ -163,6 +173,7 @@ bool CSearchFileCamera::jobOf(const SearchCameraRecordFilesParam& param, Job& jo
     if (param.fileType != kAnyFileType)
         job.types.push_back(param.fileType);
     job.subject.camera = param.camera->getResourceRecord();
+    job.throughCloud = param.camera->getCameraDeviceData().cloudAccess == ovixzentor::Device::ThroughCloud;
     return true;
 }
 

@@ -45,9 +45,13 @@ public:
     uint64_t CalculateTotalSizeByTime(bool& complete, std::time_t begin, std::time_t end) const;
     uint64_t CalculateTotalSizeByTime(std::time_t begin, std::time_t end) const;
 
-    /// The recorders are reached directly, never through a cloud relay, so a search opens no cloud session and
-    /// this is always empty.
+    /// A search of a camera whose device is reached through the cloud opens a cloud session, in which the device
+    /// hands out the media of the records found: a playback or a download of them is given it. It is known as soon
+    /// as the search has started, and stays the searcher's until the next such search or FreeSession; empty for other
+    /// cameras. When the cloud opens it, the observers hear LumoSearchStarted; when the cloud refuses it, or ends it
+    /// later, LumoSearchFailed with the reason, and then LumoSearchStopped.
     std::string GetLumoSession() const;
+    /// Tells the cloud that the session is no longer needed; the observers hear LumoSearchStopped.
     void FreeSession();
 
     /// What a searcher holds; its parts are known to the library's own sources only.
@@ -70,6 +74,9 @@ protected:
         std::vector<std::pair<std::time_t, std::time_t>> spans;
         /// A `devices::Target` mask.
         unsigned targets = 0;
+        /// The searcher's cloud session, for a camera that is reached through the cloud.
+        bool throughCloud = false;
+        std::string cloudSession;
         CSearchObserver::Param subject;
     };
 

@@ -7,6 +7,8 @@
 #include "SearchFileTarget.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/GuidUtil.h>
+#include <devices/DeviceRegistry.h>
 
 #include <QString>
 
@@ -20,7 +22,7 @@ namespace ReplayCore {
 
 using namespace Bedrock::Error;
 
-struct CBaseSearchFile::State {
+struct CBaseSearchFile::State : std::enable_shared_from_this<CBaseSearchFile::State> {
     /// A file held, with the size of its media when that is on disk.
     struct Held {
         std::unique_ptr<CPlaybackFile> file;
@@ -39,6 +41,12 @@ struct CBaseSearchFile::State {
     /// The channel of the last search that ended, whose tags may be edited.
     std::string deviceGuid;
     int channel = 0;
+    /// The cloud session that the searcher holds, the device that it was opened with, and what it reports it with.
+    struct Cloud {
+        std::string session;
+        std::string deviceGuid;
+        CSearchObserver::Param subject;
+    } cloud;
 
     void report(CSearchObserver::Param param, int code, ErrorCode error = kNoError) const
     {
@@ -48,22 +56,84 @@ struct CBaseSearchFile::State {
         notifier.post(std::move(param));
     }
 
-    /// Called with the mutex held; reports the start.
-    bool begin(const Job& job, unsigned& myGeneration)
+    /// Called with the mutex held; reports the start. A search through the cloud takes a new session in place of the
+    /// one held, and gives it to the job, which has the cloud open it.
+    bool begin(Job& job, unsigned& myGeneration)
     {
         if (searching)
             return Fail(kInvalidParameter);
         searching = true;
         myGeneration = ++generation;
+        if (job.throughCloud) {
+            closeCloudSessionLocked();
+            cloud = {Bedrock::GuidUtil::CreateGuid(), job.deviceGuid, job.subject};
+            job.cloudSession = cloud.session;
+        }
         report(job.subject, SearchStarted);
         return true;
+    }
+
+    /// With the mutex held: the cloud closes the session, which the searcher no longer holds.
+    void closeCloudSessionLocked()
+    {
+        if (cloud.session.empty())
+            return;
+        if (const auto device = devices::CDeviceRegistry::Instance()->find(cloud.deviceGuid))
+            device->cloud().close(cloud.session);
+        cloud.session.clear();
+    }
+
+    /// On the worker, before the search: has the cloud open the job's session.
+    ErrorCode openCloudSession(const Job& job)
+    {
+        const auto device = devices::CDeviceRegistry::Instance()->find(job.deviceGuid);
+        if (!device)
+            return kCameraNotFound;
+        const std::weak_ptr<State> weak = weak_from_this();
+        const auto ended = [weak, session = job.cloudSession](ErrorCode reason) {
+            if (const auto state = weak.lock())
+                state->cloudSessionEnded(session, reason);
+        };
+        if (const devices::Refusal refusal = device->cloud().open(job.cloudSession, ended)) {
+            {
+                const std::lock_guard lock(mutex);
+                if (cloud.session == job.cloudSession)
+                    cloud.session.clear();
+            }
+            report(job.subject, LumoSearchFailed, *refusal);
+            report(job.subject, LumoSearchStopped);
+            return *refusal;
+        }
+        const std::lock_guard lock(mutex);
+        // A newer search, or FreeSession, took the session's place while the cloud opened it.
+        if (cloud.session != job.cloudSession)
+            device->cloud().close(job.cloudSession);
+        else
+            report(job.subject, LumoSearchStarted);
+        return kNoError;
+    }
+
+    /// On whatever thread the cloud tells it.
+    void cloudSessionEnded(const std::string& session, ErrorCode reason)
+    {
+        const std::lock_guard lock(mutex);
+        if (session != cloud.session)
+            return;
+        cloud.session.clear();
+        report(cloud.subject, LumoSearchFailed, reason);
+        report(cloud.subject, LumoSearchStopped);
     }
 
     ErrorCode run(const Job& job, unsigned myGeneration)
     {
         ErrorCode error = kNoError;
         std::vector<devices::Record> found;
-        if (const std::optional<CRecorder> recorder = CRecorder::find(job.deviceGuid, job.channel, error)) {
+        if (!job.cloudSession.empty())
+            error = openCloudSession(job);
+        std::optional<CRecorder> recorder;
+        if (error == kNoError)
+            recorder = CRecorder::find(job.deviceGuid, job.channel, error);
+        if (recorder) {
             std::vector<devices::RecordType> types;
             for (int type : job.types)
                 types.push_back(static_cast<devices::RecordType>(type));
@@ -90,7 +160,7 @@ struct CBaseSearchFile::State {
         if (job.finds == Job::Tags) {
             keepTags(job, found);
         } else {
-            keep(found, sizes);
+            keep(found, sizes, job.throughCloud);
             if (job.finds == Job::Targets)
                 conditions = conditionsOf(job.targets, found);
         }
@@ -160,7 +230,9 @@ struct CBaseSearchFile::State {
     }
 
     /// What a search finds joins the files held, in the order of time, so that a span can be searched in several goes.
-    void keep(const std::vector<devices::Record>& found, const std::vector<std::optional<uint64_t>>& sizes)
+    /// The cloud lists the records of a device that is reached through it as its own.
+    void keep(const std::vector<devices::Record>& found, const std::vector<std::optional<uint64_t>>& sizes,
+              bool throughCloud)
     {
         // Records come in the order of time, so a file already held is found by looking up its begin.
         std::set<std::pair<std::time_t, std::time_t>> held;
@@ -173,7 +245,9 @@ struct CBaseSearchFile::State {
             std::string name = std::filesystem::path(record.path).filename().string();
             const int type = static_cast<int>(record.type);
             std::unique_ptr<CPlaybackFile> file;
-            if (record.networkStorage)
+            if (throughCloud)
+                file = std::make_unique<CLumoFile>(0, std::move(name), record.begin, record.end, type);
+            else if (record.networkStorage)
                 file = std::make_unique<CNASContinuousFile>(0, std::move(name), record.begin, record.end, type);
             else
                 file = std::make_unique<CDVRContinuousFile>(0, std::move(name), record.begin, record.end, type);

@@ -16,7 +16,8 @@ enum class Extra {
     Encrypted,
     Tracking,
     ZeroChannel,
-    ThermalDetector
+    ThermalDetector,
+    Cloud
 };
 
 /// What an operator enters to see the encrypted camera; the README gives it.
@@ -47,6 +48,7 @@ constexpr CameraRow kCameras[] = {
     {"Grounds", "Lakeside", Scenery::Harbour},
     {"Grounds", "East Fence", Scenery::Park},
     {"Grounds", "West Path", Scenery::Park},
+    {"Grounds", "Boathouse", Scenery::Harbour, Extra::Cloud},
     {"Domes", "Gatehouse Dome", Scenery::Street, Extra::Dome},
     {"Domes", "Quay Panorama", Scenery::Harbour, Extra::PanoramicDome},
     {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
@@ -88,6 +90,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
         camera.alarmOutputs = demonstrationAlarmOutputs(camera.name);
+        camera.throughCloud = row.extra == Extra::Cloud;
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
         describeDeviceFunctions(camera, row.extra);

@@ -44,7 +44,9 @@ CDevice::CDevice(DeviceSpec spec)
     std::vector<int> numbers;
     for (const ChannelSpec& channel : m_spec.channels) {
         numbers.push_back(channel.number);
-        m_channels.try_emplace(channel.number, m_connection);
+        m_channels.try_emplace(channel.number, m_connection, m_cloud);
+        if (channel.throughCloud)
+            m_cloud.setOnlyThroughCloud(true);
         m_workState.adjust([&channel](WorkState& state) {
             state.channels[channel.number] = defaultWorkState(channel.isSimulated() && !channel.isSpeaker);
         });

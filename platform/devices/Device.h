@@ -5,6 +5,7 @@
 #include "AlarmOutputs.h"
 #include "ChannelPicture.h"
 #include "DeviceFunctions.h"
+#include "CloudSessions.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
@@ -87,8 +88,8 @@ struct Streams {
 
 /// What each channel has for itself.
 struct ChannelFeatures {
-    explicit ChannelFeatures(const CConnection& connection)
-        : streams(connection), records(connection), dome(connection), stillPictures(connection), tracking(connection),
+    ChannelFeatures(const CConnection& connection, const CCloudSessions& cloud)
+        : streams(connection), records(connection, cloud), dome(connection), stillPictures(connection), tracking(connection),
           lens(connection), zeroChannel(connection), thermal(connection), thermometry(connection)
     {
     }
@@ -168,6 +169,10 @@ public:
     CFeature<DetectorSilence>& detectorSilence() { return m_detectorSilence; }
     CFeature<AudioDetection>& audioDetection() { return m_audioDetection; }
 
+    /// The sessions that the consumer cloud opened with the device, within which its records go out.
+    CCloudSessions& cloud() { return m_cloud; }
+    const CCloudSessions& cloud() const { return m_cloud; }
+
     Refusal synchroniseClock();
     /// Whether a client that holds this key, empty if none, may watch the streams.
     StreamAdmission admitStream(const std::string& key) const;
@@ -210,6 +215,7 @@ private:
     CFeature<DetectorSilence> m_detectorSilence{m_connection};
     CFeature<AudioDetection> m_audioDetection{m_connection};
     CFeature<WorkState> m_workState{m_connection};
+    CCloudSessions m_cloud{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

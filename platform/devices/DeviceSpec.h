@@ -47,6 +47,9 @@ struct ChannelSpec {
     bool record = false;
     /// A simulated camera's recorder keeps its records on network storage.
     bool networkStorage = false;
+    /// The camera's device is reached only through the consumer cloud, and hands out its records only within a
+    /// session that the cloud opened.
+    bool throughCloud = false;
     /// A simulated camera's device encrypts its streams with this key; empty for none. Secret.
     std::string streamKey;
     /// The channel is an IP speaker, with no picture; `speakerId` is how its device names it, empty for a device

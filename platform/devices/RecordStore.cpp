@@ -146,10 +146,12 @@ Refusal CRecordStore::editExisting(const RecordTag& tag, const std::function<voi
     });
 }
 
-Refusal CRecordStore::fetchMedia(const Record& record) const
+Refusal CRecordStore::fetchMedia(const Record& record, const std::string& cloudSession) const
 {
     std::shared_ptr<const CRecordSource> records;
     if (const Refusal refusal = source(records))
+        return refusal;
+    if (const Refusal refusal = m_cloud.admit(cloudSession))
         return refusal;
     if (const std::error_code error = records->prepare(record))
         return media::toErrorPair(error);

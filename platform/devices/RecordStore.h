@@ -1,6 +1,7 @@
 // The recorder of one channel: it answers searches for records and hands out their media.
 #pragma once
 
+#include "CloudSessions.h"
 #include "Feature.h"
 #include "Records.h"
 
@@ -37,8 +38,8 @@ struct TagEdits {
 /// so a camera that is only a stream address answers them too.
 class CRecordStore {
 public:
-    explicit CRecordStore(const CConnection& connection)
-        : m_connection(connection), m_keeping(connection), m_tagEdits(connection)
+    CRecordStore(const CConnection& connection, const CCloudSessions& cloud)
+        : m_connection(connection), m_cloud(cloud), m_keeping(connection), m_tagEdits(connection)
     {
     }
 
@@ -46,8 +47,9 @@ public:
 
     /// `found` is emptied first.
     Refusal search(const RecordQuery& query, std::vector<Record>& found) const;
-    /// Blocks until the record's file is there: call it from a worker thread, never from the GUI thread.
-    Refusal fetchMedia(const Record& record) const;
+    /// Blocks until the record's file is there: call it from a worker thread, never from the GUI thread. A device
+    /// that is reached only through the cloud wants the session in which the client asks.
+    Refusal fetchMedia(const Record& record, const std::string& cloudSession = {}) const;
 
     /// Tags are edited through the device's control protocol, so a camera that is only a stream address refuses
     /// them. A tag is added into the record that holds its time; renaming and deleting need a tag that is there, with
@@ -72,6 +74,7 @@ private:
     Refusal editExisting(const RecordTag& tag, const std::function<void(TagEdits&)>& then);
 
     const CConnection& m_connection;
+    const CCloudSessions& m_cloud;
     CFeature<RecordKeeping> m_keeping;
     CFeature<TagEdits> m_tagEdits;
 };

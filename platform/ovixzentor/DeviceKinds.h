@@ -12,6 +12,9 @@ enum RegisterProtocol : int { DirectProtocol = 0, PlatformProtocol = 6 };
 
 enum LinkKind : int { DirectLink = 0, CloudLink = 1, PlatformLink = 3 };
 
+/// Whether the host reaches the device through the consumer cloud.
+enum CloudAccess : int { NoCloudAccess = 0, ThroughCloud = 1 };
+
 enum PlaybackKind : int { FullPlayback = 1, ForwardOnlyPlayback = 2 };
 
 } // namespace ovixzentor::Device

@@ -129,6 +129,20 @@ TEST(Site, KeepsACloudCamerasQualityInStepWithItsStream)
     EXPECT_EQ(gate.getStreamParam().streamType, Stream::ThirdStream);
 }
 
+TEST(Site, TheDemonstrationHasOneCameraReachedOnlyThroughTheCloud)
+{
+    const test::Site site(host::demonstrationSite());
+    const CameraDeviceData boathouse = site.camera("Boathouse").getCameraDeviceData();
+    EXPECT_EQ(boathouse.cloudAccess, Device::ThroughCloud);
+    EXPECT_EQ(boathouse.linkKind, Device::CloudLink);
+    EXPECT_TRUE(site.device("Boathouse").cloud().isOnlyThroughCloud());
+
+    const CameraDeviceData gate = site.camera("Main Gate").getCameraDeviceData();
+    EXPECT_EQ(gate.cloudAccess, Device::NoCloudAccess);
+    EXPECT_EQ(gate.linkKind, Device::DirectLink);
+    EXPECT_FALSE(site.device("Main Gate").cloud().isOnlyThroughCloud());
+}
+
 TEST(Site, GivesEveryCameraItsRecordsAndKeepsRecordingsInsideTheirFolder)
 {
     host::CameraDescription escaping;

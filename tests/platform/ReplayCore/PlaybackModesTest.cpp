@@ -234,6 +234,12 @@ TEST_F(PlaybackModes, GoesToAFileByItsIndexInEitherDirection)
     heard.next(PlaybackStarted);
     ASSERT_TRUE(playback->SetPlaybackByFile(0));
     EXPECT_TRUE(showsTime(files[0]->GetFileEndTime() - 1));
+
+    // A file that was cleared is gone by its index; the others keep theirs.
+    playback->clearFileByTime(files[1]->GetFileBegTime() + 1, files[1]->GetFileBegTime() + 1);
+    EXPECT_FALSE(playback->SetPlaybackByFile(1));
+    ASSERT_TRUE(playback->SetPlaybackByFile(2));
+    EXPECT_TRUE(showsTime(files[2]->GetFileEndTime() - 1));
 }
 
 TEST_F(PlaybackModes, TheRecorderStepsFromTheTimeAskedForUntilItIsCancelled)

@@ -237,6 +237,8 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
             CPlaybackAbilityManager::Instance()->AddReversePlayback(m_pPlayback.get());
         else
             CPlaybackAbilityManager::Instance()->RemoveReversePlayback(m_pPlayback.get());
+        m_strStartedDevice = m_deviceParam.deviceName;
+        m_iStartedDeviceCategory = m_deviceParam.deviceCategory;
         writeLog(OperationLog::StartPlayback, event.GetPlaybackParam());
         break;
     case EventState::Started:
@@ -317,9 +319,14 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
     case EventState::PictureSizeChanged:
         emit SignalPictureSizeChanged();
         break;
-    case EventState::PictureSaved:
-        onPictureSaved();
+    case EventState::PictureSaved: {
+        const auto own = std::find(m_picturesOnRequest.begin(), m_picturesOnRequest.end(), event.GetPicturePath());
+        if (own != m_picturesOnRequest.end())
+            m_picturesOnRequest.erase(own);
+        else
+            onPictureSaved(event.GetPicturePath().empty() ? GetLastSnapshotPath() : event.GetPicturePath());
         break;
+    }
     case EventState::StreamKeyRejected:
         if (!streamKeyPrompted())
             break;
@@ -417,7 +424,19 @@ void CBaseCameraPlaybackController::stopTail(const CPlaybackRemoteEvent& event)
     m_actionStates.UpdateStoppedUIState();
     emit SignalPlaybackStopped();
     emit SignalPlayStateChanged();
-    writeLog(OperationLog::StopPlayback, event.GetPlaybackParam());
+    writeStopLog(event.GetPlaybackParam());
+}
+
+void CBaseCameraPlaybackController::writeStopLog(const ovixzentor::ElementParam& camera) const
+{
+    OperationSubject who = operationSubject(camera);
+    // A window that goes back to live view clears the camera before the player's report of the end arrives, so the
+    // end names the device that the start named.
+    if (!m_pElement) {
+        who.deviceName = m_strStartedDevice;
+        who.deviceCategory = m_iStartedDeviceCategory;
+    }
+    CLocalLogManager::Instance()->writeOperationLog(OperationLog::StopPlayback, who, {});
 }
 
 void CBaseCameraPlaybackController::onClipSaved(const CPlaybackRemoteEvent& event)
@@ -433,11 +452,20 @@ void CBaseCameraPlaybackController::onClipSaved(const CPlaybackRemoteEvent& even
     m_tmClipStart = std::time(nullptr);
 }
 
-void CBaseCameraPlaybackController::onPictureSaved()
+void CBaseCameraPlaybackController::onPictureSaved(const std::string& path)
 {
-    const std::string recordId = recordLocalFile(GetLastSnapshotPath(), nullptr);
+    const std::string recordId = recordLocalFile(path, nullptr);
     if (m_pElement)
         writeLog(OperationLog::PlaybackSnapshot, m_cameraParam, recordId);
+}
+
+void CBaseCameraPlaybackController::takenOnRequest(const std::string& path)
+{
+    // A report that never comes must not make the list grow.
+    constexpr size_t kMostAwaited = 8;
+    if (m_picturesOnRequest.size() == kMostAwaited)
+        m_picturesOnRequest.pop_front();
+    m_picturesOnRequest.push_back(path);
 }
 
 void CBaseCameraPlaybackController::OnTimerout()

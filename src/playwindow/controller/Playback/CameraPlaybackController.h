@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -153,6 +154,8 @@ public:
     bool GetPictureSize(unsigned& width, unsigned& height);
     /// Takes the window, the camera and the files away from the player, which stops.
     void ClearPlaybackCamera();
+    /// Only while it plays.
+    void ClearPlaybackFileByTime(std::time_t begin, std::time_t end);
     /// Kept for the next forward start, which hands them to the player: smart play runs quickly through the
     /// records without an event, at that speed code (-1 for the player's own).
     void SetSmartPlayOption(bool smart, int speed);
@@ -250,7 +253,10 @@ private:
     void onError(const CPlaybackRemoteEvent& event);
     void stopTail(const CPlaybackRemoteEvent& event);
     void onClipSaved(const CPlaybackRemoteEvent& event);
-    void onPictureSaved();
+    void onPictureSaved(const std::string& path);
+    /// The player also reports a picture that it was asked for, which the asking code records and logs itself.
+    void takenOnRequest(const std::string& path);
+    void writeStopLog(const ovixzentor::ElementParam& camera) const;
     void onStarted(bool nextFile);
     /// Takes the moment that a start or a seek asks for, unless it stands for the first or the last of the records.
     void askFor(std::time_t time);
@@ -307,6 +313,11 @@ private:
     std::time_t m_tmAskedTime = -1;
     /// A single frame asked for while the player still fetched its first record, taken once it plays.
     bool m_bFramePending = false;
+    /// The pictures asked of the player whose report is still to come, the oldest first.
+    std::deque<std::string> m_picturesOnRequest;
+    /// The device that the log of the last start named.
+    std::string m_strStartedDevice;
+    int m_iStartedDeviceCategory = -1;
     CPlaybackActionStates m_actionStates{*this};
 };
 

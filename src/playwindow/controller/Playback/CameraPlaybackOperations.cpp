@@ -95,7 +95,9 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
     // Whether the camera links to a panoramic device was asked of the device on a worker when it was bound.
     if (m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice)
         m_iPanoramicSupport = 1;
-    m_bLumoPlayback = m_deviceParam.cloudAccess == 1;
+    // The device of a camera reached through the cloud hands out its records only in the session of their search.
+    m_bLumoPlayback = m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud;
+    m_pPlayback->SetLumoSession(m_bLumoPlayback ? m_strLumoSession : std::string());
     m_pPlayback->SetSelectInfoToDraw(m_bSmartPlay, m_iSmartPlaySpeed);
     ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
     param.streamMode = playerStreamMode();
@@ -262,7 +264,7 @@ bool CBaseCameraPlaybackController::SetPlaybackByFile(uint64_t fileId)
 
 bool CBaseCameraPlaybackController::SDKFrame(std::time_t time)
 {
-    if (!m_pPlayback || m_deviceParam.cloudAccess == 1)
+    if (!m_pPlayback || m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud)
         return false;
     for (int wait = 0; m_pPlayback->IsAbortToPlayback(); ++wait) {
         if (wait == kBusyWaits)
@@ -345,9 +347,10 @@ bool CBaseCameraPlaybackController::snapshot(bool notify, QWidget* parent, bool 
             fail(tr("CaptureFailed"));
         return false;
     }
+    takenOnRequest(path);
     if (notify)
         CInformationMgr::Instance()->ShowSnapshotAtScreenRightBottom(QString::fromStdString(path), owner);
-    onPictureSaved();
+    onPictureSaved(path);
     return true;
 }
 
@@ -368,6 +371,8 @@ bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent)
                                                    m_cameraParam.strName, bitmap ? ".bmp" : ".jpg");
     if (!m_pPlayback->Snapshot(path))
         return fail(tr("CaptureFailed"));
+    // The dialog records the picture under the name that the operator gives it, or deletes it.
+    takenOnRequest(path);
     emit SignalSnapshotToName(QString::fromStdString(path));
     return true;
 }
@@ -492,7 +497,13 @@ bool CBaseCameraPlaybackController::GetPictureSize(unsigned& width, unsigned& he
 void CBaseCameraPlaybackController::ClearPlaybackCamera()
 {
     if (m_pPlayback)
-        m_pPlayback->DisableParams();
+        m_pPlayback->ClearPlaybackCamera();
+}
+
+void CBaseCameraPlaybackController::ClearPlaybackFileByTime(std::time_t begin, std::time_t end)
+{
+    if (m_pPlayback && m_pPlayback->IsPlaybacking())
+        m_pPlayback->clearFileByTime(begin, end);
 }
 
 void CBaseCameraPlaybackController::SetSmartPlayOption(bool smart, int speed)
@@ -518,8 +529,10 @@ bool CBaseCameraPlaybackController::SetSmartPlayControlSpeed(int speed)
 
 void CBaseCameraPlaybackController::LumoPlayCallback(int type, int module, int code)
 {
-    // The player plays no cloud records, so there is nothing to hand it; the windows hear of a failure.
-    if (type == 0)
+    if (!m_pPlayback)
+        return;
+    m_pPlayback->LumoPlayCallback(type, module, code);
+    if (type == ReplayCore::CBasePlayback::kLumoFailed)
         emit SignalLumoPlayException(module, code);
 }
 

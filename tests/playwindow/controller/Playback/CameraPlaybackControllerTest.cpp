@@ -487,6 +487,33 @@ TEST_F(PlaybackFiles, ASnapshotAfterAStopAndANewStartStillNamesTheCamera)
     EXPECT_THAT(site.fileRecords().front().fileName, StartsWith("Gate_"));
 }
 
+TEST_F(PlaybackFiles, APictureIsRecordedAndLoggedOnceWhetherAskedForOrWrittenByThePlayerItself)
+{
+    const auto shots = [] {
+        const std::vector<Log> codes = test::operationCodes();
+        return std::count(codes.begin(), codes.end(), Log::PlaybackSnapshot);
+    };
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    ASSERT_TRUE(test::waitUntil([&] { return w.controller->Snapshot(false, nullptr); }));
+    // The player reports the picture too, after the call.
+    test::settle();
+    EXPECT_EQ(shots(), 1);
+    EXPECT_THAT(site.fileRecords(), SizeIs(1));
+
+    // One that the player writes without being asked is the controller's to record.
+    AvBridge::VideoFileInfo file;
+    file.picturePath = w.controller->GetLastSnapshotPath() + ".other.jpg";
+    ReplayCore::CPlaybackObserver::Param param;
+    param.code = ReplayCore::PictureSaved;
+    param.file = file;
+    std::thread([&] { w.controller->Update(param); }).join();
+    test::settle();
+    EXPECT_EQ(shots(), 2);
+    ASSERT_THAT(site.fileRecords(), SizeIs(2));
+    EXPECT_EQ(site.fileRecords().back().filePath, file.picturePath);
+}
+
 TEST_F(PlaybackFiles, ASnapshotWithoutNoticeShowsNothingWhenItFails)
 {
     ASSERT_TRUE(w.bind(gate));

@@ -67,6 +67,22 @@ TEST_F(InstantPlayback, SearchesTheSpanAndPlaysFromTheStartTime)
     EXPECT_THAT(files, IsEmpty()) << "the search is cleared with the playback";
 }
 
+TEST_F(InstantPlayback, TheEndOfAPlaybackThatWasStoppedAndClearedNamesItsDeviceInTheLog)
+{
+    const std::time_t now = std::time(nullptr);
+    ASSERT_TRUE(instant.StartInstantPlayback(&window, &gate, now - 7200, now, now - 120));
+    ASSERT_TRUE(hears(State::Started));
+    // As the window does when it goes back to live view; the player's report of the end comes after.
+    instant.StopInstantPlayback();
+    ASSERT_TRUE(hears(State::Stopped));
+    const std::vector<ScreenModelKit::OperationLogEntry> log = test::operationLog();
+    const auto end =
+        std::find_if(log.rbegin(), log.rend(), [](const auto& entry) { return entry.code == Log::StopPlayback; });
+    ASSERT_NE(end, log.rend());
+    EXPECT_EQ(end->subject.deviceName, gate.getCameraDeviceData().deviceName);
+    EXPECT_EQ(end->subject.name, "Gate");
+}
+
 TEST_F(InstantPlayback, AFailedSearchReachesTheWindowAndBindsNothing)
 {
     QSignalSpy failed(&instant, &CInstantPlaybackController::SignalSearchCameraFileFailed);

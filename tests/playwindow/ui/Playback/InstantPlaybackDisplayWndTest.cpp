@@ -305,6 +305,8 @@ TEST_F(InstantSurface, ACustomCaptureIsKeptUnderTheNameGivenOrDiscarded)
 
     naming()->SetFileName("gate");
     QTest::keyClick(naming(), Qt::Key_Return);
+    // The player's own report of the picture comes after it was named, and records nothing more.
+    test::settle();
     EXPECT_FALSE(naming()->isVisible());
     const fs::path named = taken.parent_path() / "gate.jpg";
     EXPECT_TRUE(fs::exists(named));
