@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "Fisheye.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -32,9 +34,14 @@ void enterStage(QPainter& painter, QSize pictureSize)
 } // namespace
 
 CScene::CScene(const ChannelSpec& channel, QSize size)
-    : m_stage(stageFor(channel)), m_backdrop(size, QImage::Format_RGB32), m_picture(size, QImage::Format_RGB32),
+    : m_stage(stageFor(channel)), m_isFisheye(channel.ptz == PtzKind::FisheyeView),
+      m_backdrop(size, QImage::Format_RGB32), m_picture(size, QImage::Format_RGB32),
       m_nameCaption(caption(QString::fromStdString(channel.name)))
 {
+    if (m_isFisheye) {
+        m_backdrop = paintFisheyeRoom(size);
+        return;
+    }
     m_backdrop.fill(Qt::black);
     QPainter painter(&m_backdrop);
     enterStage(painter, size);
@@ -55,7 +62,11 @@ void CScene::paintCaptions(QPainter& painter)
     // over the bottom, both while the pointer is on it: the captions sit below the title, clear of both.
     const int top = m_picture.height() / kCaptionTopFraction;
     painter.drawImage(margin, top, m_nameCaption);
-    painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
+    // Beside a fisheye's circle the clock goes below the name, where it covers none of the room.
+    if (m_isFisheye)
+        painter.drawImage(margin, m_picture.height() - top - m_clockCaption.height(), m_clockCaption);
+    else
+        painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
 }
 
 const QImage& CScene::film(const QDateTime& time)
@@ -64,7 +75,8 @@ const QImage& CScene::film(const QDateTime& time)
     std::memcpy(m_picture.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backdrop.sizeInBytes()));
     QPainter painter(&m_picture);
     enterStage(painter, m_picture.size());
-    paintActors(painter, m_stage, static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond);
+    if (!m_isFisheye)
+        paintActors(painter, m_stage, static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond);
     paintCaptions(painter);
     return m_picture;
 }

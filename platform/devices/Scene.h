@@ -27,6 +27,7 @@ private:
     void updateClock(const QDateTime& time);
 
     const Stage m_stage;
+    const bool m_isFisheye; // a still room through a fisheye lens, under the captions
     QImage m_backdrop;
     QImage m_picture;
     QImage m_nameCaption;
