@@ -1,6 +1,7 @@
 #include "CameraWindowCore.h"
 
 #include "Alarm/CameraStateDisplay.h"
+#include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
@@ -33,7 +34,8 @@ struct CCameraWindowCore::Parts {
           snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
           marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
           toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
-          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic)
+          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
+          fisheye(window, surface, menu, controller, toolBarDock)
     {
     }
 
@@ -51,6 +53,7 @@ struct CCameraWindowCore::Parts {
     CPlayWindowToolBarDock toolBarDock;
     CPanoramicView panoramic;
     CWindowPtz ptz;
+    CFisheyeExpansion fisheye;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -126,6 +129,11 @@ CWindowPtz& CCameraWindowCore::Ptz() const
     return m_pParts->ptz;
 }
 
+CFisheyeExpansion& CCameraWindowCore::Fisheye() const
+{
+    return m_pParts->fisheye;
+}
+
 PictureMode CCameraWindowCore::Mode() const
 {
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
@@ -171,7 +179,9 @@ void CCameraWindowCore::StartInstantPlayback(ovixzentor::ICamera* camera, int se
 void CCameraWindowCore::SetSelected(bool selected)
 {
     m_bSelected = selected;
+    m_pParts->fisheye.SetSelected(selected);
     if (selected) {
+        m_pParts->fisheye.onFishRestorePTZ();
         emit SignalSelected();
         m_window.setFocus();
     }
@@ -190,7 +200,16 @@ void CCameraWindowCore::connectParts()
     connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this, [this](const CLiveViewEvent& event) {
         m_pParts->marks.OnLiveViewState(event.GetState());
         m_pParts->toolBarDock.Refresh();
+        // A reconnection ends the expansion; a new start of the stream brings the views back.
+        if (event.GetState() == LiveCore::StreamException)
+            m_pParts->fisheye.onCloseFisheye();
+        else if (event.GetState() == LiveCore::PlaySucceeded)
+            m_pParts->fisheye.onRefreshFisheye();
     });
+    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopping, &m_pParts->fisheye,
+            &CFisheyeExpansion::onCloseFisheye);
+    m_pParts->commands.SetFisheye(&m_pParts->fisheye);
+    connect(&m_pParts->fisheye, &CFisheyeExpansion::SignalSelected, this, [this] { SetSelected(true); });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this,
             [this] { m_pParts->marks.OnLiveViewStopped(); });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopping, &m_pParts->ptz, &CWindowPtz::OnLiveViewStopping);

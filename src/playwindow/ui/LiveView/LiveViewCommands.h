@@ -7,6 +7,7 @@
 #include <ovixzentor/Guid.h>
 #include <playwindow/controller/LiveView/LiveViewVoiceTalk.h>
 
+class CFisheyeExpansion;
 class CLiveViewController;
 class CPictureMarks;
 
@@ -20,6 +21,8 @@ public:
 
     // Leaves out the actions that would do nothing here; instant playback is there only for a window that offers it.
     static QList<ActionType> Supported(const QList<ActionType>& actions, bool instantPlayback);
+    /// Entry 23 opens and closes it, and a snapshot while it shows takes its views.
+    void SetFisheye(CFisheyeExpansion* fisheye) { m_pFisheye = fisheye; }
 
 signals:
     void SignalStopRequested();
@@ -49,4 +52,5 @@ private:
     CLiveViewMenuMgr& m_menu;
     CLiveViewController& m_controller;
     CPictureMarks& m_marks;
+    CFisheyeExpansion* m_pFisheye = nullptr;
 };
