@@ -55,6 +55,8 @@ public:
     bool CloseMainView(const QWidget* page);
 
     void SaveWorkState();
+    /// Every open page stores the fisheye state of its windows.
+    void SaveFisheyeWorkState();
     /// May run the event loop.
     void RestoreState(int screen);
 
