@@ -1,5 +1,5 @@
-// A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against FFmpeg's
-// own for the same frames, measured in the same run.
+// A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against what FFmpeg's
+// v360 filter alone needs for the same frames, and against FFmpeg decoding and dewarping them alone, in the same run.
 
 #include <devices/Fisheye.h>
 #include <floor/Floor.h>
@@ -38,7 +38,8 @@ constexpr int kBitRate = 4'000'000;
 constexpr auto kWarmUp = 2s;
 constexpr auto kMeasuredTime = 10s;
 constexpr double kMeasuredCpuSeconds = 3;
-constexpr double kMostRatio = 1.5;
+constexpr double kMostRatio = 1.5; // against the filter alone
+constexpr double kLeastDrawnPercent = 95;
 
 /// The PTZ view that the benchmark dewarps: 40 degrees down towards the wall with the blue pillar.
 media::Dewarp ptzView()
@@ -262,7 +263,7 @@ void dewarpedView(benchmark::State& state)
     state.counters = {{"cpu/v360", cpuPerFrame / filter}, {"cpu/plain", cpuPerFrame / plain},
                       {"cpu_ms", cpuPerFrame * 1000},     {"v360_ms", filter * 1000},
                       {"plain_ms", plain * 1000},         {"drawn_%", drawnPercent}};
-    judge(state, cpuPerFrame / plain <= kMostRatio && drawnPercent >= 95);
+    judge(state, cpuPerFrame / filter <= kMostRatio && drawnPercent >= kLeastDrawnPercent);
 }
 
 BENCHMARK(dewarpedView)->Iterations(1)->Unit(benchmark::kSecond);

@@ -67,6 +67,8 @@ FishEyeModeFrame::FishEyeModeFrame(const QString& /*layoutFile*/, DewarpPane* pa
     : QFrame(parent), m_pane(pane), m_modes(new QButtonGroup(this)), m_mounts(new QButtonGroup(this))
 {
     setObjectName("FishEyeModeFrame");
+    // It reaches out of the play window, which is smaller than the list of modes.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);

@@ -61,12 +61,15 @@ void CScene::paintCaptions(QPainter& painter)
     // A play window lays its title over the top of the picture and its toolbar, with the time slider in playback,
     // over the bottom, both while the pointer is on it: the captions sit below the title, clear of both.
     const int top = m_picture.height() / kCaptionTopFraction;
+    // Beside a fisheye's circle the captions keep to the left corners, far from every direction that a dewarped
+    // view looks in.
+    if (m_isFisheye) {
+        painter.drawImage(margin, margin, m_nameCaption);
+        painter.drawImage(margin, m_picture.height() - margin - m_clockCaption.height(), m_clockCaption);
+        return;
+    }
     painter.drawImage(margin, top, m_nameCaption);
-    // Beside a fisheye's circle the clock goes below the name, where it covers none of the room.
-    if (m_isFisheye)
-        painter.drawImage(margin, m_picture.height() - top - m_clockCaption.height(), m_clockCaption);
-    else
-        painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
+    painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
 }
 
 const QImage& CScene::film(const QDateTime& time)

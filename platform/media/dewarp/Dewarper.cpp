@@ -18,7 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kRightAngle = 90;
 constexpr float kMostPanoramaHeight = 80; // degrees below the horizon that a panorama shows at most
 // Shifts a panorama of the lower half of the sphere so that its top edge lies on the horizon.
-constexpr float kPanoramaOffset = 0.55F;
+constexpr float kPanoramaOffset = 0.65F;
 
 double degrees(double radians)
 {
@@ -54,27 +54,30 @@ std::string v360Options(const Dewarp& dewarp, const QSize& picture, const QSize&
                           .arg(size.height());
 
     const bool panorama = dewarp.projection == Dewarp::Projection::Panorama;
-    double height = panorama ? std::min<double>(dewarp.fieldOfView * size.height() / size.width(), kMostPanoramaHeight)
-                             : verticalFieldOfView(dewarp.fieldOfView, size);
+    const double height = panorama
+                              ? std::min<double>(dewarp.fieldOfView * size.height() / size.width(), kMostPanoramaHeight)
+                              : verticalFieldOfView(dewarp.fieldOfView, size);
     options += QString(":output=%1:h_fov=%2:v_fov=%3")
                    .arg(panorama ? "equirect" : "flat")
                    .arg(dewarp.fieldOfView)
                    .arg(height, 0, 'f', 3);
 
+    // The lens sees nothing beyond its horizon, so a view on a ceiling or a desk tilts at least so far that its
+    // edge stays on this side of it.
+    const double tilt = std::max<double>(dewarp.tilt, height / 2);
+
     // The filter looks along the lens' axis unturned. A lens on a ceiling or a desk turns the view round that axis
     // first (a roll), then lifts it towards the horizon; one on a wall looks at the horizon already.
     switch (dewarp.mount) {
     case Dewarp::Mount::Ceiling:
-        options += QString(":rorder=rpy:roll=%1:pitch=%2")
-                       .arg(dewarp.pan)
-                       .arg(panorama ? kRightAngle : kRightAngle - dewarp.tilt);
+        options +=
+            QString(":rorder=rpy:roll=%1:pitch=%2").arg(dewarp.pan).arg(panorama ? kRightAngle : kRightAngle - tilt);
         if (panorama)
             options += QString(":v_offset=%1").arg(kPanoramaOffset);
         break;
     case Dewarp::Mount::Desk:
-        options += QString(":rorder=rpy:roll=%1:pitch=%2")
-                       .arg(-dewarp.pan)
-                       .arg(panorama ? -kRightAngle : dewarp.tilt - kRightAngle);
+        options +=
+            QString(":rorder=rpy:roll=%1:pitch=%2").arg(-dewarp.pan).arg(panorama ? -kRightAngle : tilt - kRightAngle);
         if (panorama)
             options += QString(":v_offset=%1").arg(-kPanoramaOffset);
         break;

@@ -311,7 +311,7 @@ void CFisheyeExpansion::onFisheyeModeBtnClicked()
     QPoint corner(anchor.x(), anchor.y() - frame.height());
     corner.setX(std::min(corner.x(), top.right() - frame.width()));
     corner.setY(std::max(corner.y(), top.top()));
-    frame.move(frame.parentWidget()->mapFromGlobal(corner));
+    frame.move(corner);
     frame.raise();
 }
 
