@@ -1,5 +1,7 @@
 #include "Fisheye.h"
 
+#include <QPainter>
+
 #include <array>
 #include <cmath>
 
@@ -17,6 +19,13 @@ constexpr double kPillarWidth = 0.12;
 constexpr double kBluePillarWidth = 0.3;
 constexpr double kRailHeight = 1;
 constexpr double kRailWidth = 0.06;
+
+// The walker goes along a straight line of the floor, and back, in this many seconds.
+constexpr double kWalkX = -2.5;
+constexpr double kWalkHalfLength = 2.5;
+constexpr double kWalkSeconds = 16;
+constexpr double kWalkerRadius = 0.25;
+constexpr QRgb kWalker = qRgb(40, 110, 60);
 
 constexpr QRgb kTile = qRgb(205, 200, 188);
 constexpr QRgb kGridLine = qRgb(70, 70, 76);
@@ -112,6 +121,32 @@ QImage paintFisheyeRoom(const QSize& size)
         }
     }
     return picture;
+}
+
+QPointF fisheyePointOfFloor(double x, double y, const QSize& size)
+{
+    const double radius = std::min(size.width(), size.height()) / 2.0;
+    const double theta = std::atan2(std::hypot(x, y), kFisheyeCeilingHeight);
+    const double r = theta / (kFisheyeFieldOfView / 2 * kPi / 180) * radius;
+    const double phi = std::atan2(y, x);
+    return {size.width() / 2.0 + r * std::cos(phi), size.height() / 2.0 + r * std::sin(phi)};
+}
+
+void paintFisheyeWalker(QPainter& painter, const QSize& size, double seconds)
+{
+    // There and back, passing the middle of the hall at every whole period.
+    const double phase = std::fmod(seconds / kWalkSeconds + 0.25, 1.0);
+    const double y = kWalkHalfLength * (phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+    const QPointF centre = fisheyePointOfFloor(kWalkX, y, size);
+    const QPointF rim = fisheyePointOfFloor(kWalkX + kWalkerRadius, y, size);
+    const double radius = std::max(1.5, std::hypot(rim.x() - centre.x(), rim.y() - centre.y()));
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kWalker));
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
 }
 
 } // namespace devices

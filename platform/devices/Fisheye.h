@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace devices {
 
 /// The lens is equidistant: a point's distance from the centre of the circle grows with its angle from the axis,
@@ -19,5 +21,11 @@ inline constexpr double kFisheyeRedLineX = 2;
 
 /// The picture without captions, black outside the circle.
 QImage paintFisheyeRoom(const QSize& size);
+
+/// Where a point of the floor, in metres, lies in a picture of that size.
+QPointF fisheyePointOfFloor(double x, double y, const QSize& size);
+
+/// Someone who walks to and fro across the hall, away from the red line, at that moment.
+void paintFisheyeWalker(QPainter& painter, const QSize& size, double seconds);
 
 } // namespace devices

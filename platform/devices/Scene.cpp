@@ -78,8 +78,11 @@ const QImage& CScene::film(const QDateTime& time)
     std::memcpy(m_picture.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backdrop.sizeInBytes()));
     QPainter painter(&m_picture);
     enterStage(painter, m_picture.size());
-    if (!m_isFisheye)
-        paintActors(painter, m_stage, static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond);
+    const double seconds = static_cast<double>(time.toMSecsSinceEpoch()) / kMillisecondsPerSecond;
+    if (m_isFisheye)
+        paintFisheyeWalker(painter, m_picture.size(), seconds);
+    else
+        paintActors(painter, m_stage, seconds);
     paintCaptions(painter);
     return m_picture;
 }

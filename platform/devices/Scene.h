@@ -27,7 +27,7 @@ private:
     void updateClock(const QDateTime& time);
 
     const Stage m_stage;
-    const bool m_isFisheye; // a still room through a fisheye lens, under the captions
+    const bool m_isFisheye; // a hall through a fisheye lens, with someone walking across it
     QImage m_backdrop;
     QImage m_picture;
     QImage m_nameCaption;
