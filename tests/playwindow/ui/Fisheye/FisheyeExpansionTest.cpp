@@ -6,6 +6,7 @@
 #include <devices/DeviceRegistry.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
 #include <support/ModalBoxes.h>
 #include <support/Operator.h>
 
@@ -170,6 +171,23 @@ TEST_F(FisheyeExpansion, ThePanelSteersTheViewsOnlyOfTheSelectedWindow)
     trigger(Menu::ActionFisheyeExpansion);
     EXPECT_FALSE(panel.IsFishEyeMode());
     fisheye->SetPtzControlWnd(nullptr);
+}
+
+TEST_F(FisheyeExpansion, ThePagesPanelStaysInFisheyeModeWhenTheExpandedWindowIsSelectedAgain)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    CPlayWindowsPtzMgr panels(&page);
+    panels.SetPTZControlWnd(&panel);
+    panels.SetPlayWindows({fisheye.get()});
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    EXPECT_TRUE(panel.IsFishEyeMode());
+
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    EXPECT_FALSE(panel.IsFishEyeMode());
+    panels.ClearPlayWindows();
 }
 
 TEST_F(FisheyeExpansion, ASnapshotOfTheViewsIsShownRegisteredAndLogged)
