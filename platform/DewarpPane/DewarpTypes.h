@@ -11,18 +11,18 @@ struct MountType {
 };
 
 struct PTZCtrlCmd {
-    /// The panel's movement codes that a dewarped view follows.
+    /// The PTZ panel's movement codes that a dewarped view follows.
     enum Cmd {
-        ZoomIn = 3,
-        ZoomOut = 4,
-        Up = 10,
-        UpRight = 11,
-        Right = 12,
-        DownRight = 13,
-        Down = 14,
-        DownLeft = 15,
-        Left = 16,
-        UpLeft = 17
+        ZoomIn = 11,
+        ZoomOut = 12,
+        Up = 21,
+        Down = 22,
+        Left = 23,
+        Right = 24,
+        UpLeft = 25,
+        UpRight = 26,
+        DownLeft = 27,
+        DownRight = 28,
     };
 };
 
