@@ -13,7 +13,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Log4cxx REQUIRED IMPORTED_TARGET liblog4cxx)
 pkg_check_modules(cJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
-pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavfilter libavformat libavutil libswresample libswscale)
 pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 
 if(WATCHDECK_TESTS)

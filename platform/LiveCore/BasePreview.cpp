@@ -1,6 +1,7 @@
 #include "BasePreview.h"
 
 #include <AvBridge/CondoraCtrl.h>
+#include <DewarpPane/PlayPorts.h>
 
 #include "CaptureFormat.h"
 #include "DrawLayers.h"
@@ -107,6 +108,7 @@ CBasePreview::~CBasePreview()
 {
     m_pParts->player.stop();
     AvBridge::CCondoraCtrl::UnregisterPort(m_playPort);
+    dewarppane::unregisterPort(m_playPort);
 }
 
 void CBasePreview::RegisterObserver(CPreviewObserver* observer)
@@ -157,6 +159,8 @@ void CBasePreview::start(WId window, const Source& source, const Stream& stream)
     // The panoramic view of the port moves the part of the picture that the player shows.
     AvBridge::CCondoraCtrl::RegisterPort(
         m_playPort, [player = &m_pParts->player](const QRectF& region) { player->setDisplayRegion(region); });
+    // A fisheye window of the port adds dewarped views to the player.
+    dewarppane::registerPort(m_playPort, &m_pParts->player);
     m_pParts->overlay.reset(marksOf(source.deviceGuid, source.channel));
     m_pParts->reporter.started(source.cameraId, stream.type);
     Display(true);
@@ -229,6 +233,7 @@ void CBasePreview::StopPreview()
     m_pParts->player.stop();
     m_pParts->thermometry.reset();
     AvBridge::CCondoraCtrl::UnregisterPort(m_playPort);
+    dewarppane::unregisterPort(m_playPort);
     // A zoomed or panoramic part of one picture means nothing for the next.
     m_pParts->player.setDisplayRegion(QRectF());
     m_playPort = kNoPlayPort;

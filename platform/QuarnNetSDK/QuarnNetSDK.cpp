@@ -162,6 +162,25 @@ Refusal readFisheye(int login, int channel, void* record, uint32_t size)
     return {};
 }
 
+Refusal writeFisheye(int login, int channel, const void* record, uint32_t size)
+{
+    constexpr uint8_t kLastMount = 2;
+    const auto device = CDeviceRegistry::Instance()->findByLogin(login);
+    if (!device)
+        return kNotLoggedIn;
+    if (!record || size != sizeof(QDEV_FISHEYE_CFG) || !device->channel(channel))
+        return kInvalidParameter;
+    const uint8_t mount = static_cast<const QDEV_FISHEYE_CFG*>(record)->mountType;
+    if (mount > kLastMount)
+        return kInvalidParameter;
+    return device->playbackAbilities().change([mount](devices::PlaybackAbilities& abilities) -> Refusal {
+        if (!abilities.fisheye)
+            return kNotSupported;
+        abilities.fisheyeMount = mount;
+        return {};
+    });
+}
+
 Refusal readClock(int login, void* record, uint32_t size)
 {
     const auto device = CDeviceRegistry::Instance()->findByLogin(login);
@@ -224,7 +243,7 @@ bool QDEV_GetUpnpNatState(int login, QDEV_UPNP_NAT_STATE* state)
 }
 
 // The volumes, the clock and the key check belong to the device as a whole, so only the fisheye lens asks for the
-// channel.
+// channel, when it is read and when it is written.
 bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size)
 {
     if (const auto served = quarn::readDeviceFunction(login, command, channel, record, size))
@@ -248,6 +267,8 @@ bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* rec
 {
     if (const auto served = quarn::writeDeviceFunction(login, command, channel, record, size))
         return conclude(*served);
+    if (command == QDEV_SET_FISHEYE_CFG)
+        return conclude(writeFisheye(login, channel, record, size));
     if (command == QDEV_SET_CHECK_INFO)
         return conclude(writeKeyCheck(login, record, size));
     const auto write = [&](uint16_t& volume) -> Refusal {

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "Fisheye.h"
 #include "Thermal.h"
 
 #include <QFontMetrics>
@@ -39,13 +40,17 @@ void enterStage(QPainter& painter, QSize pictureSize)
 } // namespace
 
 CScene::CScene(const ChannelSpec& channel, QSize size)
-    : m_stage(stageFor(channel)), m_bHasTarget(channel.autoTracking), m_backdrop(size, QImage::Format_RGB32),
-      m_picture(size, QImage::Format_RGB32), m_nameCaption(caption(QString::fromStdString(channel.name))),
-      m_bThermal(channel.isThermal)
+    : m_stage(stageFor(channel)), m_bHasTarget(channel.autoTracking), m_isFisheye(channel.ptz == PtzKind::FisheyeView),
+      m_backdrop(size, QImage::Format_RGB32), m_picture(size, QImage::Format_RGB32),
+      m_nameCaption(caption(QString::fromStdString(channel.name))), m_bThermal(channel.isThermal)
 {
     // A thermal camera films heat alone, which stands still, so that its picture agrees with what it measures.
     if (m_bThermal) {
         m_backdrop = paintThermalScene(size);
+        return;
+    }
+    if (m_isFisheye) {
+        m_backdrop = paintFisheyeRoom(size);
         return;
     }
     m_backdrop.fill(Qt::black);
@@ -67,6 +72,13 @@ void CScene::paintCaptions(QPainter& painter)
     // A play window lays its title over the top of the picture and its toolbar, with the time slider in playback,
     // over the bottom, both while the pointer is on it: the captions sit below the title, clear of both.
     const int top = m_picture.height() / kCaptionTopFraction;
+    // Beside a fisheye's circle the captions keep to the left corners, far from every direction that a dewarped
+    // view looks in.
+    if (m_isFisheye) {
+        painter.drawImage(margin, margin, m_nameCaption);
+        painter.drawImage(margin, m_picture.height() - margin - m_clockCaption.height(), m_clockCaption);
+        return;
+    }
     painter.drawImage(margin, top, m_nameCaption);
     painter.drawImage(m_picture.width() - margin - m_clockCaption.width(), top, m_clockCaption);
 }
@@ -80,7 +92,9 @@ const QImage& CScene::film(const QDateTime& time)
         paintThermalWalker(m_picture, seconds);
     QPainter painter(&m_picture);
     enterStage(painter, m_picture.size());
-    if (!m_bThermal)
+    if (m_isFisheye)
+        paintFisheyeWalker(painter, m_picture.size(), seconds);
+    else if (!m_bThermal)
         paintActors(painter, m_stage, seconds);
     paintCaptions(painter);
     return m_picture;

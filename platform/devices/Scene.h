@@ -35,6 +35,7 @@ private:
 
     const Stage m_stage;
     const bool m_bHasTarget;
+    const bool m_isFisheye; // a hall through a fisheye lens, with someone walking across it
     QImage m_backdrop;
     QImage m_picture;
     QImage m_nameCaption;

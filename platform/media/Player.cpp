@@ -71,6 +71,52 @@ void Player::refresh()
         current->refresh();
 }
 
+int Player::addView(WId window, const std::optional<Dewarp>& dewarp)
+{
+    const std::lock_guard lock(m_mutex);
+    const int number = m_nextExtraView++;
+    ExtraView& view = m_extraViews[number];
+    view.window = window;
+    view.dewarp = dewarp;
+    if (m_session) {
+        view.canvas = m_session->addView(window);
+        view.canvas->setDewarp(dewarp);
+    }
+    return number;
+}
+
+void Player::setDewarp(int view, const std::optional<Dewarp>& dewarp)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_extraViews.find(view);
+    if (found == m_extraViews.end())
+        return;
+    found->second.dewarp = dewarp;
+    if (found->second.canvas)
+        found->second.canvas->setDewarp(dewarp);
+}
+
+void Player::removeView(int view)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_extraViews.find(view);
+    if (found == m_extraViews.end())
+        return;
+    if (m_session && found->second.canvas)
+        m_session->removeView(found->second.canvas);
+    m_extraViews.erase(found);
+}
+
+void Player::removeAllViews()
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [number, view] : m_extraViews) {
+        if (m_session && view.canvas)
+            m_session->removeView(view.canvas);
+    }
+    m_extraViews.clear();
+}
+
 QSize Player::pictureSize() const
 {
     const auto current = session();
@@ -149,6 +195,11 @@ void Player::replaceSession(std::shared_ptr<Session> session, std::shared_ptr<Ca
     std::unique_lock lock(m_mutex);
     m_session.swap(session);
     m_view = std::move(view);
+    for (auto& [number, extra] : m_extraViews) {
+        extra.canvas = m_session ? m_session->addView(extra.window) : nullptr;
+        if (extra.canvas)
+            extra.canvas->setDewarp(extra.dewarp);
+    }
     applySettings();
     lock.unlock();
 

@@ -3,13 +3,16 @@
 
 #include "Address.h"
 #include "PlayerTypes.h"
+#include "dewarp/Dewarp.h"
 
 #include <QImage>
 #include <QRectF>
 #include <qwindowdefs.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace media {
 
@@ -44,6 +47,13 @@ public:
 
     /// Draws the picture and calls the draw hook again.
     void refresh();
+
+    /// Shows the picture in another window as well, dewarped, or as it is without a dewarp; the stream's thread does
+    /// the work. The view lasts from one start to the next until it is removed. Returns the view's number.
+    int addView(WId window, const std::optional<Dewarp>& dewarp);
+    void setDewarp(int view, const std::optional<Dewarp>& dewarp);
+    void removeView(int view);
+    void removeAllViews();
 
     /// Empty until a picture is decoded.
     QSize pictureSize() const;
@@ -84,6 +94,14 @@ private:
     Settings m_settings;
     std::shared_ptr<Session> m_session;
     std::shared_ptr<Canvas> m_view; // the session's view in the player's window, which the settings are for
+
+    struct ExtraView {
+        WId window = 0;
+        std::optional<Dewarp> dewarp;
+        std::shared_ptr<Canvas> canvas; // of the current session
+    };
+    std::map<int, ExtraView> m_extraViews;
+    int m_nextExtraView = 0;
 };
 
 /// Waits until the threads of all stopped players have ended. It also happens when the application object goes.

@@ -125,8 +125,11 @@ void setMainviewWorkState(bool start, bool stop, int screen)
         mainViewUI()->StopWorking();
 }
 
-// No window dewarps, so there is nothing to save.
-void saveMainviewFisheyeWorkState() {}
+void saveMainviewFisheyeWorkState()
+{
+    if (mainViewUI())
+        mainViewUI()->SaveFisheyeWorkState();
+}
 
 void stopVoiceTalk()
 {

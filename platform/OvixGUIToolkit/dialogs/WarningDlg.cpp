@@ -30,6 +30,20 @@ void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWi
     box->runAndDelete();
 }
 
+void CWarningDlg::SkipWebMessageInfo(const QString& title, const QString& text, QWidget* parent)
+{
+    auto* box = new CWarningDlg(title, {}, pictureOr({}, ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"), parent);
+    auto* label = new CLabel(box);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(true);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setFixedWidth(kTextWidth);
+    box->GetSetUpUiWidget()->layout()->itemAt(1)->layout()->addWidget(label);
+    box->SetCancelBtnVisible(false);
+    box->runAndDelete();
+}
+
 void CWarningDlg::ShowInformation(const QString& title, const QString& text, QWidget* parent)
 {
     auto* box = new CWarningDlg(title, text.split(QLatin1Char('\n')), SharedIcon(kInformationPicture), parent);

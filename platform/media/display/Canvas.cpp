@@ -39,6 +39,13 @@ void Canvas::configure(const QRectF& region, bool enabled, DrawHook hook)
     wakeSurface(std::move(lock));
 }
 
+void Canvas::setDewarp(const std::optional<Dewarp>& dewarp)
+{
+    std::unique_lock lock(m_mutex);
+    m_view.dewarp = dewarp;
+    wakeSurface(std::move(lock));
+}
+
 void Canvas::refresh()
 {
     wakeSurface(std::unique_lock(m_mutex));
@@ -115,7 +122,9 @@ Canvas::Drawing Canvas::takeDrawing()
 void Canvas::catchUp()
 {
     std::unique_lock lock(m_mutex);
-    const bool outdated = isOutdated();
+    // Dewarping is too costly for the GUI thread, which calls this: the stream's next picture brings the view up
+    // to date.
+    const bool outdated = isOutdated() && !m_view.dewarp;
     lock.unlock();
     if (outdated)
         render();
@@ -129,7 +138,10 @@ void Canvas::render()
     const View view = m_view;
     lock.unlock();
 
-    if (!frame || view.size.isEmpty() || !m_scaler.scale(*frame, view.region, view.size, m_spareImage))
+    if (!frame || view.size.isEmpty())
+        return;
+    const AVFrame* shown = view.dewarp ? m_dewarper.apply(*frame, *view.dewarp, view.size) : frame.get();
+    if (!shown || !m_scaler.scale(*shown, view.dewarp ? QRectF() : view.region, view.size, m_spareImage))
         return;
 
     lock.lock();

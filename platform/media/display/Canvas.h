@@ -3,11 +3,13 @@
 #pragma once
 
 #include "../PlayerTypes.h"
+#include "../dewarp/Dewarper.h"
 #include "../ffmpeg/Scaler.h"
 
 #include <qwindowdefs.h>
 
 #include <mutex>
+#include <optional>
 
 namespace media {
 
@@ -19,6 +21,8 @@ public:
     void attachTo(WId window);
     void close();
     void configure(const QRectF& region, bool enabled, DrawHook hook);
+    /// A dewarped view shows the whole circle dewarped and no region; none shows the picture as it is.
+    void setDewarp(const std::optional<Dewarp>& dewarp);
     void refresh();
     /// What this view has scaled and drawn.
     FrameCounts counts() const;
@@ -43,15 +47,20 @@ public:
     void setViewport(const QSize& size, bool visible);
     Status takeStatus();
     Drawing takeDrawing();
-    /// Scales the newest frame on the calling thread, if it has not been scaled for the present view.
+    /// Scales the newest frame on the calling thread, if it has not been scaled for the present view and the view
+    /// is not dewarped.
     void catchUp();
 
 private:
     struct View {
         QSize size;
         QRectF region;
+        std::optional<Dewarp> dewarp;
 
-        bool operator==(const View& other) const { return size == other.size && region == other.region; }
+        bool operator==(const View& other) const
+        {
+            return size == other.size && region == other.region && dewarp == other.dewarp;
+        }
     };
 
     // What the surface has yet to look at, and how it will be told.
@@ -65,6 +74,7 @@ private:
 
     std::mutex m_renderMutex; // taken before m_mutex
     Scaler m_scaler;
+    Dewarper m_dewarper;
     QImage m_spareImage;
 
     std::mutex m_surfaceMutex;

@@ -174,6 +174,12 @@ void CMainViewContainer::SaveWorkState()
     CWorkStateSaver(GetScreens()).SaveWorkState();
 }
 
+void CMainViewContainer::SaveFisheyeWorkState()
+{
+    for (Page* page : GetScreens().pages())
+        page->SaveFisheyeWorkState();
+}
+
 void CMainViewContainer::RestoreState(int screen)
 {
     CWorkStateRestorer(GetScreens(), screen).RestoreState();

@@ -59,6 +59,8 @@ public:
     QPoint GetCameraStateWndPos(const QWidget* page);
 
     void SaveWorkState();
+    /// Every open page stores the fisheye state of its windows.
+    void SaveFisheyeWorkState();
     /// May run the event loop.
     void RestoreState(int screen);
 

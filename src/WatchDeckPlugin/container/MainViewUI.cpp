@@ -50,6 +50,11 @@ void CMainViewUI::StopWorking()
     m_pContainer->SaveWorkState();
 }
 
+void CMainViewUI::SaveFisheyeWorkState()
+{
+    m_pContainer->SaveFisheyeWorkState();
+}
+
 void CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
 {
     if (CMainViewMulit* page = m_pContainer->GetScreens().page(screen))

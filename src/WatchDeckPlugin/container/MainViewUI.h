@@ -38,6 +38,8 @@ public:
     void StartWorking(int screen);
     /// Saves the work of all screens; it goes on playing.
     void StopWorking();
+    /// Every open page stores the fisheye state of its windows.
+    void SaveFisheyeWorkState();
     void ShowForceDeleteCustomViewDlg(int screen);
 
 private:

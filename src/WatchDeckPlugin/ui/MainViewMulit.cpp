@@ -12,6 +12,7 @@
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
 #include "Page/PTZArea.h"
+#include "Page/PageFisheyeStates.h"
 #include "Page/PageOverlay.h"
 #include "Page/PlayAreaScreen.h"
 #include "Page/SpeakerPanels.h"
@@ -132,6 +133,7 @@ struct CMainViewMulit::Parts {
                        {ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget, ui.m_pToolStackedWidget, ui.m_pLabelName,
                         ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
     CCycleEditorPage cycleEditor{page, *ui.m_pStackedWidget};
+    CPageFisheyeStates fisheyeStates{context};
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
@@ -296,6 +298,7 @@ void CMainViewMulit::attach(CStreamPlayWindow& window)
             &CLiveViewRequests::onStreamChangedLiveview);
     m_parts->devices.AttachPlayWindow(window);
     m_parts->cameraState.AttachPlayWindow(window);
+    m_parts->fisheyeStates.Attach(window);
     CCycleControls* cycles = &m_parts->cycles;
     connect(&window, &CStreamPlayWindow::signalCycle, cycles, &CCycleControls::OnCycleBtnClicked);
     connect(&window, &CStreamPlayWindow::signalCyclePre, cycles, &CCycleControls::OnCyclePreBtnClicked);
@@ -313,6 +316,12 @@ void CMainViewMulit::detach(CStreamPlayWindow& window)
     window.disconnect(&m_parts->devices);
     window.disconnect(&m_parts->cameraState);
     window.disconnect(&m_parts->cycles);
+    m_parts->fisheyeStates.Detach(window);
+}
+
+void CMainViewMulit::SaveFisheyeWorkState()
+{
+    m_parts->area.SaveFisheyeStates();
 }
 
 void CMainViewMulit::CustomLayoutConfigChanged(LayoutChange change, SplitType splitType)

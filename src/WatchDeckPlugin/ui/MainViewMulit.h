@@ -65,6 +65,8 @@ public:
     void SetModel(CMainViewGroupModel* groupModel, CMainViewModel* viewModel);
     /// The windows become children of the play area.
     void SetPlayWindows(const QList<CStreamPlayWindow*>& windows);
+    /// Each window that shows a fisheye expansion stores its state.
+    void SaveFisheyeWorkState();
     /// Follows a change of the custom divisions that another page has made.
     void CustomLayoutConfigChanged(LayoutChange change, SplitType splitType);
     void ShowForceDeleteCustomViewDlg();

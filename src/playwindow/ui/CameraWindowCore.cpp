@@ -3,6 +3,7 @@
 #include "Alarm/CameraStateDisplay.h"
 #include "Alarm/CameraStateParentBar.h"
 #include "Alarm/DeviceRecordingMark.h"
+#include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
@@ -38,7 +39,8 @@ struct CCameraWindowCore::Parts {
           toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
           ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
           deviceRecording(cameraStates, controller),
-          thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen())
+          thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen()),
+          fisheye(window, surface, menu, controller, toolBarDock)
     {
     }
 
@@ -58,6 +60,7 @@ struct CCameraWindowCore::Parts {
     CWindowPtz ptz;
     CDeviceRecordingMark deviceRecording;
     CWindowThermometry thermometry;
+    CFisheyeExpansion fisheye;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -138,6 +141,11 @@ CWindowThermometry& CCameraWindowCore::Thermometry() const
     return m_pParts->thermometry;
 }
 
+CFisheyeExpansion& CCameraWindowCore::Fisheye() const
+{
+    return m_pParts->fisheye;
+}
+
 PictureMode CCameraWindowCore::Mode() const
 {
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
@@ -183,7 +191,9 @@ void CCameraWindowCore::StartInstantPlayback(ovixzentor::ICamera* camera, int se
 void CCameraWindowCore::SetSelected(bool selected)
 {
     m_bSelected = selected;
+    m_pParts->fisheye.SetSelected(selected);
     if (selected) {
+        m_pParts->fisheye.onFishRestorePTZ();
         emit SignalSelected();
         m_window.setFocus();
     }
@@ -202,6 +212,11 @@ void CCameraWindowCore::connectParts()
     connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this, [this](const CLiveViewEvent& event) {
         m_pParts->marks.OnLiveViewState(event.GetState());
         m_pParts->toolBarDock.Refresh();
+        // A reconnection ends the expansion; a new start of the stream brings the views back.
+        if (event.GetState() == LiveCore::StreamException)
+            m_pParts->fisheye.onCloseFisheye();
+        else if (event.GetState() == LiveCore::PlaySucceeded)
+            m_pParts->fisheye.onRefreshFisheye();
     });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopped, this, [this] {
         m_pParts->marks.OnLiveViewStopped();
@@ -216,6 +231,10 @@ void CCameraWindowCore::connectParts()
             &CWindowThermometry::OnManualThermometryAction);
     connect(&m_pParts->commands, &CLiveViewCommands::SignalTemperatureInfoRequested, &m_pParts->thermometry,
             &CWindowThermometry::OnTemperatureInfoAction);
+    connect(liveView, &CLiveViewPresenter::SignalLiveViewStopping, &m_pParts->fisheye,
+            &CFisheyeExpansion::onCloseFisheye);
+    m_pParts->commands.SetFisheye(&m_pParts->fisheye);
+    connect(&m_pParts->fisheye, &CFisheyeExpansion::SignalSelected, this, [this] { SetSelected(true); });
     connect(liveView, &CLiveViewPresenter::SignalLiveViewStopping, &m_pParts->ptz, &CWindowPtz::OnLiveViewStopping);
     connect(liveView, &CLiveViewPresenter::SignalChannelRemoved, this, &CCameraWindowCore::closeByButton);
     connect(&m_pParts->surface, &CPlayWindowSurface::SignalCloseClicked, this, &CCameraWindowCore::closeByButton);

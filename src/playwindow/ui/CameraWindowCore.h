@@ -14,6 +14,7 @@
 #include <vector>
 
 class CCameraStateDisplay;
+class CFisheyeExpansion;
 class CLiveViewCommands;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
@@ -58,6 +59,7 @@ public:
     CPlayWindowToolBarDock& ToolBarDock() const;
     CWindowPtz& Ptz() const;
     CWindowThermometry& Thermometry() const;
+    CFisheyeExpansion& Fisheye() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;

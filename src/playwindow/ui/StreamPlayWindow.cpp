@@ -2,6 +2,7 @@
 
 #include "Alarm/CameraStateDisplay.h"
 #include "CameraWindowCore.h"
+#include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
 #include "Playback/InstantPlaybackPresenter.h"
@@ -43,6 +44,14 @@ void CStreamPlayWindow::connectCore()
     connect(core, &CCameraWindowCore::SignalSelected, this, &CStreamPlayWindow::SignalPlayWindowSelected);
     connect(core, &CCameraWindowCore::SignalClosedByButton, this, &CStreamPlayWindow::SignalPlayClosedByBtn);
     connect(core, &CCameraWindowCore::SignalDoubleClicked, this,
+            &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick);
+
+    const CFisheyeExpansion* fisheye = &core->Fisheye();
+    connect(fisheye, &CFisheyeExpansion::signalSetFisheyeInfo, this, &CStreamPlayWindow::signalSetFisheyeInfo);
+    connect(fisheye, &CFisheyeExpansion::signalGetFisheyeInfo, this, &CStreamPlayWindow::signalGetFisheyeInfo);
+    connect(fisheye, &CFisheyeExpansion::signalIsCycle, this, &CStreamPlayWindow::signalIsCycle);
+    connect(fisheye, &CFisheyeExpansion::signalGetMaximized, this, &CStreamPlayWindow::signalGetMaximized);
+    connect(fisheye, &CFisheyeExpansion::SignalDoubleClick, this,
             &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick);
 
     const CLiveViewPresenter* liveView = &core->LiveView();
@@ -88,6 +97,17 @@ void CStreamPlayWindow::connectCore()
 void CStreamPlayWindow::SetWndIndex(int index)
 {
     m_pCore->Drag().SetWndIndex(index);
+    m_pCore->Fisheye().SetWindowNumber(index);
+}
+
+bool CStreamPlayWindow::isFisheyeShow() const
+{
+    return m_pCore->Fisheye().isFisheyeShow();
+}
+
+void CStreamPlayWindow::getFisheyeInfo()
+{
+    m_pCore->Fisheye().SaveFisheyeInfo();
 }
 
 int CStreamPlayWindow::GetWindowIndex() const

@@ -3,6 +3,7 @@
 // and none of them knows this one.
 #pragma once
 
+#include <DewarpPane/FisheyeStateInfo.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ovixzentor/AlarmType.h>
 #include <ovixzentor/Guid.h>
@@ -123,6 +124,10 @@ public:
     bool InsertCycleCamera(const std::string& cameraGuid, unsigned position);
     CLiveViewMenuMgr* GetLiveViewMenuMgr() const;
 
+    // While the fisheye expansion shows, its state can be saved through the page.
+    bool isFisheyeShow() const;
+    void getFisheyeInfo();
+
 signals:
     void SignalPlayWindowSelected();
     void SignalExchangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
@@ -152,6 +157,12 @@ signals:
     // True while the recorded picture of an instant playback shows in place of the live one.
     void SignalPlayTypeChanged(bool bPlayback);
     void SignalUpdatePlaybackSoundState();
+    // The page stores the fisheye expansion's state of a window and camera, and gives it back; the window reads
+    // the record after the call. The page also answers whether a cycle forbids the expansion.
+    void signalSetFisheyeInfo(dewarppane::FisheyeStateInfo& state);
+    void signalGetFisheyeInfo(dewarppane::FisheyeStateInfo& state);
+    void signalIsCycle(bool* cycling);
+    void signalGetMaximized(bool* maximized, bool* fullScreen);
 
 protected:
     bool event(QEvent* event) override;

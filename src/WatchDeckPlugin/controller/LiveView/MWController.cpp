@@ -455,4 +455,12 @@ bool CMWController::isSmall(const CStreamPlayWindow* window) const
            && !m_pLayoutMgr->Maximized(window);
 }
 
+void CMWController::SaveFisheyeStates() const
+{
+    for (CStreamPlayWindow* window : m_windows) {
+        if (window->isFisheyeShow())
+            window->getFisheyeInfo();
+    }
+}
+
 } // namespace WatchDeckPlugin

@@ -39,6 +39,8 @@ public:
     /// Lays the windows out and selects the first. They stay the caller's, and none of them is null.
     void SetPlayWindowList(const PlayWindows& windows);
     PlayWindows GetPlayWindows() const { return m_windows; }
+    /// Each window whose fisheye expansion shows asks the page to store its state.
+    void SaveFisheyeStates() const;
     /// Empty when the area has too few windows for the division.
     PlayWindows GetPlayWindowsForSplit(SplitType type) const;
     CStreamPlayWindow* GetPlayWindowByIndex(int windowIndex) const;

@@ -4,6 +4,7 @@
 
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 
 #include <algorithm>
 
@@ -12,14 +13,39 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,  Menu::ActionCapture,       Menu::ActionCaptureModes,      Menu::ActionRecord,
-    Menu::ActionStreamType,    Menu::ActionSound,         Menu::ActionRemoteConfig,      Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,      Menu::ActionFireSource,    Menu::ActionShieldedArea,      Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,       Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio,     Menu::ActionChannelVoiceTalk,
-    Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,         Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAutoTracking,      Menu::ActionCancelAlarm,
-    Menu::ActionAlarmOutput,   Menu::ActionCameraStatus,  Menu::ActionManualThermometry, Menu::ActionTemperatureInfo,
+    Menu::ActionStopLiveView,
+    Menu::ActionCapture,
+    Menu::ActionCaptureModes,
+    Menu::ActionRecord,
+    Menu::ActionStreamType,
+    Menu::ActionSound,
+    Menu::ActionRemoteConfig,
+    Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,
+    Menu::ActionFireSource,
+    Menu::ActionShieldedArea,
+    Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,
+    Menu::ActionPtzControl,
+    Menu::ActionDigitalZoom,
+    Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView,
+    Menu::ActionTwoWayAudio,
+    Menu::ActionIpTwoWayAudio,
+    Menu::ActionChannelVoiceTalk,
+    Menu::ActionCycle,
+    Menu::ActionCyclePre,
+    Menu::ActionCycleNext,
+    Menu::ActionCycleTime,
+    Menu::ActionCycleTimePre,
+    Menu::ActionCycleTimeNext,
+    Menu::ActionAutoTracking,
+    Menu::ActionCancelAlarm,
+    Menu::ActionAlarmOutput,
+    Menu::ActionCameraStatus,
+    Menu::ActionManualThermometry,
+    Menu::ActionTemperatureInfo,
+    Menu::ActionFisheyeExpansion,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -64,8 +90,14 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
     case Menu::ActionStopLiveView:
         return emit SignalStopRequested();
     case Menu::ActionCapture:
+        if (m_pFisheye && m_pFisheye->isFisheyeShow())
+            return m_pFisheye->onFisheyeSnapshot();
         m_controller.StartCapture();
         return;
+    case Menu::ActionFisheyeExpansion:
+        if (!m_pFisheye)
+            return;
+        return m_pFisheye->isFisheyeShow() ? m_pFisheye->onCloseFisheye() : m_pFisheye->onShowFisheye();
     case Menu::ActionCustomCapture:
         m_controller.CustomCapture();
         return;

@@ -8,6 +8,7 @@
 #include <ovixzentor/Guid.h>
 #include <playwindow/controller/LiveView/LiveViewVoiceTalk.h>
 
+class CFisheyeExpansion;
 class CLiveViewController;
 class CPictureMarks;
 
@@ -21,6 +22,8 @@ public:
 
     // Leaves out the actions that would do nothing here; instant playback is there only for a window that offers it.
     static QList<ActionType> Supported(const QList<ActionType>& actions, bool instantPlayback);
+    /// Entry 23 opens and closes it, and a snapshot while it shows takes its views.
+    void SetFisheye(CFisheyeExpansion* fisheye) { m_pFisheye = fisheye; }
 
 signals:
     void SignalStopRequested();
@@ -55,4 +58,5 @@ private:
     CLiveViewController& m_controller;
     CPictureMarks& m_marks;
     CLiveViewDeviceActions m_deviceActions;
+    CFisheyeExpansion* m_pFisheye = nullptr;
 };

@@ -170,6 +170,15 @@ public:
 
     /// For the collaborators' factories and the tests.
     Ui_CPTZControlClass& Form() const { return *m_ui; }
+    /// The collaborator of that class, or null; the play window reaches the fisheye presets and patrols this way.
+    template <class Part> Part* FindPart() const
+    {
+        for (const auto& part : m_parts) {
+            if (auto* found = dynamic_cast<Part*>(part.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
 public slots:
     void OnTabChanged(int index);

@@ -2,11 +2,13 @@
 #include "WindowPtz.h"
 
 #include <playwindow/ui/CameraWindowCore.h>
+#include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
 void CStreamPlayWindow::SetPtzControlWnd(CPTZControlWnd* panel)
 {
     m_pCore->Ptz().SetPtzControlWnd(panel);
+    m_pCore->Fisheye().SetPtzControlWnd(panel);
 }
 
 CPTZControlWnd* CStreamPlayWindow::GetPtzControlWnd() const

@@ -122,7 +122,8 @@ void CPlayWindowsPtzMgr::refresh(CStreamPlayWindow* window)
         return;
     }
 
-    panel->SetFishEyeMode(false);
+    // A window that shows its fisheye expansion is steered in its dewarped views.
+    panel->SetFishEyeMode(window->isFisheyeShow());
     panel->SetPatrolFrameVisible(true, camera->getResourceRecord().iKind != kKindWithoutPatrols);
     panel->SetCamera(camera, live->GetLumoSession());
     const bool allowed =

@@ -161,9 +161,9 @@ TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
     ASSERT_TRUE(barOf(window)->isVisible());
     EXPECT_EQ(barOf(window)->geometry(), QRect(1, 300 - 24, 400, 24));
     EXPECT_FALSE(barOf(window)->TimeSlider()->isVisible());
-    // Alarm outputs, exhaust gas, shielded area and fire, then the basic buttons. What has no command yet has no
-    // button.
-    EXPECT_THAT(right(window), ElementsAre("25", "23", "22", "17", "|", "1", "2", "4", "5", "6", "15"));
+    // Alarm outputs, exhaust gas, shielded area, fire and the fisheye expansion, then the basic buttons. What has no
+    // command yet has no button.
+    EXPECT_THAT(right(window), ElementsAre("25", "23", "22", "17", "7", "|", "1", "2", "4", "5", "6", "15"));
 
     window.resize(402, 200);
     EXPECT_EQ(barOf(window)->geometry(), QRect(1, 200 - 24, 400, 24));
@@ -278,11 +278,11 @@ TEST_F(WindowToolBar, TheHostsChoiceOfButtonsReachesEveryWindow)
     setToolbar(toolbar);
     EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 0; }));
     send(*windows[1], QEvent::Enter);
-    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "|", "2", "4", "5", "6", "15"));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "7", "|", "2", "4", "5", "6", "15"));
 
     setToolbar({});
     EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 2; }));
-    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "|", "1", "2", "4", "5", "6", "15"));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "7", "|", "1", "2", "4", "5", "6", "15"));
 
     // The button is the menu's command, and the press selects its window first.
     const std::size_t before = site.fileRecords().size();

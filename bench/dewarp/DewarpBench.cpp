@@ -1,0 +1,277 @@
+// A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against what FFmpeg's
+// v360 filter alone needs for the same frames, and against FFmpeg decoding and dewarping them alone, in the same run.
+
+#include <devices/Fisheye.h>
+#include <floor/Floor.h>
+#include <floor/Verdict.h>
+#include <media/Player.h>
+#include <media/ffmpeg/Ffmpeg.h>
+#include <support/Wait.h>
+#include <video/RtspServer.h>
+
+extern "C" {
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+}
+
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace std::chrono_literals;
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr QSize kScreen{1600, 900};
+constexpr QSize kPicture{1920, 1080};
+constexpr QSize kView{1280, 720};
+constexpr int kFrameRate = 25;
+constexpr int kClipFrames = 50;
+constexpr int kBitRate = 4'000'000;
+constexpr auto kWarmUp = 2s;
+constexpr auto kMeasuredTime = 10s;
+constexpr double kMeasuredCpuSeconds = 3;
+constexpr double kMostRatio = 1.5; // against the filter alone
+constexpr double kLeastDrawnPercent = 95;
+
+/// The PTZ view that the benchmark dewarps: 40 degrees down towards the wall with the blue pillar.
+media::Dewarp ptzView()
+{
+    media::Dewarp dewarp;
+    dewarp.pan = 90;
+    dewarp.tilt = 40;
+    return dewarp;
+}
+
+// The room, with a square that runs round it, so that every picture differs as a camera's do.
+test::Clip fisheyeClip()
+{
+    const QImage room = devices::paintFisheyeRoom(kPicture);
+    const auto paint = [&](int number) {
+        QImage picture = room;
+        QPainter painter(&picture);
+        const double angle = 2 * M_PI * number / kClipFrames;
+        const QPointF centre(kPicture.width() / 2.0 + 300 * std::cos(angle),
+                             kPicture.height() / 2.0 + 300 * std::sin(angle));
+        painter.fillRect(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)), Qt::darkGreen);
+        return picture;
+    };
+    return test::encodeClip({media::VideoCodec::H264, kPicture, kFrameRate}, kClipFrames, paint,
+                            {kClipFrames, kBitRate, true});
+}
+
+// FFmpeg alone: a decoder, the v360 filter with the engine's options, and the conversion to the window's pixels.
+class PlainDewarper {
+public:
+    PlainDewarper() : m_decoder(avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264)))
+    {
+        m_decoder->thread_count = 1;
+        avcodec_open2(m_decoder.get(), nullptr, nullptr);
+    }
+    PlainDewarper(const PlainDewarper&) = delete;
+    PlainDewarper& operator=(const PlainDewarper&) = delete;
+    ~PlainDewarper()
+    {
+        avfilter_graph_free(&m_graph);
+        sws_freeContext(m_scaler);
+    }
+
+    /// The decoded pictures, for the filter alone.
+    std::vector<media::FramePtr> decode(const test::Clip& clip)
+    {
+        std::vector<media::FramePtr> frames;
+        for (const media::Packet& packet : clip.packets) {
+            send(packet);
+            for (media::FramePtr frame(av_frame_alloc()); avcodec_receive_frame(m_decoder.get(), frame.get()) >= 0;
+                 frame.reset(av_frame_alloc()))
+                frames.push_back(std::move(frame));
+        }
+        return frames;
+    }
+
+    /// Only the filter. Returns the pictures that came out.
+    int dewarp(AVFrame& frame)
+    {
+        if (!m_graph && !prepare(frame))
+            return 0;
+        if (av_buffersrc_add_frame_flags(m_source, &frame, AV_BUFFERSRC_FLAG_KEEP_REF) < 0)
+            return 0;
+        int frames = 0;
+        for (; av_buffersink_get_frame(m_sink, m_dewarped.get()) >= 0; ++frames)
+            av_frame_unref(m_dewarped.get());
+        return frames;
+    }
+
+    /// Decoding, the filter and the conversion. Returns the pictures that came out.
+    int play(const media::Packet& packet)
+    {
+        send(packet);
+        int frames = 0;
+        while (avcodec_receive_frame(m_decoder.get(), m_decoded.get()) >= 0) {
+            if (!m_graph && !prepare(*m_decoded))
+                return 0;
+            if (av_buffersrc_add_frame_flags(m_source, m_decoded.get(), 0) < 0)
+                return frames;
+            for (; av_buffersink_get_frame(m_sink, m_dewarped.get()) >= 0; ++frames) {
+                m_scaler = sws_getCachedContext(m_scaler, kView.width(), kView.height(),
+                                                AVPixelFormat(m_dewarped->format), kView.width(), kView.height(),
+                                                AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+                m_rgb->format = AV_PIX_FMT_RGB32;
+                m_rgb->width = kView.width();
+                m_rgb->height = kView.height();
+                sws_scale_frame(m_scaler, m_rgb.get(), m_dewarped.get());
+                av_frame_unref(m_rgb.get());
+                av_frame_unref(m_dewarped.get());
+            }
+        }
+        return frames;
+    }
+
+private:
+    void send(const media::Packet& packet)
+    {
+        m_packet->data = reinterpret_cast<uint8_t*>(const_cast<char*>(packet.data.constData()));
+        m_packet->size = packet.data.size();
+        avcodec_send_packet(m_decoder.get(), m_packet.get());
+    }
+
+    bool prepare(const AVFrame& frame)
+    {
+        m_graph = avfilter_graph_alloc();
+        m_graph->nb_threads = 1;
+        const std::string source = "video_size=" + std::to_string(frame.width) + "x" + std::to_string(frame.height)
+                                   + ":pix_fmt=" + std::to_string(frame.format) + ":time_base=1/25";
+        AVFilterInOut* inputs = avfilter_inout_alloc();
+        AVFilterInOut* outputs = avfilter_inout_alloc();
+        bool made = avfilter_graph_create_filter(&m_source, avfilter_get_by_name("buffer"), "in", source.c_str(),
+                                                 nullptr, m_graph)
+                        >= 0
+                    && avfilter_graph_create_filter(&m_sink, avfilter_get_by_name("buffersink"), "out", nullptr,
+                                                    nullptr, m_graph)
+                           >= 0;
+        if (made) {
+            outputs->name = av_strdup("in");
+            outputs->filter_ctx = m_source;
+            inputs->name = av_strdup("out");
+            inputs->filter_ctx = m_sink;
+            const std::string filter = "v360=" + media::v360Options(ptzView(), {frame.width, frame.height}, kView);
+            made = avfilter_graph_parse_ptr(m_graph, filter.c_str(), &inputs, &outputs, nullptr) >= 0
+                   && avfilter_graph_config(m_graph, nullptr) >= 0;
+        }
+        avfilter_inout_free(&inputs);
+        avfilter_inout_free(&outputs);
+        return made;
+    }
+
+    media::CodecPtr m_decoder;
+    AVFilterGraph* m_graph = nullptr;
+    AVFilterContext* m_source = nullptr;
+    AVFilterContext* m_sink = nullptr;
+    SwsContext* m_scaler = nullptr;
+    media::PacketPtr m_packet{av_packet_alloc()};
+    media::FramePtr m_decoded{av_frame_alloc()};
+    media::FramePtr m_dewarped{av_frame_alloc()};
+    media::FramePtr m_rgb{av_frame_alloc()};
+};
+
+struct Floors {
+    double filter; // v360 alone, per picture
+    double plain;  // decoding, v360 and the conversion, per picture
+};
+
+Floors measureFloors(const test::Clip& clip)
+{
+    Floors floors{};
+    {
+        PlainDewarper filter;
+        std::vector<media::FramePtr> frames = filter.decode(clip);
+        const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        double spent = 0;
+        int64_t count = 0;
+        while (spent < kMeasuredCpuSeconds) {
+            for (const media::FramePtr& frame : frames)
+                count += filter.dewarp(*frame);
+            spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
+        }
+        floors.filter = spent / double(count);
+    }
+    PlainDewarper plain;
+    const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    double spent = 0;
+    int64_t count = 0;
+    while (spent < kMeasuredCpuSeconds) {
+        for (const media::Packet& packet : clip.packets)
+            count += plain.play(packet);
+        spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
+    }
+    floors.plain = spent / double(count);
+    return floors;
+}
+
+void runEventLoop(Clock::duration duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(duration), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void dewarpedView(benchmark::State& state)
+{
+    const test::Clip clip = fisheyeClip();
+    const Floors before = measureFloors(clip);
+
+    double cpuPerFrame = 0;
+    double drawnPercent = 0;
+    {
+        const test::RtspServer server({{"fisheye", clip}});
+        QWidget window;
+        window.setGeometry(QRect({}, kView));
+        window.show();
+        media::Player player;
+        // The player's own window is none, so that only the dewarped view costs.
+        player.start(server.address("fisheye"), 0, nullptr);
+        player.addView(window.winId(), ptzView());
+        if (!test::waitUntil([&] { return player.frameCounts().drawn > 0; }))
+            return giveUp(state, "the view shows nothing");
+        runEventLoop(kWarmUp);
+
+        const auto begin = Clock::now();
+        const media::FrameCounts countsBefore = player.frameCounts();
+        const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        for ([[maybe_unused]] auto iteration : state)
+            runEventLoop(kMeasuredTime);
+        const media::FrameCounts counts = player.frameCounts();
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        cpuPerFrame =
+            (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / double(counts.decoded - countsBefore.decoded);
+        drawnPercent = 100 * double(counts.drawn - countsBefore.drawn) / (kFrameRate * seconds);
+        player.stop();
+    }
+    media::waitForStoppedPlayers();
+
+    // The speed of a processor drifts, so the floors are taken on both sides of the measurement.
+    const Floors after = measureFloors(clip);
+    const double filter = (before.filter + after.filter) / 2;
+    const double plain = (before.plain + after.plain) / 2;
+    state.counters = {{"cpu/v360", cpuPerFrame / filter}, {"cpu/plain", cpuPerFrame / plain},
+                      {"cpu_ms", cpuPerFrame * 1000},     {"v360_ms", filter * 1000},
+                      {"plain_ms", plain * 1000},         {"drawn_%", drawnPercent}};
+    judge(state, cpuPerFrame / filter <= kMostRatio && drawnPercent >= kLeastDrawnPercent);
+}
+
+BENCHMARK(dewarpedView)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv)
+{
+    return bench::runWithinLimits(argc, argv, bench::kScreen);
+}

@@ -1,0 +1,261 @@
+#include "../PlayWindowFixture.h"
+
+#include <DewarpPane/DewarpPane.h>
+#include <DewarpPane/FishEyeModeFrame.h>
+#include <UtilityKit/UserDataPath.h>
+#include <devices/DeviceRegistry.h>
+#include <playwindow/ui/Fisheye/FisheyeExpansion.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
+#include <support/ModalBoxes.h>
+#include <support/Operator.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+using namespace testing;
+using Log = ScreenModelKit::OperationLog;
+using dewarppane::DewarpPane;
+using dewarppane::FishEyeModeFrame;
+using dewarppane::FisheyeStateInfo;
+
+TEST(FisheyeCapturePrefix, KeepsOrdinaryNamesAndLeadsNoFileOutOfTheFolder)
+{
+    const struct {
+        const char* localName;
+        const char* name;
+        const char* prefix;
+    } cases[] = {
+        {"Gate", "Gate", "Gate_Gate"},
+        {"Hall", "Fisheye 1.2", "Hall_Fisheye 1.2"},
+        {"../Dock", "A/1", ".._Dock_A_1"},
+        {"Yard\\North", "..\\..\\x", "Yard_North_.._.._x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFisheyeExpansion::CapturePrefix(c.localName, c.name).toStdString(), c.prefix);
+}
+
+class FisheyeExpansion : public PlayWindowFixture {
+protected:
+    FisheyeExpansion()
+    {
+        devices::DeviceSpec spec = site.device("Gate").spec();
+        spec.channels.front().ptz = devices::PtzKind::FisheyeView;
+        devices::CDeviceRegistry::Instance()->add(spec);
+        site.device("Gate").playbackAbilities().adjust([](devices::PlaybackAbilities& lens) { lens.fisheye = true; });
+        site.device("Gate").playbackAbilities().adjust([](devices::PlaybackAbilities& lens) { lens.fisheye = true; });
+        // The page's store of expansion states, and its answer whether a cycle runs.
+        QObject::connect(fisheye.get(), &CStreamPlayWindow::signalSetFisheyeInfo, [this](FisheyeStateInfo& state) {
+            saved[{state.windowNo, state.cameraGuid}] = state;
+        });
+        QObject::connect(fisheye.get(), &CStreamPlayWindow::signalGetFisheyeInfo, [this](FisheyeStateInfo& state) {
+            const auto found = saved.find({state.windowNo, state.cameraGuid});
+            if (found != saved.end())
+                state = found->second;
+        });
+        QObject::connect(fisheye.get(), &CStreamPlayWindow::signalIsCycle,
+                         [this](bool* cycling) { *cycling = pageCycles; });
+        fisheye->SetWndIndex(3);
+    }
+
+    void playFisheye()
+    {
+        states.clear();
+        ASSERT_TRUE(fisheye->StartLiveView(guid(), ovixzentor::Stream::MainStream, false));
+        await(LiveCore::PlaySucceeded);
+    }
+
+    void trigger(Menu::LiveViewActionType type) { fisheye->GetLiveViewMenuMgr()->GetAction(type)->trigger(); }
+    DewarpPane* pane() const { return fisheye->findChild<DewarpPane*>(); }
+    FishEyeModeFrame* modeFrame() const { return fisheye->findChild<FishEyeModeFrame*>(); }
+
+    std::unique_ptr<CStreamPlayWindow> fisheye = windowWith(
+        {Menu::ActionStopLiveView, Menu::ActionCapture, Menu::ActionPtzControl, Menu::ActionFisheyeExpansion});
+    std::map<std::pair<int, std::string>, FisheyeStateInfo> saved;
+    bool pageCycles = false;
+    const std::string snapshots = utilkitlib::CUserDataPath::Instance()->snapshotPath();
+};
+
+TEST_F(FisheyeExpansion, EntryTwentyThreeOpensTheViewsOverThePictureAndClosesThem)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    ASSERT_TRUE(fisheye->isFisheyeShow());
+    ASSERT_TRUE(pane());
+    EXPECT_TRUE(pane()->isVisible());
+    EXPECT_EQ(pane()->geometry(), fisheye->rect());
+    EXPECT_EQ(fisheye->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(modeFrame()->isVisible()) << "the mode chooser waits for its button";
+
+    trigger(Menu::ActionFisheyeExpansion);
+    EXPECT_FALSE(fisheye->isFisheyeShow());
+    EXPECT_EQ(fisheye->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_FALSE(modeFrame());
+}
+
+TEST_F(FisheyeExpansion, OpensNothingWithoutAPictureOrWhileACycleRuns)
+{
+    trigger(Menu::ActionFisheyeExpansion);
+    EXPECT_FALSE(fisheye->isFisheyeShow());
+
+    playFisheye();
+    pageCycles = true;
+    trigger(Menu::ActionFisheyeExpansion);
+    EXPECT_FALSE(fisheye->isFisheyeShow());
+    EXPECT_FALSE(pane());
+}
+
+TEST_F(FisheyeExpansion, ClosingSavesTheStateFirstAndReopeningGivesItBack)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    pane()->setExpandType(8);
+    pane()->setPTZ({120, 30, 2});
+    fisheye->StopLiveView();
+    EXPECT_FALSE(fisheye->isFisheyeShow()) << "the stop ends the expansion";
+
+    const FisheyeStateInfo& state = saved.at({3, guid()});
+    EXPECT_EQ(state.expandType, 8);
+    ASSERT_THAT(state.subWindows, SizeIs(4));
+    EXPECT_FLOAT_EQ(state.subWindows.front().x, 120);
+    EXPECT_FLOAT_EQ(state.subWindows.front().z, 2);
+
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    ASSERT_TRUE(pane());
+    EXPECT_EQ(pane()->expandType(), 8);
+    EXPECT_FLOAT_EQ(pane()->getPTZ().x, 120);
+    EXPECT_FLOAT_EQ(pane()->getPTZ().y, 30);
+}
+
+TEST_F(FisheyeExpansion, AStreamExceptionClosesItAndTheWindowsOwnStateIsKeptApart)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    pane()->setExpandType(1);
+    reportOn(*fisheye, guid(), LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    EXPECT_FALSE(fisheye->isFisheyeShow());
+    EXPECT_EQ(saved.at({3, guid()}).expandType, 1);
+    EXPECT_EQ(saved.count({1, guid()}), 0U);
+}
+
+TEST_F(FisheyeExpansion, ThePanelSteersTheViewsOnlyOfTheSelectedWindow)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    fisheye->SetPtzControlWnd(&panel);
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    EXPECT_TRUE(panel.IsFishEyeMode());
+    pane()->setExpandType(7);
+    const float start = pane()->getPTZ().x;
+
+    fisheye->SetPlayWindowSelected(false);
+    emit panel.SignalPTZControlStart(dewarppane::PTZCtrlCmd::Right, 4);
+    EXPECT_FLOAT_EQ(pane()->getPTZ().x, start);
+
+    fisheye->SetPlayWindowSelected(true);
+    emit panel.SignalPTZControlStart(dewarppane::PTZCtrlCmd::Right, 4);
+    const float moved = pane()->getPTZ().x;
+    EXPECT_GT(moved, start);
+    // Held, the direction goes on every 30 ms until it is released.
+    EXPECT_TRUE(test::waitUntil([&] { return pane()->getPTZ().x > moved; }));
+    emit panel.SignalPTZControlStop();
+    const float stopped = pane()->getPTZ().x;
+    test::settle();
+    EXPECT_FLOAT_EQ(pane()->getPTZ().x, stopped);
+
+    trigger(Menu::ActionFisheyeExpansion);
+    EXPECT_FALSE(panel.IsFishEyeMode());
+    fisheye->SetPtzControlWnd(nullptr);
+}
+
+TEST_F(FisheyeExpansion, ThePagesPanelStaysInFisheyeModeWhenTheExpandedWindowIsSelectedAgain)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    CPlayWindowsPtzMgr panels(&page);
+    panels.SetPTZControlWnd(&panel);
+    panels.SetPlayWindows({fisheye.get()});
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    EXPECT_TRUE(panel.IsFishEyeMode());
+
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    EXPECT_FALSE(panel.IsFishEyeMode());
+    panels.ClearPlayWindows();
+}
+
+TEST_F(FisheyeExpansion, ASnapshotOfTheViewsIsShownRegisteredAndLogged)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    pane()->setExpandType(7);
+    const size_t records = site.fileRecords().size();
+    const std::vector<Log> earlier = test::operationCodes();
+    const auto logged = static_cast<size_t>(std::count(earlier.begin(), earlier.end(), Log::Snapshot));
+    trigger(Menu::ActionCapture);
+
+    ASSERT_THAT(site.fileRecords(), SizeIs(records + 1));
+    const std::string name = site.fileRecords().back().fileName;
+    EXPECT_THAT(name, StartsWith("Gate_Gate_"));
+    EXPECT_TRUE(QFile::exists(QDir(QString::fromStdString(snapshots)).filePath(QString::fromStdString(name))));
+    EXPECT_TRUE(notices.saw(QString::fromStdString(name)));
+    const std::vector<Log> codes = test::operationCodes();
+    EXPECT_EQ(static_cast<size_t>(std::count(codes.begin(), codes.end(), Log::Snapshot)), logged + 1);
+}
+
+TEST_F(FisheyeExpansion, ASnapshotThatWritesNoFileShowsRegistersAndLogsNothing)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    const size_t records = site.fileRecords().size();
+    const std::vector<Log> before = test::operationCodes();
+    // Hidden, no view has a picture to give.
+    pane()->hide();
+    trigger(Menu::ActionCapture);
+    EXPECT_THAT(site.fileRecords(), SizeIs(records));
+    EXPECT_EQ(test::operationCodes(), before);
+    EXPECT_FALSE(notices.saw("Gate_Gate_"));
+}
+
+TEST_F(FisheyeExpansion, ANewMountTypeIsWrittenToTheDeviceOffTheGuiThread)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    const struct {
+        dewarppane::MountType::Type mount;
+        uint8_t written;
+    } cases[] = {
+        {dewarppane::MountType::Wall, 2}, {dewarppane::MountType::Desktop, 1}, {dewarppane::MountType::Ceiling, 0}};
+    for (const auto& c : cases) {
+        emit modeFrame()->signalMountChanged(c.mount);
+        EXPECT_TRUE(test::waitUntil([&] {
+            return site.device("Gate").playbackAbilities().state().fisheyeMount == c.written;
+        })) << "mount "
+            << c.mount;
+        EXPECT_EQ(pane()->mountType(), c.mount);
+    }
+}
+
+TEST_F(FisheyeExpansion, APatrolOutsideThePtzModesNamesThemAndIsStillTried)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    fisheye->SetPtzControlWnd(&panel);
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    pane()->setExpandType(3);
+    test::ModalBoxes boxes(QDialog::Accepted);
+    emit panel.SignalRunPratrol();
+    EXPECT_TRUE(test::waitUntil([&] { return boxes.saw("PleaseUseTheCruiseFunctionInTheFollowingMode"); }));
+    EXPECT_TRUE(boxes.saw("Panorama+8PTZ"));
+    EXPECT_FALSE(pane()->isCurise()) << "mode 3 has no PTZ view to patrol";
+    fisheye->SetPtzControlWnd(nullptr);
+}
+
+} // namespace
