@@ -112,7 +112,8 @@ TEST(DomeScene, ATrackingDomeKeepsItsMovingTargetInTheMiddleOfThePicture)
     channel.ptz = PtzKind::Dome;
     channel.autoTracking = true;
     CConnection connection(true);
-    ChannelFeatures features(connection);
+    CCloudSessions cloud(connection);
+    ChannelFeatures features(connection, cloud);
     const QSize size(320, 180);
     CScene scene(channel, size);
 
