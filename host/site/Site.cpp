@@ -58,6 +58,8 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
         }
     }
     for (const GroupDescription& group : description.groups) {
+        for (const AudioInputDescription& input : group.audioInputs)
+            m_groups->addAudioInput(groupGuidFor(group.name), input);
         for (const SpeakerDeviceDescription& device : group.speakerDevices)
             m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
     }
@@ -70,6 +72,8 @@ CSite::~CSite()
     m_recorders.clear();
     for (const CCamera* camera : m_groups->cameras())
         devices::CDeviceRegistry::Instance()->remove(camera->getDeviceGUID());
+    for (const CAudioInput* input : m_groups->audioInputs())
+        devices::CDeviceRegistry::Instance()->remove(input->getDeviceGUID());
     for (const CSpeaker* speaker : m_groups->speakers())
         devices::CDeviceRegistry::Instance()->remove(speaker->getDeviceGUID());
 }

@@ -12,6 +12,9 @@ enum class Scenery { Street, Park, Harbour, Hall };
 /// What a channel can turn: nothing, a dome's own head, or the dewarped view of a fisheye lens.
 enum class PtzKind { None, Dome, FisheyeView };
 
+/// What a simulated audio input hears.
+enum class AudioSignal { Tone, Speech };
+
 struct ChannelSpec {
     int number = 1;
     /// The GUID by which the platform knows the channel: the camera's element GUID.
@@ -42,6 +45,9 @@ struct ChannelSpec {
     /// that is one speaker.
     bool isSpeaker = false;
     std::string speakerId;
+    /// The channel is an audio input, which has sound and no picture.
+    bool isAudioInput = false;
+    AudioSignal sound = AudioSignal::Tone;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };
