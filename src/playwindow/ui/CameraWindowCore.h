@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CAudioOnlyPresenter;
 class CCameraStateDisplay;
 class CLiveViewCommands;
 class CLiveViewController;
@@ -56,6 +57,7 @@ public:
     CPointerRouter& Pointer() const;
     CPlayWindowToolBarDock& ToolBarDock() const;
     CWindowPtz& Ptz() const;
+    CAudioOnlyPresenter& AudioOnly() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;

@@ -1,6 +1,8 @@
 #include "StreamPlayWindow.h"
 
 #include "Alarm/CameraStateDisplay.h"
+#include "Audio/AudioOnlyPresenter.h"
+#include "Audio/AudioStreamPlayWnd.h"
 #include "CameraWindowCore.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
@@ -47,6 +49,8 @@ void CStreamPlayWindow::connectCore()
 
     const CLiveViewPresenter* liveView = &core->LiveView();
     connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
+            &CStreamPlayWindow::SignalUpdateLiveViewState);
+    connect(&core->AudioOnly(), &CAudioOnlyPresenter::SignalUpdateLiveViewState, this,
             &CStreamPlayWindow::SignalUpdateLiveViewState);
     connect(liveView, &CLiveViewPresenter::signalUploadPrevieErrorCode, this,
             &CStreamPlayWindow::signalUploadPrevieErrorCode);
@@ -169,6 +173,7 @@ bool CStreamPlayWindow::StartLiveView(const std::string& strCameraGuid, int iStr
 void CStreamPlayWindow::StopLiveView()
 {
     m_pCore->SwitchTo(PictureMode::LiveView);
+    m_pCore->AudioOnly().Close();
     m_pCore->LiveView().StopLiveView();
 }
 
@@ -192,6 +197,24 @@ void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
     if (camera && camera->getGUID() == strCameraGuid)
         m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->LiveView().RemoveCamera(strCameraGuid);
+}
+
+OvixPlayWindow::AudioStreamPlayWnd* CStreamPlayWindow::GetAudioStreamPlayWnd()
+{
+    return m_pCore->AudioOnly().Pane();
+}
+
+bool CStreamPlayWindow::IsAudioPreview() const
+{
+    return m_pCore->AudioOnly().IsAudioPreview();
+}
+
+void CStreamPlayWindow::RemoveAudioInput(const std::string& strGuid)
+{
+    const OvixPlayWindow::AudioStreamPlayWnd* pane = m_pCore->AudioOnly().ExistingPane();
+    const ovixzentor::IAudioInput* input = pane ? pane->GetAudioInput() : nullptr;
+    if (input && input->getGUID() == strGuid)
+        m_pCore->AudioOnly().Close();
 }
 
 // The live view goes on under an instant playback.

@@ -18,7 +18,7 @@ constexpr Menu::LiveViewActionType kSupportedActions[] = {
     Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
     Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
     Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,     Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext,
+    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext, Menu::ActionAudioRecord,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -62,6 +62,8 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
         return;
     case Menu::ActionStopLiveView:
         return emit SignalStopRequested();
+    case Menu::ActionAudioRecord:
+        return emit SignalAudioRecordRequested();
     case Menu::ActionCapture:
         m_controller.StartCapture();
         return;
