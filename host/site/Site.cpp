@@ -5,6 +5,7 @@
 #include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
 #include <devices/GeneratedRecords.h>
+#include <devices/GeneratedSoundRecords.h>
 #include <devices/SafeName.h>
 
 namespace host {
@@ -58,8 +59,15 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
         }
     }
     for (const GroupDescription& group : description.groups) {
-        for (const AudioInputDescription& input : group.audioInputs)
-            m_groups->addAudioInput(groupGuidFor(group.name), input);
+        for (const AudioInputDescription& input : group.audioInputs) {
+            const CAudioInput* added = m_groups->addAudioInput(groupGuidFor(group.name), input);
+            const auto device = added ? devices::CDeviceRegistry::Instance()->find(added->getDeviceGUID()) : nullptr;
+            if (!device)
+                continue;
+            const devices::ChannelSpec& channel = device->spec().channels.front();
+            device->features(channel.number)
+                ->records.keep(std::make_shared<devices::CGeneratedSoundRecords>(channel, generated));
+        }
         for (const SpeakerDeviceDescription& device : group.speakerDevices)
             m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
     }
