@@ -253,28 +253,41 @@ bool CStreamPlayWindow::IsRecording() const
     return m_pCore->Controller().IsRecord();
 }
 
+// While the window plays an audio input, its sound is the input's.
 bool CStreamPlayWindow::OpenSound()
 {
+    if (IsAudioPreview())
+        return GetAudioStreamPlayWnd()->OpenSound();
     return m_pCore->Controller().OpenSound();
 }
 
 void CStreamPlayWindow::CloseSound()
 {
+    if (IsAudioPreview())
+        return GetAudioStreamPlayWnd()->CloseSound();
     m_pCore->Controller().GetPreview().CloseSound();
 }
 
 bool CStreamPlayWindow::IsOpenSound() const
 {
+    if (IsAudioPreview())
+        return m_pCore->AudioOnly().ExistingPane()->IsOpenSound();
     return m_pCore->Controller().GetPreview().IsOpenSound();
 }
 
 unsigned short CStreamPlayWindow::GetVolume() const
 {
+    if (IsAudioPreview())
+        return static_cast<unsigned short>(m_pCore->AudioOnly().ExistingPane()->GetVolume());
     return m_pCore->Controller().GetPreview().GetVolume();
 }
 
 void CStreamPlayWindow::SetVolume(unsigned short volume)
 {
+    if (IsAudioPreview()) {
+        GetAudioStreamPlayWnd()->SetVolume(volume);
+        return;
+    }
     m_pCore->Controller().GetPreview().SetVolume(volume);
 }
 

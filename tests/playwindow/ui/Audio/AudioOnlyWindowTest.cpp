@@ -52,6 +52,16 @@ TEST_F(AudioOnlyWindow, AnAudioInputTakesTheWindowOverWithItsNameToolbarAndRecor
     EXPECT_TRUE(hears(10)) << "the sound opened";
     EXPECT_EQ(playType(), CStreamPlayToolBar::AudioPreview);
 
+    // The window's sound is the input's while it plays.
+    window.SetVolume(1000);
+    EXPECT_EQ(pane().GetVolume(), 1000);
+    window.CloseSound();
+    EXPECT_FALSE(window.IsOpenSound());
+    EXPECT_EQ(window.GetVolume(), 0);
+    EXPECT_TRUE(hears(11)) << "the sound closed";
+    EXPECT_TRUE(window.OpenSound());
+    EXPECT_EQ(window.GetVolume(), 1000);
+
     // The toolbar's one command of an audio input.
     action(Menu::ActionAudioRecord)->trigger();
     EXPECT_TRUE(pane().IsAudioRecord());
