@@ -75,6 +75,28 @@ std::vector<CSpeaker*> CGroupManager::addSpeakerDevice(const StrGUID& groupGuid,
     return added;
 }
 
+CAudioInput* CGroupManager::addAudioInput(const StrGUID& groupGuid, const AudioInputDescription& description)
+{
+    const auto input = std::make_shared<CAudioInput>(groupGuid, description);
+    CAudioInput* added = nullptr;
+    change({Change::ElementAdded, groupGuid, input->getGUID()}, [&] {
+        if (m_groups.find(groupGuid))
+            added = m_audioInputsByGroup[groupGuid].append(input);
+        if (!added)
+            return false;
+        devices::ChannelSpec channel = description;
+        channel.isAudioInput = true;
+        channel.guid = input->getElementGUID();
+        devices::DeviceSpec device;
+        device.guid = input->getDeviceGUID();
+        device.name = description.name;
+        device.channels.push_back(std::move(channel));
+        devices::CDeviceRegistry::Instance()->add(std::move(device));
+        return true;
+    });
+    return added;
+}
+
 void CGroupManager::removeDevice(const StrGUID& deviceGuid)
 {
     std::vector<std::shared_ptr<IElement>> leaving;
@@ -108,6 +130,8 @@ void CGroupManager::removeElement(const IElement& element)
         if (element.getElementType() == IElement::Broadcast)
             return m_speakersByGroup[element.getGroupGUID()].remove(element.getGUID());
         devices::CDeviceRegistry::Instance()->remove(element.getDeviceGUID());
+        if (element.getElementType() == IElement::AudioInput)
+            return m_audioInputsByGroup[element.getGroupGUID()].remove(element.getGUID());
         return m_camerasByGroup[element.getGroupGUID()].remove(element.getGUID());
     });
     if (!removed)
@@ -116,6 +140,8 @@ void CGroupManager::removeElement(const IElement& element)
         camera->tellRemoved();
     else if (const auto* speaker = dynamic_cast<const CSpeaker*>(&element))
         speaker->tellRemoved();
+    else if (const auto* input = dynamic_cast<const CAudioInput*>(&element))
+        input->tellRemoved();
 }
 
 void CGroupManager::setOnline(const IElement& element, bool online)
@@ -150,6 +176,17 @@ std::vector<CSpeaker*> CGroupManager::speakers() const
     return speakers;
 }
 
+std::vector<CAudioInput*> CGroupManager::audioInputs() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<CAudioInput*> inputs;
+    for (const auto& group : m_groups.entries()) {
+        for (const auto& input : audioInputsOf(group->getGUID()).entries())
+            inputs.push_back(input.get());
+    }
+    return inputs;
+}
+
 std::vector<std::shared_ptr<IGroup>> CGroupManager::getGroups() const
 {
     const std::lock_guard lock(m_mutex);
@@ -160,8 +197,10 @@ std::vector<std::shared_ptr<IElement>> CGroupManager::getElements(const StrGUID&
 {
     const std::lock_guard lock(m_mutex);
     const auto& cameras = camerasOf(groupGUID).entries();
+    const auto& inputs = audioInputsOf(groupGUID).entries();
     const auto& speakers = speakersOf(groupGUID).entries();
     std::vector<std::shared_ptr<IElement>> elements{cameras.begin(), cameras.end()};
+    elements.insert(elements.end(), inputs.begin(), inputs.end());
     elements.insert(elements.end(), speakers.begin(), speakers.end());
     return elements;
 }
@@ -177,6 +216,8 @@ std::shared_ptr<IElement> CGroupManager::CreateElementCopy(const StrGUID& groupG
     const std::lock_guard lock(m_mutex);
     if (auto camera = camerasOf(groupGUID).find(guid))
         return camera;
+    if (auto input = audioInputsOf(groupGUID).find(guid))
+        return input;
     return speakersOf(groupGUID).find(guid);
 }
 
@@ -196,6 +237,13 @@ const CEntryList<CCamera>& CGroupManager::camerasOf(const StrGUID& groupGuid) co
     static const CEntryList<CCamera> none;
     const auto found = m_camerasByGroup.find(groupGuid);
     return found == m_camerasByGroup.end() ? none : found->second;
+}
+
+const CEntryList<CAudioInput>& CGroupManager::audioInputsOf(const StrGUID& groupGuid) const
+{
+    static const CEntryList<CAudioInput> none;
+    const auto found = m_audioInputsByGroup.find(groupGuid);
+    return found == m_audioInputsByGroup.end() ? none : found->second;
 }
 
 const CEntryList<CSpeaker>& CGroupManager::speakersOf(const StrGUID& groupGuid) const

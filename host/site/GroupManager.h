@@ -1,6 +1,7 @@
 // The tree of the site's groups and cameras, which may change while the program runs.
 #pragma once
 
+#include "AudioInput.h"
 #include "Camera.h"
 #include "EntryList.h"
 #include "Group.h"
@@ -24,6 +25,8 @@ public:
     CCamera* addCamera(const StrGUID& groupGuid, const CameraDescription& description);
     /// Registers the device and adds its speakers at the end of the group; null for a device that is there.
     std::vector<CSpeaker*> addSpeakerDevice(const StrGUID& groupGuid, const SpeakerDeviceDescription& description);
+    /// Registers the input's device and adds the input after the group's cameras; null when it is there.
+    CAudioInput* addAudioInput(const StrGUID& groupGuid, const AudioInputDescription& description);
     /// Takes the device's elements out of the tree and the device off the site, and tells the components that it
     /// has gone ("deviceRemoved").
     void removeDevice(const StrGUID& deviceGuid);
@@ -35,6 +38,7 @@ public:
     /// In tree order.
     std::vector<CCamera*> cameras() const;
     std::vector<CSpeaker*> speakers() const;
+    std::vector<CAudioInput*> audioInputs() const;
 
     std::vector<std::shared_ptr<ovixzentor::IGroup>> getGroups() const override;
     std::vector<std::shared_ptr<ovixzentor::IElement>> getElements(const StrGUID& groupGUID) const override;
@@ -52,6 +56,7 @@ private:
 
     const CEntryList<CCamera>& camerasOf(const StrGUID& groupGuid) const;
     const CEntryList<CSpeaker>& speakersOf(const StrGUID& groupGuid) const;
+    const CEntryList<CAudioInput>& audioInputsOf(const StrGUID& groupGuid) const;
     /// Runs `edit` under the lock and, when it answers true, tells the observers once the lock is released.
     bool change(const ovixzentor::IGroupManagerObserver::Param& notice, const std::function<bool()>& edit);
 
@@ -60,6 +65,7 @@ private:
     CEntryList<CGroup> m_groups;
     std::unordered_map<StrGUID, CEntryList<CCamera>> m_camerasByGroup;
     std::unordered_map<StrGUID, CEntryList<CSpeaker>> m_speakersByGroup;
+    std::unordered_map<StrGUID, CEntryList<CAudioInput>> m_audioInputsByGroup;
     Bedrock::CObserverList<ovixzentor::IGroupManagerObserver> m_observers;
 };
 

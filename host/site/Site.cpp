@@ -6,6 +6,7 @@
 #include <devices/DemonstrationWorkState.h>
 #include <devices/DeviceRegistry.h>
 #include <devices/GeneratedRecords.h>
+#include <devices/GeneratedSoundRecords.h>
 #include <devices/SafeName.h>
 
 namespace host {
@@ -60,6 +61,15 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
         }
     }
     for (const GroupDescription& group : description.groups) {
+        for (const AudioInputDescription& input : group.audioInputs) {
+            const CAudioInput* added = m_groups->addAudioInput(groupGuidFor(group.name), input);
+            const auto device = added ? devices::CDeviceRegistry::Instance()->find(added->getDeviceGUID()) : nullptr;
+            if (!device)
+                continue;
+            const devices::ChannelSpec& channel = device->spec().channels.front();
+            device->features(channel.number)
+                ->records.keep(std::make_shared<devices::CGeneratedSoundRecords>(channel, generated));
+        }
         for (const SpeakerDeviceDescription& device : group.speakerDevices)
             m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
     }
@@ -72,6 +82,8 @@ CSite::~CSite()
     m_recorders.clear();
     for (const CCamera* camera : m_groups->cameras())
         devices::CDeviceRegistry::Instance()->remove(camera->getDeviceGUID());
+    for (const CAudioInput* input : m_groups->audioInputs())
+        devices::CDeviceRegistry::Instance()->remove(input->getDeviceGUID());
     for (const CSpeaker* speaker : m_groups->speakers())
         devices::CDeviceRegistry::Instance()->remove(speaker->getDeviceGUID());
 }

@@ -1,5 +1,6 @@
 #include "SiteDescription.h"
 
+#include <devices/AudioInputs.h>
 #include <devices/DemonstrationSite.h>
 
 #include <algorithm>
@@ -16,11 +17,17 @@ SiteDescription demonstrationSite()
             site.firstStart.push_back(group.cameras.front().name);
         site.groups.push_back({std::move(group.name), std::move(group.cameras)});
     }
+    const auto groupNamed = [&site](const std::string& name) {
+        return std::find_if(site.groups.begin(), site.groups.end(),
+                            [&name](const GroupDescription& g) { return g.name == name; });
+    };
     for (devices::DemonstrationSpeakerDevice& device : devices::demonstrationSpeakers()) {
-        const auto group = std::find_if(site.groups.begin(), site.groups.end(),
-                                        [&device](const GroupDescription& g) { return g.name == device.group; });
-        if (group != site.groups.end())
+        if (const auto group = groupNamed(device.group); group != site.groups.end())
             group->speakerDevices.push_back({std::move(device.name), std::move(device.speakers)});
+    }
+    for (devices::DemonstrationAudioInput& input : devices::demonstrationAudioInputs()) {
+        if (const auto group = groupNamed(input.group); group != site.groups.end())
+            group->audioInputs.push_back(std::move(input.channel));
     }
     return site;
 }

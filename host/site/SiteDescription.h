@@ -1,6 +1,7 @@
 // What a site consists of, before it is brought to life.
 #pragma once
 
+#include "AudioInput.h"
 #include "Speaker.h"
 
 #include <devices/DeviceSpec.h>
@@ -17,8 +18,9 @@ using CameraDescription = devices::ChannelSpec;
 struct GroupDescription {
     std::string name;
     std::vector<CameraDescription> cameras;
-    /// They follow the cameras in the group.
+    /// They follow the cameras in the group, the audio inputs first.
     std::vector<SpeakerDeviceDescription> speakerDevices{};
+    std::vector<AudioInputDescription> audioInputs{};
 };
 
 struct SiteDescription {

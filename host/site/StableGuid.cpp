@@ -38,6 +38,11 @@ ovixzentor::StrGUID speakerDeviceGuidFor(const ovixzentor::StrGUID& groupGuid, c
     return guidOf("speaker-device/" + groupGuid + '/' + deviceName);
 }
 
+ovixzentor::StrGUID audioInputGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& inputName)
+{
+    return guidOf("audio-input/" + groupGuid + '/' + inputName);
+}
+
 ovixzentor::StrGUID speakerGuidFor(const ovixzentor::StrGUID& deviceGuid, const std::string& speakerName)
 {
     return guidOf("speaker/" + deviceGuid + '/' + speakerName);

@@ -10,6 +10,7 @@ ovixzentor::StrGUID cameraGuidFor(const ovixzentor::StrGUID& groupGuid, const st
 ovixzentor::StrGUID elementGuidFor(const ovixzentor::StrGUID& cameraGuid);
 ovixzentor::StrGUID deviceGuidFor(const ovixzentor::StrGUID& cameraGuid);
 ovixzentor::StrGUID speakerDeviceGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& deviceName);
+ovixzentor::StrGUID audioInputGuidFor(const ovixzentor::StrGUID& groupGuid, const std::string& inputName);
 ovixzentor::StrGUID speakerGuidFor(const ovixzentor::StrGUID& deviceGuid, const std::string& speakerName);
 
 } // namespace host

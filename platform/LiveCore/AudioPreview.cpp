@@ -7,6 +7,7 @@
 #include <Bedrock/MessageLoop.h>
 #include <Bedrock/Task.h>
 #include <UtilityKit/UserDataPath.h>
+#include <devices/AudioInputs.h>
 #include <devices/DeviceRegistry.h>
 #include <devices/VoiceTalk.h>
 #include <media/sound/Loudspeaker.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace LiveCore {
 namespace {
@@ -101,6 +103,10 @@ void CAudioPreview::RegistDBCallback(AudioLevelCallback callback, void* user)
 
 void CAudioPreview::notify(CAudioPreviewObserver::Param param)
 {
+    {
+        const std::lock_guard lock(m_inputGuidMutex);
+        param.text = m_inputGuid;
+    }
     // The observers are asked under their lock, so that one that has left is never called.
     Bedrock::CMessageLoopForNotify::Instance()->PostTask(
         std::make_unique<CFunctionTask>([observers = m_observers, mutex = m_observersMutex, param] {
@@ -123,6 +129,18 @@ bool CAudioPreview::StartAudioPreview()
         Bedrock::Error::SetLastError(Bedrock::Error::kDeviceOffline);
         return false;
     }
+    // What the input's channel hears; an input on another kind of device hears its tone.
+    devices::AudioSignal signal = devices::AudioSignal::Tone;
+    for (const devices::ChannelSpec& channel : device->spec().channels) {
+        if (channel.isAudioInput) {
+            signal = channel.sound;
+            break;
+        }
+    }
+    {
+        const std::lock_guard lock(m_inputGuidMutex);
+        m_inputGuid = audio->getGUID();
+    }
     if (auto loudspeaker = media::Loudspeaker::create())
         m_loudspeaker = {loudspeaker.release(), [](media::Loudspeaker* made) { made->deleteLater(); }};
     {
@@ -130,7 +148,7 @@ bool CAudioPreview::StartAudioPreview()
         m_stopping = false;
         m_previewing = true;
     }
-    m_thread = std::thread([this, guid = audio->getDeviceGUID(), name = audio->getName()] { run(guid, name); });
+    m_thread = std::thread([this, guid = audio->getDeviceGUID(), signal] { run(guid, signal); });
     notify({CAudioPreviewObserver::PreviewStarted, {}, {}, Bedrock::Error::kClientModule, 0});
     return true;
 }
@@ -148,8 +166,11 @@ void CAudioPreview::StopAudioPreview()
         m_thread.join();
     StopAudioRecord();
     m_loudspeaker.reset();
-    const std::lock_guard lock(m_mutex);
-    m_previewing = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_previewing = false;
+    }
+    notify({CAudioPreviewObserver::PreviewStopped, {}, {}, Bedrock::Error::kClientModule, 0});
 }
 
 bool CAudioPreview::IsPreview() const
@@ -209,12 +230,13 @@ double CAudioPreview::GetVolume() const
     return m_volume;
 }
 
-void CAudioPreview::run(std::string deviceGuid, std::string /*name*/)
+void CAudioPreview::run(std::string deviceGuid, devices::AudioSignal signal)
 {
     const auto period = std::chrono::milliseconds(kBlockMilliseconds);
     auto due = std::chrono::steady_clock::now() + period;
     uint64_t phase = 0;
     bool lost = false;
+    bool heard = false;
     for (;;) {
         {
             std::unique_lock lock(m_mutex);
@@ -231,7 +253,7 @@ void CAudioPreview::run(std::string deviceGuid, std::string /*name*/)
             continue;
         }
         lost = false;
-        std::vector<int16_t> samples = devices::inputSound(kSampleRate, kBlockSamples, phase);
+        std::vector<int16_t> samples = devices::audioInputSound(signal, kSampleRate, kBlockSamples, phase);
         phase += samples.size();
         float level = levelOf(samples);
         if (const AudioLevelCallback callback = m_level)
@@ -241,6 +263,8 @@ void CAudioPreview::run(std::string deviceGuid, std::string /*name*/)
             sample = static_cast<int16_t>(sample * volume);
         if (m_loudspeaker)
             m_loudspeaker->play(samples);
+        if (!std::exchange(heard, true))
+            notify({CAudioPreviewObserver::SoundStarted, {}, {}, Bedrock::Error::kClientModule, 0});
 
         const std::lock_guard lock(m_mutex);
         if (m_record.is_open()) {

@@ -13,6 +13,10 @@
 #include <string>
 #include <thread>
 
+namespace devices {
+enum class AudioSignal;
+}
+
 namespace media {
 class Loudspeaker;
 }
@@ -22,12 +26,15 @@ namespace LiveCore {
 class CAudioPreviewObserver {
 public:
     enum State : int {
-        PreviewStarted = 1,
+        PreviewStarted = 0,
+        PreviewStopped = 1,
         RecordStarted = 2,
         RecordStopped = 3,
         DiskSpaceLow = 5,
         Reconnecting = 7,
         ConnectingFailed = 8,
+        /// The first sound of a preview has come.
+        SoundStarted = 9,
         PlayError = 10,
         SoundOpened = 11,
         SoundClosed = 12,
@@ -35,6 +42,7 @@ public:
 
     struct Param {
         int state = PreviewStarted;
+        /// The GUID of the audio input that the preview plays or played.
         std::string text;
         /// The message of a recording that ended: the path of its file, or why it ended.
         std::string message;
@@ -82,7 +90,7 @@ protected:
     virtual const ovixzentor::IAudioInput* input() const = 0;
 
 private:
-    void run(std::string deviceGuid, std::string name);
+    void run(std::string deviceGuid, devices::AudioSignal signal);
     void notify(CAudioPreviewObserver::Param param);
     void endRecording(const std::string& message);
 
@@ -91,6 +99,8 @@ private:
     std::atomic<AudioLevelCallback> m_level{nullptr};
     std::atomic<void*> m_levelUser{nullptr};
     std::atomic<double> m_volume{0.5};
+    std::mutex m_inputGuidMutex;
+    std::string m_inputGuid;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

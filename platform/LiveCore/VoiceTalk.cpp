@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace LiveCore {
 namespace {
@@ -34,6 +35,12 @@ public:
             return false;
         m_thread = std::thread([this, callback, user] { deliver(callback, user); });
         return true;
+    }
+
+    void onBroken(std::function<void()> onBroken)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_onBroken = std::move(onBroken);
     }
 
     void send(const uint8_t* data, uint32_t length) { devices::receiveVoice(*m_device, m_session, data, length); }
@@ -67,15 +74,32 @@ private:
                     return;
             }
             due += period;
-            if (devices::replyVoice(*m_device, m_session, count, samples))
+            if (devices::replyVoice(*m_device, m_session, count, samples)) {
+                reportBroken();
                 return;
+            }
             if (!samples.empty())
                 callback(reinterpret_cast<unsigned char*>(samples.data()), samples.size() * sizeof(int16_t), user);
         }
     }
 
+    // Only a device that has gone breaks the stream; one that merely refuses requests keeps it.
+    void reportBroken()
+    {
+        if (m_device->isOnline())
+            return;
+        std::function<void()> onBroken;
+        {
+            const std::lock_guard lock(m_mutex);
+            onBroken = std::exchange(m_onBroken, {});
+        }
+        if (onBroken)
+            onBroken();
+    }
+
     const std::shared_ptr<devices::CDevice> m_device;
     const int m_session;
+    std::function<void()> m_onBroken;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
@@ -150,6 +174,14 @@ bool CEStreamCtrl::SetVoiceTalkCallBack(long handle, VoiceTalkCallBack callback,
 {
     const auto stream = streams().find(handle);
     return stream && stream->listen(callback, user);
+}
+
+bool CEStreamCtrl::SetVoiceTalkExceptionCallBack(long handle, std::function<void()> onBroken)
+{
+    const auto stream = streams().find(handle);
+    if (stream)
+        stream->onBroken(std::move(onBroken));
+    return stream != nullptr;
 }
 
 long CEStreamCtrl::GetVoiceTalkCallBackHandle(long handle)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     bool StartVoiceTalk(long handle);
     /// From then on the callback receives the device's sound, until StopVoiceTalk returns.
     bool SetVoiceTalkCallBack(long handle, VoiceTalkCallBack callback, void* user);
+    /// Called once, on the stream's thread, when the device goes while the stream delivers its sound; the stream
+    /// delivers nothing more then.
+    bool SetVoiceTalkExceptionCallBack(long handle, std::function<void()> onBroken);
     /// The handle under which a capture sends into the stream; -1 for a stream that does not run.
     long GetVoiceTalkCallBackHandle(long handle);
     bool StopVoiceTalk(long handle);

@@ -3,13 +3,17 @@
 #include "DownloadWork.h"
 #include "Notifier.h"
 #include "Recorder.h"
+#include "SearchFile.h"
 
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/Logger.h>
 #include <Bedrock/Singleton.h>
 #include <Bedrock/StringUtil.h>
+#include <UtilityKit/UserDataPath.h>
 #include <media/ErrorPair.h>
 #include <media/MediaFile.h>
+#include <media/SoundFile.h>
+#include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ILocalDataManager.h>
 
@@ -30,6 +34,8 @@ struct Binding {
     int channel = 0;
     ovixzentor::CameraInfoRecord camera;
     bool avi = false;
+    /// The records are of sound alone.
+    bool sound = false;
     std::string folder;
 };
 
@@ -119,19 +125,20 @@ void CBaseDownloader::Core::work(const std::shared_ptr<Run>& run)
     std::error_code error = fetch(*run, pair);
     AvBridge::VideoFileInfo file;
     if (!error) {
-        file.filePath = ReservedNames::Instance()->reserve(run->binding.folder, run->name, media::kRecordingExtension);
+        const bool sound = run->binding.sound;
+        file.filePath = ReservedNames::Instance()->reserve(run->binding.folder, run->name,
+                                                           sound ? media::kSoundExtension : media::kRecordingExtension);
         {
             const std::lock_guard lock(run->pathMutex);
             run->writing = file.filePath + ".part";
         }
-        error = media::exportRecords(
-            run->files, run->begin, run->end, file.filePath,
-            [this, &run = *run](int percent) {
-                run.percent = percent;
-                if (percent < 100 && !run.told)
-                    notifier.post(param(run, DownloadProgressed));
-            },
-            run->interrupt);
+        const auto progress = [this, &run = *run](int percent) {
+            run.percent = percent;
+            if (percent < 100 && !run.told)
+                notifier.post(param(run, DownloadProgressed));
+        };
+        error = sound ? media::exportSound(run->files, run->begin, run->end, file.filePath, progress, run->interrupt)
+                      : media::exportRecords(run->files, run->begin, run->end, file.filePath, progress, run->interrupt);
         {
             const std::lock_guard lock(run->pathMutex);
             run->writing = error ? std::string() : file.filePath;
@@ -147,7 +154,11 @@ void CBaseDownloader::Core::work(const std::shared_ptr<Run>& run)
             file.filePath = avi;
         }
     }
-    if (!error) {
+    if (!error && run->binding.sound) {
+        // A file of sound has no picture to show.
+        file.beginTime = run->begin;
+        file.endTime = run->end;
+    } else if (!error) {
         media::FileInfo info;
         if (!media::readFileInfo(file.filePath, info)) {
             file.beginTime = info.beginTime;
@@ -221,6 +232,18 @@ bool CBaseDownloader::bind(const ovixzentor::ICamera* camera, int fileFormat, ov
     const std::lock_guard lock(m_core->mutex);
     m_core->binding = std::move(binding);
     return true;
+}
+
+void CBaseDownloader::bindSound(const ovixzentor::IAudioInput& audioInput, const std::string& folder)
+{
+    Binding binding;
+    binding.deviceGuid = audioInput.getDeviceGUID();
+    binding.channel = audioInput.getChannelNo();
+    binding.camera = soundRecordOf(audioInput);
+    binding.sound = true;
+    binding.folder = folder;
+    const std::lock_guard lock(m_core->mutex);
+    m_core->binding = std::move(binding);
 }
 
 bool CBaseDownloader::StartDownloadByTime(const std::vector<CPlaybackFile*>& files, std::time_t begin, std::time_t end,
@@ -341,12 +364,10 @@ bool CDownloaderCamera::ReAllocSession(const ovixzentor::ICamera* camera, std::t
 
 bool CDownloaderAudio::SetAudioDownloadParams(const ovixzentor::IAudioInput* audioInput)
 {
-    return audioInput != nullptr || Fail(kInvalidParameter);
-}
-
-bool CDownloaderAudio::canDownload() const
-{
-    return Fail(kNotSupported);
+    if (!audioInput)
+        return Fail(kInvalidParameter);
+    bindSound(*audioInput, utilkitlib::CUserDataPath::Instance()->downloadPath());
+    return true;
 }
 
 } // namespace ReplayCore

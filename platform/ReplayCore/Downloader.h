@@ -72,6 +72,8 @@ protected:
     /// The camera whose records are downloaded, the folder and the format; false, with the last error, without a
     /// camera or a folder.
     bool bind(const ovixzentor::ICamera* camera, int fileFormat, ovixzentor::ILocalDataManager* localData);
+    /// The audio input whose sound is downloaded, and the folder.
+    void bindSound(const ovixzentor::IAudioInput& audioInput, const std::string& folder);
     /// What a kind cannot download at all: set as the last error, and answered false, by the start.
     virtual bool canDownload() const { return true; }
 
@@ -90,13 +92,12 @@ public:
     bool ReAllocSession(const ovixzentor::ICamera* camera, std::time_t begin, std::time_t end);
 };
 
-/// The recorders keep no records of audio inputs of their own, so every download is refused as not supported.
+/// Saves the sound that a recorder keeps of an audio input into a Matroska file of sound alone, in the download
+/// folder of the user's data.
 class CDownloaderAudio : public CBaseDownloader {
 public:
+    /// False, with the last error, without an input.
     bool SetAudioDownloadParams(const ovixzentor::IAudioInput* audioInput);
-
-protected:
-    bool canDownload() const override;
 };
 
 } // namespace ReplayCore

@@ -189,9 +189,31 @@ bool CSearchFileCamera::SearchLumoRecordFilesSync(const SearchCameraRecordFilesP
     return jobOf(param, job) && runHere(std::move(job));
 }
 
-bool CSearchAduioRecord::SearchRecordFiles(const SearchAudioRecordFilesParam&)
+ovixzentor::CameraInfoRecord soundRecordOf(const ovixzentor::IElement& audioInput)
 {
-    return Fail(kNotSupported);
+    ovixzentor::CameraInfoRecord record;
+    record.strText0 = audioInput.getGroupGUID();
+    record.strLocalName = audioInput.getLocalName();
+    record.strGUID = audioInput.getGUID();
+    record.strName = audioInput.getName();
+    record.iValue0 = audioInput.getChannelNo();
+    return record;
+}
+
+bool CSearchAduioRecord::SearchRecordFiles(const SearchAudioRecordFilesParam& param)
+{
+    const ovixzentor::IElement* input = param.element;
+    if (!input || input->getElementType() != ovixzentor::IElement::AudioInput)
+        return Fail(kInvalidParameter);
+    if (param.begin > param.end)
+        return Fail(kInvalidParameter);
+    Job job;
+    job.deviceGuid = input->getDeviceGUID();
+    job.channel = input->getChannelNo();
+    job.begin = param.begin;
+    job.end = param.end;
+    job.subject.camera = soundRecordOf(*input);
+    return start(std::move(job));
 }
 
 } // namespace ReplayCore

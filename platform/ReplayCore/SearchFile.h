@@ -105,10 +105,15 @@ private:
     static bool jobOf(const SearchCameraRecordFilesParam& param, Job& job);
 };
 
-/// The recorders keep no records of audio inputs of their own, so every search is refused as not supported.
+/// The records that a recorder keeps of an audio input.
 class CSearchAduioRecord : public CBaseSearchFile {
 public:
+    /// False, with the last error, for an element that is no audio input, an empty range or a search already
+    /// running.
     bool SearchRecordFiles(const SearchAudioRecordFilesParam& param);
 };
+
+/// How searches and downloads name an audio input in their reports, in the fields that name a camera.
+ovixzentor::CameraInfoRecord soundRecordOf(const ovixzentor::IElement& audioInput);
 
 } // namespace ReplayCore

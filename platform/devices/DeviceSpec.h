@@ -23,6 +23,9 @@ struct AlarmOutputSpec {
 /// What a channel can turn: nothing, a dome's own head, or the dewarped view of a fisheye lens.
 enum class PtzKind { None, Dome, FisheyeView };
 
+/// What a simulated audio input hears.
+enum class AudioSignal { Tone, Speech };
+
 struct ChannelSpec {
     int number = 1;
     /// The GUID by which the platform knows the channel: the camera's element GUID.
@@ -68,6 +71,9 @@ struct ChannelSpec {
     bool detector = false;
     /// The device's class code, as the host records it.
     int deviceClass = 0;
+    /// The channel is an audio input, which has sound and no picture.
+    bool isAudioInput = false;
+    AudioSignal sound = AudioSignal::Tone;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };

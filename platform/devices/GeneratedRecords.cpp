@@ -153,7 +153,8 @@ void CRecordCache::evictBeyondBound(const std::string& kept) const
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(m_folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        if (!entry->is_regular_file(error) || entry->path().extension() != ".mkv")
+        const fs::path extension = entry->path().extension();
+        if (!entry->is_regular_file(error) || (extension != ".mkv" && extension != ".mka"))
             continue;
         const uint64_t bytes = entry->file_size(error);
         chunks.push_back({entry->path(), entry->last_write_time(error), bytes});

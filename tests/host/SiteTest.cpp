@@ -1,4 +1,5 @@
 #include <site/FirstStart.h>
+#include <site/StableGuid.h>
 
 #include <Bedrock/FileUtil.h>
 #include <UtilityKit/LocalDatabase.h>
@@ -101,6 +102,28 @@ TEST(Site, ARemovedCameraStaysValidAndIsTheSameObjectWhenItReturns)
 
     EXPECT_EQ(&site.addCamera("Yard", "Gate"), &gate);
     EXPECT_TRUE(gate.isOnline());
+}
+
+TEST(Site, TheDemonstrationsAudioInputsFollowTheCamerasOfTheirGroupsOnDevicesOfTheirOwn)
+{
+    test::Site site(host::demonstrationSite());
+    std::vector<std::pair<std::string, IElement::ElementType>> entrance;
+    for (const auto& element : site.groupManager()->getElements(host::groupGuidFor("Entrance")))
+        entrance.emplace_back(element->getName(), element->getElementType());
+    EXPECT_THAT(entrance,
+                ElementsAre(Pair("Main Gate", IElement::Camera), Pair("Driveway", IElement::Camera),
+                            Pair("Post Room", IElement::Camera), Pair("Bus Stop", IElement::Camera),
+                            Pair("Reception Desk", IElement::AudioInput), Pair("Gate North", IElement::Broadcast),
+                            Pair("Gate South", IElement::Broadcast)));
+
+    const host::CAudioInput& reception = site.audioInput("Reception Desk");
+    EXPECT_EQ(reception.getDeviceName().deviceName, "Reception Desk");
+    EXPECT_TRUE(reception.isOnline());
+    EXPECT_NE(reception.getDeviceGUID(), site.camera("Main Gate").getDeviceGUID());
+
+    site.groupManager()->removeElement(reception);
+    EXPECT_EQ(site.groupManager()->CreateElementCopy(reception.getGroupGUID(), reception.getGUID()), nullptr);
+    EXPECT_FALSE(reception.isOnline()) << "its device left with it";
 }
 
 TEST(Site, OffersTheStreamThatPlayedAsAFallbackOnlyOnce)

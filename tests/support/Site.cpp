@@ -74,4 +74,21 @@ host::CCamera& Site::addCamera(const std::string& groupName, const std::string& 
     throw std::invalid_argument("The group has a camera named " + name + " already");
 }
 
+host::CAudioInput& Site::addAudioInput(const std::string& groupName, const std::string& name,
+                                       devices::AudioSignal sound)
+{
+    host::AudioInputDescription input;
+    input.name = name;
+    input.isAudioInput = true;
+    input.sound = sound;
+    if (host::CAudioInput* added = groupManager()->addAudioInput(group(groupName).getGUID(), input))
+        return *added;
+    throw std::invalid_argument("The group has an audio input named " + name + " already");
+}
+
+host::CAudioInput& Site::audioInput(const std::string& name) const
+{
+    return named(groupManager()->audioInputs(), name);
+}
+
 } // namespace test

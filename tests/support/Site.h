@@ -27,6 +27,10 @@ public:
     devices::CDevice& device(const std::string& cameraName) const;
 
     host::CCamera& addCamera(const std::string& groupName, const std::string& name);
+    /// An audio input on a device of its own, at the end of the group's cameras.
+    host::CAudioInput& addAudioInput(const std::string& groupName, const std::string& name,
+                                     devices::AudioSignal sound = devices::AudioSignal::Speech);
+    host::CAudioInput& audioInput(const std::string& name) const;
     void removeCamera(const std::string& name) { groupManager()->removeElement(camera(name)); }
     /// Unlike the device's own setOnline(), this tells the tree's observers.
     void setOnline(const std::string& cameraName, bool online)

@@ -1,5 +1,7 @@
 #include "PageContext.h"
 
+#include <ovixzentor/IAudioInput.h>
+
 #include <ScreenModelKit/InformationMgr.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
@@ -27,6 +29,12 @@ ovixzentor::ICamera* PageContext::GetCameraByID(const std::string& elementId) co
 {
     const CMainViewGroupModel* groups = groupModel();
     return groups ? dynamic_cast<ovixzentor::ICamera*>(groups->FindElementByElementID(elementId)) : nullptr;
+}
+
+ovixzentor::IAudioInput* PageContext::GetAudioInputByID(const std::string& elementId) const
+{
+    const CMainViewGroupModel* groups = groupModel();
+    return groups ? dynamic_cast<ovixzentor::IAudioInput*>(groups->FindElementByElementID(elementId)) : nullptr;
 }
 
 void PageContext::notify(const QString& text) const

@@ -11,8 +11,9 @@ class QTabWidget;
 class QWidget;
 
 namespace ovixzentor {
+class IAudioInput;
 class ICamera;
-}
+} // namespace ovixzentor
 
 namespace WatchDeckPlugin {
 
@@ -38,6 +39,8 @@ struct PageContext {
     CMainViewGroupModel* groupModel() const;
     /// Null for an element that is gone or is no camera.
     ovixzentor::ICamera* GetCameraByID(const std::string& elementId) const;
+    /// Null for an element that is gone or is no audio input.
+    ovixzentor::IAudioInput* GetAudioInputByID(const std::string& elementId) const;
     /// Shows a passing notice on the page's screen.
     void notify(const QString& text) const;
 };

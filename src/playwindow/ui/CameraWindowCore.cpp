@@ -3,6 +3,7 @@
 #include "Alarm/CameraStateDisplay.h"
 #include "Alarm/CameraStateParentBar.h"
 #include "Alarm/DeviceRecordingMark.h"
+#include "Audio/AudioOnlyPresenter.h"
 #include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
@@ -40,7 +41,8 @@ struct CCameraWindowCore::Parts {
           ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
           deviceRecording(cameraStates, controller),
           thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen()),
-          fisheye(window, surface, menu, controller, toolBarDock)
+          fisheye(window, surface, menu, controller, toolBarDock),
+          audioOnly(window, surface, menu, toolBarDock, elementSource)
     {
     }
 
@@ -61,12 +63,14 @@ struct CCameraWindowCore::Parts {
     CDeviceRecordingMark deviceRecording;
     CWindowThermometry thermometry;
     CFisheyeExpansion fisheye;
+    CAudioOnlyPresenter audioOnly;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
                                      const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
                                      CLiveViewControllerPlugin* elementSource, int clientType, bool instantPlayback)
-    : m_window(window), m_pParts(std::make_unique<Parts>(window, elementSource)), m_presenters{&m_pParts->liveView},
+    : m_window(window),
+      m_pParts(std::make_unique<Parts>(window, elementSource)), m_presenters{&m_pParts->liveView, &m_pParts->audioOnly},
       m_pSwitchedOn(&m_pParts->liveView)
 {
     m_pParts->menu.SetClientType(clientType);
@@ -146,6 +150,11 @@ CFisheyeExpansion& CCameraWindowCore::Fisheye() const
     return m_pParts->fisheye;
 }
 
+CAudioOnlyPresenter& CCameraWindowCore::AudioOnly() const
+{
+    return m_pParts->audioOnly;
+}
+
 PictureMode CCameraWindowCore::Mode() const
 {
     return m_pSwitchedOn && m_pSwitchedOn->HasPicture() ? m_pSwitchedOn->Mode() : PictureMode::Idle;
@@ -164,6 +173,8 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
 bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
     SwitchTo(PictureMode::LiveView);
+    // Also an audio preview that has not reported its start yet.
+    m_pParts->audioOnly.Close();
     m_pParts->ptz.Reset();
     if (!m_pParts->liveView.StartLiveView(cameraGuid, streamType, flag))
         return false;
@@ -251,6 +262,19 @@ void CCameraWindowCore::connectParts()
         connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,
                 [this](int seconds) { StartInstantPlayback(m_pParts->controller.GetPreviewCamera(), seconds); });
     }
+    // An audio input takes the window over once its preview has begun.
+    connect(&m_pParts->audioOnly, &CAudioOnlyPresenter::SignalStarted, this, [this] {
+        CPicturePresenter* audio = &m_pParts->audioOnly;
+        for (CPicturePresenter* presenter : m_presenters) {
+            if (presenter != audio)
+                presenter->Close();
+        }
+        m_pSwitchedOn = audio;
+    });
+    connect(&m_pParts->audioOnly, &CAudioOnlyPresenter::SignalUpdateLiveViewState, this,
+            [this] { m_pParts->toolBarDock.Refresh(); });
+    connect(&m_pParts->commands, &CLiveViewCommands::SignalAudioRecordRequested, &m_pParts->audioOnly,
+            &CAudioOnlyPresenter::SwitchAudioRecord);
     connect(&m_pParts->commands, &CLiveViewCommands::SignalStopRequested, this, [this] {
         m_pParts->liveView.StopLiveView();
         emit SignalClosedByButton();
@@ -304,6 +328,7 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
     case QEvent::Resize:
         m_pParts->surface.Arrange();
         m_pParts->ptz.Layout();
+        m_pParts->audioOnly.Arrange();
         if (m_pInstantPlayback)
             m_pInstantPlayback->Arrange();
         m_pParts->toolBarDock.Arrange();

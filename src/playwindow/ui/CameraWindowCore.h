@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CAudioOnlyPresenter;
 class CCameraStateDisplay;
 class CFisheyeExpansion;
 class CLiveViewCommands;
@@ -60,6 +61,7 @@ public:
     CWindowPtz& Ptz() const;
     CWindowThermometry& Thermometry() const;
     CFisheyeExpansion& Fisheye() const;
+    CAudioOnlyPresenter& AudioOnly() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;

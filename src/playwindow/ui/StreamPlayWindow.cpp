@@ -1,6 +1,8 @@
 #include "StreamPlayWindow.h"
 
 #include "Alarm/CameraStateDisplay.h"
+#include "Audio/AudioOnlyPresenter.h"
+#include "Audio/AudioStreamPlayWnd.h"
 #include "CameraWindowCore.h"
 #include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewCommands.h"
@@ -56,6 +58,8 @@ void CStreamPlayWindow::connectCore()
 
     const CLiveViewPresenter* liveView = &core->LiveView();
     connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
+            &CStreamPlayWindow::SignalUpdateLiveViewState);
+    connect(&core->AudioOnly(), &CAudioOnlyPresenter::SignalUpdateLiveViewState, this,
             &CStreamPlayWindow::SignalUpdateLiveViewState);
     connect(liveView, &CLiveViewPresenter::signalUploadPrevieErrorCode, this,
             &CStreamPlayWindow::signalUploadPrevieErrorCode);
@@ -190,6 +194,7 @@ bool CStreamPlayWindow::StartLiveView(const std::string& strCameraGuid, int iStr
 void CStreamPlayWindow::StopLiveView()
 {
     m_pCore->SwitchTo(PictureMode::LiveView);
+    m_pCore->AudioOnly().Close();
     m_pCore->LiveView().StopLiveView();
 }
 
@@ -213,6 +218,24 @@ void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
     if (camera && camera->getGUID() == strCameraGuid)
         m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->LiveView().RemoveCamera(strCameraGuid);
+}
+
+OvixPlayWindow::AudioStreamPlayWnd* CStreamPlayWindow::GetAudioStreamPlayWnd()
+{
+    return m_pCore->AudioOnly().Pane();
+}
+
+bool CStreamPlayWindow::IsAudioPreview() const
+{
+    return m_pCore->AudioOnly().IsAudioPreview();
+}
+
+void CStreamPlayWindow::RemoveAudioInput(const std::string& strGuid)
+{
+    const OvixPlayWindow::AudioStreamPlayWnd* pane = m_pCore->AudioOnly().ExistingPane();
+    const ovixzentor::IAudioInput* input = pane ? pane->GetAudioInput() : nullptr;
+    if (input && input->getGUID() == strGuid)
+        m_pCore->AudioOnly().Close();
 }
 
 // The live view goes on under an instant playback.
@@ -266,28 +289,41 @@ bool CStreamPlayWindow::IsRecording() const
     return m_pCore->Controller().IsRecord();
 }
 
+// While the window plays an audio input, its sound is the input's.
 bool CStreamPlayWindow::OpenSound()
 {
+    if (IsAudioPreview())
+        return GetAudioStreamPlayWnd()->OpenSound();
     return m_pCore->Controller().OpenSound();
 }
 
 void CStreamPlayWindow::CloseSound()
 {
+    if (IsAudioPreview())
+        return GetAudioStreamPlayWnd()->CloseSound();
     m_pCore->Controller().GetPreview().CloseSound();
 }
 
 bool CStreamPlayWindow::IsOpenSound() const
 {
+    if (IsAudioPreview())
+        return m_pCore->AudioOnly().ExistingPane()->IsOpenSound();
     return m_pCore->Controller().GetPreview().IsOpenSound();
 }
 
 unsigned short CStreamPlayWindow::GetVolume() const
 {
+    if (IsAudioPreview())
+        return static_cast<unsigned short>(m_pCore->AudioOnly().ExistingPane()->GetVolume());
     return m_pCore->Controller().GetPreview().GetVolume();
 }
 
 void CStreamPlayWindow::SetVolume(unsigned short volume)
 {
+    if (IsAudioPreview()) {
+        GetAudioStreamPlayWnd()->SetVolume(volume);
+        return;
+    }
     m_pCore->Controller().GetPreview().SetVolume(volume);
 }
 

@@ -27,6 +27,10 @@ namespace ovixzentor {
 class ICamera;
 }
 
+namespace OvixPlayWindow {
+class AudioStreamPlayWnd;
+}
+
 class CStreamPlayWindow : public QFrame {
     Q_OBJECT
 
@@ -73,6 +77,12 @@ public:
     void ClearAllBuffer();
     // Stops the live view if it shows this camera.
     void RemoveCamera(const std::string& strCameraGuid);
+
+    // What the window shows in place of a picture while it plays an audio input; made when first asked for.
+    OvixPlayWindow::AudioStreamPlayWnd* GetAudioStreamPlayWnd();
+    bool IsAudioPreview() const;
+    // Stops the audio preview if it plays this audio input.
+    void RemoveAudioInput(const std::string& strGuid);
 
     // Plays the camera's records from that many seconds back in place of its live picture; not for a zero channel.
     void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);

@@ -69,6 +69,27 @@ TEST_F(EventRouting, TheTreeShowsWhatAnyWindowDoesWithACameraUntilTheUserSwitche
     EXPECT_THAT((std::vector{playing(0), playing(1)}), Each(IsEmpty()));
 }
 
+TEST_F(EventRouting, TheTreeShowsWhichAudioInputsPlayAndADoubleClickTogglesOne)
+{
+    const host::CAudioInput& reception = site.addAudioInput("Yard", "Reception");
+    test::settle();
+    const auto icon = [&] {
+        return test::pictureOf(screens().groupModel().GetElementIndexByElementID(reception.getGUID()));
+    };
+    EXPECT_EQ(icon(), "AudioInputOnline");
+
+    doubleClick("Reception");
+    CStreamPlayWindow* playWindow = window(0);
+    EXPECT_TRUE(test::waitUntil([&] { return icon() == "AudioInputPlaying"; }));
+    EXPECT_TRUE(playWindow->IsAudioPreview());
+    EXPECT_EQ(selected(), 1) << "the next idle window";
+
+    area().SelectPlayWindow(playWindow);
+    doubleClick("Reception");
+    EXPECT_FALSE(playWindow->IsAudioPreview());
+    EXPECT_TRUE(test::waitUntil([&] { return icon() == "AudioInputOnline"; }));
+}
+
 TEST_F(EventRouting, AnAlarmReachesOnlyTheWindowsAndTheRowOfItsCamera)
 {
     const CStreamPlayWindow& gate = play("Gate", 0, 1);

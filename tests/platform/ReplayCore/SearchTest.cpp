@@ -101,8 +101,8 @@ TEST_F(SearchTest, RefusesAtOnceWhatItCannotSearch)
     EXPECT_EQ(searchHeard.count(), 0U) << "a refused search reports nothing";
 
     ReplayCore::CSearchAduioRecord audio;
-    EXPECT_FALSE(audio.SearchRecordFiles({&camera(), t, t + 60}));
-    EXPECT_EQ(GetLastError(), kNotSupported);
+    EXPECT_FALSE(audio.SearchRecordFiles({&camera(), t, t + 60})) << "a camera is no audio input";
+    EXPECT_EQ(GetLastError(), kInvalidParameter);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "ElementStateRouter.h"
 
+#include <algorithm>
+
 #include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/logical/Alarm/AlarmListener.h>
+#include <ovixzentor/IAudioInput.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
 namespace WatchDeckPlugin {
@@ -20,8 +24,22 @@ CElementStateRouter::CElementStateRouter(const CScreenSet& screens) : m_screens(
             &CElementStateRouter::OnUpdateAlarmState);
 }
 
+namespace {
+
+// The live-view states by which an audio input's window reports its stop and its sound opening and closing.
+constexpr int kAudioInputStates[] = {1, 10, 11};
+
+} // namespace
+
 void CElementStateRouter::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
 {
+    if (const auto* input =
+            dynamic_cast<const ovixzentor::IAudioInput*>(m_model.FindElement(eventLiveView.GetCameraID()))) {
+        if (std::find(std::begin(kAudioInputStates), std::end(kAudioInputStates), eventLiveView.GetState())
+            != std::end(kAudioInputStates))
+            UpdateElementState(*input);
+        return;
+    }
     switch (eventLiveView.GetState()) {
     case LiveCore::PreviewStarted:
     case LiveCore::PreviewStopped:
@@ -68,6 +86,16 @@ void CElementStateRouter::UpdateElementState(const ovixzentor::ICamera& camera,
         }
     }
     m_model.UpdateCameraState(m_model.GetElementIndexByElementID(camera.getGUID()), activity, alarmChange);
+}
+
+void CElementStateRouter::UpdateElementState(const ovixzentor::IAudioInput& audioInput)
+{
+    CMainViewGroupModel::Activity activity;
+    for (CStreamPlayWindow* window : m_screens.GetAllPlayWindows()) {
+        if (window->IsAudioPreview() && window->GetAudioStreamPlayWnd()->GetAudioInput() == &audioInput)
+            activity.liveView = true;
+    }
+    m_model.UpdateCameraState(m_model.GetElementIndexByElementID(audioInput.getGUID()), activity, std::nullopt);
 }
 
 } // namespace WatchDeckPlugin

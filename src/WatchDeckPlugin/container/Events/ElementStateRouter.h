@@ -7,6 +7,10 @@ namespace OvixPlayWindow {
 class CLiveViewEvent;
 }
 
+namespace ovixzentor {
+class IAudioInput;
+}
+
 namespace WatchDeckPlugin {
 
 class CScreenSet;
@@ -22,6 +26,8 @@ private:
                             ovixzentor::Alarm::AlarmType enumAlarmType, bool bStart, const QString& strAlarmName);
     void UpdateElementState(const ovixzentor::ICamera& camera,
                             const std::optional<CMainViewGroupModel::AlarmChange>& alarmChange = std::nullopt);
+    /// An audio input is never recorded here, and has no alarms in the tree.
+    void UpdateElementState(const ovixzentor::IAudioInput& audioInput);
 
     const CScreenSet& m_screens;
     CMainViewGroupModel& m_model;

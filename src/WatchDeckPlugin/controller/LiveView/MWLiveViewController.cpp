@@ -7,7 +7,9 @@
 #include <Bedrock/Logger.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
 #include <algorithm>
@@ -110,6 +112,23 @@ bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWind
     return started;
 }
 
+bool CMWLiveViewController::StartAudioInputLiveView(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window)
+{
+    if (!m_pArea->IsPlayWindowInList(window) || !hasGuid(audioInput) || !mayView(*audioInput, m_pPage, Refusal::Shown))
+        return false;
+    if (IsWindowCycling(window)) {
+        ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Ovix-Zentor_Client.7031d09614f7405eadef855a1a2b61a6.msg"), m_pPage);
+        return false;
+    }
+    return window->GetAudioStreamPlayWnd()->StartAudioPreview(audioInput);
+}
+
+bool CMWLiveViewController::IsWindowCycling(CStreamPlayWindow* window) const
+{
+    return window && m_pArea->IsPlayWindowInList(window) && (m_pPageCycle->IsCycling() || window->IsStreamCycling());
+}
+
 bool CMWLiveViewController::StartCamerasLiveView(const CameraList& cameras)
 {
     const CMWController::PlayWindows windows = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType());
@@ -129,11 +148,22 @@ bool CMWLiveViewController::StartCamerasLiveView(const CameraList& cameras)
 bool CMWLiveViewController::StartElementsLiveView(const ElementList& elements)
 {
     CameraList cameras;
+    std::vector<ovixzentor::IAudioInput*> audioInputs;
     for (IElement* element : elements) {
         if (auto* camera = dynamic_cast<ICamera*>(element); hasGuid(camera))
             cameras.push_back(camera);
+        else if (auto* input = dynamic_cast<ovixzentor::IAudioInput*>(element); hasGuid(input))
+            audioInputs.push_back(input);
     }
-    return StartCamerasLiveView(cameras);
+    bool started = StartCamerasLiveView(cameras);
+    const CMWController::PlayWindows windows = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType());
+    int next = std::min(windows.size(), int(cameras.size()));
+    for (ovixzentor::IAudioInput* input : audioInputs) {
+        if (next >= windows.size())
+            break;
+        started &= windows[next++]->GetAudioStreamPlayWnd()->StartAudioPreview(input);
+    }
+    return started;
 }
 
 bool CMWLiveViewController::ExchangePlayWindow(CStreamPlayWindow* first, CStreamPlayWindow* second)
@@ -141,23 +171,38 @@ bool CMWLiveViewController::ExchangePlayWindow(CStreamPlayWindow* first, CStream
     if (!first || !second)
         return false;
 
-    const struct {
-        CStreamPlayWindow* target;
+    struct Shown {
         ICamera* camera;
         bool recording;
-    } moves[] = {{first, second->GetPreviewCamera(), second->IsRecording()},
-                 {second, first->GetPreviewCamera(), first->IsRecording()}};
+        ovixzentor::IAudioInput* audioInput;
+        bool audioRecording;
+    };
+    const auto shownIn = [](CStreamPlayWindow* window) {
+        const bool audio = window->IsAudioPreview();
+        OvixPlayWindow::AudioStreamPlayWnd* pane = audio ? window->GetAudioStreamPlayWnd() : nullptr;
+        return Shown{window->IsPreviewing() ? window->GetPreviewCamera() : nullptr, window->IsRecording(),
+                     pane ? pane->GetAudioInput() : nullptr, pane && pane->IsAudioRecord()};
+    };
+    const struct {
+        CStreamPlayWindow* target;
+        Shown shown;
+    } moves[] = {{first, shownIn(second)}, {second, shownIn(first)}};
     first->StopLiveView();
     second->StopLiveView();
 
     bool restarted = true;
-    for (const auto& [target, camera, recording] : moves) {
-        if (!hasGuid(camera))
-            continue;
-        if (!StartCameraLiveView(camera, target, false))
-            restarted = false;
-        else if (recording)
-            target->StartRecord();
+    for (const auto& [target, shown] : moves) {
+        if (hasGuid(shown.camera)) {
+            if (!StartCameraLiveView(shown.camera, target, false))
+                restarted = false;
+            else if (shown.recording)
+                target->StartRecord();
+        } else if (hasGuid(shown.audioInput)) {
+            if (!StartAudioInputLiveView(shown.audioInput, target))
+                restarted = false;
+            else if (shown.audioRecording)
+                target->GetAudioStreamPlayWnd()->SwitchAudioRecord();
+        }
     }
 
     // The page has to hear what the selected window shows now.
@@ -237,6 +282,14 @@ void CMWLiveViewController::RemoveCamera(const ICamera* camera)
     m_pPageCycle->RemoveCamera(camera);
     for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
         window->RemoveCamera(camera->getGUID());
+}
+
+void CMWLiveViewController::RemoveAudioInput(const std::string& audioInputGuid)
+{
+    if (audioInputGuid.empty())
+        return;
+    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+        window->RemoveAudioInput(audioInputGuid);
 }
 
 bool CMWLiveViewController::StartTemperatureData(ICamera* camera)

@@ -11,6 +11,7 @@
 class CStreamPlayWindow;
 
 namespace ovixzentor {
+class IAudioInput;
 class ICamera;
 class IElement;
 } // namespace ovixzentor
@@ -44,8 +45,11 @@ public:
 
     /// Tells the operator why a camera is refused. `recover` marks a start from the saved work.
     bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
+    /// Refused, with a notice, for a window that takes part in a camera cycle.
+    bool StartAudioInputLiveView(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window);
     /// Both fill the windows on show from a filtered list, and go on after a start that fails. Entry i of a camera
-    /// list goes to window i; the cameras of an element list follow one another without gaps.
+    /// list goes to window i; the cameras of an element list follow one another without gaps, and its audio inputs
+    /// take the windows after the last camera.
     bool StartCamerasLiveView(const CameraList& cameras);
     bool StartElementsLiveView(const ElementList& elements);
     /// A recording moves with its camera.
@@ -63,6 +67,7 @@ public:
     void FixTimeSliders();
     bool IsWorking() const;
     void RemoveCamera(const ovixzentor::ICamera* camera);
+    void RemoveAudioInput(const std::string& audioInputGuid);
 
     /// The cameras page through the windows of the division on the dwell timer, also when they fit.
     bool StartCamerasCycle(const CameraList& cameras, unsigned cycleTime);
@@ -76,6 +81,10 @@ public:
     bool StartTemperatureData(ovixzentor::ICamera* camera);
     /// False when none was running.
     bool StopTemperatureData();
+
+private:
+    /// The window belongs to the area, and the page camera cycle runs or the window cycles on its own.
+    bool IsWindowCycling(CStreamPlayWindow* window) const;
 
 signals:
     void SignalUpdateCycleState();

@@ -228,6 +228,11 @@ bool CMainViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWindow
     return m_pLiveView->StartCameraLiveView(camera, window, recover);
 }
 
+bool CMainViewController::StartAudioPreview(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window)
+{
+    return m_pLiveView->StartAudioInputLiveView(audioInput, window);
+}
+
 bool CMainViewController::ExchangePlayWindow(int firstWindowIndex, int secondWindowIndex)
 {
     return m_pLiveView->ExchangePlayWindow(m_pArea->GetPlayWindowByIndex(firstWindowIndex),

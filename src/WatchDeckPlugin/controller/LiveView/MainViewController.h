@@ -18,6 +18,7 @@ class CMainViewGroupModel;
 class CMainViewModel;
 
 namespace ovixzentor {
+class IAudioInput;
 class IGroup;
 class IView;
 } // namespace ovixzentor
@@ -67,6 +68,7 @@ public:
     void Reset();
 
     bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
+    bool StartAudioPreview(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window);
     bool ExchangePlayWindow(int firstWindowIndex, int secondWindowIndex);
     void StopPlayWindow(CStreamPlayWindow* window);
     void FixTimeSliders();

@@ -115,7 +115,7 @@ void CSoundButtons::UpdateSoundButtons()
     }
 
     CVolumeButton& button = *m_ui.m_pVolumeBtn;
-    button.setEnabled(cloud || (window->IsPreviewing() && !zeroChannel));
+    button.setEnabled(cloud || ((window->IsPreviewing() || window->IsAudioPreview()) && !zeroChannel));
     button.SetVolumeValue(window->GetVolume());
     if (window->IsOpenSound()) {
         button.OpenSound();

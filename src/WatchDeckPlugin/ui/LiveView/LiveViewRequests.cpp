@@ -8,6 +8,8 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
+#include <ovixzentor/IAudioInput.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
@@ -80,7 +82,18 @@ void CLiveViewRequests::toggleCameraInSelectedWindow(const std::string& idCamera
 {
     ovixzentor::ICamera* camera = m_context.GetCameraByID(idCamera);
     CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
-    if (!camera || !window)
+    if (!window)
+        return;
+    if (ovixzentor::IAudioInput* input = camera ? nullptr : m_context.GetAudioInputByID(idCamera)) {
+        if (window->GetAudioStreamPlayWnd()->GetAudioInput() == input) {
+            m_context.currentController().StopPlayWindow(window);
+            return;
+        }
+        m_context.currentController().StartAudioPreview(input, window);
+        SelectNextIdleWindow();
+        return;
+    }
+    if (!camera)
         return;
 
     if (window->GetPreviewCamera() == camera) {
@@ -98,7 +111,7 @@ void CLiveViewRequests::SelectNextIdleWindow()
     if (area.GetLayoutMgr()->GetMaxState())
         return;
     for (CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
-        if (!window->IsPreviewing()) {
+        if (!window->IsPreviewing() && !window->IsAudioPreview()) {
             area.SelectPlayWindow(window);
             return;
         }
@@ -116,8 +129,12 @@ void CLiveViewRequests::OnStartCameraLiveView(const std::string& idCamera, int i
 {
     ovixzentor::ICamera* camera = m_context.GetCameraByID(idCamera);
     CStreamPlayWindow* window = m_context.area.GetPlayWindowByIndex(iPlayWindowIndex);
-    if (camera && window)
+    if (!window)
+        return;
+    if (camera)
         m_context.currentController().StartCameraLiveView(camera, window, false);
+    else if (ovixzentor::IAudioInput* input = m_context.GetAudioInputByID(idCamera))
+        m_context.currentController().StartAudioPreview(input, window);
 }
 
 void CLiveViewRequests::onStartViewLiveView(const std::string& idView)

@@ -19,11 +19,11 @@ CLiveViewVoiceTalk::CLiveViewVoiceTalk(CWindowPreview& preview, QObject* parent)
 {
     CCameraVoiceTalkController* controller = CCameraVoiceTalkController::CreateInstance();
     connect(controller, &CCameraVoiceTalkController::SignalCameraVoiceTalkStateChanged, this,
-            [this](const std::string& guid, bool talk) { onTalkState(Kind::Camera, guid, talk); });
+            &CLiveViewVoiceTalk::OnUpdateVoiceTalkState);
     connect(controller, &CCameraVoiceTalkController::SignalIPCameraVoiceTalkStateChanged, this,
-            [this](const std::string& guid, bool talk) { onTalkState(Kind::IpChannel, guid, talk); });
+            &CLiveViewVoiceTalk::OnUpdateIPVoiceTalkState);
     connect(controller, &CCameraVoiceTalkController::SignalAnalogChannelVoiceTalkStateChanged, this,
-            [this](const std::string& guid, bool talk) { onTalkState(Kind::AnalogChannel, guid, talk); });
+            &CLiveViewVoiceTalk::OnUpdateAnalogChannelTalkState);
     connect(controller, &CCameraVoiceTalkController::SignalVoiceTalkFailed, this,
             &CLiveViewVoiceTalk::SignalShowErrorString);
 }
@@ -122,6 +122,21 @@ void CLiveViewVoiceTalk::StopCameraTalk(ovixzentor::ICamera* camera)
 {
     if (IsCameraVoiceTalk(camera, true) || IsCameraVoiceTalk(camera, false))
         StopVoiceTalk(camera, session(), m_preview.window());
+}
+
+void CLiveViewVoiceTalk::OnUpdateVoiceTalkState(const std::string& strCameraGuid, bool bTalk)
+{
+    onTalkState(Kind::Camera, strCameraGuid, bTalk);
+}
+
+void CLiveViewVoiceTalk::OnUpdateIPVoiceTalkState(const std::string& strCameraGuid, bool bTalk)
+{
+    onTalkState(Kind::IpChannel, strCameraGuid, bTalk);
+}
+
+void CLiveViewVoiceTalk::OnUpdateAnalogChannelTalkState(const std::string& strCameraGuid, bool bTalk)
+{
+    onTalkState(Kind::AnalogChannel, strCameraGuid, bTalk);
 }
 
 void CLiveViewVoiceTalk::onTalkState(Kind kind, const std::string& cameraGuid, bool bTalk)

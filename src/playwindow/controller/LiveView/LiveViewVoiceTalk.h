@@ -41,6 +41,12 @@ signals:
     void SignalUpdateVoiceTalkState(bool bTalk);
     void SignalShowErrorString(QString strErrorInfo, QString strObjectName, QString strUnitInfo);
 
+public slots:
+    // The states of the client's talk, each of one kind, for whichever camera talks.
+    void OnUpdateVoiceTalkState(const std::string& strCameraGuid, bool bTalk);
+    void OnUpdateIPVoiceTalkState(const std::string& strCameraGuid, bool bTalk);
+    void OnUpdateAnalogChannelTalkState(const std::string& strCameraGuid, bool bTalk);
+
 private:
     void onTalkState(Kind kind, const std::string& cameraGuid, bool bTalk);
     std::string session() const;

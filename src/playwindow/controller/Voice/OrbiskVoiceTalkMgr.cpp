@@ -17,6 +17,10 @@ COrbiskVoiceTalkMgr::COrbiskVoiceTalkMgr() = default;
 // The stream goes first: it delivers to the player until its stop returns.
 COrbiskVoiceTalkMgr::~COrbiskVoiceTalkMgr()
 {
+    {
+        const std::lock_guard lock(m_pBrokenRelay->mutex);
+        m_pBrokenRelay->onBroken = nullptr;
+    }
     if (m_pEStreamCtrl && m_lStreamHandle != -1)
         m_pEStreamCtrl->StopVoiceTalk(m_lStreamHandle);
 }
@@ -58,6 +62,14 @@ bool COrbiskVoiceTalkMgr::startVoiceTalk(const std::string& deviceGuid)
         LOG_ERROR("Orbisk voice talk : setVoiceCallBack failed");
         return false;
     }
+    m_pEStreamCtrl->SetVoiceTalkExceptionCallBack(
+        m_lStreamHandle, [relay = std::weak_ptr<BrokenRelay>(m_pBrokenRelay), handle = m_lStreamHandle] {
+            if (const auto alive = relay.lock()) {
+                const std::lock_guard lock(alive->mutex);
+                if (alive->onBroken)
+                    alive->onBroken(handle);
+            }
+        });
     const long captureHandle = m_pEStreamCtrl->GetVoiceTalkCallBackHandle(m_lStreamHandle);
     LOG_INFO("Start Capture Voice, Get Handle is [%d]", static_cast<int>(captureHandle));
     if (captureHandle == -1) {
@@ -84,6 +96,25 @@ bool COrbiskVoiceTalkMgr::stopVoiceTalk()
     }
     m_pVoicePlay->stopPlayVoice();
     m_pVoiceCapture->stopCaptureVoice();
+    m_bTalking = false;
+    return true;
+}
+
+void COrbiskVoiceTalkMgr::setOnBroken(std::function<void(long streamHandle)> onBroken)
+{
+    const std::lock_guard lock(m_pBrokenRelay->mutex);
+    m_pBrokenRelay->onBroken = std::move(onBroken);
+}
+
+bool COrbiskVoiceTalkMgr::abandonVoiceTalk(long streamHandle)
+{
+    if (!m_bTalking || streamHandle != m_lStreamHandle)
+        return false;
+    LOG_WARN("Orbisk voice talk : the device has gone, the talk ends");
+    m_pVoiceCapture->stopCaptureVoice();
+    m_pVoicePlay->stopPlayVoice();
+    // The platform may not take the stop of a device that it no longer reaches; the stream delivers nothing more.
+    m_pEStreamCtrl->StopVoiceTalk(m_lStreamHandle);
     m_bTalking = false;
     return true;
 }

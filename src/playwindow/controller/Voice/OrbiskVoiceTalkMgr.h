@@ -5,7 +5,9 @@
 #include <LiveCore/VoiceTalk.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace OvixPlayWindow {
@@ -26,6 +28,13 @@ public:
     bool stopVoiceTalk();
     bool isVoiceTalking() const { return m_bTalking; }
 
+    /// Told, on the stream's thread, the stream of a talk whose device has gone. It is not called once this
+    /// manager has begun to go.
+    void setOnBroken(std::function<void(long streamHandle)> onBroken);
+    /// Releases the microphone and the player of the talk on this stream, whose device has gone; false when
+    /// the stream is no longer this manager's talk.
+    bool abandonVoiceTalk(long streamHandle);
+
     /// The talk stream's callback for the device's sound, on the library's thread.
     static int VoiceDataPlayBack(unsigned char* data, unsigned long length, void* user);
 
@@ -35,6 +44,13 @@ public:
     static void setStreamSettleTime(std::chrono::milliseconds pause);
 
 private:
+    // Outlives the manager for a stream that reports as the manager goes.
+    struct BrokenRelay {
+        std::mutex mutex;
+        std::function<void(long)> onBroken;
+    };
+
+    const std::shared_ptr<BrokenRelay> m_pBrokenRelay = std::make_shared<BrokenRelay>();
     std::unique_ptr<LiveCore::CVoiceCapture> m_pVoiceCapture;
     std::unique_ptr<LiveCore::CVoicePlay> m_pVoicePlay;
     std::unique_ptr<LiveCore::CEStreamCtrl> m_pEStreamCtrl;

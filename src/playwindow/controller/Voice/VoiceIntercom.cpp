@@ -84,9 +84,7 @@ bool CVoiceIntercom::StartLumoVoiceTalk(ovixzentor::ICamera& camera, const std::
 bool CVoiceIntercom::startPlatformTalk(ovixzentor::ICamera& camera, bool bVoiceToDevice)
 {
     LOG_INFO("Orbisk start Voice!");
-    if (!m_pOrbiskMgr)
-        m_pOrbiskMgr = std::make_unique<COrbiskVoiceTalkMgr>();
-    m_pOrbiskMgr->initVoiceTalk();
+    platformTalk().initVoiceTalk();
     if (!m_pOrbiskMgr->startVoiceTalk(camera.getDeviceGUID())) {
         m_pOrbiskMgr->stopVoiceTalk();
         return false;
@@ -137,9 +135,7 @@ bool CVoiceIntercom::startDeviceTalk(int userID, ovixzentor::ICamera& camera, co
 
 void CVoiceIntercom::StopVoice(std::string /*session*/, bool bException, QWidget* parent)
 {
-    if (!m_pOrbiskMgr)
-        m_pOrbiskMgr = std::make_unique<COrbiskVoiceTalkMgr>();
-    if (m_pOrbiskMgr->isVoiceTalking()) {
+    if (platformTalk().isVoiceTalking()) {
         // A platform talk whose stop failed still sends the microphone: it is not stopped, and nothing else is.
         if (!m_pOrbiskMgr->stopVoiceTalk())
             return;
@@ -183,6 +179,28 @@ void CVoiceIntercom::OnDeviceException(int type, int status)
         return;
     m_iVoiceHandle = kNoHandle;
     emit SignalVoiceStopped(m_userID, false);
+}
+
+COrbiskVoiceTalkMgr& CVoiceIntercom::platformTalk()
+{
+    if (!m_pOrbiskMgr) {
+        m_pOrbiskMgr = std::make_unique<COrbiskVoiceTalkMgr>();
+        // The manager goes with this intercom and calls nothing once it has begun to go.
+        m_pOrbiskMgr->setOnBroken([this](long streamHandle) {
+            QMetaObject::invokeMethod(
+                this, [this, streamHandle] { onPlatformTalkBroken(streamHandle); }, Qt::QueuedConnection);
+        });
+    }
+    return *m_pOrbiskMgr;
+}
+
+void CVoiceIntercom::onPlatformTalkBroken(long streamHandle)
+{
+    if (!m_pOrbiskMgr || !m_pOrbiskMgr->abandonVoiceTalk(streamHandle))
+        return;
+    m_iVoiceHandle = kNoHandle;
+    m_strResourceKey.clear();
+    emit SignalVoiceStopped(m_userID, true);
 }
 
 void CVoiceIntercom::onDeviceTalkBroken(int voiceHandle)

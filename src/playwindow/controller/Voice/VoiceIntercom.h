@@ -62,6 +62,9 @@ private:
     int voiceChannelOf(const ovixzentor::ICamera& camera, bool bVoiceToDevice) const;
     /// A device talk that ended by itself, because its device went.
     void onDeviceTalkBroken(int voiceHandle);
+    /// Made on first need, and told when the device of its talk goes.
+    COrbiskVoiceTalkMgr& platformTalk();
+    void onPlatformTalkBroken(long streamHandle);
     static void onDeviceException(uint32_t type, int login, int handle, void* user);
 
     bool m_bStopReported = false;

@@ -149,7 +149,7 @@ void AudioStreamPlayWnd::onUpdatePreviewStat(CAudioPreviewObserver::Param param)
             m_pPlayWindow);
     };
     switch (param.state) {
-    case CAudioPreviewObserver::PreviewStarted:
+    case CAudioPreviewObserver::PreviewStopped:
         m_pWave->ClearWave();
         break;
     case CAudioPreviewObserver::RecordStopped:

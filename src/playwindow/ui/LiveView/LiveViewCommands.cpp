@@ -46,6 +46,7 @@ constexpr Menu::LiveViewActionType kSupportedActions[] = {
     Menu::ActionManualThermometry,
     Menu::ActionTemperatureInfo,
     Menu::ActionFisheyeExpansion,
+    Menu::ActionAudioRecord,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -89,6 +90,8 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
         return;
     case Menu::ActionStopLiveView:
         return emit SignalStopRequested();
+    case Menu::ActionAudioRecord:
+        return emit SignalAudioRecordRequested();
     case Menu::ActionCapture:
         if (m_pFisheye && m_pFisheye->isFisheyeShow())
             return m_pFisheye->onFisheyeSnapshot();

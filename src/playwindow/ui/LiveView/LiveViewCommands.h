@@ -29,6 +29,8 @@ signals:
     void SignalStopRequested();
     /// From that many seconds back.
     void SignalInstantPlaybackRequested(int seconds);
+    /// The toolbar's audio recording, for the window's audio input.
+    void SignalAudioRecordRequested();
     void SignalShowStreamConfig(const std::string& cameraGuid);
     void SignalShowStreamVCAConfig(const std::string& cameraGuid);
     void SignalProxyWebConfig(const std::string& cameraGuid);

@@ -125,7 +125,7 @@ void CPlayWindowToolBarDock::UpdateToolBarVisible(bool show)
     if (!m_pBar)
         return;
     UpdateToolBarLayout();
-    if (show && m_controller.IsPreviewing() && m_bToolBarAllowed && mayShow() && m_pBar->GetToolBarHeight() > 0) {
+    if (show && isPlaying() && m_bToolBarAllowed && mayShow() && m_pBar->GetToolBarHeight() > 0) {
         m_pBar->show();
         m_pBar->raise();
     } else {
@@ -147,7 +147,7 @@ void CPlayWindowToolBarDock::OnPointerLeft()
     if (!m_pBar || m_pBar->IsMouseEnterExtend() || m_pBar->ToolBar()->IsPopupShown())
         return;
     // A docked toolbar stays under the picture.
-    if (isDocked() && m_controller.IsPreviewing())
+    if (isDocked() && isPlaying())
         showIfWanted();
     else
         m_pBar->hide();
@@ -157,6 +157,18 @@ void CPlayWindowToolBarDock::Arrange()
 {
     if (m_pBar)
         OnChangedToolBarHeight(m_pBar->GetToolBarHeight());
+}
+
+void CPlayWindowToolBarDock::SetAudioPreview(bool audioPreview)
+{
+    m_bAudioPreview = audioPreview;
+    if (!m_pBar)
+        createBar();
+    m_pBar->SetPlayType(audioPreview ? CStreamPlayToolBar::AudioPreview : CStreamPlayToolBar::LiveView, false, false);
+    if (audioPreview)
+        Refresh();
+    else
+        m_pBar->hide();
 }
 
 void CPlayWindowToolBarDock::Refresh()
@@ -227,7 +239,8 @@ void CPlayWindowToolBarDock::OnChangedCustomPlayWindowToolBar(const ovixzentor::
     if (!m_pBar)
         return;
     m_pBar->SetCustomToolBar(toolbar);
-    m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
+    m_pBar->SetPlayType(m_bAudioPreview ? CStreamPlayToolBar::AudioPreview : CStreamPlayToolBar::LiveView, false,
+                        false);
     UpdateToolBarDeviceState();
 }
 
@@ -255,7 +268,7 @@ void CPlayWindowToolBarDock::OnChangedToolBarHeight(int height)
 void CPlayWindowToolBarDock::onHideTopWidgetAndToolBar()
 {
     m_surface.HideTopRow();
-    if (isDocked() && m_controller.IsPreviewing() && mayShow())
+    if (isDocked() && isPlaying() && mayShow())
         showIfWanted();
     else
         m_pBar->hide();
@@ -274,6 +287,11 @@ bool CPlayWindowToolBarDock::isDocked() const
     return m_bToolBarAllowed && config && config->isClockedPlayWindowToolBar();
 }
 
+bool CPlayWindowToolBarDock::isPlaying() const
+{
+    return m_controller.IsPreviewing() || m_bAudioPreview;
+}
+
 bool CPlayWindowToolBarDock::toolBarEnabled() const
 {
     const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
@@ -288,7 +306,7 @@ bool CPlayWindowToolBarDock::mayShow() const
 void CPlayWindowToolBarDock::showIfWanted()
 {
     const bool docked = isDocked();
-    if (!m_controller.IsPreviewing() || !(docked || m_surface.IsPointerInside()))
+    if (!isPlaying() || !(docked || m_surface.IsPointerInside()))
         return;
     if (m_bToolBarAllowed && (docked || toolBarEnabled()) && mayShow() && m_pBar->GetToolBarHeight() > 0) {
         m_pBar->show();

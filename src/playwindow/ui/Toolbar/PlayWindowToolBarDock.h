@@ -67,6 +67,8 @@ public:
     void OnPointerEntered();
     void OnPointerLeft();
     void Arrange();
+    /// While the window plays an audio input the bar offers the audio recording, and shows as for a live view.
+    void SetAudioPreview(bool audioPreview);
     /// The tip or the play button may have come or gone, and the bar is to give way to them or come back.
     void Refresh();
 
@@ -87,6 +89,8 @@ private:
     /// the picture has the whole window and the bar lies over it.
     void UpdateToolBarLayout();
     bool isDocked() const;
+    /// A camera's live view or an audio input plays.
+    bool isPlaying() const;
     void UpdateToolBarDeviceState();
     bool toolBarEnabled() const;
     bool mayShow() const;
@@ -99,6 +103,7 @@ private:
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> m_listPlaybackActions;
     QPointer<QAction> m_pExtraAction;
     std::function<OvixPlayWindow::CBasePlayDisplayWnd*()> m_displayWndSource;
+    bool m_bAudioPreview = false;
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;

@@ -5,7 +5,7 @@ class QPoint;
 
 // Each mode has one presenter. The analysis task's live view and playback come as modes of their own, each with its
 // presenter.
-enum class PictureMode { Idle, LiveView, InstantPlayback };
+enum class PictureMode { Idle, LiveView, InstantPlayback, AudioOnly };
 
 class CPicturePresenter {
 public:

@@ -1,5 +1,7 @@
 #include "GridTest.h"
 
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
+
 using namespace WatchDeckPlugin;
 using Gaps = CMWLiveViewController::Gaps;
 using ScreenModelKit::Right::LiveView;
@@ -113,6 +115,38 @@ TEST_F(LiveViewPerWindow, AnExchangeMovesCamerasWithTheirRecordings)
 
     EXPECT_FALSE(grid->controller.ExchangePlayWindow(65, 3));
     EXPECT_TRUE(grid->windows[1]->IsRecording());
+}
+
+TEST_F(LiveViewPerWindow, AudioInputsFollowTheCamerasAndMoveWithTheirRecordingsButStayOutOfCycles)
+{
+    host::CAudioInput& reception = site.addAudioInput("Yard", "Reception");
+    grid.emplace(9);
+    liveView.emplace(&grid->area, &grid->page);
+    const auto heard = [this](int position) -> std::string {
+        CStreamPlayWindow* window = grid->windows[position];
+        return window->IsAudioPreview() ? window->GetAudioStreamPlayWnd()->GetAudioInput()->getName() : "";
+    };
+
+    EXPECT_TRUE(liveView->StartElementsLiveView({&reception, nullptr, &gate}));
+    EXPECT_EQ(grid->playing(), Names({"Gate", "", "", ""}));
+    EXPECT_EQ(heard(1), "Reception");
+
+    ASSERT_TRUE(grid->windows[1]->GetAudioStreamPlayWnd()->SwitchAudioRecord());
+    EXPECT_TRUE(liveView->ExchangePlayWindow(grid->windows[1], grid->windows[3]));
+    EXPECT_EQ(heard(1), "");
+    EXPECT_EQ(heard(3), "Reception");
+    EXPECT_TRUE(grid->windows[3]->GetAudioStreamPlayWnd()->IsAudioRecord());
+
+    ASSERT_TRUE(grid->windows[2]->StartCycle(
+        {QString::fromStdString(gate.getGUID()), QString::fromStdString(dock.getGUID())}, {0, 0}, 30));
+    EXPECT_FALSE(liveView->StartAudioInputLiveView(&reception, grid->windows[2]));
+    EXPECT_TRUE(notices.saw("Ovix-Zentor_Client.7031d09614f7405eadef855a1a2b61a6.msg"));
+    test::deny(LiveView, reception.getGUID());
+    EXPECT_FALSE(liveView->StartAudioInputLiveView(&reception, grid->windows[0]));
+    EXPECT_EQ(grid->playing()[0], "Gate");
+
+    liveView->RemoveAudioInput(reception.getGUID());
+    EXPECT_EQ(heard(3), "");
 }
 
 TEST_F(LiveViewPerWindow, TheFiltersTellADeniedCameraFromASkippedOne)

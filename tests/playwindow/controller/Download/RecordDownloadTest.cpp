@@ -99,6 +99,7 @@ TEST_F(RecordDownload, WritesThePlayedRangeOfACameraIntoAFileThatIsRegisteredAnd
 
     ASSERT_TRUE(ends(guid, "autoStop")) << testing::PrintToString(centre.statesOf(guid));
     EXPECT_THAT(centre.statesOf(guid), Not(Contains("exceptionStop")));
+    EXPECT_THAT(centre.statesOf(guid), Not(Contains("finishAFile"))) << "only a download of sound says so";
     ASSERT_TRUE(test::waitUntil([&] { return notices.saw("Front Door DownloadingCompleted"); }))
         << notices.shown().join('|').toStdString();
 

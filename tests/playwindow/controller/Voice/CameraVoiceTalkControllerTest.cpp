@@ -211,21 +211,30 @@ TEST_F(CameraVoiceTalk, APlatformCameraTalksOverTheStreamByItsDeviceBothWays)
 TEST_F(CameraVoiceTalk, ADeviceThatDropsDuringATalkIsReportedOnceAndReleasesTheMicrophone)
 {
     host::CCamera& gate = site.camera("Gate");
-    ASSERT_TRUE(talks->StartVoiceTalk(&gate, nullptr, {}, true));
-    ASSERT_TRUE(test::waitUntil([&] { return capturedFrames > 2; }));
-    states.clear();
-    site.device("Gate").setOnline(false);
+    for (const bool overThePlatform : {false, true}) {
+        SCOPED_TRACE(overThePlatform ? "over the platform" : "by login");
+        if (overThePlatform) {
+            gate.amendRecords(
+                [](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::PlatformLink; });
+        }
+        site.device("Gate").setOnline(true);
+        ASSERT_TRUE(talks->StartVoiceTalk(&gate, nullptr, {}, true));
+        const int before = capturedFrames;
+        ASSERT_TRUE(test::waitUntil([&] { return capturedFrames > before + 2; }));
+        states.clear();
+        site.device("Gate").setOnline(false);
 
-    ASSERT_TRUE(test::waitUntil([&] { return !talks->IsVoiceTalking(); }));
-    EXPECT_THAT(states, ElementsAre("device Gate off", "channel Gate off", "analog Gate off"));
-    const int captured = capturedFrames;
-    EXPECT_FALSE(test::waitUntil([&] { return capturedFrames > captured; }, std::chrono::milliseconds(200)));
-    test::settle();
-    EXPECT_EQ(states.size(), 3u);
+        ASSERT_TRUE(test::waitUntil([&] { return !talks->IsVoiceTalking(); }));
+        EXPECT_THAT(states, ElementsAre("device Gate off", "channel Gate off", "analog Gate off"));
+        const int captured = capturedFrames;
+        EXPECT_FALSE(test::waitUntil([&] { return capturedFrames > captured; }, std::chrono::milliseconds(200)));
+        test::settle();
+        EXPECT_EQ(states.size(), 3u);
 
-    // The operator's stop finds nothing left to stop.
-    talks->StopVoiceTalk(&gate, {}, nullptr);
-    EXPECT_EQ(states.size(), 3u);
+        // The operator's stop finds nothing left to stop.
+        talks->StopVoiceTalk(&gate, {}, nullptr);
+        EXPECT_EQ(states.size(), 3u);
+    }
 }
 
 TEST_F(CameraVoiceTalk, DeletingTheControllerEndsTheTalkAndSaysSo)
