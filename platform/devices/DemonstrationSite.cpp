@@ -1,9 +1,11 @@
 #include "DemonstrationSite.h"
 
+#include "DoorStation.h"
+
 namespace devices {
 namespace {
 
-enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted };
+enum class Extra { None, Sound, Thermal, Dome, PanoramicDome, Fisheye, IoTGateway, Encrypted, DoorStation };
 
 /// What an operator enters to see the encrypted camera; the README gives it.
 constexpr const char* kDemonstrationStreamKey = "demo1234";
@@ -36,6 +38,7 @@ constexpr CameraRow kCameras[] = {
     {"Domes", "Gatehouse Dome", Scenery::Street, Extra::Dome},
     {"Domes", "Quay Panorama", Scenery::Harbour, Extra::PanoramicDome},
     {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
+    {"Doors", "Door Station", Scenery::Street, Extra::DoorStation},
 };
 
 } // namespace
@@ -57,6 +60,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
                                                                                      : PtzKind::None;
         camera.panoramicLinkage = row.extra == Extra::PanoramicDome;
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
+        camera.isDoorStation = row.extra == Extra::DoorStation;
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
     }
@@ -77,6 +81,14 @@ std::vector<DemonstrationSpeakerDevice> demonstrationSpeakers()
         {"Entrance", "Gate Speakers", {speaker("Gate North", 1, "1"), speaker("Gate South", 2, "2")}},
         {"Harbour", "Pier Horn", {speaker("Pier Horn", 1, "")}},
         {"Warehouse", "Yard Column", {speaker("Yard Column", 1, "1")}},
+    };
+}
+
+std::vector<DemonstrationAccessDevice> demonstrationAccessDevices()
+{
+    return {
+        {"Entrance Access Control", kAccessControlCategory, {"Front Door", "Side Door"}},
+        {"Warehouse Turnstiles", kAccessGatewayCategory, {"Yard Turnstile"}},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
+#include "DoorStation.h"
 #include "Feature.h"
 #include "IPSpeaker.h"
 #include "IoTSensors.h"
@@ -139,6 +140,10 @@ public:
     CFeature<VoiceTalk>& voiceTalk() { return m_voiceTalk; }
     const CFeature<VoiceTalk>& voiceTalk() const { return m_voiceTalk; }
 
+    /// The doors of an access-control device, and the locks, electric lock and alarm lamp of a door station.
+    CFeature<Doors>& doors() { return m_doors; }
+    const CFeature<Doors>& doors() const { return m_doors; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -182,6 +187,7 @@ private:
     CFeature<VoiceTalk> m_voiceTalk{m_connection};
     CFeature<IPSpeakers> m_speakers{m_connection};
     CFeature<DeviceUsers> m_users{m_connection};
+    CFeature<Doors> m_doors{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -42,6 +42,8 @@ struct ChannelSpec {
     /// that is one speaker.
     bool isSpeaker = false;
     std::string speakerId;
+    /// The camera of a door station, with its two locks, its electric lock and its alarm lamp.
+    bool isDoorStation = false;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };
