@@ -22,6 +22,7 @@ SiteDescription demonstrationSite()
         if (group != site.groups.end())
             group->speakerDevices.push_back({std::move(device.name), std::move(device.speakers)});
     }
+    site.accessDevices = devices::demonstrationAccessDevices();
     return site;
 }
 
