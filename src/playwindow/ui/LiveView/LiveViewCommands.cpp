@@ -3,6 +3,7 @@
 #include "PictureMarks.h"
 
 #include <LiveCore/PreviewICamera.h>
+#include <playwindow/controller/Device/DeviceCfgManager.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
 #include <algorithm>
@@ -12,13 +13,28 @@ namespace {
 using Menu = CLiveViewMenuMgr;
 
 constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,  Menu::ActionCapture,       Menu::ActionCaptureModes,  Menu::ActionRecord,
-    Menu::ActionStreamType,    Menu::ActionSound,         Menu::ActionRemoteConfig,  Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,      Menu::ActionFireSource,    Menu::ActionShieldedArea,  Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,     Menu::ActionPtzControl,    Menu::ActionDigitalZoom,   Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView, Menu::ActionTwoWayAudio,   Menu::ActionIpTwoWayAudio, Menu::ActionChannelVoiceTalk,
-    Menu::ActionCycle,         Menu::ActionCyclePre,      Menu::ActionCycleNext,     Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,  Menu::ActionCycleTimeNext,
+    Menu::ActionStopLiveView,    Menu::ActionCapture,
+    Menu::ActionCaptureModes,    Menu::ActionRecord,
+    Menu::ActionStreamType,      Menu::ActionSound,
+    Menu::ActionRemoteConfig,    Menu::ActionVcaConfig,
+    Menu::ActionTimeSync,        Menu::ActionFireSource,
+    Menu::ActionShieldedArea,    Menu::ActionExhaustGasInfo,
+    Menu::ActionSmartRule,       Menu::ActionPtzControl,
+    Menu::ActionDigitalZoom,     Menu::ActionBallLinkage,
+    Menu::ActionPanoramicView,   Menu::ActionTwoWayAudio,
+    Menu::ActionIpTwoWayAudio,   Menu::ActionChannelVoiceTalk,
+    Menu::ActionCycle,           Menu::ActionCyclePre,
+    Menu::ActionCycleNext,       Menu::ActionCycleTime,
+    Menu::ActionCycleTimePre,    Menu::ActionCycleTimeNext,
+    Menu::ActionElecLock,        Menu::ActionAlarmLamp,
+    Menu::ActionOpenLock,        Menu::ActionLockMenu,
+    Menu::ActionLock1,           Menu::ActionLock2,
+    Menu::ActionLockOperations,  Menu::ActionLockClose,
+    Menu::ActionLockOpen,        Menu::ActionLockAlwaysOpen,
+    Menu::ActionLockRecovery,    Menu::ActionAccessControlPoint,
+    Menu::ActionDoorMenu,        Menu::ActionOpenDoor,
+    Menu::ActionCloseDoor,       Menu::ActionDoorAlwaysOpen,
+    Menu::ActionDoorAlwaysClose,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -95,14 +111,13 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
     case Menu::ActionSmartRule:
         return m_marks.onSmartRuleActionTriggered();
     case Menu::ActionTwoWayAudio:
-        m_controller.VoiceTalk().SetVoiceTalkChannel(static_cast<int>(voiceChannel));
-        m_controller.VoiceTalk().VoiceTalk(true);
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostVoiceTalkTask(&m_controller, static_cast<int>(voiceChannel));
         return;
     case Menu::ActionIpTwoWayAudio:
-        m_controller.VoiceTalk().VoiceTalk(false);
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostIPVoiceTalkTask(&m_controller, false);
         return;
     case Menu::ActionChannelVoiceTalk:
-        m_controller.VoiceTalk().AnalogChannelVoiceTalk();
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostAnalogVoiceTalkTask(&m_controller);
         return;
     case Menu::ActionCycle:
     case Menu::ActionCyclePre:
