@@ -1,6 +1,7 @@
 #include "CameraWindowCore.h"
 
 #include "Alarm/CameraStateDisplay.h"
+#include "Device/WindowDoors.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
@@ -33,7 +34,8 @@ struct CCameraWindowCore::Parts {
           snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
           marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
           toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
-          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic)
+          ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
+          doors(window, menu, controller, toolBarDock)
     {
     }
 
@@ -51,6 +53,7 @@ struct CCameraWindowCore::Parts {
     CPlayWindowToolBarDock toolBarDock;
     CPanoramicView panoramic;
     CWindowPtz ptz;
+    OvixPlayWindow::CWindowDoors doors;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -215,8 +218,10 @@ void CCameraWindowCore::connectParts()
     });
 
     connect(&m_window, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        if (m_pSwitchedOn == &m_pParts->liveView)
+        if (m_pSwitchedOn == &m_pParts->liveView) {
             m_pParts->ptz.UpdateMenu();
+            m_pParts->doors.UpdateMenuEntries();
+        }
         if (m_pSwitchedOn)
             m_pSwitchedOn->OpenMenu(m_window.mapToGlobal(position));
     });

@@ -85,6 +85,18 @@ protected:
         return other;
     }
 
+    /// A window of the page that offers these actions, in the place of the fixture's own.
+    std::unique_ptr<CStreamPlayWindow> windowWith(QList<Menu::LiveViewActionType> actions)
+    {
+        CLiveViewControllerPlugin* cameras = this;
+        auto other = std::make_unique<CStreamPlayWindow>(actions, noPlaybackActions, cameras, nullptr, &page, true, 2);
+        QObject::connect(other.get(), &CStreamPlayWindow::SignalUpdateLiveViewState,
+                         [this](const OvixPlayWindow::CLiveViewEvent& event) { states << event.GetState(); });
+        other->setGeometry(100, 100, 402, 300);
+        other->show();
+        return other;
+    }
+
     void send(QEvent&& event) { QApplication::sendEvent(&window, &event); }
     QAction* action(Menu::LiveViewActionType type) { return window.GetLiveViewMenuMgr()->GetAction(type); }
 
