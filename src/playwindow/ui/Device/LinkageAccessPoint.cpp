@@ -27,6 +27,7 @@ using ScreenModelKit::ItemRole::GroupIDRole;
 constexpr int kClearRole = Qt::UserRole + 1;
 constexpr char kClearRow[] = "Clear";
 constexpr int kAccessDeviceCategories[] = {102, 19};
+constexpr QSize kDialogSize(400, 220);
 constexpr char kIconFolder[] = ":/OvixZentor/Toolbar/Images/Public/Control/Toolbar/";
 
 struct DoorButtonRow {
@@ -77,8 +78,10 @@ CLinkageAccessPoint::CLinkageAccessPoint(QWidget* parent) : CBaseDialog(parent),
 {
     SetTitle(tr("SetLinkageAccessControlPoint"));
     SetCloseBtnVisible(true);
-    setFixedSize(400, 220);
     buildForm();
+    // The door buttons show their text beside the icon, which may take more than the usual width.
+    ensurePolished();
+    setFixedSize(sizeHint().expandedTo(kDialogSize));
     fillModel();
     m_pSelector->SetLocationModel(m_pModel);
     m_pSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);

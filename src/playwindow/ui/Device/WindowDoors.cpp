@@ -124,10 +124,14 @@ std::vector<int> DoorOffer::ToolBarFlags() const
         flags.push_back(AccessPointsFlag);
     if (!intercom)
         return flags;
-    if (lockStatus)
-        return flags.insert(flags.end(), {FirstLockFlag, SecondLockFlag, TwoLocksFlag, LockStatusFlag}), flags;
-    if (doorStates.empty())
-        return flags.insert(flags.end(), {FirstLockFlag, SecondLockFlag}), flags;
+    if (lockStatus) {
+        flags.insert(flags.end(), {FirstLockFlag, SecondLockFlag, TwoLocksFlag, LockStatusFlag});
+        return flags;
+    }
+    if (doorStates.empty()) {
+        flags.insert(flags.end(), {FirstLockFlag, SecondLockFlag});
+        return flags;
+    }
     for (const std::string& state : doorStates) {
         if (state == "open")
             flags.push_back(OpenFlag);

@@ -2,6 +2,7 @@
 
 #include <devices/DeviceRegistry.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
+#include <playwindow/ui/Device/WindowDoors.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/PTZ/GroupComboBox.h>
 #include <site/StableGuid.h>
@@ -389,6 +390,40 @@ TEST_F(LinkageDialog, ShowsTheLinkedPointAndReportsItsButtons)
     EXPECT_TRUE(dialog.EnableSwitch()->isChecked());
     dialog.ConfirmButton()->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DoorOffer, SetsTheToolbarsDoorFlagsFromWhatTheStationReports)
+{
+    using Offer = OvixPlayWindow::DoorOffer;
+    const auto offer = [](bool lockStatus, std::vector<std::string> states, bool platform) {
+        Offer made;
+        made.intercom = true;
+        made.lockStatus = lockStatus;
+        made.doorStates = std::move(states);
+        made.platformProtocol = platform;
+        made.accessPointsListed = true;
+        return made;
+    };
+    const struct {
+        Offer offer;
+        std::vector<int> flags;
+    } cases[] = {
+        {offer(true, {"open"}, false), {9, 12, 13, 14, 15}},
+        {offer(false, {}, false), {9, 12, 13}},
+        {offer(false, {"open", "close", "normalOpen", "resume"}, false), {9, 16, 17, 18, 19}},
+        {offer(false, {"alwaysOpen", "resume", "alwaysClose"}, true), {9, 18}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.offer.ToolBarFlags(), row.flags);
+
+    Offer camera;
+    camera.accessPointsListed = false;
+    camera.doorStates = {"open"};
+    EXPECT_TRUE(camera.ToolBarFlags().empty()) << "a camera that is no door station has no door flags";
 }
 
 } // namespace
