@@ -79,9 +79,7 @@ CLinkageAccessPoint::CLinkageAccessPoint(QWidget* parent) : CBaseDialog(parent),
     SetTitle(tr("SetLinkageAccessControlPoint"));
     SetCloseBtnVisible(true);
     buildForm();
-    // The door buttons show their text beside the icon, which may take more than the usual width.
-    ensurePolished();
-    setFixedSize(sizeHint().expandedTo(kDialogSize));
+    fitToButtons();
     fillModel();
     m_pSelector->SetLocationModel(m_pModel);
     m_pSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -263,8 +261,20 @@ void CLinkageAccessPoint::SetLinkageDoor(std::pair<std::string, std::string> doo
     }
 }
 
+// The door buttons show their text beside the icon, which may take more than the usual width once the skin's style
+// has given them their padding and font.
+void CLinkageAccessPoint::fitToButtons()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QPushButton* button : m_pDoorButtons)
+        button->setMinimumWidth(button->sizeHint().width());
+    setFixedSize(sizeHint().expandedTo(kDialogSize));
+}
+
 void CLinkageAccessPoint::showEvent(QShowEvent* event)
 {
+    fitToButtons();
     if (!m_pModalGuard)
         m_pModalGuard = std::make_unique<ScreenModelKit::CModalDialogRAII>();
     CBaseDialog::showEvent(event);

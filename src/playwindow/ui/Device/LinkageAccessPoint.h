@@ -61,6 +61,7 @@ protected:
 
 private:
     void buildForm();
+    void fitToButtons();
     void fillModel();
     void takeDoor(const QModelIndex& index);
 
