@@ -17,12 +17,14 @@
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
 
+#include <Bedrock/ThreadPoolDevCfg.h>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 
 namespace OvixPlayWindow {
 namespace {
@@ -77,6 +79,11 @@ constexpr AssistantRow kAssistants[] = {
 template <class Range, class Value> bool contains(const Range& range, const Value& value)
 {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+void postToDevicePool(std::function<void()> work)
+{
+    Bedrock::CThreadPoolDevCfg::Instance()->PostTask(Bedrock::MakeTask(std::move(work)));
 }
 
 bool hasAccessDevices()
@@ -145,6 +152,21 @@ std::vector<int> DoorOffer::ToolBarFlags() const
     return flags;
 }
 
+CDoorRequestRelay* CDoorRequestRelay::Instance()
+{
+    static CDoorRequestRelay* const relay = [] {
+        qRegisterMetaType<DoorOffer>();
+        return new CDoorRequestRelay;
+    }();
+    return relay;
+}
+
+int CDoorRequestRelay::NextRequest()
+{
+    static std::atomic<int> last{0};
+    return ++last;
+}
+
 CWindowDoors::CWindowDoors(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller,
                            CPlayWindowToolBarDock& toolBarDock)
     : m_window(window), m_menu(menu), m_controller(controller), m_toolBarDock(toolBarDock)
@@ -156,15 +178,27 @@ CWindowDoors::CWindowDoors(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewCon
     connect(&menu, &Menu::SignalLiveViewActionToggled, this, &CWindowDoors::OnLiveViewActionToggled);
     connect(&menu, &Menu::SignalLiveViewActionTriggered, this,
             [this](ActionType action, int, unsigned) { OnLiveViewActionTriggered(action); });
+    const CDoorRequestRelay* relay = CDoorRequestRelay::Instance();
+    connect(relay, &CDoorRequestRelay::SignalOfferRead, this, [this](int request, const DoorOffer& offer) {
+        // Only the answer to the latest start counts.
+        if (request == m_iOfferRequest)
+            applyOffer(offer);
+    });
+    connect(relay, &CDoorRequestRelay::SignalAssistantSwitched, this, [this](int request, const QString& reason) {
+        const auto asked = m_assistantRequests.find(request);
+        if (asked == m_assistantRequests.end())
+            return;
+        const auto [action, on] = asked->second;
+        m_assistantRequests.erase(asked);
+        applyAssistantResult(action, on, reason.isNull(), reason);
+    });
     connect(&controller, &CLiveViewController::SignalStateHandled, this, [this](int state, const ovixzentor::ICamera*) {
         if (state == LiveCore::PlaySucceeded)
             UpdateDoorOffer();
     });
-    connect(&m_offerWatcher, &QFutureWatcher<DoorOffer>::finished, this,
-            [this] { applyOffer(m_offerWatcher.result()); });
 }
 
-// The reads go on by themselves and take only values; their results are dropped with the watchers.
+// The reads go on by themselves and take only values; their results find the doors gone.
 CWindowDoors::~CWindowDoors() = default;
 
 void CWindowDoors::OnLiveViewActionTriggered(ActionType action)
@@ -275,16 +309,15 @@ void CWindowDoors::OnLiveViewActionToggled(ActionType action, bool on)
     if (row == std::end(kAssistants) || !m_menu.GetAction(action) || !camera)
         return;
     const int login = camera->getUserID(0);
-    auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, action, on] {
-        watcher->deleteLater();
-        const QString reason = watcher->result();
-        applyAssistantResult(action, on, reason.isNull(), reason);
-    });
     // The device may take its time; the reason of a refusal is read on the thread that asked.
     const auto output =
         action == Menu::ActionElecLock ? CDoorStationOutputs::ElectricLock : CDoorStationOutputs::AlarmLamp;
-    watcher->setFuture(QtConcurrent::run(&CDoorStationOutputs::Switch, login, output, on));
+    const int request = CDoorRequestRelay::NextRequest();
+    m_assistantRequests[request] = {action, on};
+    postToDevicePool([request, login, output, on] {
+        emit CDoorRequestRelay::Instance()->SignalAssistantSwitched(request,
+                                                                    CDoorStationOutputs::Switch(login, output, on));
+    });
 }
 
 void CWindowDoors::applyAssistantResult(ActionType action, bool on, bool done, const QString& reason)
@@ -343,8 +376,14 @@ void CWindowDoors::UpdateDoorOffer()
         return;
     const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
     LOG_INFO("bAccessVideoIntercomDev=[%d]", contains(kAccessAndIntercomCategories, device.deviceCategory) ? 1 : 0);
-    m_offerWatcher.setFuture(QtConcurrent::run(&DoorOffer::Read, camera->getGUID(), camera->getUserID(0),
-                                               camera->getDeviceGUID(), device.deviceType, device.registerProtocol));
+    const int request = m_iOfferRequest = CDoorRequestRelay::NextRequest();
+    const std::string cameraGuid = camera->getGUID();
+    const std::string deviceGuid = camera->getDeviceGUID();
+    const int login = camera->getUserID(0);
+    postToDevicePool([request, cameraGuid, login, deviceGuid, device] {
+        emit CDoorRequestRelay::Instance()->SignalOfferRead(
+            request, DoorOffer::Read(cameraGuid, login, deviceGuid, device.deviceType, device.registerProtocol));
+    });
 }
 
 void CWindowDoors::applyOffer(const DoorOffer& offer)

@@ -4,11 +4,11 @@
 
 #include <playwindow/ui/LiveView/LiveViewActionTypes.h>
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,8 +42,22 @@ struct DoorOffer {
     std::vector<int> ToolBarFlags() const;
 };
 
-/// Everything that may wait for a device runs on the device-configuration pool or Qt's pool, and its result comes
-/// back to the GUI thread; a window that has gone by then hears nothing.
+/// Carries what the device pool learnt to the GUI thread as queued signals, which copy their values; it lives on the
+/// GUI thread as long as the process. Each answer bears the number of its request, which only its asker knows.
+class CDoorRequestRelay : public QObject {
+    Q_OBJECT
+
+public:
+    static CDoorRequestRelay* Instance();
+    static int NextRequest();
+
+signals:
+    void SignalOfferRead(int request, OvixPlayWindow::DoorOffer offer);
+    void SignalAssistantSwitched(int request, QString reason);
+};
+
+/// Everything that may wait for a device runs on the device-configuration pool, and its result comes back to the GUI
+/// thread; a window that has gone by then hears nothing.
 class CWindowDoors : public QObject {
     Q_OBJECT
 
@@ -94,10 +108,14 @@ private:
     CLiveViewController& m_controller;
     CPlayWindowToolBarDock& m_toolBarDock;
     DoorOffer m_offer;
-    QFutureWatcher<DoorOffer> m_offerWatcher;
+    int m_iOfferRequest = 0;
+    /// The switches of the lock and the lamp under way, by request, with the state that each asked for.
+    std::map<int, std::pair<ActionType, bool>> m_assistantRequests;
     /// Results of door and lock requests that this window sent and has not shown yet; every window hears them all.
     int m_iPendingResults = 0;
     QPointer<QMenu> m_pWatchedMenu;
 };
 
 } // namespace OvixPlayWindow
+
+Q_DECLARE_METATYPE(OvixPlayWindow::DoorOffer)

@@ -3,8 +3,6 @@
 #include <support/Printers.h>
 #include <support/Wait.h>
 
-#include <QSignalSpy>
-
 #include <gmock/gmock.h>
 
 namespace {
@@ -41,10 +39,14 @@ TEST(DeviceCfgManager, OpensForACommandNumberItDoesNotKnow)
 
 TEST(DeviceCfgManager, ADeviceWithoutLoginHasNoTrafficStatistics)
 {
-    QSignalSpy answers(CDeviceCfgManager::Instance(), &CDeviceCfgManager::SignalGetNetAppAbilityFinished);
+    // The answer comes from the pool's thread, queued to this one.
+    QObject receiver;
+    QList<bool> answers;
+    QObject::connect(CDeviceCfgManager::Instance(), &CDeviceCfgManager::SignalGetNetAppAbilityFinished, &receiver,
+                     [&answers](bool show) { answers << show; });
     CDeviceCfgManager::Instance()->PostGetNetAppAbilityTask(ovixzentor::kInvalidUserID);
     ASSERT_TRUE(test::waitUntil([&] { return !answers.isEmpty(); }));
-    EXPECT_FALSE(answers.front().front().toBool());
+    EXPECT_EQ(answers, QList<bool>{false});
 }
 
 } // namespace
