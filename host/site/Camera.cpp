@@ -23,10 +23,9 @@ constexpr char kProtocolType[] = "protocolType";
 constexpr char kSmartRule[] = "smartRule";
 
 constexpr std::pair<const char*, std::string CameraDoorInfo::*> kDoorFields[] = {
-    {"doorGroupGuid", &CameraDoorInfo::doorGroupGuid},
-    {"doorGuid", &CameraDoorInfo::doorGuid},
-    {"doorGroupName", &CameraDoorInfo::groupName},
-    {"doorName", &CameraDoorInfo::doorName},
+    {"doorGroupGuid", &CameraDoorInfo::doorGroupGuid},   {"doorGuid", &CameraDoorInfo::doorGuid},
+    {"doorGroupName", &CameraDoorInfo::groupName},       {"doorName", &CameraDoorInfo::doorName},
+    {"doorDeviceGuid", &CameraDoorInfo::doorDeviceGuid}, {"doorDeviceName", &CameraDoorInfo::doorDeviceName},
 };
 
 // The quality of a cloud camera's main, sub and third stream.

@@ -8,6 +8,9 @@ namespace {
 constexpr int kRtspPort = 554;
 constexpr char kSimulatedAddress[] = "rtsp://operator@127.0.0.1";
 constexpr char kVersion[] = "V1.0";
+// A door station is a video intercom with doors.
+constexpr int kDoorStationType = 603;
+constexpr int kIntercomCategory = 15;
 
 ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const ovixzentor::StrGUID& deviceGuid)
 {
@@ -43,6 +46,10 @@ CameraRecords recordsOf(const CameraDescription& camera, const ovixzentor::StrGU
     records.device.classCode = camera.deviceClass;
     if (camera.zeroChannelGrid > 0)
         records.channel.channelKind = ovixzentor::Channel::ZeroChannel;
+    if (camera.isDoorStation) {
+        records.device.deviceType = kDoorStationType;
+        records.device.deviceCategory = kIntercomCategory;
+    }
     if (camera.panoramicLinkage)
         records.device.deviceType = ovixzentor::Device::PanoramicDevice;
     records.stream.displayMask = ovixzentor::Stream::kMainAndSubDisplayMask;

@@ -41,6 +41,8 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
                 continue;
             const devices::ChannelSpec& channel = device->spec().channels.front();
             devices::adjustDemonstrationWorkState(*device);
+            if (channel.isDoorStation)
+                devices::prepareDoorStation(device->doors());
             device->playbackAbilities().adjust([&channel](devices::PlaybackAbilities& abilities) {
                 abilities.fisheye = abilities.fisheye || channel.ptz == devices::PtzKind::FisheyeView;
                 abilities.panoramicLinkage = abilities.panoramicLinkage || channel.panoramicLinkage;
@@ -73,6 +75,7 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
         for (const SpeakerDeviceDescription& device : group.speakerDevices)
             m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
     }
+    m_accessDevices = addAccessDevices(description.accessDevices);
     for (const std::string& name : description.firstStart)
         m_firstStartCameras.push_back(guidsByName.at(name));
 }
@@ -86,6 +89,8 @@ CSite::~CSite()
         devices::CDeviceRegistry::Instance()->remove(input->getDeviceGUID());
     for (const CSpeaker* speaker : m_groups->speakers())
         devices::CDeviceRegistry::Instance()->remove(speaker->getDeviceGUID());
+    for (const std::string& guid : m_accessDevices)
+        devices::CDeviceRegistry::Instance()->remove(guid);
 }
 
 } // namespace host

@@ -36,6 +36,7 @@ private:
     std::shared_ptr<CLocalDataManager> m_localData;
     std::vector<ovixzentor::StrGUID> m_firstStartCameras;
     std::vector<std::unique_ptr<devices::CSegmentRecorder>> m_recorders;
+    std::vector<std::string> m_accessDevices;
 };
 
 } // namespace host

@@ -29,6 +29,7 @@ SiteDescription demonstrationSite()
         if (const auto group = groupNamed(input.group); group != site.groups.end())
             group->audioInputs.push_back(std::move(input.channel));
     }
+    site.accessDevices = devices::demonstrationAccessDevices();
     return site;
 }
 

@@ -1,6 +1,7 @@
 // What a site consists of, before it is brought to life.
 #pragma once
 
+#include "AccessControl.h"
 #include "AudioInput.h"
 #include "Speaker.h"
 
@@ -29,6 +30,8 @@ struct SiteDescription {
     std::vector<std::string> firstStart;
     /// How long the recordings of cameras that record are kept.
     std::chrono::seconds retention = std::chrono::hours(24);
+    /// Devices of access points, to which cameras may be linked.
+    std::vector<AccessDeviceDescription> accessDevices{};
 };
 
 /// The built-in site of simulated cameras.

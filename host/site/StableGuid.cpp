@@ -48,4 +48,14 @@ ovixzentor::StrGUID speakerGuidFor(const ovixzentor::StrGUID& deviceGuid, const 
     return guidOf("speaker/" + deviceGuid + '/' + speakerName);
 }
 
+ovixzentor::StrGUID accessDeviceGuidFor(const std::string& deviceName)
+{
+    return guidOf("access-device/" + deviceName);
+}
+
+ovixzentor::StrGUID accessPointGuidFor(const ovixzentor::StrGUID& deviceGuid, const std::string& pointName)
+{
+    return guidOf("access-point/" + deviceGuid + '/' + pointName);
+}
+
 } // namespace host

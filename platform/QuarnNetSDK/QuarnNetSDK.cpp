@@ -1,5 +1,6 @@
 #include "QuarnNetSDK.h"
 
+#include "AlarmHostAssistant.h"
 #include "DeviceFunctions.h"
 #include "ManualThermometryLink.h"
 #include "ThermometryLink.h"
@@ -254,6 +255,8 @@ bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, u
         return conclude(readKeyCheck(login, record, size));
     if (command == QDEV_GET_TIMECFG)
         return conclude(readClock(login, record, size));
+    if (command == QDEV_GET_ALARMHOST_OTHER_STATUS)
+        return conclude(quarn::readAssistantStatus(login, record, size));
     if (command == QDEV_GET_UPNP_CFG)
         return conclude(readUpnpConfig(login, record, size));
     const auto read = [&](uint16_t volume) {
@@ -261,6 +264,11 @@ bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, u
         return Refusal();
     };
     return conclude(accessVolume(login, &VolumeRow::getCommand, command, record, size, read));
+}
+
+bool QDEV_AlarmHostAssistantControl(int login, uint32_t type, uint32_t number, uint32_t command)
+{
+    return conclude(quarn::switchAssistant(login, type, number, command));
 }
 
 bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* record, uint32_t size)

@@ -8,6 +8,7 @@
 
 enum QDEV_COMMAND : uint32_t {
     QDEV_GET_TIMECFG = 118,
+    QDEV_GET_ALARMHOST_OTHER_STATUS = 1191,
     QDEV_GET_FISHEYE_CFG = 3211,
     QDEV_SET_FISHEYE_CFG = 3212,
     QDEV_GET_REALTIME_THERMOMETRY = 3629,
@@ -145,6 +146,19 @@ static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[0].externalAddress) == 12);
 static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[1].internalPort) == 636);
 static_assert(offsetof(QDEV_UPNP_NAT_STATE, ports[1].externalPort) == 638);
 
+/// The states of a door station's assistant outputs, one byte each: 1 on, 0 off.
+struct QDEV_ALARMHOST_OTHER_STATUS {
+    enum Output : uint8_t { ElectricLock = 0, AlarmLamp = 1 };
+
+    uint32_t size;
+    uint8_t outputs[8];
+    uint8_t reserved[92];
+};
+static_assert(sizeof(QDEV_ALARMHOST_OTHER_STATUS) == 104 && offsetof(QDEV_ALARMHOST_OTHER_STATUS, outputs) == 4);
+
+/// The assistant outputs that QDEV_AlarmHostAssistantControl switches.
+enum QDEV_ASSISTANT_TYPE : uint32_t { QDEV_ASSISTANT_ELECTRIC_LOCK = 1, QDEV_ASSISTANT_ALARM_LAMP = 4 };
+
 /// Called on the link's own thread. An empty block says that the device has ended the upload.
 using QDEV_REMOTE_CONFIG_CALLBACK = void (*)(uint32_t type, void* data, uint32_t length, void* user);
 
@@ -157,6 +171,10 @@ void QDEV_GetLastErrorModelCode(int* modelCode, int* deviceDetail);
 bool QDEV_GetUpnpNatState(int login, QDEV_UPNP_NAT_STATE* state);
 
 bool QDEV_GetDVRConfig(int login, uint32_t command, int channel, void* record, uint32_t size);
+/// Switches an output of a door station on (1: unlocks the lock, lights the lamp) or off (0). `number` counts from 1.
+/// It waits for the device.
+bool QDEV_AlarmHostAssistantControl(int login, uint32_t type, uint32_t number, uint32_t command);
+
 bool QDEV_SetDVRConfig(int login, uint32_t command, int channel, const void* record, uint32_t size);
 
 /// The number under which the device's HTTP interface knows the channel of this SDK number; -1 when the login or

@@ -1,6 +1,7 @@
 #include "DemonstrationSite.h"
 
 #include "DemonstrationAlarmOutputs.h"
+#include "DoorStation.h"
 
 namespace devices {
 namespace {
@@ -17,7 +18,8 @@ enum class Extra {
     Tracking,
     ZeroChannel,
     ThermalDetector,
-    Cloud
+    Cloud,
+    DoorStation
 };
 
 /// What an operator enters to see the encrypted camera; the README gives it.
@@ -54,6 +56,7 @@ constexpr CameraRow kCameras[] = {
     {"Domes", "Hall Fisheye", Scenery::Hall, Extra::Fisheye},
     {"Domes", "Yard Tracker", Scenery::Street, Extra::Tracking},
     {"Recorders", "Zero Channel", Scenery::Street, Extra::ZeroChannel},
+    {"Doors", "Door Station", Scenery::Street, Extra::DoorStation},
 };
 
 /// The tracking dome asks for its lens multiplier before it tracks the first time.
@@ -91,6 +94,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
         camera.alarmOutputs = demonstrationAlarmOutputs(camera.name);
         camera.throughCloud = row.extra == Extra::Cloud;
+        camera.isDoorStation = row.extra == Extra::DoorStation;
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;
         describeDeviceFunctions(camera, row.extra);
@@ -112,6 +116,14 @@ std::vector<DemonstrationSpeakerDevice> demonstrationSpeakers()
         {"Entrance", "Gate Speakers", {speaker("Gate North", 1, "1"), speaker("Gate South", 2, "2")}},
         {"Harbour", "Pier Horn", {speaker("Pier Horn", 1, "")}},
         {"Warehouse", "Yard Column", {speaker("Yard Column", 1, "1")}},
+    };
+}
+
+std::vector<DemonstrationAccessDevice> demonstrationAccessDevices()
+{
+    return {
+        {"Entrance Access Control", kAccessControlCategory, {"Front Door", "Side Door"}},
+        {"Warehouse Turnstiles", kAccessGatewayCategory, {"Yard Turnstile"}},
     };
 }
 

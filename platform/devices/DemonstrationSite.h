@@ -23,4 +23,13 @@ struct DemonstrationSpeakerDevice {
 
 std::vector<DemonstrationSpeakerDevice> demonstrationSpeakers();
 
+/// An access-control device, whose access points a camera may be linked to.
+struct DemonstrationAccessDevice {
+    std::string name;
+    int category = 0;
+    std::vector<std::string> accessPoints;
+};
+
+std::vector<DemonstrationAccessDevice> demonstrationAccessDevices();
+
 } // namespace devices

@@ -4,11 +4,12 @@
 
 #include "AlarmOutputs.h"
 #include "ChannelPicture.h"
-#include "DeviceFunctions.h"
 #include "CloudSessions.h"
+#include "DeviceFunctions.h"
 #include "DeviceSpec.h"
 #include "DeviceUsers.h"
 #include "Dome.h"
+#include "DoorStation.h"
 #include "Feature.h"
 #include "IPSpeaker.h"
 #include "IoTSensors.h"
@@ -89,8 +90,8 @@ struct Streams {
 /// What each channel has for itself.
 struct ChannelFeatures {
     ChannelFeatures(const CConnection& connection, const CCloudSessions& cloud)
-        : streams(connection), records(connection, cloud), dome(connection), stillPictures(connection), tracking(connection),
-          lens(connection), zeroChannel(connection), thermal(connection), thermometry(connection)
+        : streams(connection), records(connection, cloud), dome(connection), stillPictures(connection),
+          tracking(connection), lens(connection), zeroChannel(connection), thermal(connection), thermometry(connection)
     {
     }
 
@@ -159,6 +160,10 @@ public:
     CFeature<WorkState>& workState() { return m_workState; }
     const CFeature<WorkState>& workState() const { return m_workState; }
 
+    /// The doors of an access-control device, and the locks, electric lock and alarm lamp of a door station.
+    CFeature<Doors>& doors() { return m_doors; }
+    const CFeature<Doors>& doors() const { return m_doors; }
+
     CFeature<StreamEncryption>& encryption() { return m_encryption; }
     const CFeature<StreamEncryption>& encryption() const { return m_encryption; }
 
@@ -216,6 +221,7 @@ private:
     CFeature<AudioDetection> m_audioDetection{m_connection};
     CFeature<WorkState> m_workState{m_connection};
     CCloudSessions m_cloud{m_connection};
+    CFeature<Doors> m_doors{m_connection};
     /// By channel number; the map is filled once, so its features stay where they are.
     std::map<int, ChannelFeatures> m_channels;
 };

@@ -74,6 +74,8 @@ struct ChannelSpec {
     /// The channel is an audio input, which has sound and no picture.
     bool isAudioInput = false;
     AudioSignal sound = AudioSignal::Tone;
+    /// The camera of a door station, with its two locks, its electric lock and its alarm lamp.
+    bool isDoorStation = false;
 
     bool isSimulated() const { return mainAddress.empty(); }
 };

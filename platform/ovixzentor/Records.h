@@ -111,10 +111,14 @@ struct ElementParam {
 
 // The access-control point that is linked to a camera.
 struct CameraDoorInfo {
+    /// The access-control device under which the point is listed, and its GUID, as the door commands name it.
     StrGUID doorGroupGuid;
     StrGUID doorGuid;
     std::string groupName;
     std::string doorName;
+    /// The device that offers the camera its door menu, and its name; the window offers the menu while both are set.
+    StrGUID doorDeviceGuid;
+    std::string doorDeviceName;
 };
 
 } // namespace ovixzentor

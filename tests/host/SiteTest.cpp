@@ -36,7 +36,7 @@ TEST(Site, KeepsWhatThePluginChangedForTheNextRun)
         guid = gate.getGUID();
         EXPECT_TRUE(gate.setStreamType(Stream::ThirdStream));
         EXPECT_FALSE(gate.setStreamType(Stream::StoredStream));
-        EXPECT_TRUE(gate.setDoorInfo({"group", "door", "Doors", "Side door"}));
+        EXPECT_TRUE(gate.setDoorInfo({"group", "door", "Doors", "Side door", "group", "Doors"}));
         EXPECT_TRUE(site.groupManager()->renameElement(gate.getGroupGUID(), guid, "O'Neill's"));
         EXPECT_TRUE(site.groupManager()->renameGroup(gate.getGroupGUID(), "Court"));
         EXPECT_TRUE(site.videoSystemConfig()->set(host::VideoSetting::ViewScale, IVideoSystemConfig::Scale16To9));
@@ -50,6 +50,7 @@ TEST(Site, KeepsWhatThePluginChangedForTheNextRun)
     EXPECT_EQ(gate.getGroupGUID(), site.group("Court").getGUID());
     EXPECT_EQ(gate.getStreamParam().streamType, Stream::ThirdStream);
     EXPECT_EQ(gate.getDoorInfo().doorGuid, "door");
+    EXPECT_EQ(gate.getDoorInfo().doorDeviceName, "Doors");
     EXPECT_EQ(site.camera("Dock").getStreamParam().streamType, Stream::MainStream);
     EXPECT_EQ(site.videoSystemConfig()->getViewScale(), IVideoSystemConfig::Scale16To9);
 

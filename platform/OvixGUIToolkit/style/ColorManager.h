@@ -13,6 +13,8 @@ public:
     static QColor getVideoPopupBorder() { return SkinColor::kPopupBorder; }
     /// Behind the heads of popups and panels, and behind a popup form.
     static QColor getHeadBgColor() { return SkinColor::kPopup; }
+    /// Behind a bubble that pops up over a window.
+    static QColor getPopupBgColor() { return SkinColor::kPopup; }
     static QColor getTitleTextColor() { return SkinColor::kText; }
     /// The text of a list row whose thing is there and usable, such as a preset that is set.
     static QColor getModelOnlineColor() { return SkinColor::kText; }

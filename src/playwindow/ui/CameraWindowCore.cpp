@@ -4,6 +4,7 @@
 #include "Alarm/CameraStateParentBar.h"
 #include "Alarm/DeviceRecordingMark.h"
 #include "Audio/AudioOnlyPresenter.h"
+#include "Device/WindowDoors.h"
 #include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewActionStates.h"
 #include "LiveView/LiveViewCommands.h"
@@ -42,7 +43,7 @@ struct CCameraWindowCore::Parts {
           deviceRecording(cameraStates, controller),
           thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen()),
           fisheye(window, surface, menu, controller, toolBarDock),
-          audioOnly(window, surface, menu, toolBarDock, elementSource)
+          audioOnly(window, surface, menu, toolBarDock, elementSource), doors(window, menu, controller, toolBarDock)
     {
     }
 
@@ -64,6 +65,7 @@ struct CCameraWindowCore::Parts {
     CWindowThermometry thermometry;
     CFisheyeExpansion fisheye;
     CAudioOnlyPresenter audioOnly;
+    OvixPlayWindow::CWindowDoors doors;
 };
 
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
@@ -281,8 +283,10 @@ void CCameraWindowCore::connectParts()
     });
 
     connect(&m_window, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        if (m_pSwitchedOn == &m_pParts->liveView)
+        if (m_pSwitchedOn == &m_pParts->liveView) {
             m_pParts->ptz.UpdateMenu();
+            m_pParts->doors.UpdateMenuEntries();
+        }
         if (m_pSwitchedOn)
             m_pSwitchedOn->OpenMenu(m_window.mapToGlobal(position));
     });

@@ -10,7 +10,7 @@
 #include <ovixzentor/IGroupManager.h>
 #include <playwindow/controller/Device/UpdateStreamStateObj.h>
 #include <playwindow/logical/PlayWindowContext.h>
-#include <playwindow/ui/LiveView/ShowIPTipWindow.h>
+#include <playwindow/ui/Device/ShowIPTipWindow.h>
 
 #include <QHeaderView>
 #include <QHideEvent>

@@ -3,6 +3,7 @@
 #include "PictureMarks.h"
 
 #include <LiveCore/PreviewICamera.h>
+#include <playwindow/controller/Device/DeviceCfgManager.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 
@@ -47,6 +48,23 @@ constexpr Menu::LiveViewActionType kSupportedActions[] = {
     Menu::ActionTemperatureInfo,
     Menu::ActionFisheyeExpansion,
     Menu::ActionAudioRecord,
+    Menu::ActionElecLock,
+    Menu::ActionAlarmLamp,
+    Menu::ActionOpenLock,
+    Menu::ActionLockMenu,
+    Menu::ActionLock1,
+    Menu::ActionLock2,
+    Menu::ActionLockOperations,
+    Menu::ActionLockClose,
+    Menu::ActionLockOpen,
+    Menu::ActionLockAlwaysOpen,
+    Menu::ActionLockRecovery,
+    Menu::ActionAccessControlPoint,
+    Menu::ActionDoorMenu,
+    Menu::ActionOpenDoor,
+    Menu::ActionCloseDoor,
+    Menu::ActionDoorAlwaysOpen,
+    Menu::ActionDoorAlwaysClose,
 };
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
@@ -133,14 +151,13 @@ void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTi
     case Menu::ActionSmartRule:
         return m_marks.onSmartRuleActionTriggered();
     case Menu::ActionTwoWayAudio:
-        m_controller.VoiceTalk().SetVoiceTalkChannel(static_cast<int>(voiceChannel));
-        m_controller.VoiceTalk().VoiceTalk(true);
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostVoiceTalkTask(&m_controller, static_cast<int>(voiceChannel));
         return;
     case Menu::ActionIpTwoWayAudio:
-        m_controller.VoiceTalk().VoiceTalk(false);
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostIPVoiceTalkTask(&m_controller, false);
         return;
     case Menu::ActionChannelVoiceTalk:
-        m_controller.VoiceTalk().AnalogChannelVoiceTalk();
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostAnalogVoiceTalkTask(&m_controller);
         return;
     case Menu::ActionAutoTracking:
         return m_deviceActions.ToggleTracking();

@@ -275,6 +275,13 @@ void CLiveViewMenuMgr::setText(LiveViewActionType type, const QString& text)
         entry->setText(text);
 }
 
+void CLiveViewMenuMgr::removeFromMenu(LiveViewActionType type)
+{
+    const auto made = m_actions.find(type);
+    if (m_pMenu && made != m_actions.end() && m_pMenu->actions().contains(made->second))
+        m_pMenu->removeAction(made->second);
+}
+
 void CLiveViewMenuMgr::createMainMenu()
 {
     m_pMenu = new CMenu(m_pParent);

@@ -64,6 +64,9 @@ public:
     void SetDigitalZoomState(bool on) { setState(ActionDigitalZoom, on); }
     void SetElecState(bool bOpen) { setState(ActionElecLock, bOpen); }
     void SetSirenState(bool bOpen) { setState(ActionAlarmLamp, bOpen); }
+    /// Take the electric lock's or the alarm lamp's action out of the menu, if the menu holds it.
+    void RemoveElecLockAction() { removeFromMenu(ActionElecLock); }
+    void RemoveAlarmLampAction() { removeFromMenu(ActionAlarmLamp); }
     void SetCondoraViewState(bool panoramic) { setState(ActionPanoramicView, panoramic); }
     void SetManualThermometryState(bool on) { setState(ActionManualThermometry, on); }
     bool GetManualThermometryState() const { return isOn(ActionManualThermometry); }
@@ -109,6 +112,7 @@ private:
     void setState(LiveViewActionType type, bool on);
     bool isOn(LiveViewActionType type) const;
     void setText(LiveViewActionType type, const QString& text);
+    void removeFromMenu(LiveViewActionType type);
 
     void createMainMenu();
     bool addSection(const std::vector<OvixPlayWindow::ActionRow>& section);

@@ -249,8 +249,20 @@ void CPlayWindowToolBarDock::UpdateToolBarDeviceState()
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     if (!m_pBar || !camera || camera->getGUID().empty())
         return;
-    m_pBar->UpdateToolBarForCamera(DeviceStateOf(*camera));
+    PlayToolBarDeviceState state = DeviceStateOf(*camera);
+    if (camera->getGUID() == m_doorFlagsCamera) {
+        for (const int flag : m_doorFlags)
+            state.set(flag);
+    }
+    m_pBar->UpdateToolBarForCamera(state);
     showIfWanted();
+}
+
+void CPlayWindowToolBarDock::SetDoorFlags(const std::string& cameraGuid, std::vector<int> flags)
+{
+    m_doorFlagsCamera = cameraGuid;
+    m_doorFlags = std::move(flags);
+    UpdateToolBarDeviceState();
 }
 
 void CPlayWindowToolBarDock::OnChangedToolBarHeight(int height)

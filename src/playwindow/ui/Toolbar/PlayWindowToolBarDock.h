@@ -12,6 +12,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CLiveViewController;
 class CLiveViewMenuMgr;
@@ -56,6 +58,9 @@ public:
 
     /// What the window knows of the camera for its toolbar.
     static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);
+    /// Flags that the window's doors learnt of the camera's device, which the toolbar shows while it shows that
+    /// camera.
+    void SetDoorFlags(const std::string& cameraGuid, std::vector<int> flags);
 
     /// How many windows the page's division shows. A division of more than nine windows has no toolbar, and a
     /// window that has not been told one has none either.
@@ -108,4 +113,6 @@ private:
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;
     bool m_bTimeSliderFixed = false;
+    std::string m_doorFlagsCamera;
+    std::vector<int> m_doorFlags;
 };

@@ -508,6 +508,9 @@ void CStreamPlayToolBar::layOutForCamera()
         m_listRightWidgets.insert(m_iCapabilityCount, m_pSeparator);
         m_listRightActions.insert(m_iCapabilityCount, m_pSeparatorAction);
     }
+    // The unlock entry is the menu's too, and shows as long as the window offers the electric lock.
+    if (m_openLock.button)
+        setActionVisible(m_openLock.action, m_bOpenLockVisible);
     handOver();
 }
 

@@ -4,7 +4,7 @@
 #include <playwindow/controller/Device/UpdateStreamStateObj.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/Device/CameraStateWindow.h>
-#include <playwindow/ui/LiveView/ShowIPTipWindow.h>
+#include <playwindow/ui/Device/ShowIPTipWindow.h>
 #include <support/Notices.h>
 #include <support/Site.h>
 #include <support/Wait.h>

@@ -41,18 +41,23 @@ protected:
     }
 
     devices::VoiceTalk voice() const { return site.device("Gate").voiceTalk().state(); }
+
+    /// The entry hands the talk to the device pool, which hands the controller's part back to the GUI thread.
+    void talk(int openTalks)
+    {
+        action(Menu::ActionTwoWayAudio)->trigger();
+        ASSERT_TRUE(test::waitUntil([&] { return voice().openCount() == openTalks; }));
+    }
 };
 
 TEST_F(WindowTalk, TheMenuStartsAndStopsTheTalkAndTheWindowShowsIt)
 {
     play();
-    action(Menu::ActionTwoWayAudio)->trigger();
-    EXPECT_EQ(voice().openCount(), 1);
+    talk(1);
     EXPECT_TRUE(shows("m_pLabTalkState"));
     EXPECT_EQ(action(Menu::ActionTwoWayAudio)->text(), "StopAudio");
 
-    action(Menu::ActionTwoWayAudio)->trigger();
-    EXPECT_EQ(voice().openCount(), 0);
+    talk(0);
     EXPECT_FALSE(shows("m_pLabTalkState"));
     EXPECT_EQ(action(Menu::ActionTwoWayAudio)->text(), "StartAudio");
 }
@@ -75,7 +80,7 @@ TEST_F(WindowTalk, ADeviceWithMoreThanAHundredTalkChannelsOffersTwo)
 TEST_F(WindowTalk, StoppingTheWindowEndsItsTalk)
 {
     play();
-    action(Menu::ActionTwoWayAudio)->trigger();
+    talk(1);
     window.StopLiveView();
     EXPECT_EQ(voice().openCount(), 0);
     EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());

@@ -1,0 +1,429 @@
+#include "../PlayWindowFixture.h"
+
+#include <devices/DeviceRegistry.h>
+#include <playwindow/ui/Device/LinkageAccessPoint.h>
+#include <playwindow/ui/Device/WindowDoors.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/PTZ/GroupComboBox.h>
+#include <site/StableGuid.h>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace {
+
+using devices::DoorState;
+using OvixPlayWindow::CLinkageAccessPoint;
+
+constexpr char kStation[] = "Door Station";
+constexpr char kAccess[] = "Access";
+
+devices::Doors resetKeeping(std::vector<devices::AccessPoint> points)
+{
+    devices::Doors doors;
+    doors.accessPoints = std::move(points);
+    return doors;
+}
+
+host::SiteDescription doorSite()
+{
+    host::SiteDescription site;
+    host::CameraDescription station;
+    station.name = kStation;
+    station.isDoorStation = true;
+    host::CameraDescription gate;
+    gate.name = "Gate";
+    site.groups.push_back({"Doors", {station, gate}});
+    site.accessDevices = {{kAccess, devices::kAccessControlCategory, {"Front Door", "Side Door"}}};
+    return site;
+}
+
+class WindowDoors : public PlayWindowFixture {
+protected:
+    WindowDoors() : PlayWindowFixture(doorSite()) {}
+
+    ~WindowDoors() override
+    {
+        for (const auto& shown : {doors.get(), other.get()}) {
+            if (shown)
+                shown->StopLiveView();
+        }
+    }
+
+    static std::string accessGuid() { return host::accessDeviceGuidFor(kAccess); }
+    static std::string pointGuid(const char* name) { return host::accessPointGuidFor(accessGuid(), name); }
+    devices::CDevice& access() const { return *devices::CDeviceRegistry::Instance()->find(accessGuid()); }
+    devices::CDevice& station() const { return site.device(kStation); }
+
+    void link(const char* camera = kStation)
+    {
+        ASSERT_TRUE(site.camera(camera).setDoorInfo(
+            {accessGuid(), pointGuid("Front Door"), kAccess, "Front Door", accessGuid(), kAccess}));
+    }
+
+    /// The door window plays the camera and has learnt what its device offers.
+    void playDoors(const char* camera = kStation)
+    {
+        playOn(*doors, guid(camera));
+        test::settle();
+    }
+
+    QAction* doorAction(Menu::LiveViewActionType type, CStreamPlayWindow* on = nullptr)
+    {
+        return (on ? on : doors.get())->GetLiveViewMenuMgr()->GetAction(type);
+    }
+
+    void openMenu(CStreamPlayWindow& on)
+    {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        emit on.customContextMenuRequested({10, 10});
+    }
+
+    /// The last notice, once one has come.
+    QString awaitNotice()
+    {
+        EXPECT_TRUE(test::waitUntil([this] { return !notices.shown().isEmpty(); })) << "no notice";
+        return notices.shown().isEmpty() ? QString() : notices.shown().last();
+    }
+
+    QList<Menu::LiveViewActionType> doorActions{
+        Menu::ActionStopLiveView, Menu::ActionElecLock,       Menu::ActionAlarmLamp,          Menu::ActionOpenLock,
+        Menu::ActionLockMenu,     Menu::ActionLockOperations, Menu::ActionAccessControlPoint, Menu::ActionDoorMenu};
+    std::unique_ptr<CStreamPlayWindow> doors = windowWith(doorActions);
+    std::unique_ptr<CStreamPlayWindow> other;
+};
+
+TEST_F(WindowDoors, OpensTheLinkedDoorAndTellsWhatCameOfIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(devices::CDevice&)> arrange;
+        const char* ending;
+    } cases[] = {
+        {"a door that opens", [](devices::CDevice&) {}, "OpenDoor Succeed"},
+        {"an offline device", [](devices::CDevice& d) { d.setOnline(false); },
+         "OpenDoor OperationFailed:DeviceOfflineOrConnectionTimeout"},
+        {"a code of its own",
+         [](devices::CDevice& d) { d.doors().adjust([](devices::Doors& doors) { doors.resultCode = "17-00"; }); },
+         "OpenDoor OperationFailedErrorCode17-00"},
+        {"no answer", [](devices::CDevice& d) { d.doors().adjust([](devices::Doors& doors) { doors.silent = true; }); },
+         "OpenDoor OperationFailedErrorCode50-10"},
+    };
+    link();
+    playDoors();
+    for (const auto& row : cases) {
+        access().setOnline(true);
+        access().doors().adjust([](devices::Doors& d) { d = resetKeeping(d.accessPoints); });
+        row.arrange(access());
+        notices.clear();
+        doorAction(Menu::ActionOpenDoor)->trigger();
+        EXPECT_EQ(awaitNotice(),
+                  QString("AccessControlPointsInTheGroup%1Front Door ").replace("%1", kAccess) + row.ending)
+            << row.what;
+    }
+    ASSERT_EQ(access().doors().state().accessPoints.size(), 2U);
+
+    access().doors().adjust([](devices::Doors& d) { d = resetKeeping(d.accessPoints); });
+    notices.clear();
+    doorAction(Menu::ActionDoorAlwaysOpen)->trigger();
+    awaitNotice();
+    const devices::Doors state = access().doors().state();
+    EXPECT_EQ(state.accessPoints[0].state, DoorState::AlwaysOpen);
+    EXPECT_EQ(state.accessPoints[1].state, DoorState::Closed);
+    EXPECT_THAT(state.doorRequests,
+                testing::ElementsAre(R"({"cmd":"ALWAYSOPEN","guidList":[")" + pointGuid("Front Door") + R"("]})"));
+}
+
+TEST_F(WindowDoors, WithoutALinkedDoorNothingIsSent)
+{
+    playDoors();
+    for (const auto type : {Menu::ActionOpenDoor, Menu::ActionCloseDoor})
+        doorAction(type)->trigger();
+    test::settle();
+    EXPECT_TRUE(access().doors().state().doorRequests.empty());
+    EXPECT_TRUE(notices.shown().isEmpty());
+}
+
+TEST_F(WindowDoors, TheWindowGoesOnWhileTheDoorTakesItsTime)
+{
+    link();
+    playDoors();
+    access().doors().adjust([](devices::Doors& d) { d.answerDelay = std::chrono::milliseconds(1500); });
+    QElapsedTimer clock;
+    clock.start();
+    doorAction(Menu::ActionOpenDoor)->trigger();
+    bool ticked = false;
+    QTimer::singleShot(0, [&ticked] { ticked = true; });
+    ASSERT_TRUE(test::waitUntil([&ticked] { return ticked; }));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(notices.shown().isEmpty());
+    EXPECT_TRUE(awaitNotice().endsWith("Succeed"));
+    EXPECT_GE(clock.elapsed(), 1500);
+}
+
+TEST_F(WindowDoors, OnlyTheWindowThatAskedTellsTheOutcome)
+{
+    link();
+    link("Gate");
+    playDoors();
+    other = windowWith(doorActions);
+    playOn(*other, guid("Gate"));
+    doorAction(Menu::ActionOpenDoor, other.get())->trigger();
+    awaitNotice();
+    test::settle();
+    EXPECT_EQ(notices.count("Succeed"), 1);
+}
+
+TEST_F(WindowDoors, TheAccessPointEntryShowsOnlyWhileThePlatformListsAccessDevices)
+{
+    playDoors("Gate");
+    openMenu(*doors);
+    EXPECT_TRUE(doorAction(Menu::ActionAccessControlPoint)->isVisible());
+
+    devices::CDeviceRegistry::Instance()->remove(accessGuid());
+    openMenu(*doors);
+    EXPECT_FALSE(doorAction(Menu::ActionAccessControlPoint)->isVisible());
+}
+
+TEST_F(WindowDoors, TheDoorMenuShowsForALinkedCamera)
+{
+    playDoors("Gate");
+    openMenu(*doors);
+    EXPECT_FALSE(doorAction(Menu::ActionDoorMenu)->isVisible());
+    link("Gate");
+    openMenu(*doors);
+    EXPECT_TRUE(doorAction(Menu::ActionDoorMenu)->isVisible());
+}
+
+TEST_F(WindowDoors, TheLockEntriesFollowWhatTheStationReports)
+{
+    using Visible = std::vector<Menu::LiveViewActionType>;
+    const struct {
+        const char* what;
+        std::function<void(devices::Doors&)> arrange;
+        int protocol;
+        Visible visible;
+    } cases[] = {
+        {"door states",
+         [](devices::Doors&) {},
+         0,
+         {Menu::ActionLockOperations, Menu::ActionLockOpen, Menu::ActionLockClose, Menu::ActionLockAlwaysOpen,
+          Menu::ActionLockRecovery}},
+        {"no door states", [](devices::Doors& d) { d.reportedDoorStates.clear(); }, 0, {Menu::ActionOpenLock}},
+        {"lock status", [](devices::Doors& d) { d.reportsLockStatus = true; }, 0, {Menu::ActionLockMenu}},
+        {"resume over the platform",
+         [](devices::Doors& d) {
+             d.reportedDoorStates = {"open", "resume"};
+         },
+         6,
+         {Menu::ActionLockOperations, Menu::ActionLockOpen}},
+        {"always closed over the platform",
+         [](devices::Doors& d) { d.reportedDoorStates = {"alwaysClose"}; },
+         6,
+         {Menu::ActionLockOperations, Menu::ActionLockRecovery}},
+    };
+    const Visible all{Menu::ActionOpenLock,    Menu::ActionLockMenu,  Menu::ActionLockOperations,
+                      Menu::ActionLockOpen,    Menu::ActionLockClose, Menu::ActionLockAlwaysOpen,
+                      Menu::ActionLockRecovery};
+    const auto shown = [&] {
+        Visible visible;
+        for (const auto type : all) {
+            if (doorAction(type) && doorAction(type)->isVisible())
+                visible.push_back(type);
+        }
+        return visible;
+    };
+    for (const auto& row : cases) {
+        devices::prepareDoorStation(station().doors());
+        station().doors().adjust([](devices::Doors& d) { d.reportsLockStatus = false; });
+        station().doors().adjust(row.arrange);
+        site.camera(kStation).amendRecords(
+            [&row](host::CameraRecords& records) { records.device.registerProtocol = row.protocol; });
+        doors->StopLiveView();
+        playDoors();
+        EXPECT_TRUE(test::waitUntil([&] { return shown() == row.visible; }))
+            << row.what << ": " << testing::PrintToString(shown());
+    }
+    doors->StopLiveView();
+    playDoors("Gate");
+    test::settle();
+    EXPECT_TRUE(test::waitUntil([&] { return shown().empty(); }));
+}
+
+TEST_F(WindowDoors, TheLockEntriesSwitchTheStationsLocks)
+{
+    const struct {
+        Menu::LiveViewActionType action;
+        const char* secondLockStatus;
+        const char* notice;
+        DoorState first;
+        DoorState second;
+    } cases[] = {
+        {Menu::ActionLockOpen, "offline", "OperatingCompleted", DoorState::Open, DoorState::Closed},
+        {Menu::ActionLockAlwaysOpen, "offline", "OperatingCompleted", DoorState::AlwaysOpen, DoorState::Closed},
+        {Menu::ActionLock2, "online", "OperatingCompleted", DoorState::Closed, DoorState::Open},
+        {Menu::ActionLock2, "offline", "TheLockIsOffline", DoorState::Closed, DoorState::Closed},
+        {Menu::ActionLock2, "Online", "OperationFailed", DoorState::Closed, DoorState::Closed},
+    };
+    doorActions << Menu::ActionLock2 << Menu::ActionLockOpen << Menu::ActionLockAlwaysOpen;
+    doors = windowWith(doorActions);
+    playDoors();
+    for (const auto& row : cases) {
+        devices::prepareDoorStation(station().doors());
+        station().doors().adjust([&row](devices::Doors& d) { d.locks[1].status = row.secondLockStatus; });
+        notices.clear();
+        doorAction(row.action)->trigger();
+        EXPECT_EQ(awaitNotice(), row.notice) << row.action << " " << row.secondLockStatus;
+        const devices::Doors state = station().doors().state();
+        EXPECT_EQ(state.locks[0].state, row.first) << row.action << " " << row.secondLockStatus;
+        EXPECT_EQ(state.locks[1].state, row.second) << row.action << " " << row.secondLockStatus;
+    }
+}
+
+TEST_F(WindowDoors, TheElectricLockAndTheLampKeepTheirEntryWhenTheStationRefuses)
+{
+    playDoors();
+    QAction* lock = doorAction(Menu::ActionElecLock);
+    lock->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return lock->text() == "CloseELock"; }));
+    EXPECT_TRUE(station().doors().state().electricLockOpen);
+
+    station().doors().failWith(Bedrock::Error::kNotSupported);
+    QAction* lamp = doorAction(Menu::ActionAlarmLamp);
+    lamp->trigger();
+    EXPECT_TRUE(awaitNotice().startsWith("TurningOnTheAlarmLampFailed"));
+    EXPECT_EQ(lamp->text(), "TurnOnAlarmLamp");
+    EXPECT_FALSE(lamp->isChecked());
+    EXPECT_FALSE(station().doors().state().alarmLampOn);
+
+    notices.clear();
+    lock->trigger();
+    EXPECT_TRUE(awaitNotice().startsWith("LockingTheElectricLockFailed"));
+    EXPECT_EQ(lock->text(), "CloseELock");
+    EXPECT_TRUE(lock->isChecked());
+    EXPECT_TRUE(station().doors().state().electricLockOpen);
+}
+
+TEST_F(WindowDoors, TheDialogLinksTheChosenPointAndSavesNothingWhenItIsTheSame)
+{
+    playDoors("Gate");
+    const auto chooseFrontDoor = [] {
+        auto* dialog = qobject_cast<CLinkageAccessPoint*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->EnableSwitch()->setChecked(true);
+        const QStandardItemModel& model = *dialog->LocationModel();
+        const QModelIndex front = model.index(0, 0, model.index(0, 0));
+        dialog->Selector()->SetCurrentModelIndex(front);
+        dialog->ConfirmButton()->click();
+    };
+    for (int round = 0; round < 2; ++round) {
+        notices.clear();
+        QTimer::singleShot(0, chooseFrontDoor);
+        doorAction(Menu::ActionAccessControlPoint)->trigger();
+        EXPECT_EQ(awaitNotice(), "Saved");
+        const ovixzentor::CameraDoorInfo door = site.camera("Gate").getDoorInfo();
+        EXPECT_EQ(door.doorGroupGuid, accessGuid());
+        EXPECT_EQ(door.doorGuid, pointGuid("Front Door"));
+        EXPECT_EQ(door.doorName, "Front Door");
+        EXPECT_EQ(door.groupName, kAccess);
+    }
+    openMenu(*doors);
+    EXPECT_TRUE(doorAction(Menu::ActionDoorMenu)->isVisible());
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CLinkageAccessPoint*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->EnableSwitch()->isChecked());
+        dialog->EnableSwitch()->setChecked(false);
+        dialog->ConfirmButton()->click();
+    });
+    doorAction(Menu::ActionAccessControlPoint)->trigger();
+    EXPECT_TRUE(site.camera("Gate").getDoorInfo().doorGuid.empty());
+}
+
+class LinkageDialog : public WindowDoors {};
+
+TEST_F(LinkageDialog, StartsWithTheSwitchOffAndTakesNoDoorWithoutOne)
+{
+    CLinkageAccessPoint dialog(&page);
+    EXPECT_FALSE(dialog.EnableSwitch()->isChecked());
+    EXPECT_FALSE(dialog.Selector()->isEnabled());
+    EXPECT_FALSE(dialog.DoorButton(CLinkageAccessPoint::OpenDoor)->isEnabled());
+    dialog.ConfirmButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetLinkageDoor(), std::make_pair(std::string(), std::string()));
+    EXPECT_FALSE(dialog.IsLinkageEnabled());
+}
+
+TEST_F(LinkageDialog, AskForAPointBeforeSavingWithTheSwitchOn)
+{
+    CLinkageAccessPoint dialog(&page);
+    dialog.EnableSwitch()->setChecked(true);
+    EXPECT_TRUE(dialog.DoorButton(CLinkageAccessPoint::AlwaysClose)->isEnabled());
+    dialog.ConfirmButton()->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.GetLinkageDoor().second.empty());
+}
+
+TEST_F(LinkageDialog, ShowsTheLinkedPointAndReportsItsButtons)
+{
+    CLinkageAccessPoint dialog(&page);
+    dialog.SetLinkageDoor({accessGuid(), pointGuid("Side Door")});
+    EXPECT_TRUE(dialog.EnableSwitch()->isChecked());
+    EXPECT_EQ(dialog.Selector()->GetCurrentModelIndex().data().toString(), "Side Door");
+
+    QList<int> clicked;
+    QObject::connect(&dialog, &CLinkageAccessPoint::signalDoorActionClicked, [&](int action) { clicked << action; });
+    for (const auto action : {CLinkageAccessPoint::CloseDoor, CLinkageAccessPoint::AlwaysOpen})
+        dialog.DoorButton(action)->click();
+    EXPECT_EQ(clicked, (QList<int>{1, 2}));
+
+    dialog.SetLinkageDoor({accessGuid(), "gone"});
+    EXPECT_FALSE(dialog.Selector()->GetCurrentModelIndex().isValid());
+    EXPECT_TRUE(dialog.EnableSwitch()->isChecked());
+    dialog.ConfirmButton()->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DoorOffer, SetsTheToolbarsDoorFlagsFromWhatTheStationReports)
+{
+    using Offer = OvixPlayWindow::DoorOffer;
+    const auto offer = [](bool lockStatus, std::vector<std::string> states, bool platform) {
+        Offer made;
+        made.intercom = true;
+        made.lockStatus = lockStatus;
+        made.doorStates = std::move(states);
+        made.platformProtocol = platform;
+        made.accessPointsListed = true;
+        return made;
+    };
+    const struct {
+        Offer offer;
+        std::vector<int> flags;
+    } cases[] = {
+        {offer(true, {"open"}, false), {9, 12, 13, 14, 15}},
+        {offer(false, {}, false), {9, 12, 13}},
+        {offer(false, {"open", "close", "normalOpen", "resume"}, false), {9, 16, 17, 18, 19}},
+        {offer(false, {"alwaysOpen", "resume", "alwaysClose"}, true), {9, 18}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.offer.ToolBarFlags(), row.flags);
+
+    Offer camera;
+    camera.accessPointsListed = false;
+    camera.doorStates = {"open"};
+    EXPECT_TRUE(camera.ToolBarFlags().empty()) << "a camera that is no door station has no door flags";
+}
+
+} // namespace
