@@ -9,6 +9,7 @@ using namespace Bedrock::Error;
 
 bool COrbiskCMSComm::request(protocol::ChanStatusList& answer, std::string deviceGuid)
 {
+    answer.ChanStatus.clear();
     const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
     if (!device)
         return Fail(kCameraNotFound);
@@ -16,8 +17,9 @@ bool COrbiskCMSComm::request(protocol::ChanStatusList& answer, std::string devic
     if (const devices::Refusal refusal = device->workState().fetch(state))
         return Fail(*refusal);
 
-    answer.ChanStatus.clear();
     for (const devices::ChannelSpec& channel : device->spec().channels) {
+        if (channel.isSpeaker)
+            continue;
         const auto found = state.channels.find(channel.number);
         if (found == state.channels.end())
             continue;

@@ -8,6 +8,7 @@
 #include <ovixzentor/ChannelKind.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IGroupManager.h>
+#include <playwindow/controller/Device/DeviceCfgManager.h>
 #include <playwindow/controller/Device/UpdateStreamStateObj.h>
 #include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/ui/Device/ShowIPTipWindow.h>
@@ -85,6 +86,9 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
     m_pIPTipWindow->hide();
     m_pIPTipWindow->installEventFilter(this);
     connect(m_ui->m_pBtnShowIP, &QToolButton::clicked, this, &CCameraStateWindow::onShowIPBtnClicked);
+    connect(OvixPlayWindow::CDeviceCfgManager::Instance(),
+            &OvixPlayWindow::CDeviceCfgManager::SignalGetNetAppAbilityFinished, this,
+            &CCameraStateWindow::onGetNetAppFinished);
 
     m_timer.setInterval(kRefreshInterval);
     connect(&m_timer, &QTimer::timeout, this, &CCameraStateWindow::OnTimerUpdateStreamState);
@@ -114,6 +118,9 @@ void CCameraStateWindow::SetCamera(ovixzentor::ICamera* camera)
     const QString name = camera ? QString::fromStdString(camera->getName()) : QString();
     m_ui->m_pCameraNameLabel->setText(name);
     m_ui->m_pCameraNameLabel->setToolTip(name);
+    // The device may be slow to say whether it counts its clients' traffic, so it is asked on the device pool.
+    if (camera)
+        OvixPlayWindow::CDeviceCfgManager::Instance()->PostGetNetAppAbilityTask(camera->getUserID(0));
 }
 
 bool CCameraStateWindow::StartUpdate()
