@@ -56,7 +56,7 @@ enum class AlarmSignalKind { AudibleWarning, Light };
 /// simulated device.
 std::string addressOf(const DeviceSpec& spec);
 
-/// The outputs that the spec gives the device, with GUIDs made from the device's.
+/// The outputs that the device's description gives it, with GUIDs made from the device's.
 AlarmOutputs alarmOutputsOf(const DeviceSpec& spec);
 
 /// The outputs with their states, in the device's order.

@@ -37,6 +37,25 @@ bool isZeroChannel(const ICamera* camera)
     return camera && !camera->getGUID().empty() && camera->getCameraChannelData().channelKind == Channel::ZeroChannel;
 }
 
+/// Whether the zero channel shows one sub-picture enlarged, or all of them; neither for another camera or when the
+/// device does not say.
+struct ZeroChannelState {
+    bool zoomedIn = false;
+    bool whole = false;
+};
+
+ZeroChannelState zeroChannelState(const ICamera* camera)
+{
+    ZeroChannelState state;
+    float x = 0;
+    float y = 0;
+    if (!isZeroChannel(camera)
+        || !CZeroChannelImpl(camera->getUserID(kLiveView), camera->getChannelNo())
+                .GetZeroState(x, y, state.zoomedIn, state.whole))
+        return {};
+    return state;
+}
+
 /// Reads the thermal configuration of the channel and writes it back, so that the device applies it again.
 void reapplyThermalConfig(int login, int channel)
 {
@@ -219,26 +238,12 @@ bool CLiveViewController::IsAudioDection() const
 
 bool CLiveViewController::IsZeroChannelZoomIn() const
 {
-    const ICamera* camera = GetPreviewCamera();
-    float x = 0;
-    float y = 0;
-    bool zoomedIn = false;
-    bool whole = false;
-    return isZeroChannel(camera)
-           && CZeroChannelImpl(camera->getUserID(kLiveView), camera->getChannelNo()).GetZeroState(x, y, zoomedIn, whole)
-           && zoomedIn;
+    return zeroChannelState(GetPreviewCamera()).zoomedIn;
 }
 
 bool CLiveViewController::IsZeroChannelZoomOut() const
 {
-    const ICamera* camera = GetPreviewCamera();
-    float x = 0;
-    float y = 0;
-    bool zoomedIn = false;
-    bool whole = false;
-    return isZeroChannel(camera)
-           && CZeroChannelImpl(camera->getUserID(kLiveView), camera->getChannelNo()).GetZeroState(x, y, zoomedIn, whole)
-           && whole;
+    return zeroChannelState(GetPreviewCamera()).whole;
 }
 
 bool CLiveViewController::ZeroChannelZoom(float x, float y, bool zoomIn)
