@@ -138,13 +138,14 @@ void CLiveViewActionStates::offerDeviceActions(const CameraChannelData& channel,
     setOffered(!talksOverIp, {ActionChannelVoiceTalk});
 }
 
-// What one camera hides must come back for the next. The window decides on fisheye and linkage at each menu request.
+// What one camera hides must come back for the next, the fisheye expansion too. The window decides on the linkage at
+// each menu request.
 void CLiveViewActionStates::offerVideoFeatures(bool offered)
 {
     setVisible(offered, {ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea,
-                         ActionExhaustGasInfo, ActionSmartRule, ActionTemperatureInfo});
+                         ActionExhaustGasInfo, ActionSmartRule, ActionTemperatureInfo, ActionFisheyeExpansion});
     if (!offered)
-        setVisible(false, {ActionFisheyeExpansion, ActionBallLinkage});
+        setVisible(false, {ActionBallLinkage});
 }
 
 void CLiveViewActionStates::UpdateChannelActions(const CameraChannelData& channel)

@@ -148,7 +148,9 @@ TEST_F(LiveViewController, FallsBackNeitherInCirclesNorAfterAStop)
 TEST_F(LiveViewController, OffersWhatTheDeviceCanDo)
 {
     using Actions = std::vector<LiveViewActionType>;
-    const Actions video{ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea, ActionSmartRule};
+    // The cases run one after another, so a camera with video features follows one without them.
+    const Actions video{ActionPtzControl,   ActionDigitalZoom, ActionFireSource,
+                        ActionShieldedArea, ActionSmartRule,   ActionFisheyeExpansion};
     const struct {
         std::function<void(CameraRecords&)> change;
         Actions usable, hidden, disabled;
