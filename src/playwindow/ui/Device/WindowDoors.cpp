@@ -19,6 +19,7 @@
 
 #include <Bedrock/ThreadPoolDevCfg.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -152,16 +153,7 @@ std::vector<int> DoorOffer::ToolBarFlags() const
     return flags;
 }
 
-CDoorRequestRelay* CDoorRequestRelay::Instance()
-{
-    static CDoorRequestRelay* const relay = [] {
-        qRegisterMetaType<DoorOffer>();
-        return new CDoorRequestRelay;
-    }();
-    return relay;
-}
-
-int CDoorRequestRelay::NextRequest()
+int CWindowDoors::nextRequest()
 {
     static std::atomic<int> last{0};
     return ++last;
@@ -178,20 +170,6 @@ CWindowDoors::CWindowDoors(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewCon
     connect(&menu, &Menu::SignalLiveViewActionToggled, this, &CWindowDoors::OnLiveViewActionToggled);
     connect(&menu, &Menu::SignalLiveViewActionTriggered, this,
             [this](ActionType action, int, unsigned) { OnLiveViewActionTriggered(action); });
-    const CDoorRequestRelay* relay = CDoorRequestRelay::Instance();
-    connect(relay, &CDoorRequestRelay::SignalOfferRead, this, [this](int request, const DoorOffer& offer) {
-        // Only the answer to the latest start counts.
-        if (request == m_iOfferRequest)
-            applyOffer(offer);
-    });
-    connect(relay, &CDoorRequestRelay::SignalAssistantSwitched, this, [this](int request, const QString& reason) {
-        const auto asked = m_assistantRequests.find(request);
-        if (asked == m_assistantRequests.end())
-            return;
-        const auto [action, on] = asked->second;
-        m_assistantRequests.erase(asked);
-        applyAssistantResult(action, on, reason.isNull(), reason);
-    });
     connect(&controller, &CLiveViewController::SignalStateHandled, this, [this](int state, const ovixzentor::ICamera*) {
         if (state == LiveCore::PlaySucceeded)
             UpdateDoorOffer();
@@ -312,12 +290,30 @@ void CWindowDoors::OnLiveViewActionToggled(ActionType action, bool on)
     // The device may take its time; the reason of a refusal is read on the thread that asked.
     const auto output =
         action == Menu::ActionElecLock ? CDoorStationOutputs::ElectricLock : CDoorStationOutputs::AlarmLamp;
-    const int request = CDoorRequestRelay::NextRequest();
+    const int request = nextRequest();
     m_assistantRequests[request] = {action, on};
-    postToDevicePool([request, login, output, on] {
-        emit CDoorRequestRelay::Instance()->SignalAssistantSwitched(request,
-                                                                    CDoorStationOutputs::Switch(login, output, on));
+    postToDevicePool([self = QPointer<CWindowDoors>(this), request, login, output, on] {
+        const QString reason = CDoorStationOutputs::Switch(login, output, on);
+        // The answer goes to the GUI thread through the application, which outlives every window; a window that has
+        // gone by then hears nothing.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, request, reason] {
+                if (self)
+                    self->onAssistantSwitched(request, reason);
+            },
+            Qt::QueuedConnection);
     });
+}
+
+void CWindowDoors::onAssistantSwitched(int request, const QString& reason)
+{
+    const auto asked = m_assistantRequests.find(request);
+    if (asked == m_assistantRequests.end())
+        return;
+    const auto [action, on] = asked->second;
+    m_assistantRequests.erase(asked);
+    applyAssistantResult(action, on, reason.isNull(), reason);
 }
 
 void CWindowDoors::applyAssistantResult(ActionType action, bool on, bool done, const QString& reason)
@@ -376,13 +372,21 @@ void CWindowDoors::UpdateDoorOffer()
         return;
     const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
     LOG_INFO("bAccessVideoIntercomDev=[%d]", contains(kAccessAndIntercomCategories, device.deviceCategory) ? 1 : 0);
-    const int request = m_iOfferRequest = CDoorRequestRelay::NextRequest();
+    const int request = m_iOfferRequest = nextRequest();
     const std::string cameraGuid = camera->getGUID();
     const std::string deviceGuid = camera->getDeviceGUID();
     const int login = camera->getUserID(0);
-    postToDevicePool([request, cameraGuid, login, deviceGuid, device] {
-        emit CDoorRequestRelay::Instance()->SignalOfferRead(
-            request, DoorOffer::Read(cameraGuid, login, deviceGuid, device.deviceType, device.registerProtocol));
+    postToDevicePool([self = QPointer<CWindowDoors>(this), request, cameraGuid, login, deviceGuid, device] {
+        const DoorOffer offer =
+            DoorOffer::Read(cameraGuid, login, deviceGuid, device.deviceType, device.registerProtocol);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, request, offer] {
+                // Only the answer to the latest start counts.
+                if (self && request == self->m_iOfferRequest)
+                    self->applyOffer(offer);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -42,20 +42,6 @@ struct DoorOffer {
     std::vector<int> ToolBarFlags() const;
 };
 
-/// Carries what the device pool learnt to the GUI thread as queued signals, which copy their values; it lives on the
-/// GUI thread as long as the process. Each answer bears the number of its request, which only its asker knows.
-class CDoorRequestRelay : public QObject {
-    Q_OBJECT
-
-public:
-    static CDoorRequestRelay* Instance();
-    static int NextRequest();
-
-signals:
-    void SignalOfferRead(int request, OvixPlayWindow::DoorOffer offer);
-    void SignalAssistantSwitched(int request, QString reason);
-};
-
 /// Everything that may wait for a device runs on the device-configuration pool, and its result comes back to the GUI
 /// thread; a window that has gone by then hears nothing.
 class CWindowDoors : public QObject {
@@ -100,6 +86,9 @@ private:
     void OnLiveViewActionTriggered(ActionType action);
     void sendDoorCommand(const std::string& command, const char* label);
     void applyOffer(const DoorOffer& offer);
+    void onAssistantSwitched(int request, const QString& reason);
+    /// Numbers the requests of all windows, so that only the answer to a window's latest one counts.
+    static int nextRequest();
     void applyAssistantResult(ActionType action, bool on, bool done, const QString& reason);
     void showDoorMenuEntry(const ovixzentor::ICamera& camera);
 
