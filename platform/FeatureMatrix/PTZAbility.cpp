@@ -23,8 +23,9 @@ bool refuse(int& errorCode, Bedrock::Error::ErrorCode error)
     return false;
 }
 
-/// Reads the head of the channel, or of the device's first one, and hands it to `take`.
-template <class Take> bool askDome(int& errorCode, int login, int channel, Take take)
+/// Finds the channel with a head, or the device's first one, and hands the device and the channel's number to
+/// `read`, whose refusal is the answer's.
+template <class Read> bool onDomeChannel(int& errorCode, int login, int channel, Read read)
 {
     const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
     if (!device)
@@ -36,12 +37,22 @@ template <class Take> bool askDome(int& errorCode, int login, int channel, Take 
         return refuse(errorCode, Bedrock::Error::kInvalidParameter);
     if (spec->ptz == devices::PtzKind::None)
         return refuse(errorCode, Bedrock::Error::kNotSupported);
-    Dome dome;
-    if (const Refusal refusal = device->features(channel)->dome.fetch(dome))
+    if (const Refusal refusal = read(*device, channel))
         return refuse(errorCode, *refusal);
-    take(dome.abilities);
     errorCode = 0;
     return true;
+}
+
+/// Reads the head of the channel, or of the device's first one, and hands it to `take`.
+template <class Take> bool askDome(int& errorCode, int login, int channel, Take take)
+{
+    return onDomeChannel(errorCode, login, channel, [&take](devices::CDevice& device, int number) {
+        Dome dome;
+        if (const Refusal refusal = device.features(number)->dome.fetch(dome))
+            return refusal;
+        take(dome.abilities);
+        return Refusal();
+    });
 }
 
 /// The answers of one kind, by serial number and version.
@@ -169,23 +180,14 @@ void PTZAbility::ClearCache()
 
 bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel)
 {
-    const auto device = devices::CDeviceRegistry::Instance()->findByLogin(login);
-    if (!device)
-        return refuse(errorCode, Bedrock::Error::kNotLoggedIn);
-    if (channel < 0 && !device->spec().channels.empty())
-        channel = device->spec().channels.front().number;
-    const devices::ChannelSpec* spec = device->channel(channel);
-    if (!spec)
-        return refuse(errorCode, Bedrock::Error::kInvalidParameter);
-    if (spec->ptz == devices::PtzKind::None)
-        return refuse(errorCode, Bedrock::Error::kNotSupported);
-    devices::Tracking tracking;
-    if (const Refusal refusal = device->features(channel)->tracking.fetch(tracking))
-        return refuse(errorCode, *refusal);
-    ability.track.bValid = true;
-    ability.track.bTrackEnable = tracking.supported;
-    errorCode = 0;
-    return true;
+    return onDomeChannel(errorCode, login, channel, [&ability](devices::CDevice& device, int number) {
+        devices::Tracking tracking;
+        if (const Refusal refusal = device.features(number)->tracking.fetch(tracking))
+            return refusal;
+        ability.track.bValid = true;
+        ability.track.bTrackEnable = tracking.supported;
+        return Refusal();
+    });
 }
 bool EventAbility::GetTrackAbility(const std::string& serial, const std::string& version, int channel, Track& track)
 {
