@@ -269,7 +269,8 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         emit SignalPlayStateChanged();
         break;
     case EventState::Resumed:
-        m_actionStates.UpdatePlayingUIState();
+        // A resumption reported late must not undo a single frame asked for since.
+        m_actionStates.UpdateCurrentUIState();
         emit SignalCancelPause();
         emit SignalPlayStateChanged();
         break;

@@ -93,6 +93,10 @@ TEST_F(RecorderCalls, TheRecorderStepsOnlyWhileNotPausedAndCancellingPlaysOn)
     EXPECT_TRUE(c.IsFrame());
     EXPECT_TRUE(w.visible(Action::ActionPlay));
     EXPECT_FALSE(w.enabled(Action::ActionFastForward));
+    // The resumption from before the frame may be reported only now.
+    w.notify(ReplayCore::PlaybackResumed);
+    test::settle();
+    EXPECT_TRUE(w.visible(Action::ActionPlay)) << "a late resumption leaves the frame's toolbar";
 
     ASSERT_TRUE(c.CancelSDKFrame(0));
     EXPECT_FALSE(c.IsFrame());
