@@ -56,11 +56,16 @@ Environment::~Environment()
 }
 
 // The offscreen platform has no window manager and says so whenever a window is raised, sized or grabs input.
-// Nor is there a sound server, which Qt says when it first looks for a sound card.
+// Nor is there a sound server, which Qt says when it first looks for a sound card. And where the driver moves the
+// pointer and clicks at full speed, a window that the program has just closed may be gone from the X server by the
+// time that Qt asks the server where it lies; Qt then reports the server's refusal, which says nothing about the
+// program.
 bool isAboutTheTestMachine(const QString& message)
 {
     return message.startsWith(QLatin1String("This plugin does not support"))
-           || message.startsWith(QLatin1String("PulseAudioService: pa_context_connect()"));
+           || message.startsWith(QLatin1String("PulseAudioService: pa_context_connect()"))
+           || (message.contains(QLatin1String("XCB error: 3 (BadWindow)"))
+               && message.contains(QLatin1String("(TranslateCoords)")));
 }
 
 QString dataFolder()

@@ -128,6 +128,8 @@ TEST_F(BroadcastPanels, AStartShowsTheBarAndATileForEachSpeakerThatFollowsItsDev
     EXPECT_FALSE(tree()->isVisible());
     ASSERT_NE(bar(), nullptr);
     EXPECT_TRUE(bar()->isVisible());
+    // The seconds below are counted by hand, not by the clock.
+    manager().GetTalkTimer()->stop();
 
     bar()->onBtnClickedExpand();
     EXPECT_TRUE(panel()->isVisible());
