@@ -193,19 +193,31 @@ RuleReading measure(RuleShape shape, const std::vector<QPointF>& outline, double
     return reading;
 }
 
+namespace {
+
+uint8_t freeId(const ThermalRules& rules)
+{
+    uint8_t id = 1;
+    while (std::any_of(rules.manual.begin(), rules.manual.end(), [id](const ManualRule& r) { return r.id == id; }))
+        ++id;
+    return id;
+}
+
+} // namespace
+
 Refusal addPointRule(ThermalRules& rules, QPointF at)
 {
     if (at.x() < 0 || at.x() > 1 || at.y() < 0 || at.y() > 1)
         return Bedrock::Error::kInvalidParameter;
-    uint8_t id = 1;
-    while (std::any_of(rules.manual.begin(), rules.manual.end(), [id](const ManualRule& r) { return r.id == id; }))
-        ++id;
-    return putManualRule(rules, {id, ManualRule::Point, {at}, true});
+    return putManualRule(rules, {0, ManualRule::Point, {at}, true});
 }
 
-Refusal putManualRule(ThermalRules& rules, const ManualRule& rule)
+Refusal putManualRule(ThermalRules& rules, const ManualRule& given)
 {
     ++rules.requests;
+    ManualRule rule = given;
+    if (rule.id == 0 && rule.enabled && rules.manual.size() < ThermalRules::kMaxManualRules)
+        rule.id = freeId(rules);
     auto existing =
         std::find_if(rules.manual.begin(), rules.manual.end(), [&](const ManualRule& r) { return r.id == rule.id; });
     if (!rule.enabled) {
@@ -217,8 +229,8 @@ Refusal putManualRule(ThermalRules& rules, const ManualRule& rule)
         *existing = rule;
         return {};
     }
-    if (rule.id == 0 || rules.manual.size() >= ThermalRules::kMaxManualRules)
-        return rule.id == 0 ? Bedrock::Error::kInvalidParameter : kNoMoreRules;
+    if (rules.manual.size() >= ThermalRules::kMaxManualRules)
+        return kNoMoreRules;
     rules.manual.push_back(rule);
     return {};
 }

@@ -73,7 +73,8 @@ inline constexpr Bedrock::Error::ErrorCode kNoMoreRules{50, 3006};
 
 /// Adds a point rule under the lowest free id. Refuses channels that are not thermal.
 Refusal addPointRule(ThermalRules& rules, QPointF at);
-/// Changes the rule of that id, or adds one; a rule that is not enabled is deleted.
+/// Changes the rule of that id, or adds one; a rule that is not enabled is deleted. A new rule of id 0 gets the
+/// lowest free id.
 Refusal putManualRule(ThermalRules& rules, const ManualRule& rule);
 Refusal deleteManualRule(ThermalRules& rules, uint8_t id);
 

@@ -197,9 +197,8 @@ bool CLiveManualThermometryData::SetManualThermometryPoint(ovixzentor::ICamera* 
 {
     if (!camera || points.empty())
         return false;
-    // A rule of more points has no request of its own.
     if (points.size() > 1)
-        return true;
+        return setAreaRule(*camera, points);
     FeatureMatrix::JsonStatus status;
     FeatureMatrix::ManualClickThermometry rule;
     rule.points.push_back({points.front().fX, points.front().fY});
@@ -211,6 +210,36 @@ bool CLiveManualThermometryData::SetManualThermometryPoint(ovixzentor::ICamera* 
     const Bedrock::Error::ErrorCode pair{Bedrock::Error::kDeviceModule, static_cast<int>(error)};
     LOG_ERROR("SetMaunalClickThermomtry failed, [%d]-[%d].", pair.module, pair.code);
     failed(pair, static_cast<int>(error));
+    return false;
+}
+
+// A click has a request of its own. A rule of more points is written as a whole record, whose id 0 leaves the
+// choice of its id to the device, as it does for a click.
+bool CLiveManualThermometryData::setAreaRule(ovixzentor::ICamera& camera, const PointList& points)
+{
+    QKIT_MANUAL_THERMOMETRY record;
+    std::memset(&record, 0, sizeof record);
+    record.dwSize = sizeof record;
+    record.dwChannel = static_cast<uint32_t>(camera.getChannelNo());
+    record.byEnable = 1;
+    record.byRuleType = QKIT_MANUAL_THERMOMETRY::RegionRule;
+    for (const QKIT_POINT& point : points) {
+        if (record.dwPointNum < QKIT_MANUAL_THERMOMETRY::kMaxPoints)
+            record.struPoints[record.dwPointNum++] = point;
+    }
+    const int32_t channel = camera.getChannelNo();
+    QDEV_STD_CONFIG block;
+    std::memset(&block, 0, sizeof block);
+    block.lpCondBuffer = &channel;
+    block.dwCondSize = sizeof channel;
+    block.lpInBuffer = &record;
+    block.dwInSize = sizeof record;
+    if (QDEV_SetSTDConfig(loginOf(camera), QDEV_SET_MANUALTHERM, &block))
+        return true;
+    const int lastError = static_cast<int>(QDEV_GetLastError());
+    const Bedrock::Error::ErrorCode error = sdkError();
+    LOG_ERROR("QDEV_SetSTDConfig failed, [%d]-[%d].", error.module, error.code);
+    failed(error, lastError);
     return false;
 }
 

@@ -64,6 +64,7 @@ private:
     void onRecord(const QKIT_MANUAL_THERMOMETRY& record);
     QPolygon shapeOf(const QKIT_MANUAL_THERMOMETRY& record) const;
     QPoint toPixels(float x, float y) const;
+    bool setAreaRule(ovixzentor::ICamera& camera, const PointList& points);
     /// Reads the SDK's last error; straight after the call that failed.
     static Bedrock::Error::ErrorCode sdkError();
     void failed(Bedrock::Error::ErrorCode error, int lastErrorCode);

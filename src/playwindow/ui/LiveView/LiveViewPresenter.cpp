@@ -233,6 +233,8 @@ void CLiveViewPresenter::resetToStopped()
     m_cameraStates.Clear();
     ShowStreamKeyPrompt(false, nullptr);
     m_surface.OnPlayStopped();
+    if (!m_controller.GetPreviewCamera())
+        m_surface.VideoWidget()->setUpdatesEnabled(true);
     // The previous camera reports its stop only after the start that replaced it has failed.
     showStartError();
 }
@@ -251,7 +253,11 @@ void CLiveViewPresenter::clearTip()
 
 void CLiveViewPresenter::showConnected(const ICamera& camera)
 {
-    if (m_controller.GetPreviewCamera() == &camera)
+    // The picture paints the widget from here on; its surface switches the painting on with the first frame.
+    m_surface.VideoWidget()->setUpdatesEnabled(false);
+    // The host may hand out more than one object for a camera.
+    const ICamera* previewed = m_controller.GetPreviewCamera();
+    if (previewed && previewed->getGUID() == camera.getGUID())
         m_surface.ClearTip();
 }
 
@@ -278,6 +284,8 @@ void CLiveViewPresenter::showFailure(ICamera& camera, const QString& prefix, Err
     if (!keyError)
         m_surface.ShowTip(prefix + textOf(error));
     CInformationMgr::Instance()->ShowEventInformation(nameOf(camera) + ' ' + prefix + ' ' + textOf(error));
+    // Without a picture the widget paints itself again.
+    m_surface.VideoWidget()->setUpdatesEnabled(true);
 }
 
 // A key that the host keeps and the device does not refuse may still be right for the device, so the operator is

@@ -251,10 +251,11 @@ TEST_F(ManualData, RefusesWhatCannotReachADevice)
 
     CLiveManualThermometryData unsized;
     EXPECT_FALSE(unsized.SetManualThermometryData(10, 10, 10, 10, 2, camera)) << "no picture size yet";
-    EXPECT_TRUE(data.SetManualThermometryData(10, 10, 50, 50, 3, camera)) << "a frame has no request of its own";
     EXPECT_FALSE(data.SetManualThermometryData(10, 10, 10, 10, 7, camera));
-    EXPECT_FALSE(data.SetManualThermometryData(10, 10, 10, 10, 2, camera));
-    EXPECT_EQ(data.GetLastError(), Bedrock::Error::kNotSupported.code);
+    for (const int type : {2, 3}) {
+        EXPECT_FALSE(data.SetManualThermometryData(10, 10, 50, 50, type, camera)) << type;
+        EXPECT_EQ(data.GetLastError(), Bedrock::Error::kNotSupported.code) << type;
+    }
 
     QSignalSpy cancelled(&data, &CLiveManualThermometryData::SignalManualThermometryCancelID);
     EXPECT_FALSE(data.DeleteManualTherData(camera, 4));

@@ -213,6 +213,34 @@ TEST_F(WindowThermometry, ThePressesOfAnEarlierStreamDeleteNothing)
     }
 }
 
+// A frame drawn over the picture reaches the camera as an area of its four corners, which it then measures.
+TEST_F(WindowThermometry, AFrameRuleIsSetAsAnAreaOfItsCorners)
+{
+    entry(Menu::ActionManualThermometry)->trigger();
+    const QSize size = video()->size();
+    emit onScreen().SignalManualTherData(0.25F * size.width(), 0.5F * size.height(), 0.75F * size.width(),
+                                         0.75F * size.height(), 3);
+    ASSERT_THAT(rules().manual, testing::SizeIs(1));
+    const devices::ManualRule rule = rules().manual.front();
+    EXPECT_EQ(rule.kind, devices::ManualRule::Region);
+    ASSERT_THAT(rule.outline, testing::SizeIs(4));
+    const QPointF corners[] = {{0.25, 0.5}, {0.75, 0.5}, {0.75, 0.75}, {0.25, 0.75}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(rule.outline[i].x(), corners[i].x(), 1e-3) << i;
+        EXPECT_NEAR(rule.outline[i].y(), corners[i].y(), 1e-3) << i;
+    }
+    awaitRules();
+    EXPECT_FALSE(onScreen().FormatRuleLabel(rule.id).isEmpty()) << "the window reads the area's temperature";
+
+    site.device("Gate").features(1)->thermometry.adjust([](devices::ThermalRules& r) {
+        for (uint8_t id = 2; id <= devices::ThermalRules::kMaxManualRules; ++id)
+            r.manual.push_back({id, devices::ManualRule::Point, {{0.9, 0.9}}, true});
+    });
+    emit onScreen().SignalManualTherData(10, 10, 60, 60, 3);
+    EXPECT_TRUE(notices.saw("NoMoreRulesAllowed"));
+    EXPECT_EQ(rules().manual.front().outline, rule.outline) << "a full camera keeps the rules it has";
+}
+
 TEST_F(WindowThermometry, TellsWhyARuleWasNotSet)
 {
     entry(Menu::ActionManualThermometry)->trigger();
