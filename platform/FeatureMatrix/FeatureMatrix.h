@@ -79,6 +79,12 @@ struct ChannelInfoAbility {
     explicit ChannelInfoAbility(const std::string& document = {}) : source(document) {}
     std::string source;
     bool panoramicLinkage = false;
+
+    /// A device's answer, kept by its serial number and version until PTZAbility::ClearCache.
+    static bool GetChannelInfoAbilityInCache(const std::string& serial, const std::string& version,
+                                             ChannelInfoAbility& ability);
+    static void SaveChannelInfoAbility(const std::string& serial, const std::string& version,
+                                       const ChannelInfoAbility& ability);
 };
 
 bool GetBasicCapability(BasicCapability& capability, int& errorCode, int login);

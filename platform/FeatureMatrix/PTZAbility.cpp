@@ -93,6 +93,7 @@ struct AbilityCaches {
     CAbilityCache<bool> device3DPtz;
     // Keyed by the version and the channel's number, as the serial number names the device.
     CAbilityCache<bool> channel3DPtz;
+    CAbilityCache<ChannelInfoAbility> channelInfo;
 };
 
 AbilityCaches& caches()
@@ -176,6 +177,18 @@ void PTZAbility::ClearCache()
     caches().track.clear();
     caches().device3DPtz.clear();
     caches().channel3DPtz.clear();
+    caches().channelInfo.clear();
+}
+
+bool ChannelInfoAbility::GetChannelInfoAbilityInCache(const std::string& serial, const std::string& version,
+                                                      ChannelInfoAbility& ability)
+{
+    return caches().channelInfo.get(serial, version, ability);
+}
+void ChannelInfoAbility::SaveChannelInfoAbility(const std::string& serial, const std::string& version,
+                                                const ChannelInfoAbility& ability)
+{
+    caches().channelInfo.save(serial, version, ability);
 }
 
 bool EventAbility::GetEventAbility(EventAbility& ability, int& errorCode, int login, int channel)

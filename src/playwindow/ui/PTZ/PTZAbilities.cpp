@@ -6,9 +6,6 @@
 
 #include <QtGlobal>
 
-#include <map>
-#include <mutex>
-
 namespace {
 
 using namespace FeatureMatrix;
@@ -33,35 +30,6 @@ void savePTZ(const PTZAbilityKeys& keys, const PTZAbilities& abilities)
     PTZAbility::SavePatrolAbility(keys.serial, keys.version, abilities.patrol);
     PTZAbility::SavePatternAbility(keys.serial, keys.version, abilities.pattern);
     PTZAbility::SaveRemoveWiperStatusAbility(keys.serial, keys.version, abilities.wiperStatus);
-}
-
-// The channel-info answers of devices, by serial number and version, for the life of the process.
-class ChannelInfoCache {
-public:
-    bool find(const PTZAbilityKeys& keys, bool& condora) const
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_entries.find({keys.serial, keys.version});
-        if (found == m_entries.end())
-            return false;
-        condora = found->second;
-        return true;
-    }
-    void save(const PTZAbilityKeys& keys, bool condora)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_entries[{keys.serial, keys.version}] = condora;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::map<std::pair<std::string, std::string>, bool> m_entries;
-};
-
-ChannelInfoCache& channelInfoCache()
-{
-    static ChannelInfoCache cache;
-    return cache;
 }
 
 } // namespace
@@ -150,15 +118,20 @@ PTZAbilityFetch FetchAbilities(const PTZAbilityKeys& keys)
 
 bool CachedChannelIsCondora(const PTZAbilityKeys& keys, bool& condora)
 {
-    return channelInfoCache().find(keys, condora);
+    ChannelInfoAbility info;
+    if (!ChannelInfoAbility::GetChannelInfoAbilityInCache(keys.serial, keys.version, info))
+        return false;
+    condora = info.panoramicLinkage;
+    return true;
 }
 
 bool QueryChannelIsCondora(const PTZAbilityKeys& keys)
 {
     ChannelInfoAbility info;
     int error = 0;
+    // A failed query is kept as an empty answer, so that the device is not asked again.
     GetChannelInfoAbility(info, error, keys.userId, keys.channel, std::string());
-    channelInfoCache().save(keys, info.panoramicLinkage);
+    ChannelInfoAbility::SaveChannelInfoAbility(keys.serial, keys.version, info);
     return info.panoramicLinkage;
 }
 

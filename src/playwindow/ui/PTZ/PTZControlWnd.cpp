@@ -2,6 +2,7 @@
 
 #include "PTZPanelRegistry.h"
 #include "Private/PTZCfgManager.h"
+#include "PtzPatrols.h"
 #include "ui_PTZControlWnd.h"
 
 #include <Bedrock/Logger.h>
@@ -238,9 +239,8 @@ void CPTZControlWnd::connectForm()
         const PTZFunction function = row.function;
         connect(form.*row.button, &QPushButton::clicked, this, [this, function] { onFunctionClicked(function); });
     }
-    connect(m_pTimerLight, &QTimer::timeout, this, [this] { blink(m_ui->m_pBtnLight, "LightOn.svg", "LightOff.svg"); });
-    connect(m_pTimerWiper, &QTimer::timeout, this,
-            [this] { blink(m_ui->m_pBtnWiper, "WiperRight.svg", "WiperLeft.svg"); });
+    connect(m_pTimerLight, &QTimer::timeout, this, &CPTZControlWnd::OnUpdateLightIcon);
+    connect(m_pTimerWiper, &QTimer::timeout, this, &CPTZControlWnd::OnUpdateWiperIcon);
     connect(form.m_pPTZCloud, &CPTZCloud::signalPressSection, this, &CPTZControlWnd::onPressSection);
     connect(form.m_pPTZCloud, &CPTZCloud::signalReleaseSection, this, &CPTZControlWnd::onReleaseSection);
     for (const LensRow& row : kLens) {
@@ -253,6 +253,9 @@ void CPTZControlWnd::connectForm()
     connect(this, &CPTZControlWnd::SignalUpdateAbility, this, &CPTZControlWnd::OnUpdateAfterGetAbility);
     connect(this, &CPTZControlWnd::SignalShowLastErrorInfoGetAbilityFailed, this,
             &CPTZControlWnd::OnShowLastErrorInfoGetAbilityFailed);
+    connect(&Control(), &OvixPlayWindow::CPTZControl::signalControlRefused, this, &CPTZControlWnd::onControlRefused);
+    connect(OvixPlayWindow::CPTZCfgManager::Instance(), &OvixPlayWindow::CPTZCfgManager::signalShowErrorInfo, this,
+            &CPTZControlWnd::onShowLastErrorInfo);
 }
 
 void CPTZControlWnd::applyFunctionTips()
@@ -266,6 +269,16 @@ void CPTZControlWnd::applyFunctionTips()
 void CPTZControlWnd::selectStyle(QWidget* button, bool selected) const
 {
     button->setStyleSheet(selected ? kSelectedStyle : kUnselectedStyle);
+}
+
+void CPTZControlWnd::OnUpdateLightIcon()
+{
+    blink(m_ui->m_pBtnLight, "LightOn.svg", "LightOff.svg");
+}
+
+void CPTZControlWnd::OnUpdateWiperIcon()
+{
+    blink(m_ui->m_pBtnWiper, "WiperRight.svg", "WiperLeft.svg");
 }
 
 void CPTZControlWnd::blink(QPushButton* button, const char* first, const char* second)
@@ -484,13 +497,12 @@ void CPTZControlWnd::onFunctionClicked(PTZFunction function)
         OnClickBtnSynchronizeFOV();
         return;
     }
-    if (function == PTZFunction::Light || function == PTZFunction::Wiper) {
-        if (!m_bFishEyeMode && !Camera())
-            return;
-        if (function == PTZFunction::Light)
-            ToggleLight(m_strLumoSession);
-        else
-            ToggleWiper(m_strLumoSession);
+    if (function == PTZFunction::Light) {
+        OnClickBtnLight();
+        return;
+    }
+    if (function == PTZFunction::Wiper) {
+        OnClickBtnWiper();
         return;
     }
     for (const auto& part : m_parts)
@@ -498,6 +510,18 @@ void CPTZControlWnd::onFunctionClicked(PTZFunction function)
             part->OnFunction(function);
             return;
         }
+}
+
+void CPTZControlWnd::OnClickBtnLight()
+{
+    if (m_bFishEyeMode || Camera())
+        ToggleLight(m_strLumoSession);
+}
+
+void CPTZControlWnd::OnClickBtnWiper()
+{
+    if (m_bFishEyeMode || Camera())
+        ToggleWiper(m_strLumoSession);
 }
 
 void CPTZControlWnd::OnClickBtnSynchronizeFOV()
@@ -522,6 +546,27 @@ void CPTZControlWnd::OnAutoTurn()
     ToggleAutoScan(m_strLumoSession);
     UpdateAutoScanSection();
     emit SignalPTZAutoScanClicked(0);
+}
+
+// The device answers after the state was switched: a refused start leaves the function off, a refused stop on.
+void CPTZControlWnd::onControlRefused(int command, bool stop)
+{
+    switch (command) {
+    case CmdAutoScan:
+        Control().SetAutoScanOn(stop, Speed());
+        SyncPanelsOfCamera(SyncAutoScan, -1);
+        break;
+    case CmdLight:
+        Control().SetLightOn(stop);
+        SyncPanelsOfCamera(SyncLight, -1);
+        break;
+    case CmdWiper:
+        Control().SetWiperOn(stop);
+        SyncPanelsOfCamera(SyncWiper, -1);
+        break;
+    default:
+        break;
+    }
 }
 
 // Binding and capabilities --------------------------------------------------------------------------------------------
@@ -704,14 +749,14 @@ void CPTZControlWnd::OnShowLastErrorInfoGetAbilityFailed(QString strErrorInfo, Q
         strErrorInfo, QString::fromStdString(camera->getName()), strUiInfo, this);
 }
 
-void CPTZControlWnd::onShowLastErrorInfo(QString strErrorInfo)
+void CPTZControlWnd::onShowLastErrorInfo(QString strErrorInfo, OvixPlayWindow::PTZTaskOrigin origin)
 {
     const ovixzentor::ICamera* camera = Camera();
-    if (!camera)
+    if (!camera || !origin.isFrom(this, camera))
         return;
     ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(
-        ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfo(), QString::fromStdString(camera->getName()),
-        strErrorInfo, this);
+        ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
+        QString::fromStdString(camera->getName()), strErrorInfo, this);
 }
 
 // Commands ------------------------------------------------------------------------------------------------------------
@@ -887,6 +932,9 @@ void CPTZControlWnd::hideEvent(QHideEvent* event)
 {
     stopMovement();
     CBasicPTZWnd::hideEvent(event);
+    // A minimised main window hides the panel too, but leaves it open.
+    if (!event->spontaneous())
+        emit SignalPTZWndClosed();
 }
 
 bool CPTZControlWnd::ExecutePtzCommand(int iCommand, int iParam, int iSpeed)
@@ -1136,14 +1184,19 @@ void CPTZControlWnd::StopRunningActions(bool bAutoScan, bool bPattern, bool bPat
         for (const auto& part : m_parts)
             if (part->StopRunningPattern())
                 break;
-    if (bPatrol && Control().IsPatrolRunning()) {
-        if (!m_bFishEyeMode && Camera()) {
-            ovixzentor::IPTZInfo* info = Camera()->getPTZInfo();
-            const int patrol = info ? info->getRunningPatrolNo() : 0;
-            if (Control().Cruise(CmdStopPatrol, static_cast<uint8_t>(patrol), 0, 0)) {
-                Control().SetPatrolRunning(false, 0);
-                forEachPart([](CPTZPanelPart& part) { part.OnRunStatesChanged(); });
-            }
+    CPtzPatrols* patrols = FindPart<CPtzPatrols>();
+    if (bPatrol && m_bFishEyeMode) {
+        // The window's dewarped view runs the patrol that the list marks; the window stops it.
+        if (patrols && patrols->RunningPatrolShown())
+            emit SinalStopPratrol();
+    } else if (bPatrol && Control().IsPatrolRunning()) {
+        ovixzentor::IPTZInfo* info = Camera() ? Camera()->getPTZInfo() : nullptr;
+        const int patrol = info ? info->getRunningPatrolNo() : 0;
+        if (Camera() && Control().Cruise(CmdStopPatrol, static_cast<uint8_t>(patrol), 0, 0)) {
+            Control().SetPatrolRunning(false, 0);
+            if (patrols)
+                patrols->ListModel().SetRunningPatrol({}, false);
+            forEachPart([](CPTZPanelPart& part) { part.OnRunStatesChanged(); });
         }
         emit SinalStopPratrol();
     }

@@ -7,6 +7,7 @@
 #include <playwindow/ui/PTZ/BasicPTZWnd.h>
 #include <playwindow/ui/PTZ/PTZAbilities.h>
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
+#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 #include <LiveCore/KB3DPTZControl.h>
 
@@ -185,10 +186,16 @@ public slots:
     void OnUpdateBtnsState();
     void OnUpdateAfterGetAbility();
     void OnClickBtnSynchronizeFOV();
+    void OnClickBtnLight();
+    void OnClickBtnWiper();
+    /// While the function runs, its button's icon alternates.
+    void OnUpdateLightIcon();
+    void OnUpdateWiperIcon();
     void onPressSection(QMouseEvent* event, int section);
     void onReleaseSection(QMouseEvent* event, int section);
     void OnShowLastErrorInfoGetAbilityFailed(QString strErrorInfo, QString strUiInfo);
-    void onShowLastErrorInfo(QString strErrorInfo);
+    /// A device task's failure, told only to the panel that posted it while it still shows that camera.
+    void onShowLastErrorInfo(QString strErrorInfo, OvixPlayWindow::PTZTaskOrigin origin);
 
     void onSetCruiseFinish(ovixzentor::ICamera* pICamera, Bedrock::Error::ErrorCode struErrorCode) override;
     void onGetCruiseFinish(ovixzentor::ICamera* pICamera, Bedrock::Error::ErrorCode struErrorCode,
@@ -226,6 +233,8 @@ signals:
     void SignalCondoraControl(int iCommand, int iSpeed);
     void SignalCondoraControlStop();
     void SignalCondoraAutoScanClicked(int iSpeed);
+    /// The panel was closed: the page took it out of sight. What the video was steering by it ends.
+    void SignalPTZWndClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -252,6 +261,8 @@ private:
     // A running function's icon alternates between its two images.
     void blink(QPushButton* button, const char* first, const char* second);
     void OnAutoTurn();
+    /// A toggled function keeps the state that it had when the device refuses the switch.
+    void onControlRefused(int command, bool stop);
     void onFunctionClicked(PTZFunction function);
     void OnSectionMouseEvent(QMouseEvent* event, int section, bool press);
     void onLensMouse(QObject* button, QEvent* event);

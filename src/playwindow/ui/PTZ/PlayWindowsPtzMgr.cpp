@@ -1,5 +1,6 @@
 #include "PlayWindowsPtzMgr.h"
 
+#include "OnScreenPtzController.h"
 #include "PTZControlWnd.h"
 
 #include <LiveCore/PreviewObserver.h>
@@ -134,5 +135,13 @@ void CPlayWindowsPtzMgr::refresh(CStreamPlayWindow* window)
     if (!allowed) {
         panel->SetBtn3DSelected(false);
         panel->SetBtnManualTrackSelected(false);
+        return;
     }
+    // The buttons show the mode that the window keeps for its video.
+    const COnScreenPtzController* onScreen = window->GetOnScreenPtzController();
+    const int saved = onScreen ? onScreen->GetSavedMode() : COnScreenPtzController::NoMode;
+    panel->SetBtn3DSelected(saved == COnScreenPtzController::Position3D);
+    panel->SetBtnManualTrackSelected(saved == COnScreenPtzController::ManualTrack);
+    panel->SetBtnRegionalExposureSelected(saved == COnScreenPtzController::RegionalExposure);
+    panel->SetBtnRegionalFocusSelected(saved == COnScreenPtzController::RegionalFocus);
 }

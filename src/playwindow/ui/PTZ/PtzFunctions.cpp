@@ -177,9 +177,10 @@ void CPtzFunctions::onAsyncSetFinished(AsyncResult enumType, bool bRet, PTZTaskO
     if (!mine(origin) || !camera)
         return;
     if (!bRet) {
-        CInformationMgr::Instance()->ShowLastErrorInfo(ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfo(),
-                                                       ScreenModelKit::NoticeSubject::ofCamera(*camera),
-                                                       failureText(enumType), &Panel());
+        // The error is the failed call's own, from the thread that made it.
+        CInformationMgr::Instance()->ShowLastErrorInfo(
+            ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
+            ScreenModelKit::NoticeSubject::ofCamera(*camera), failureText(enumType), &Panel());
         return;
     }
     ScreenModelKit::CLocalLogManager::Instance()->writeOperationLog(

@@ -412,6 +412,12 @@ void CPtzPatrols::GetCurrentFishEyePatrol(std::vector<LiveCore::FishEyeCruisePoi
     }
 }
 
+bool CPtzPatrols::RunningPatrolShown() const
+{
+    const int row = m_pPatrolModel->RunningRow();
+    return row >= 0 && m_pPatrolModel->index(row, OperationColumn).data(RunningRole).toBool();
+}
+
 void CPtzPatrols::SetCurrentPatrolRunning(bool running)
 {
     const QModelIndex current = m_widgets.list->currentIndex();

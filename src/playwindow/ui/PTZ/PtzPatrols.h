@@ -73,6 +73,8 @@ public:
     /// For the play window in fisheye mode.
     void GetCurrentFishEyePatrol(std::vector<LiveCore::FishEyeCruisePointInfo>& points);
     void SetCurrentPatrolRunning(bool running);
+    /// A row of the list is marked running.
+    bool RunningPatrolShown() const;
 
 public slots:
     void onPatrolPlayCtl(const QModelIndex& miIndex, bool bPlay);

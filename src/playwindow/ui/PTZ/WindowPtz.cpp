@@ -11,6 +11,7 @@
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -50,6 +51,10 @@ CWindowPtz::CWindowPtz(QWidget& window, QWidget& videoWidget, CLiveViewMenuMgr& 
 {
     m_onScreen.SetMode(Mode::NoMode, true, false);
     connectOnScreen();
+    // Overlays made later are watched once they are polished, before they first show.
+    m_window.installEventFilter(this);
+    for (QObject* child : m_window.children())
+        watchOverlay(child);
     connect(&menu, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             [this](LiveViewActionTypes::LiveViewActionType action) { onMenuAction(action); });
     connect(&menu, &CLiveViewMenuMgr::SignalBallLinkActionTriggered, this,
@@ -61,6 +66,26 @@ CWindowPtz::~CWindowPtz()
 {
     m_controller.RegisterDrawFun(nullptr);
     m_pointer.SetToolOn(*this, false);
+}
+
+void CWindowPtz::watchOverlay(QObject* child)
+{
+    if (child->isWidgetType() && child != &m_videoWidget)
+        child->installEventFilter(this);
+}
+
+bool CWindowPtz::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window) {
+        if (event->type() == QEvent::ChildPolished)
+            watchOverlay(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+    if (event->type() == QEvent::Enter)
+        m_onScreen.SetPointerOverOverlay(true);
+    else if (event->type() == QEvent::Leave)
+        m_onScreen.SetPointerOverOverlay(false);
+    return false;
 }
 
 void CWindowPtz::connectOnScreen()

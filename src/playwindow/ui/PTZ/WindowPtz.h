@@ -77,7 +77,13 @@ public:
     /// The ball-linkage entries of the menu: 1 off, 2 on by hand, 3 off and on the device.
     void onBallLinkActionTriggered(int which);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// The title, the buttons and the bars that lie over the picture tell the on-screen controller when the pointer
+    /// is over them, so that it leaves the pointer to them.
+    void watchOverlay(QObject* child);
     void onMenuAction(int action);
     void onModeChanged(int mode);
     bool mayControl(bool notify) const;

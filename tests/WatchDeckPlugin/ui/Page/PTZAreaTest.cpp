@@ -2,6 +2,7 @@
 
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/PTZ/CameraControlWnd.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <support/Operator.h>
@@ -129,6 +130,33 @@ TEST_F(PagePTZ, ThePanelFollowsTheSelectedWindowAndItsRight)
     EXPECT_FALSE(panel().PtzControl(CPTZControlWnd::CallPreset, false, 5, -1, false, std::string()));
     test::settle();
     EXPECT_THAT(received(), testing::IsEmpty());
+}
+
+// The on-video mode that a window keeps shows on the panel's buttons whenever that window is selected again.
+TEST_F(PagePTZ, ThePanelsModeButtonsShowTheModeOfTheSelectedWindow)
+{
+    using OnScreen = COnScreenPtzController;
+    const struct {
+        const char* mode;
+        void (OnScreen::*open)(bool);
+        bool (CPTZControlWnd::*shown)() const;
+    } modes[] = {
+        {"3D positioning", &OnScreen::On3DPositionChange, &CPTZControlWnd::Is3DSelected},
+        {"manual tracking", &OnScreen::OnManualTrackChange, &CPTZControlWnd::IsManualTrackSelected},
+        {"regional exposure", &OnScreen::OnRegionalExposureChange, &CPTZControlWnd::IsRegionalExposureSelected},
+        {"regional focus", &OnScreen::OnRegionalFocusChange, &CPTZControlWnd::IsRegionalFocusSelected},
+    };
+    CStreamPlayWindow& mast = playSelected("Mast", 0);
+    CStreamPlayWindow& gate = playSelected("Gate", 1);
+    for (const auto& [mode, open, shown] : modes) {
+        (mast.GetOnScreenPtzController()->*open)(true);
+        emit mast.SignalPlayWindowSelected();
+        for (const auto& other : modes)
+            EXPECT_EQ((panel().*other.shown)(), other.shown == shown) << mode << " kept, " << other.mode << " shown";
+        emit gate.SignalPlayWindowSelected();
+        EXPECT_FALSE((panel().*shown)()) << mode << " shown for a window without it";
+        (mast.GetOnScreenPtzController()->*open)(false);
+    }
 }
 
 TEST_F(PagePTZ, TheArrowsOpenTheAreaBelowTheTreeAndThenOverTheWholeColumn)

@@ -111,6 +111,50 @@ TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)
     EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::Position3D);
 }
 
+// Closing the page's panel ends the two modes of the video that steer the camera through it.
+TEST_F(OnVideoPtz, ClosingThePanelEndsPtzByMouseAndPositioning)
+{
+    Controller& onScreen = *window.GetOnScreenPtzController();
+    panel.show();
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    ASSERT_EQ(onScreen.GetMode(), Controller::PtzByMouse);
+    panel.hide();
+    EXPECT_EQ(onScreen.GetMode(), Controller::NoMode);
+
+    panel.show();
+    onScreen.On3DPositionChange(true);
+    ASSERT_EQ(onScreen.GetMode(), Controller::Position3D);
+    panel.hide();
+    EXPECT_EQ(onScreen.GetMode(), Controller::NoMode);
+}
+
+// Over the window's close button, title or bars the pointer is theirs, and PTZ by mouse leaves it alone.
+TEST_F(OnVideoPtz, ThePointerOverTheWindowsOwnWidgetsIsLeftToThem)
+{
+    Controller& onScreen = *window.GetOnScreenPtzController();
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    auto* close = window.findChild<QPushButton*>("m_pCloseBtn");
+    ASSERT_NE(close, nullptr);
+    QCursor cursor;
+    const QPoint inside(20, 20);
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(close, &enter);
+    EXPECT_FALSE(onScreen.OnMouseMove(inside, &cursor, false));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(close, &leave);
+    EXPECT_TRUE(onScreen.OnMouseMove(inside, &cursor, false));
+
+    // A widget that the window gets later is watched as well.
+    auto* late = new QLabel(&window);
+    late->show();
+    QCoreApplication::sendEvent(late, &enter);
+    EXPECT_FALSE(onScreen.OnMouseMove(inside, &cursor, false));
+    QCoreApplication::sendEvent(late, &leave);
+    EXPECT_TRUE(onScreen.OnMouseMove(inside, &cursor, false));
+    delete late;
+}
+
 } // namespace
 
 namespace {

@@ -393,6 +393,27 @@ TEST_F(PTZControl, ADeviceTaskReachesOnlyTheCameraItWasPostedFor)
     EXPECT_FALSE(answer.isFrom(&other, &domeA));
 }
 
+// The task's call fails on a thread of the pool, and its answer carries that failure to the panel.
+TEST_F(PTZControl, AFailedTaskAnswersWithTheErrorOfItsOwnCall)
+{
+    control.SetStream(&domeA);
+    const Bedrock::Error::ErrorCode refusal{4, 10};
+    dome("Dome A").failWith(refusal);
+    Bedrock::Error::SetLastError(Bedrock::Error::kNotSupported);
+    QSignalSpy results(CPTZCfgManager::Instance(), &CPTZCfgManager::signalAsyncResultFinished);
+
+    ASSERT_TRUE(CPTZCfgManager::Instance()->PostPtzTask(7, {&control, &domeA, control.PTZCtrlStream()}));
+    ASSERT_TRUE(test::waitUntil([&] { return results.size() == 1; }));
+    EXPECT_FALSE(results[0][1].toBool());
+    EXPECT_EQ(results[0][2].value<PTZTaskOrigin>().error, refusal);
+
+    dome("Dome A").failWith(std::nullopt);
+    ASSERT_TRUE(CPTZCfgManager::Instance()->PostPtzTask(7, {&control, &domeA, control.PTZCtrlStream()}));
+    ASSERT_TRUE(test::waitUntil([&] { return results.size() == 2; }));
+    EXPECT_TRUE(results[1][1].toBool());
+    EXPECT_EQ(results[1][2].value<PTZTaskOrigin>().error, Bedrock::Error::ErrorCode{});
+}
+
 TEST_F(PTZControl, ATaskForAnUnknownOperationOrWithoutCameraIsNotPosted)
 {
     control.SetStream(&domeA);

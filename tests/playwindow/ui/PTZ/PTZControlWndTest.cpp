@@ -1,10 +1,16 @@
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PTZPanelRegistry.h>
+#include <playwindow/ui/PTZ/PatrolTable.h>
+#include <playwindow/ui/PTZ/PtzPatrols.h>
+#include <playwindow/ui/PTZ/PtzTableRoles.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 #include <support/Site.h>
 #include <support/Wait.h>
+
+#include <Bedrock/ErrorPairs.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -281,6 +287,121 @@ TEST_F(Panel, FisheyeModeTakesThePatternTabAwayOnceAndBringsItBackInItsPlace)
     EXPECT_EQ(starts.front().at(0).toInt(), kUp);
     test::settle();
     EXPECT_TRUE(received().empty());
+}
+
+// The device answers after the panel has switched the state, so a refusal must switch it back.
+TEST_F(Panel, AFunctionThatTheDeviceRefusesToSwitchKeepsItsState)
+{
+    const auto bordered = [this](const char* button) {
+        return panel.findChild<QPushButton*>(button)->styleSheet().contains("solid");
+    };
+    const struct {
+        const char* function;
+        std::function<void()> toggle;
+        std::function<bool()> shownOn;
+    } functions[] = {
+        {"light", [this] { panel.findChild<QPushButton*>("m_pBtnLight")->click(); },
+         [&] { return bordered("m_pBtnLight"); }},
+        {"wiper", [this] { panel.findChild<QPushButton*>("m_pBtnWiper")->click(); },
+         [&] { return bordered("m_pBtnWiper"); }},
+        {"auto scan", [this] { click(panel, kCentre); },
+         [this] { return panel.findChild<CPTZCloud*>()->SectionStatus(5) == CPathWithStatus::Checked; }},
+    };
+    for (const auto& [function, toggle, shownOn] : functions) {
+        notices.clear();
+        dome("Mast").failWith(Bedrock::Error::ErrorCode{4, 10});
+        toggle();
+        ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 1; })) << function;
+        test::settle();
+        EXPECT_FALSE(shownOn()) << function << " refused on";
+
+        dome("Mast").failWith(std::nullopt);
+        toggle();
+        ASSERT_TRUE(test::waitUntil([this] { return panel.Control().IsSteeringIdle(); }));
+        test::settle();
+        EXPECT_TRUE(shownOn()) << function;
+
+        dome("Mast").failWith(Bedrock::Error::ErrorCode{4, 10});
+        toggle();
+        ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 2; })) << function;
+        test::settle();
+        EXPECT_TRUE(shownOn()) << function << " refused off";
+        dome("Mast").failWith(std::nullopt);
+    }
+}
+
+// The records of the camera before would size the preset and pattern tables of one that has none of its own.
+TEST_F(Panel, AConsumerCloudCameraKeepsNoCapabilityOfTheCameraBefore)
+{
+    ASSERT_TRUE(panel.GetAbilityFromDevice(&site.camera("Mast")));
+    ASSERT_TRUE(panel.Abilities().preset.bValid);
+    ASSERT_TRUE(panel.Abilities().pattern.bValid);
+    host::CameraDescription cloud;
+    cloud.name = "Skyline";
+    cloud.ptz = devices::PtzKind::Dome;
+    cloud.throughCloud = true;
+    site.groupManager()->addCamera(site.group("Yard").getGUID(), cloud);
+
+    bind(panel, "Skyline");
+    EXPECT_TRUE(panel.IsLumoDevice());
+    EXPECT_FALSE(panel.Abilities().preset.bValid);
+    EXPECT_FALSE(panel.Abilities().patrol.bValid);
+    EXPECT_FALSE(panel.Abilities().pattern.bValid);
+    EXPECT_FALSE(panel.Abilities().track.bValid);
+    EXPECT_EQ(panel.GetPatrolCount(), 0);
+    const QSlider& speed = *panel.findChild<QSlider*>("m_pSliderSpeed");
+    EXPECT_EQ(speed.maximum(), 2);
+    EXPECT_EQ(speed.value(), 2);
+}
+
+TEST_F(Panel, AMovementEndsThePatrolThatRunsOnTheDeviceOrInTheFisheyeView)
+{
+    panel.SetPTZPanelExpanded(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    OvixPlayWindow::CPatrolTableModel& list = panel.FindPart<CPtzPatrols>()->ListModel();
+    ASSERT_GE(list.rowCount(), 2);
+    ASSERT_TRUE(panel.PtzControl(Type::RunPatrol, false, 2, -1, false, std::string()));
+    ASSERT_EQ(list.RunningRow(), 1);
+
+    key(Qt::Key_Up, QEvent::KeyPress);
+    ASSERT_TRUE(test::waitUntil([&] { return !received().empty() && received().back() == "21+4"; }));
+    const std::vector<std::string> sent = received();
+    const auto at = [&](const char* command) { return std::find(sent.begin(), sent.end(), command) - sent.begin(); };
+    EXPECT_LT(at("37+0"), at("38+0")) << testing::PrintToString(sent);
+    EXPECT_LT(at("38+0"), at("21+4")) << "the patrol stops before the head moves " << testing::PrintToString(sent);
+    EXPECT_EQ(list.RunningRow(), -1) << "the stopped patrol is no longer marked";
+    key(Qt::Key_Up, QEvent::KeyRelease);
+
+    // In fisheye mode the window's view runs the patrol; the panel only asks the window to stop it.
+    panel.SetFishEyeMode(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    list.ResetPatrols(4);
+    list.SetPatrolConfigured(list.index(2, OvixPlayWindow::OperationColumn), true);
+    list.SetRunningPatrol(list.index(2, OvixPlayWindow::OperationColumn), true);
+    QSignalSpy stops(&panel, &CPTZControlWnd::SinalStopPratrol);
+    dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+    panel.StopRunningActions(true, true, true, false);
+    EXPECT_EQ(stops.count(), 1);
+    test::settle();
+    EXPECT_TRUE(received().empty()) << testing::PrintToString(received());
+}
+
+// A device task fails on a thread of the pool; what the GUI thread failed at meanwhile is not its reason.
+TEST_F(Panel, AFailedDeviceTaskIsToldWithItsOwnErrorAndOnlyByThePanelThatPostedIt)
+{
+    CPTZControlWnd second(nullptr, false, false, true);
+    bind(second, "Mast");
+    const Bedrock::Error::ErrorCode unrelated{50, 7};
+    Bedrock::Error::SetLastError(unrelated);
+
+    panel.findChild<QPushButton*>("m_pBtnSynchronizeFOV")->click();
+    ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 1; }));
+    test::settle();
+    EXPECT_EQ(notices.count("ControllingPTZFailed"), 1);
+    const QString shown = notices.shown().join('\n');
+    const auto* errors = ScreenModelKit::CErrorInfoMgr::Instance();
+    EXPECT_TRUE(shown.contains(errors->GetErrorInfoByCode(Bedrock::Error::kNotSupported))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(errors->GetErrorInfoByCode(unrelated))) << shown.toStdString();
 }
 
 TEST_F(Panel, ANewPanelShowsThePresetPageCollapsedAtSpeedFour)

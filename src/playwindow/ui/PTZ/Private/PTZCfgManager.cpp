@@ -1,5 +1,8 @@
 #include "PTZCfgManager.h"
 
+#include "PTZRecords.h"
+
+#include <Bedrock/ErrorPairs.h>
 #include <Bedrock/Task.h>
 #include <Bedrock/ThreadPoolDevCfg.h>
 #include <FeatureMatrix/ConfigCapXML.h>
@@ -28,7 +31,7 @@ enum Operation : int {
 constexpr int kMenuCommand = 56;
 constexpr int kGoToPreset = 39;
 constexpr int kMenuPreset = 95;
-constexpr int kNoLogin = -1;
+constexpr int kNoLoginHandle = -1;
 
 /// A stream of its own for the task, bound to the camera that the task was posted for.
 PTZTaskOrigin pinned(const PTZTaskOrigin& origin)
@@ -42,6 +45,22 @@ PTZTaskOrigin pinned(const PTZTaskOrigin& origin)
 bool postable(const PTZTaskOrigin& origin)
 {
     return origin.stream && origin.camera;
+}
+
+/// The origin of a result; after a failure with the error that the failed call left on this thread.
+PTZTaskOrigin outcome(const PTZTaskOrigin& origin, bool succeeded)
+{
+    PTZTaskOrigin result = origin;
+    if (!succeeded)
+        result.error = Bedrock::Error::GetLastError();
+    return result;
+}
+
+PTZTaskOrigin failedWith(const PTZTaskOrigin& origin, Bedrock::Error::ErrorCode error)
+{
+    PTZTaskOrigin result = origin;
+    result.error = error;
+    return result;
 }
 
 } // namespace
@@ -104,16 +123,20 @@ void CPTZCfgManager::run(int operation, const PTZTaskOrigin& origin)
         emit signalSetAutomaticCruiseFinished(done, error, lockTime, origin);
         break;
     }
-    case SetOneKeyFocus:
-        emit signalAsyncResultFinished(OneKeyFocus, stream.FocusOnePush(), origin);
+    case SetOneKeyFocus: {
+        const bool done = stream.FocusOnePush();
+        emit signalAsyncResultFinished(OneKeyFocus, done, outcome(origin, done));
         break;
-    case SetPTZResetPosition:
-        emit signalAsyncResultFinished(ResetPosition, stream.ResetLens(), origin);
+    }
+    case SetPTZResetPosition: {
+        const bool done = stream.ResetLens();
+        emit signalAsyncResultFinished(ResetPosition, done, outcome(origin, done));
         break;
+    }
     case SetMenu: {
         // Older devices open their menu by a reserved preset instead.
         const bool done = stream.Control(kMenuCommand, false, -1) || stream.Preset(kGoToPreset, kMenuPreset);
-        emit signalAsyncResultFinished(Menu, done, origin);
+        emit signalAsyncResultFinished(Menu, done, outcome(origin, done));
         break;
     }
     case SetRegionalExposure:
@@ -142,13 +165,15 @@ void CPTZCfgManager::PostManualPersonTrackTask(int login, const PTZTaskOrigin& o
 void CPTZCfgManager::PostManualRangingTask(bool enable, int login, int channel, const PTZTaskOrigin& origin)
 {
     post([this, enable, login, channel, origin] {
-        if (login == kNoLogin) {
-            emit signalShowErrorInfo(tr("ConnectionFailedDeviceOff-lineOrConnectionTimeout"), origin);
+        if (login == kNoLoginHandle) {
+            emit signalShowErrorInfo(tr("ConnectionFailedDeviceOff-lineOrConnectionTimeout"),
+                                     failedWith(origin, OvixPlayWindow::kNoLogin));
             return;
         }
         int error = 0;
         if (!FeatureMatrix::ConfigCapXML::SetManualRangingXML(enable, error, login, channel))
-            emit signalShowErrorInfo(tr("Ovix-Zentor_Client.56273f04728b47c8ab498605e029bc4f.msg"), origin);
+            emit signalShowErrorInfo(tr("Ovix-Zentor_Client.56273f04728b47c8ab498605e029bc4f.msg"),
+                                     outcome(origin, false));
     });
 }
 
@@ -157,7 +182,8 @@ void CPTZCfgManager::PostOneLightHouseTask(bool on, int parkTime, const PTZTaskO
     if (!postable(origin))
         return;
     post([this, on, parkTime, task = pinned(origin)] {
-        emit signalAsyncResultFinished(OneTouchLightHouse, task.stream->OneTouchLightHouse(on, parkTime), task);
+        const bool done = task.stream->OneTouchLightHouse(on, parkTime);
+        emit signalAsyncResultFinished(OneTouchLightHouse, done, outcome(task, done));
     });
 }
 
@@ -166,7 +192,8 @@ void CPTZCfgManager::PostOneTouchCruiseTask(bool on, const PTZTaskOrigin& origin
     if (!postable(origin))
         return;
     post([this, on, task = pinned(origin)] {
-        emit signalAsyncResultFinished(OneTouchCruise, task.stream->OneTouchCurise(on), task);
+        const bool done = task.stream->OneTouchCurise(on);
+        emit signalAsyncResultFinished(OneTouchCruise, done, outcome(task, done));
     });
 }
 
@@ -197,10 +224,12 @@ void CPTZCfgManager::PostSynchronizeFOVTask(bool on, const PTZTaskOrigin& origin
         return;
     post([this, on, task = pinned(origin)] {
         if (!task.stream->SupportSynchronizeFOV()) {
-            emit signalShowErrorInfo(QCoreApplication::translate("QObject", "ControllingPTZFailed"), task);
+            emit signalShowErrorInfo(QCoreApplication::translate("QObject", "ControllingPTZFailed"),
+                                     failedWith(task, Bedrock::Error::kNotSupported));
             return;
         }
-        emit signalAsyncResultFinished(SynchronizeFov, task.stream->SetSynchronizeFOV(on), task);
+        const bool done = task.stream->SetSynchronizeFOV(on);
+        emit signalAsyncResultFinished(SynchronizeFov, done, outcome(task, done));
     });
 }
 

@@ -1,6 +1,7 @@
 // Runs the PTZ functions that may take the device seconds on the device-configuration pool, and reports each result.
 #pragma once
 
+#include <Bedrock/Error.h>
 #include <Bedrock/Singleton.h>
 #include <LiveCore/PTZCtrlStream.h>
 
@@ -28,9 +29,18 @@ enum AsyncResult {
 /// it reaches that camera whatever any panel binds meanwhile, and the stream lives as long as the task. Each result
 /// carries the origin, so that only the poster acts on it, and only while it still shows that camera.
 struct PTZTaskOrigin {
+    PTZTaskOrigin() = default;
+    PTZTaskOrigin(const QObject* from, ovixzentor::ICamera* forCamera, std::shared_ptr<LiveCore::CPTZCtrlStream> on)
+        : poster(from), camera(forCamera), stream(std::move(on))
+    {
+    }
+
     const QObject* poster = nullptr;
     ovixzentor::ICamera* camera = nullptr;
     std::shared_ptr<LiveCore::CPTZCtrlStream> stream;
+    /// Set by a task whose work failed: the error pair that it left on the pool's thread, so that the operator is
+    /// told that failure and not whatever the GUI thread failed at last.
+    Bedrock::Error::ErrorCode error;
 
     bool isFrom(const QObject* receiver, const ovixzentor::ICamera* boundCamera) const
     {
@@ -68,6 +78,7 @@ signals:
     void signalChangePTDeicingFinished(bool bGetRet, uint iErrorCode, OvixPlayWindow::PTZTaskOrigin origin);
     void signalAsyncResultFinished(OvixPlayWindow::AsyncResult enumRet, bool bSetRet,
                                    OvixPlayWindow::PTZTaskOrigin origin);
+    /// The origin carries the error pair that goes with the text.
     void signalShowErrorInfo(QString strErrorInfo, OvixPlayWindow::PTZTaskOrigin origin);
     void signalSetManualPersonTrackFinished(bool bSupport, QString strErrorInfo, OvixPlayWindow::PTZTaskOrigin origin);
     void signalSetRegionalExposureFinished(bool bSetRet, OvixPlayWindow::PTZTaskOrigin origin);

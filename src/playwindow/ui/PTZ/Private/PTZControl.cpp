@@ -247,6 +247,8 @@ void CPTZControl::onSteered(const SteeringOutcome& outcome)
             ScreenModelKit::NoticeSubject(QString::fromStdString(outcome.command.cameraName),
                                           QString::fromStdString(outcome.command.cameraGuid)),
             QCoreApplication::translate("QObject", kControllingFailed), m_pParentWidget);
+        if (!outcome.command.joystick && m_pCamera && outcome.command.camera == m_pCamera)
+            emit signalControlRefused(outcome.command.command, outcome.command.stop);
         return;
     }
     // A start is logged for the camera that the panel still shows; one that has gone since is not looked at.

@@ -127,6 +127,8 @@ signals:
                                         std::shared_ptr<QDEV_PRESET_NAME> pPresets);
     void signalGetAllFishEyePresetFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
                                          std::vector<LiveCore::FishEyePresetInfo> vsFishEye);
+    /// The device refused a command of ControlPtz, after the operator was told; only while its camera is bound.
+    void signalControlRefused(int command, bool stop);
 
 private:
     /// Tells the operator that a command failed, with the error that the failed call left on this thread.
