@@ -43,6 +43,7 @@ TaskLiveViewController::~TaskLiveViewController()
     // The end of a recording may still be on its way here, and its file has yet to be named and registered.
     Bedrock::CMessageLoopForNotify::Instance()->WaitUntilIdle();
     GetPreview().AsyncUnregisterObserver(this);
+    blockSignals(true);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
