@@ -20,6 +20,11 @@ using namespace ScreenModelKit;
 
 namespace {
 
+NoticeSubject subjectOf(const ovixzentor::ITask& task)
+{
+    return {QString::fromStdString(task.getName()), QString::fromStdString(task.getGUID())};
+}
+
 void writeLog(OperationLog code, const ovixzentor::ITask& task)
 {
     CLocalLogManager::Instance()->writeOperationLog(code, OperationSubject::ofTask(task));
@@ -145,12 +150,8 @@ void TaskLiveViewController::onUpdatePreview(CPreviewObserver::Param param)
                                                                             window);
         break;
     case LiveCore::StreamConnected:
-        if (const ovixzentor::ITask* task = findTask(param.cameraId);
-            task && verdict == CStreamErrorFilter::Verdict::Recovered) {
-            const QString name = QString::fromStdString(task->getName());
-            CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
-                name + tr("Reconnected"), m_preview.window(), {name, QString::fromStdString(task->getGUID())});
-        }
+        if (verdict == CStreamErrorFilter::Verdict::Recovered)
+            announceReconnection(param.cameraId);
         break;
     case LiveCore::StreamException:
         onStreamFailed(param, verdict == CStreamErrorFilter::Verdict::Repeated);
@@ -170,11 +171,18 @@ void TaskLiveViewController::onUpdatePreview(CPreviewObserver::Param param)
 void TaskLiveViewController::onStreamFailed(const Param& param, bool repeated)
 {
     const ovixzentor::ITask* task = findTask(param.cameraId);
-    if (!task || repeated)
-        return;
-    m_preview.showError({param.errorModule, param.errorCode},
-                        {QString::fromStdString(task->getName()), QString::fromStdString(task->getGUID())},
-                        tr("FailedToGetStreamStartReconnection"));
+    if (task && !repeated)
+        m_preview.showError({param.errorModule, param.errorCode}, subjectOf(*task),
+                            tr("FailedToGetStreamStartReconnection"));
+}
+
+void TaskLiveViewController::announceReconnection(const std::string& taskId)
+{
+    if (const ovixzentor::ITask* task = findTask(taskId)) {
+        const NoticeSubject subject = subjectOf(*task);
+        CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(subject.name + tr("Reconnected"),
+                                                                      m_preview.window(), subject);
+    }
 }
 
 void TaskLiveViewController::finishRecordFile(const std::string& elementId, const std::string& recordPath)

@@ -65,6 +65,7 @@ private:
     /// Names, covers and registers the file of a recording that has ended.
     void finishRecordFile(const std::string& elementId, const std::string& recordPath);
     void onStreamFailed(const Param& param, bool repeated);
+    void announceReconnection(const std::string& taskId);
     ovixzentor::ITask* findTask(const std::string& elementId) const;
 
     CLiveViewControllerPlugin* m_pElementSource;
