@@ -6,6 +6,8 @@
 #include <JSONStruct/Devices/DeviceNotifyMessages.h>
 #include <devices/DeviceRegistry.h>
 
+#include <algorithm>
+
 namespace host {
 
 using namespace ovixzentor;
@@ -97,6 +99,23 @@ CAudioInput* CGroupManager::addAudioInput(const StrGUID& groupGuid, const AudioI
     return added;
 }
 
+CTask* CGroupManager::addTask(const StrGUID& groupGuid, const TaskDescription& description)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_groups.find(groupGuid))
+        return nullptr;
+    const auto& cameras = camerasOf(groupGuid).entries();
+    const auto camera = std::find_if(cameras.begin(), cameras.end(),
+                                     [&](const auto& entry) { return entry->getName() == description.camera; });
+    if (camera == cameras.end())
+        return nullptr;
+    const auto task = std::make_shared<CTask>(**camera, description);
+    CTask* added = m_tasksByGroup[groupGuid].append(task);
+    if (added)
+        m_analyzeChannelsByGroup[groupGuid].append(std::make_shared<CAnalyzeChannel>(**camera, *added));
+    return added;
+}
+
 void CGroupManager::removeDevice(const StrGUID& deviceGuid)
 {
     std::vector<std::shared_ptr<IElement>> leaving;
@@ -125,6 +144,10 @@ void CGroupManager::removeGroup(const StrGUID& groupGuid)
 
 void CGroupManager::removeElement(const IElement& element)
 {
+    if (element.getElementType() == IElement::AnalysisTask) {
+        removeTask(element);
+        return;
+    }
     const bool removed = change({Change::ElementRemoved, element.getGroupGUID(), element.getGUID()}, [&] {
         // A speaker device stays while it has other speakers; removeDevice() takes it off.
         if (element.getElementType() == IElement::Broadcast)
@@ -187,6 +210,57 @@ std::vector<CAudioInput*> CGroupManager::audioInputs() const
     return inputs;
 }
 
+std::vector<CTask*> CGroupManager::tasks() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<CTask*> tasks;
+    for (const auto& group : m_groups.entries()) {
+        if (const auto found = m_tasksByGroup.find(group->getGUID()); found != m_tasksByGroup.end()) {
+            for (const auto& task : found->second.entries())
+                tasks.push_back(task.get());
+        }
+    }
+    return tasks;
+}
+
+CAnalyzeChannel* CGroupManager::analyzeChannelOf(const ITask& task) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto channels = m_analyzeChannelsByGroup.find(task.getGroupGUID());
+    if (channels == m_analyzeChannelsByGroup.end())
+        return nullptr;
+    for (const auto& channel : channels->second.entries()) {
+        if (channel->getTaskGUID() == task.getGUID())
+            return channel.get();
+    }
+    return nullptr;
+}
+
+void CGroupManager::removeTask(const IElement& element)
+{
+    std::shared_ptr<CTask> task;
+    std::shared_ptr<CAnalyzeChannel> channel;
+    {
+        const std::lock_guard lock(m_mutex);
+        auto& tasks = m_tasksByGroup[element.getGroupGUID()];
+        auto& channels = m_analyzeChannelsByGroup[element.getGroupGUID()];
+        task = tasks.find(element.getGUID());
+        channel = channels.find(element.getGUID());
+        for (const auto& entry : channels.entries()) {
+            if (task && entry->getTaskGUID() == task->getGUID())
+                channel = entry;
+        }
+        if (task)
+            tasks.remove(task->getGUID());
+        if (channel)
+            channels.remove(channel->getGUID());
+    }
+    if (task)
+        task->tellRemoved();
+    if (channel)
+        channel->tellRemoved();
+}
+
 std::vector<std::shared_ptr<IGroup>> CGroupManager::getGroups() const
 {
     const std::lock_guard lock(m_mutex);
@@ -218,6 +292,14 @@ std::shared_ptr<IElement> CGroupManager::CreateElementCopy(const StrGUID& groupG
         return camera;
     if (auto input = audioInputsOf(groupGUID).find(guid))
         return input;
+    if (const auto tasks = m_tasksByGroup.find(groupGUID); tasks != m_tasksByGroup.end()) {
+        if (auto task = tasks->second.find(guid))
+            return task;
+    }
+    if (const auto channels = m_analyzeChannelsByGroup.find(groupGUID); channels != m_analyzeChannelsByGroup.end()) {
+        if (auto channel = channels->second.find(guid))
+            return channel;
+    }
     return speakersOf(groupGUID).find(guid);
 }
 

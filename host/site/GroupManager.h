@@ -6,6 +6,7 @@
 #include "EntryList.h"
 #include "Group.h"
 #include "Speaker.h"
+#include "Task.h"
 
 #include <Bedrock/ObserverList.h>
 #include <ovixzentor/IGroupManager.h>
@@ -27,6 +28,10 @@ public:
     std::vector<CSpeaker*> addSpeakerDevice(const StrGUID& groupGuid, const SpeakerDeviceDescription& description);
     /// Registers the input's device and adds the input after the group's cameras; null when it is there.
     CAudioInput* addAudioInput(const StrGUID& groupGuid, const AudioInputDescription& description);
+    /// Adds the task and its one analysis channel for the camera of that name in the group; null when the group has
+    /// no such camera or the task is there. Tasks are found by CreateElementCopy but are no entries of the tree: its
+    /// lists and its observers leave them out.
+    CTask* addTask(const StrGUID& groupGuid, const TaskDescription& description);
     /// Takes the device's elements out of the tree and the device off the site, and tells the components that it
     /// has gone ("deviceRemoved").
     void removeDevice(const StrGUID& deviceGuid);
@@ -39,6 +44,9 @@ public:
     std::vector<CCamera*> cameras() const;
     std::vector<CSpeaker*> speakers() const;
     std::vector<CAudioInput*> audioInputs() const;
+    std::vector<CTask*> tasks() const;
+    /// Null when the task has none.
+    CAnalyzeChannel* analyzeChannelOf(const ovixzentor::ITask& task) const;
 
     std::vector<std::shared_ptr<ovixzentor::IGroup>> getGroups() const override;
     std::vector<std::shared_ptr<ovixzentor::IElement>> getElements(const StrGUID& groupGUID) const override;
@@ -57,6 +65,8 @@ private:
     const CEntryList<CCamera>& camerasOf(const StrGUID& groupGuid) const;
     const CEntryList<CSpeaker>& speakersOf(const StrGUID& groupGuid) const;
     const CEntryList<CAudioInput>& audioInputsOf(const StrGUID& groupGuid) const;
+    /// Takes a task out with its channel, or a channel alone.
+    void removeTask(const ovixzentor::IElement& element);
     /// Runs `edit` under the lock and, when it answers true, tells the observers once the lock is released.
     bool change(const ovixzentor::IGroupManagerObserver::Param& notice, const std::function<bool()>& edit);
 
@@ -66,6 +76,8 @@ private:
     std::unordered_map<StrGUID, CEntryList<CCamera>> m_camerasByGroup;
     std::unordered_map<StrGUID, CEntryList<CSpeaker>> m_speakersByGroup;
     std::unordered_map<StrGUID, CEntryList<CAudioInput>> m_audioInputsByGroup;
+    std::unordered_map<StrGUID, CEntryList<CTask>> m_tasksByGroup;
+    std::unordered_map<StrGUID, CEntryList<CAnalyzeChannel>> m_analyzeChannelsByGroup;
     Bedrock::CObserverList<ovixzentor::IGroupManagerObserver> m_observers;
 };
 

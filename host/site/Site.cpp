@@ -72,6 +72,8 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
             device->features(channel.number)
                 ->records.keep(std::make_shared<devices::CGeneratedSoundRecords>(channel, generated));
         }
+        for (const TaskDescription& task : group.analysisTasks)
+            m_groups->addTask(groupGuidFor(group.name), task);
         for (const SpeakerDeviceDescription& device : group.speakerDevices)
             m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
     }

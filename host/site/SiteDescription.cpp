@@ -29,6 +29,10 @@ SiteDescription demonstrationSite()
         if (const auto group = groupNamed(input.group); group != site.groups.end())
             group->audioInputs.push_back(std::move(input.channel));
     }
+    for (devices::DemonstrationAnalysisTask& task : devices::demonstrationAnalysisTasks()) {
+        if (const auto group = groupNamed(task.group); group != site.groups.end())
+            group->analysisTasks.push_back({std::move(task.name), std::move(task.camera)});
+    }
     site.accessDevices = devices::demonstrationAccessDevices();
     return site;
 }

@@ -4,6 +4,7 @@
 #include "AccessControl.h"
 #include "AudioInput.h"
 #include "Speaker.h"
+#include "Task.h"
 
 #include <devices/DeviceSpec.h>
 
@@ -22,6 +23,8 @@ struct GroupDescription {
     /// They follow the cameras in the group, the audio inputs first.
     std::vector<SpeakerDeviceDescription> speakerDevices{};
     std::vector<AudioInputDescription> audioInputs{};
+    /// Analysis tasks of the group's cameras, which the tree does not list.
+    std::vector<TaskDescription> analysisTasks{};
 };
 
 struct SiteDescription {

@@ -48,6 +48,16 @@ ovixzentor::StrGUID speakerGuidFor(const ovixzentor::StrGUID& deviceGuid, const 
     return guidOf("speaker/" + deviceGuid + '/' + speakerName);
 }
 
+ovixzentor::StrGUID taskGuidFor(const ovixzentor::StrGUID& cameraGuid, const std::string& taskName)
+{
+    return guidOf("task/" + cameraGuid + '/' + taskName);
+}
+
+ovixzentor::StrGUID analyzeChannelGuidFor(const ovixzentor::StrGUID& taskGuid)
+{
+    return guidOf("analyze-channel/" + taskGuid);
+}
+
 ovixzentor::StrGUID accessDeviceGuidFor(const std::string& deviceName)
 {
     return guidOf("access-device/" + deviceName);

@@ -20,6 +20,8 @@ inline constexpr int kDeviceModelModule = 72;
 inline constexpr int kCloudModule = 26;
 
 inline constexpr ErrorCode kCameraNotFound{kResourceModule, 202};
+/// An id that names no analysis task where one was asked for.
+inline constexpr ErrorCode kTaskNotFound{kResourceModule, 427};
 
 inline constexpr ErrorCode kNoError{kClientModule, 0};
 inline constexpr ErrorCode kNoCamera{kClientModule, 1601};

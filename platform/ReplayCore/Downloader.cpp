@@ -239,7 +239,7 @@ void CBaseDownloader::bindSound(const ovixzentor::IAudioInput& audioInput, const
     Binding binding;
     binding.deviceGuid = audioInput.getDeviceGUID();
     binding.channel = audioInput.getChannelNo();
-    binding.camera = soundRecordOf(audioInput);
+    binding.camera = elementRecordOf(audioInput);
     binding.sound = true;
     binding.folder = folder;
     const std::lock_guard lock(m_core->mutex);

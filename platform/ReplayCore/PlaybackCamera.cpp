@@ -9,6 +9,7 @@
 #include <media/ErrorPair.h>
 #include <media/playback/Playback.h>
 #include <ovixzentor/IElement.h>
+#include <ovixzentor/ITask.h>
 
 #include <QPainter>
 #include <QSize>
@@ -460,6 +461,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     {
         CPlaybackObserver::Param param;
         param.element = element;
+        param.task = task;
         param.reverse = reverse;
         param.code = code;
         param.errorModule = error.module;
@@ -529,6 +531,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
         case PlaybackEvent::Code::ClipFailed: {
             CPlaybackObserver::Param param;
             param.element = element;
+            param.task = task;
             param.reverse = reverse;
             param.code = ClipWriteFailed;
             param.file.filePath = event.path;
@@ -637,6 +640,8 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     std::string deviceGuid;
     int channel = 0;
     ovixzentor::ElementParam element;
+    /// The record of an analysis task that plays; empty for other elements.
+    ovixzentor::TaskDownloadParam task;
     std::vector<Span> spans;
     /// Moves on with each start and stop, so that a worker can tell whether its playback is still wanted.
     unsigned generation = 0;
@@ -729,6 +734,8 @@ bool CBasePlayback::SetParams(WId window, const ovixzentor::IElement* element, c
     m_core->deviceGuid = element->getDeviceGUID();
     m_core->channel = element->getChannelNo();
     m_core->element = element->getElementParam();
+    const auto* task = dynamic_cast<const ovixzentor::ITask*>(element);
+    m_core->task = task ? task->getResourceRecord() : ovixzentor::TaskDownloadParam();
     m_core->spans.clear();
     for (size_t i = 0; i < files.size(); ++i)
         m_core->spans.push_back({static_cast<int>(i), files[i]->GetFileBegTime(), files[i]->GetFileEndTime()});
@@ -742,6 +749,7 @@ void CBasePlayback::DisableParams()
     m_core->window = 0;
     m_core->deviceGuid.clear();
     m_core->element = {};
+    m_core->task = {};
     m_core->spans.clear();
 }
 
@@ -1150,6 +1158,7 @@ bool CBasePlayback::snapshot(const std::string& path, bool bitmap)
     {
         const std::lock_guard lock(m_core->mutex);
         param.element = m_core->element;
+        param.task = m_core->task;
         param.reverse = m_core->reverse;
     }
     param.code = PictureSaved;
@@ -1192,6 +1201,7 @@ bool CBasePlayback::StopClips()
     {
         const std::lock_guard lock(m_core->mutex);
         param.element = m_core->element;
+        param.task = m_core->task;
         param.reverse = m_core->reverse;
     }
     param.file.filePath = recording.path;
@@ -1316,6 +1326,8 @@ bool CBasePlayback::DisplayOnAnotherWindow(int index, WId window, bool show)
         m_core->showOnOtherWindows();
     return true;
 }
+
+CPlaybackTask::CPlaybackTask(bool ownPace) : CBasePlayback(ownPace ? nullptr : sharedPace()) {}
 
 CPlaybackCamera::CPlaybackCamera(bool synchronous)
     : CBasePlayback(synchronous ? sharedPace() : nullptr), m_synchronous(synchronous)

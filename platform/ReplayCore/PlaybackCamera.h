@@ -195,4 +195,12 @@ private:
     const bool m_synchronous;
 };
 
+/// Plays the records of an analysis task; its reports carry the task's record besides the element.
+class CPlaybackTask : public CBasePlayback {
+public:
+    /// With `ownPace` the playback follows a pace of its own; without it, it plays in step with the synchronous
+    /// playbacks of cameras.
+    explicit CPlaybackTask(bool ownPace);
+};
+
 } // namespace ReplayCore

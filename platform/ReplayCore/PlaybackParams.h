@@ -9,6 +9,7 @@
 namespace ovixzentor {
 class ICamera;
 class IElement;
+class ITask;
 } // namespace ovixzentor
 
 namespace ReplayCore {
@@ -17,17 +18,8 @@ namespace ReplayCore {
 inline constexpr int kAnyFileType = 255;
 inline constexpr int kAnyLockedType = 255;
 
-struct SearchCameraRecordFilesParam {
-    SearchCameraRecordFilesParam(const ovixzentor::ICamera* searched, std::time_t from, std::time_t to, int stream = 0,
-                                 int file = kAnyFileType, int locked = kAnyLockedType, int atm = 0,
-                                 std::string card = {}, int trade = 0, unsigned int extra = 0xFFFFFFFF,
-                                 bool flag = false)
-        : camera(searched), begin(from), end(to), streamType(stream), fileType(file), lockedType(locked), atmType(atm),
-          cardNumber(std::move(card)), tradeType(trade), extraValue(extra), extraFlag(flag)
-    {
-    }
-
-    const ovixzentor::ICamera* camera;
+/// What a search of records asks besides whose: the recorders of this site tell records by their type only.
+struct RecordCriteria {
     std::time_t begin;
     std::time_t end;
     /// 0 main stream, 1 sub-stream.
@@ -41,6 +33,21 @@ struct SearchCameraRecordFilesParam {
     unsigned int extraValue;
     bool extraFlag;
 };
+
+/// A search of the records of a camera or of an analysis task.
+template <class Element> struct SearchRecordFilesParam : RecordCriteria {
+    SearchRecordFilesParam(const Element* searched, std::time_t from, std::time_t to, int stream = 0,
+                           int file = kAnyFileType, int locked = kAnyLockedType, int atm = 0, std::string card = {},
+                           int trade = 0, unsigned int extra = 0xFFFFFFFF, bool flag = false)
+        : RecordCriteria{from, to, stream, file, locked, atm, std::move(card), trade, extra, flag}, element(searched)
+    {
+    }
+
+    const Element* element;
+};
+
+using SearchCameraRecordFilesParam = SearchRecordFilesParam<ovixzentor::ICamera>;
+using SearchTaskRecordFilesParam = SearchRecordFilesParam<ovixzentor::ITask>;
 
 struct SearchAudioRecordFilesParam {
     const ovixzentor::IElement* element = nullptr;

@@ -4,6 +4,7 @@
 
 #include <Bedrock/ErrorPairs.h>
 #include <ovixzentor/ICamera.h>
+#include <ovixzentor/ITask.h>
 
 #include <cmath>
 #include <filesystem>
@@ -158,22 +159,29 @@ bool CBaseSearchFile::runHere(Job job)
     return error == kNoError || Fail(error);
 }
 
+bool CBaseSearchFile::criteriaOf(const RecordCriteria& criteria, Job& job)
+{
+    if (criteria.begin > criteria.end || criteria.lockedType != kAnyLockedType || criteria.atmType != 0
+        || !criteria.cardNumber.empty() || criteria.tradeType != 0)
+        return Fail(criteria.begin > criteria.end ? kInvalidParameter : kNotSupported);
+    job.begin = criteria.begin;
+    job.end = criteria.end;
+    if (criteria.fileType != kAnyFileType)
+        job.types.push_back(criteria.fileType);
+    return true;
+}
+
 bool CSearchFileCamera::jobOf(const SearchCameraRecordFilesParam& param, Job& job)
 {
-    if (!param.camera)
+    const ovixzentor::ICamera* camera = param.element;
+    if (!camera)
         return Fail(kNoCamera);
-    if (param.begin > param.end || param.lockedType != kAnyLockedType || param.atmType != 0 || !param.cardNumber.empty()
-        || param.tradeType != 0)
-        return Fail(param.begin > param.end ? kInvalidParameter : kNotSupported);
-
-    job.deviceGuid = param.camera->getDeviceGUID();
-    job.channel = param.camera->getChannelNo();
-    job.begin = param.begin;
-    job.end = param.end;
-    if (param.fileType != kAnyFileType)
-        job.types.push_back(param.fileType);
-    job.subject.camera = param.camera->getResourceRecord();
-    job.throughCloud = param.camera->getCameraDeviceData().cloudAccess == ovixzentor::Device::ThroughCloud;
+    if (!criteriaOf(param, job))
+        return false;
+    job.deviceGuid = camera->getDeviceGUID();
+    job.channel = camera->getChannelNo();
+    job.subject.camera = camera->getResourceRecord();
+    job.throughCloud = camera->getCameraDeviceData().cloudAccess == ovixzentor::Device::ThroughCloud;
     return true;
 }
 
@@ -189,14 +197,14 @@ bool CSearchFileCamera::SearchLumoRecordFilesSync(const SearchCameraRecordFilesP
     return jobOf(param, job) && runHere(std::move(job));
 }
 
-ovixzentor::CameraInfoRecord soundRecordOf(const ovixzentor::IElement& audioInput)
+ovixzentor::CameraInfoRecord elementRecordOf(const ovixzentor::IElement& element)
 {
     ovixzentor::CameraInfoRecord record;
-    record.strText0 = audioInput.getGroupGUID();
-    record.strLocalName = audioInput.getLocalName();
-    record.strGUID = audioInput.getGUID();
-    record.strName = audioInput.getName();
-    record.iValue0 = audioInput.getChannelNo();
+    record.strText0 = element.getGroupGUID();
+    record.strLocalName = element.getLocalName();
+    record.strGUID = element.getGUID();
+    record.strName = element.getName();
+    record.iValue0 = element.getChannelNo();
     return record;
 }
 
@@ -212,8 +220,26 @@ bool CSearchAduioRecord::SearchRecordFiles(const SearchAudioRecordFilesParam& pa
     job.channel = input->getChannelNo();
     job.begin = param.begin;
     job.end = param.end;
-    job.subject.camera = soundRecordOf(*input);
+    job.subject.camera = elementRecordOf(*input);
     return start(std::move(job));
+}
+
+bool CSearchFileTask::SearchRecordFiles(const SearchTaskRecordFilesParam& param)
+{
+    const ovixzentor::ITask* task = param.element;
+    if (!task)
+        return Fail(kNoCamera);
+    Job job;
+    if (!criteriaOf(param, job))
+        return false;
+    job.deviceGuid = task->getDeviceGUID();
+    job.channel = task->getChannelNo();
+    job.subject.camera = elementRecordOf(*task);
+    job.subject.task = task->getResourceRecord();
+    if (!start(std::move(job)))
+        return false;
+    m_pTask = task;
+    return true;
 }
 
 } // namespace ReplayCore

@@ -80,6 +80,9 @@ protected:
         CSearchObserver::Param subject;
     };
 
+    /// Takes the criteria into the job; false, with the last error, for an empty range or what the recorders do not
+    /// keep: locks, cards and trades.
+    static bool criteriaOf(const RecordCriteria& criteria, Job& job);
     /// Starts the job on a worker; false, with the last error, when a search already runs.
     bool start(Job job);
     /// Runs the job on the calling thread and reports as a started one does; false, with the last error, when it
@@ -113,7 +116,20 @@ public:
     bool SearchRecordFiles(const SearchAudioRecordFilesParam& param);
 };
 
-/// How searches and downloads name an audio input in their reports, in the fields that name a camera.
-ovixzentor::CameraInfoRecord soundRecordOf(const ovixzentor::IElement& audioInput);
+/// The records of an analysis task: those of the channel whose picture it analyses.
+class CSearchFileTask : public CBaseSearchFile {
+public:
+    /// False, with the last error, as for a camera.
+    bool SearchRecordFiles(const SearchTaskRecordFilesParam& param);
+    /// The task of the last search that started; null before the first.
+    const ovixzentor::ITask* GetTask() const { return m_pTask; }
+
+private:
+    const ovixzentor::ITask* m_pTask = nullptr;
+};
+
+/// How searches and downloads name an audio input or an analysis task in their reports, in the fields that name a
+/// camera.
+ovixzentor::CameraInfoRecord elementRecordOf(const ovixzentor::IElement& element);
 
 } // namespace ReplayCore

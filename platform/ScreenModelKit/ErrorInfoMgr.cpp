@@ -47,6 +47,7 @@ constexpr ErrorText kErrorTexts[] = {
     {kCloudRefused, QT_TR_NOOP("ErrorCloudRefused")},
     {kModelNotSupported, QT_TR_NOOP("ErrorNotSupported")},
     {kCameraNotFound, QT_TR_NOOP("ErrorCameraNotFound")},
+    {kTaskNotFound, QT_TR_NOOP("ErrorTaskNotFound")},
     {kHttpStopped, QT_TR_NOOP("ErrorTransferStopped")},
     {kHttpConnectFailed, QT_TR_NOOP("ErrorConnectionRefused")},
     {kHttpTimedOut, QT_TR_NOOP("ErrorServerStoppedAnswering")},

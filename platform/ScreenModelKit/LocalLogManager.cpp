@@ -2,6 +2,7 @@
 
 #include <Bedrock/Logger.h>
 #include <ovixzentor/ICamera.h>
+#include <ovixzentor/ITask.h>
 
 namespace ScreenModelKit {
 
@@ -59,6 +60,13 @@ OperationSubject OperationSubject::ofCamera(const ovixzentor::ICamera& camera)
     const ovixzentor::CameraDeviceData device = camera.getCameraDeviceData();
     return {device.deviceName, device.deviceCategory,  camera.getLocalName(),
             camera.getName(),  LogElementType::Camera, camera.getGUID()};
+}
+
+OperationSubject OperationSubject::ofTask(const ovixzentor::ITask& task)
+{
+    const ovixzentor::TaskDevice device = task.getDeviceName();
+    return {device.deviceName, device.deviceCategory,        task.getLocalName(),
+            task.getName(),    LogElementType::AnalysisTask, task.getGUID()};
 }
 
 QString OperationLogEntry::description() const

@@ -14,7 +14,8 @@
 
 namespace ovixzentor {
 class ICamera;
-}
+class ITask;
+} // namespace ovixzentor
 
 namespace ScreenModelKit {
 
@@ -61,6 +62,8 @@ struct OperationSubject {
     std::string guid = {};
 
     static OperationSubject ofCamera(const ovixzentor::ICamera& camera);
+    /// Named by its device data, as element type AnalysisTask.
+    static OperationSubject ofTask(const ovixzentor::ITask& task);
 };
 
 // The files that an operation left, each by the id of its local file record or by its path.

@@ -127,4 +127,12 @@ std::vector<DemonstrationAccessDevice> demonstrationAccessDevices()
     };
 }
 
+std::vector<DemonstrationAnalysisTask> demonstrationAnalysisTasks()
+{
+    return {
+        {"Entrance", "Main Gate", "Gate Intrusion"},
+        {"Warehouse", "Loading Bay", "Bay Line Crossing"},
+    };
+}
+
 } // namespace devices

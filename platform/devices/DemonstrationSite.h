@@ -32,4 +32,13 @@ struct DemonstrationAccessDevice {
 
 std::vector<DemonstrationAccessDevice> demonstrationAccessDevices();
 
+/// An analysis task that the device of one of the cameras above runs on that camera's picture.
+struct DemonstrationAnalysisTask {
+    std::string group;
+    std::string camera;
+    std::string name;
+};
+
+std::vector<DemonstrationAnalysisTask> demonstrationAnalysisTasks();
+
 } // namespace devices

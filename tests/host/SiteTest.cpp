@@ -127,6 +127,36 @@ TEST(Site, TheDemonstrationsAudioInputsFollowTheCamerasOfTheirGroupsOnDevicesOfT
     EXPECT_FALSE(reception.isOnline()) << "its device left with it";
 }
 
+TEST(Site, TheDemonstrationsAnalysisTasksAreFoundByTheirIdsButAreNoEntriesOfTheTree)
+{
+    test::Site site(host::demonstrationSite());
+    const host::CCamera& gate = site.camera("Main Gate");
+    const host::CTask& task = site.task("Gate Intrusion");
+    EXPECT_EQ(site.task("Bay Line Crossing").getDeviceGUID(), site.camera("Loading Bay").getDeviceGUID());
+
+    const auto found = site.groupManager()->CreateElementCopy(gate.getGroupGUID(), task.getGUID());
+    ASSERT_EQ(found.get(), &task);
+    EXPECT_EQ(task.getElementType(), IElement::AnalysisTask);
+    EXPECT_EQ(task.getDeviceGUID(), gate.getDeviceGUID());
+    EXPECT_EQ(task.getChannelNo(), gate.getChannelNo());
+    EXPECT_EQ(task.getDeviceName().deviceName, "Main Gate");
+    EXPECT_TRUE(task.isOnline());
+    EXPECT_EQ(task.getResourceRecord().strGUID, task.getGUID());
+
+    const host::CAnalyzeChannel* channel = site.groupManager()->analyzeChannelOf(task);
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->getTaskGUID(), task.getGUID());
+    EXPECT_EQ(site.groupManager()->CreateElementCopy(gate.getGroupGUID(), channel->getGUID()).get(), channel);
+    for (const auto& element : site.groupManager()->getElements(gate.getGroupGUID()))
+        EXPECT_NE(element->getElementType(), IElement::AnalysisTask) << element->getName();
+
+    site.groupManager()->removeElement(task);
+    EXPECT_EQ(site.groupManager()->CreateElementCopy(gate.getGroupGUID(), task.getGUID()), nullptr);
+    EXPECT_EQ(site.groupManager()->CreateElementCopy(gate.getGroupGUID(), channel->getGUID()), nullptr)
+        << "the channel left with its task";
+    EXPECT_TRUE(gate.isOnline()) << "the camera keeps its device";
+}
+
 TEST(Site, OffersTheStreamThatPlayedAsAFallbackOnlyOnce)
 {
     const test::Site site;

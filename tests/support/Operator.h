@@ -36,6 +36,17 @@ inline std::vector<ScreenModelKit::OperationLogEntry> operationLog()
     return ScreenModelKit::CLocalLogManager::Instance()->entries();
 }
 
+/// The entries of one code, oldest first.
+inline std::vector<ScreenModelKit::OperationLogEntry> operationLog(ScreenModelKit::OperationLog code)
+{
+    std::vector<ScreenModelKit::OperationLogEntry> entries;
+    for (const ScreenModelKit::OperationLogEntry& entry : operationLog()) {
+        if (entry.code == code)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
 inline std::vector<ScreenModelKit::OperationLog> operationCodes()
 {
     std::vector<ScreenModelKit::OperationLog> codes;

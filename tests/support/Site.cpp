@@ -91,4 +91,17 @@ host::CAudioInput& Site::audioInput(const std::string& name) const
     return named(groupManager()->audioInputs(), name);
 }
 
+host::CTask& Site::addTask(const std::string& cameraName, const std::string& name)
+{
+    const host::CCamera& analysed = camera(cameraName);
+    if (host::CTask* added = groupManager()->addTask(analysed.getGroupGUID(), {name, cameraName}))
+        return *added;
+    throw std::invalid_argument("The camera has a task named " + name + " already");
+}
+
+host::CTask& Site::task(const std::string& name) const
+{
+    return named(groupManager()->tasks(), name);
+}
+
 } // namespace test

@@ -31,6 +31,9 @@ public:
     host::CAudioInput& addAudioInput(const std::string& groupName, const std::string& name,
                                      devices::AudioSignal sound = devices::AudioSignal::Speech);
     host::CAudioInput& audioInput(const std::string& name) const;
+    /// An analysis task of the camera's picture, with its one analysis channel, in the camera's group.
+    host::CTask& addTask(const std::string& cameraName, const std::string& name);
+    host::CTask& task(const std::string& name) const;
     void removeCamera(const std::string& name) { groupManager()->removeElement(camera(name)); }
     /// Unlike the device's own setOnline(), this tells the tree's observers.
     void setOnline(const std::string& cameraName, bool online)

@@ -1,8 +1,8 @@
-#include "RecorderFaults.h"
 #include "VirtualPlayback.h"
 
 #include <media/Player.h>
 #include <support/Environment.h>
+#include <support/RecorderFaults.h>
 
 #include <QFile>
 #include <QTemporaryDir>

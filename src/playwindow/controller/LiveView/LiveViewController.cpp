@@ -182,11 +182,7 @@ bool CLiveViewController::GetCheckInfoCfg(const ovixzentor::ICamera* camera) con
 
 bool CLiveViewController::OpenSound()
 {
-    if (GetPreview().IsOpenSound())
-        return true;
-    if (!m_preview.permits(ScreenModelKit::Right::Sound))
-        return false;
-    return GetPreview().OpenSound() || m_preview.fail(tr("OpeningSoundFailed"));
+    return m_preview.openSound(tr("OpeningSoundFailed"));
 }
 
 void CLiveViewController::Update(const Param& param)

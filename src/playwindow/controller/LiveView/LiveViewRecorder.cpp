@@ -47,7 +47,8 @@ bool isAviWanted()
 
 // The values go over a lock of our own, and the signal that wakes the GUI thread carries none: so the thread sanitizer
 // sees the hand-over, which it cannot see inside Qt's event queue.
-CLiveViewRecorder::CLiveViewRecorder(CWindowPreview& preview) : m_preview(preview)
+CLiveViewRecorder::CLiveViewRecorder(CWindowElementPreview& preview, AviConversion conversion)
+    : m_preview(preview), m_conversion(conversion)
 {
     connect(this, &CLiveViewRecorder::conversionEnded, this, &CLiveViewRecorder::takeEndedConversions,
             Qt::QueuedConnection);
@@ -67,42 +68,47 @@ bool CLiveViewRecorder::StartRecord()
 {
     if (!m_preview.permits(ScreenModelKit::Right::LocalRecording))
         return false;
-    m_recordedCameras[m_preview.camera()->getGUID()] = m_preview.camera();
-    LiveCore::CPreviewICamera& library = m_preview.library();
+    m_recorded[m_preview.element()->getGUID()] = {m_preview.origin(), m_preview.subject(), m_preview.streamKey()};
+    LiveCore::CBasePreview& library = m_preview.preview();
     return library.IsRecord() || library.StartRecord() || m_preview.fail(tr("StartingRecordingFailed"));
 }
 
 void CLiveViewRecorder::SetRecordFinishFileState(const CLiveViewEvent& event)
 {
-    const auto recorded = m_recordedCameras.find(event.GetCameraID());
-    if (recorded == m_recordedCameras.end())
+    FinishRecordFile(event.GetCameraID(), event.GetFilePath());
+}
+
+void CLiveViewRecorder::FinishRecordFile(const std::string& elementId, const std::string& temporaryPath)
+{
+    const auto recorded = m_recorded.find(elementId);
+    if (recorded == m_recorded.end())
         return;
-    const ovixzentor::ICamera& camera = *recorded->second;
-    const std::optional<RecordFile> file = nameAndCover(camera, event.GetFilePath());
+    const Recorded& element = recorded->second;
+    const std::optional<RecordFile> file = nameAndCover(element, temporaryPath);
     if (!file)
         return;
     m_tStartTime = std::time(nullptr);
 
     // A window that is being destroyed cannot wait for a conversion.
-    const bool converts = isAviWanted() && m_preview.window();
-    if (!converts || !startConversion(*file, camera.getCameraDeviceData().verifyText))
+    const bool converts = m_conversion == AviConversion::AsSet && isAviWanted() && m_preview.window();
+    if (!converts || !startConversion(*file, element.streamKey))
         announce(*file);
 }
 
-std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const ovixzentor::ICamera& camera,
+std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const Recorded& element,
                                                           const std::string& temporaryPath) const
 {
     AvBridge::CPlayLocalFile player;
-    if (!player.StartPlay(temporaryPath, AvBridge::kNoWindow, camera.getCameraDeviceData().verifyText)) {
+    if (!player.StartPlay(temporaryPath, AvBridge::kNoWindow, element.streamKey)) {
         const ErrorCode error = GetLastError();
         LOG_ERROR("The record file could not be opened [%s]", temporaryPath.c_str());
         Kvx_DeleteFile(temporaryPath);
-        showFailure(error == kUnreadableFile ? kRecordTooShort : error, camera);
+        showFailure(error == kUnreadableFile ? kRecordTooShort : error, element);
         return std::nullopt;
     }
 
     RecordFile file;
-    file.origin = FileOrigin::ofCamera(camera);
+    file.origin = element.origin;
     file.startedAt = m_tStartTime;
     file.beginTime = player.GetBegTime();
     file.endTime = player.GetEndTime();
@@ -118,7 +124,7 @@ std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const ovixzentor::ICam
     if (Kvx_RenameFile(temporaryPath, file.path) == KVX_ERROR) {
         LOG_ERROR("The record file keeps its temporary name [%s]", temporaryPath.c_str());
         Kvx_DeleteFile(file.picturePath);
-        showFailure(kCannotWriteFile, camera);
+        showFailure(kCannotWriteFile, element);
         return std::nullopt;
     }
     return file;
@@ -133,7 +139,7 @@ bool CLiveViewRecorder::startConversion(const RecordFile& file, const std::strin
     m_pAVIConverter->setConvertParam(file.path, withExtension(file.path, ".avi"));
     if (!streamKey.empty())
         m_pAVIConverter->setDecryptKey(streamKey);
-    const char* header = m_preview.library().GetRealStream().GetHeader();
+    const char* header = m_preview.preview().GetRealStream().GetHeader();
     if (!m_pAVIConverter->inputHeader(header, AvBridge::kStreamHeaderSize) || !m_pAVIConverter->startConvert(true))
         return false;
     m_conversions[file.path] = file;
@@ -188,9 +194,9 @@ void CLiveViewRecorder::announce(const RecordFile& file)
     }
 }
 
-void CLiveViewRecorder::showFailure(ErrorCode error, const ovixzentor::ICamera& camera) const
+void CLiveViewRecorder::showFailure(ErrorCode error, const Recorded& element) const
 {
-    m_preview.showError(error, ScreenModelKit::NoticeSubject::ofCamera(camera), tr("RecordingFailed"));
+    m_preview.showError(error, element.subject, tr("RecordingFailed"));
 }
 
 } // namespace OvixPlayWindow

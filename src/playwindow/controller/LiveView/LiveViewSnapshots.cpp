@@ -4,7 +4,6 @@
 
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
-#include <ovixzentor/ICamera.h>
 #include <playwindow/logical/LocalFiles/WrittenFiles.h>
 
 #include <QFileInfo>
@@ -20,13 +19,13 @@ constexpr char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 } // namespace
 
-CLiveViewSnapshots::CLiveViewSnapshots(CWindowPreview& preview) : m_preview(preview) {}
+CLiveViewSnapshots::CLiveViewSnapshots(CWindowElementPreview& preview) : m_preview(preview) {}
 
 bool CLiveViewSnapshots::LiveViewCapture()
 {
     if (!takePicture())
         return false;
-    RegisterSnapshot(FileOrigin::ofCamera(*m_preview.camera()), lastPath().toStdString(), m_preview.window());
+    RegisterSnapshot(m_preview.origin(), lastPath().toStdString(), m_preview.window());
     return true;
 }
 
@@ -55,7 +54,7 @@ void CLiveViewSnapshots::EmailCapture()
     }
     emit SignalSnapshotToMail(path,
                               QStringLiteral("%1 %2\n%3 %4")
-                                  .arg(tr("CameraName"), cameraName(), tr("Created"), created->toString(kTimeFormat)));
+                                  .arg(tr("CameraName"), elementName(), tr("Created"), created->toString(kTimeFormat)));
 }
 
 bool CLiveViewSnapshots::PrintCapture()
@@ -65,7 +64,7 @@ bool CLiveViewSnapshots::PrintCapture()
     const std::optional<QDateTime> created = QueryCreationTime(lastPath().toStdString());
     if (!created)
         return false;
-    emit SignalSnapshotToPrint(lastPath(), cameraName(), created->toString(kTimeFormat));
+    emit SignalSnapshotToPrint(lastPath(), elementName(), created->toString(kTimeFormat));
     return true;
 }
 
@@ -77,17 +76,17 @@ bool CLiveViewSnapshots::takePicture()
         CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(tr("NoEnoughHDDSpace"), m_preview.window());
         return false;
     }
-    return m_preview.library().Snapshot() || m_preview.fail(tr("CaptureFailed"));
+    return m_preview.preview().Snapshot() || m_preview.fail(tr("CaptureFailed"));
 }
 
 QString CLiveViewSnapshots::lastPath() const
 {
-    return QString::fromStdString(m_preview.library().GetLastSnapshotPath());
+    return QString::fromStdString(m_preview.preview().GetLastSnapshotPath());
 }
 
-QString CLiveViewSnapshots::cameraName() const
+QString CLiveViewSnapshots::elementName() const
 {
-    return QString::fromStdString(m_preview.camera()->getName());
+    return m_preview.subject().name;
 }
 
 } // namespace OvixPlayWindow

@@ -1,17 +1,18 @@
-// Takes a window's snapshots. Naming, mailing and printing one is for the operator, so those are announced.
+// Takes a window's snapshots, of a camera or of an analysis task. Naming, mailing and printing one is for the operator,
+// so those are announced.
 #pragma once
 
 #include <QObject>
 
 namespace OvixPlayWindow {
 
-class CWindowPreview;
+class CWindowElementPreview;
 
 class CLiveViewSnapshots : public QObject {
     Q_OBJECT
 
 public:
-    explicit CLiveViewSnapshots(CWindowPreview& preview);
+    explicit CLiveViewSnapshots(CWindowElementPreview& preview);
 
     bool LiveViewCapture();
     /// The picture is registered only when the operator has named it.
@@ -28,9 +29,9 @@ signals:
 private:
     bool takePicture();
     QString lastPath() const;
-    QString cameraName() const;
+    QString elementName() const;
 
-    CWindowPreview& m_preview;
+    CWindowElementPreview& m_preview;
 };
 
 } // namespace OvixPlayWindow

@@ -1,6 +1,7 @@
 // What the windows, the playback menu and the time slider ask of a camera's playback.
 #include "CameraPlaybackController.h"
 
+#include "FrameStep.h"
 #include "PlaybackAbilityManager.h"
 
 #include <playwindow/controller/LiveView/StreamKeyCheck.h>
@@ -14,21 +15,11 @@
 #include <UtilityKit/UserDataPath.h>
 #include <ovixzentor/ICamera.h>
 
-#include <QThread>
-
 namespace OvixPlayWindow {
 
 using namespace ScreenModelKit;
 
 namespace {
-
-/// The player has no picture to step to yet; it comes in a moment.
-constexpr Bedrock::Error::ErrorCode kFrameNotReady{Bedrock::Error::kPlayerModule, 31};
-constexpr int kFrameAttempts = 10;
-constexpr unsigned long kFrameRetryMs = 10;
-/// How long a step of the recorder waits for a playback that is being started, in steps of kFrameRetryMs: the
-/// records may take seconds to come, and the GUI thread is not held that long.
-constexpr int kBusyWaits = 20;
 
 constexpr char kClipExtension[] = ".mkv";
 
@@ -178,13 +169,7 @@ bool CBaseCameraPlaybackController::Frame()
         m_bFramePending = true;
         return true;
     }
-    bool stepped = m_pPlayback->Frame();
-    for (int attempt = 1; !stepped && attempt < kFrameAttempts && Bedrock::Error::GetLastError() == kFrameNotReady;
-         ++attempt) {
-        QThread::msleep(kFrameRetryMs);
-        stepped = m_pPlayback->Frame();
-    }
-    if (!stepped)
+    if (!StepFrame(*m_pPlayback))
         return fail(tr("PlaybackFailed"));
     m_actionStates.UpdateFrameUIState();
     emit SignalPlayStateChanged();
@@ -266,11 +251,8 @@ bool CBaseCameraPlaybackController::SDKFrame(std::time_t time)
 {
     if (!m_pPlayback || m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud)
         return false;
-    for (int wait = 0; m_pPlayback->IsAbortToPlayback(); ++wait) {
-        if (wait == kBusyWaits)
-            return false;
-        QThread::msleep(kFrameRetryMs);
-    }
+    if (!WaitWhileStarting(*m_pPlayback))
+        return false;
     if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause())
         return false;
     if (!m_pPlayback->SDKFrame(time))

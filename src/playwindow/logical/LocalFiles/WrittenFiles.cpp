@@ -4,6 +4,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ILocalDataManager.h>
 #include <ovixzentor/ILocalFileManager.h>
+#include <ovixzentor/ITask.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <filesystem>
@@ -32,6 +33,11 @@ FileOrigin FileOrigin::ofCamera(const ovixzentor::ICamera& camera)
     return {ScreenModelKit::OperationSubject::ofCamera(camera), camera.getGroupGUID()};
 }
 
+FileOrigin FileOrigin::ofTask(const ovixzentor::ITask& task)
+{
+    return {ScreenModelKit::OperationSubject::ofTask(task), task.getResourceRecord().strGroupGUID};
+}
+
 void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent, OperationLog code)
 {
     ScreenModelKit::CInformationMgr::Instance()->ShowSnapshotAtScreenRightBottom(QString::fromStdString(path),
@@ -44,7 +50,7 @@ void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const Q
     CLocalLogManager::Instance()->writeOperationLog(code, origin.subject, files);
 }
 
-void RegisterRecording(const RecordFile& file)
+void RegisterRecording(const RecordFile& file, OperationLog startCode, OperationLog stopCode)
 {
     const auto& [subject, groupGuid] = file.origin;
     ScreenModelKit::OperationFiles files;
@@ -53,8 +59,8 @@ void RegisterRecording(const RecordFile& file)
                                     file.picturePath, std::time(nullptr), file.beginTime, file.endTime);
     }
     CLocalLogManager* log = CLocalLogManager::Instance();
-    log->writeOperationLogWithTime(file.startedAt, OperationLog::StartRecording, subject, files);
-    log->writeOperationLog(OperationLog::StopRecording, subject, files);
+    log->writeOperationLogWithTime(file.startedAt, startCode, subject, files);
+    log->writeOperationLog(stopCode, subject, files);
 }
 
 std::optional<QDateTime> QueryCreationTime(const std::string& path)

@@ -17,6 +17,7 @@ struct FileOrigin {
     std::string groupGuid;
 
     static FileOrigin ofCamera(const ovixzentor::ICamera& camera);
+    static FileOrigin ofTask(const ovixzentor::ITask& task);
 };
 
 struct RecordFile {
@@ -33,7 +34,10 @@ struct RecordFile {
 /// logged as one of live view unless another code is given.
 void RegisterSnapshot(const FileOrigin& origin, const std::string& path, const QWidget* noticeParent,
                       ScreenModelKit::OperationLog code = ScreenModelKit::OperationLog::Snapshot);
-void RegisterRecording(const RecordFile& file);
+/// Logged as the start and the end of a local recording unless other codes are given, such as those of a clip.
+void RegisterRecording(const RecordFile& file,
+                       ScreenModelKit::OperationLog startCode = ScreenModelKit::OperationLog::StartRecording,
+                       ScreenModelKit::OperationLog stopCode = ScreenModelKit::OperationLog::StopRecording);
 
 /// Nothing without the host's file service; an invalid time for a file that the host does not know.
 std::optional<QDateTime> QueryCreationTime(const std::string& path);

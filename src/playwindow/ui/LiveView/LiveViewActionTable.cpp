@@ -1,5 +1,8 @@
 #include "LiveViewActionTable.h"
 
+#include <OvixGUIToolkit/menus/Action.h>
+#include <ScreenModelKit/LogicIcon.h>
+
 namespace OvixPlayWindow {
 namespace {
 
@@ -28,8 +31,6 @@ constexpr char kZoomOnButton[] = ":/OvixZentor/Toolbar/Images/Public/Control/Too
 constexpr char kThermometryButton[] = ":/OvixZentor/Toolbar/Images/Public/Menu/ManualShow_nor.svg";
 constexpr char kThermometryOnButton[] = ":/OvixZentor/Toolbar/Images/Public/Control/Toolbar/ManualThermometry_sli.svg";
 
-constexpr TwoStateLook kRecordLook{
-    QT_TR_NOOP("StopRecording"), {kRecordStop, kRecordStopButton}, {kRecord, kRecordButton}};
 constexpr TwoStateLook kAudioRecordLook{QT_TR_NOOP("Ovix-Zentor_Client.701ef23c38164e4ca202de7aee8e7644.button"),
                                         {kRecordStop, kRecordStopButton},
                                         {kRecord, kRecordButton}};
@@ -57,6 +58,20 @@ constexpr TwoStateLook kSmartRuleLook{QT_TR_NOOP("Ovix-Zentor_Client.DisableSmar
 
 } // namespace
 
+const TwoStateLook kRecordingLook{
+    QT_TR_NOOP("StopRecording"), {kRecordStop, kRecordStopButton}, {kRecord, kRecordButton}};
+
+void ShowFace(OvixGUIToolkit::CAction& entry, const QString& text, const ActionIcons& icons)
+{
+    entry.setText(text);
+    if (icons.menuIcon)
+        entry.setIcon(ScreenModelKit::CLogicIcon::GetIcon(icons.menuIcon));
+    if (icons.cachedIcon != Icon::None)
+        entry.setIcon(OvixGUIToolkit::CIconManager::Instance()->GetIconCacheByType(icons.cachedIcon));
+    if (icons.toolbarIcon)
+        entry.setLinkButtonIcon(ScreenModelKit::CLogicIcon::GetIcon(icons.toolbarIcon));
+}
+
 const std::vector<std::vector<ActionRow>>& ActionSections()
 {
     static const std::vector<std::vector<ActionRow>> sections = {
@@ -78,7 +93,7 @@ const std::vector<std::vector<ActionRow>>& ActionSections()
              Id::ActionCaptureModes},
             {Id::ActionCustomCapture, QT_TR_NOOP("CustomCapture"), Icon::None, Row::Plain, nullptr,
              Id::ActionCaptureModes},
-            {Id::ActionRecord, QT_TR_NOOP("StartRecording"), Icon::Record, Row::Disabled, &kRecordLook},
+            {Id::ActionRecord, QT_TR_NOOP("StartRecording"), Icon::Record, Row::Disabled, &kRecordingLook},
             {Id::ActionAudioRecord, QT_TR_NOOP("Ovix-Zentor_Client.9a9b3ef371804bbeb977a197d13c8e9e.button"),
              Icon::Record, Row::NotInMenu | Row::NoSeparator, &kAudioRecordLook},
             {Id::ActionPtzControl, QT_TR_NOOP("OpenPTZControl"), Icon::PtzControl, Row::Disabled, &kPtzLook},

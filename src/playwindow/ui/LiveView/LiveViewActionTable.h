@@ -5,7 +5,13 @@
 
 #include <OvixGUIToolkit/core/IconManager.h>
 
+#include <QString>
+
 #include <vector>
+
+namespace OvixGUIToolkit {
+class CAction;
+}
 
 namespace OvixPlayWindow {
 
@@ -52,6 +58,12 @@ struct CheckRow {
     LiveViewActionTypes::CheckActionType entry;
     const char* key;
 };
+
+/// Recording, in the camera's menu and in those of analysis tasks.
+extern const TwoStateLook kRecordingLook;
+
+/// Gives the entry the text and the pictures of one face; a picture that is not given stays as it is.
+void ShowFace(OvixGUIToolkit::CAction& entry, const QString& text, const ActionIcons& icons);
 
 /// The sections of the main menu from the top. The entries of a sub-menu follow the one that opens it.
 const std::vector<std::vector<ActionRow>>& ActionSections();

@@ -252,15 +252,8 @@ void CLiveViewMenuMgr::setState(LiveViewActionType type, bool on)
     const TwoStateLook* look = entry ? FindActionRow(type)->look : nullptr;
     if (!look)
         return;
-    const ActionIcons& icons = on ? look->on : look->off;
     entry->setData(on);
-    entry->setText(tr(on ? look->onKey : FindActionRow(type)->key));
-    if (icons.menuIcon)
-        entry->setIcon(ScreenModelKit::CLogicIcon::GetIcon(icons.menuIcon));
-    if (icons.cachedIcon != IconCacheType::None)
-        entry->setIcon(cachedIcon(icons.cachedIcon));
-    if (icons.toolbarIcon)
-        entry->setLinkButtonIcon(ScreenModelKit::CLogicIcon::GetIcon(icons.toolbarIcon));
+    ShowFace(*entry, tr(on ? look->onKey : FindActionRow(type)->key), on ? look->on : look->off);
 }
 
 bool CLiveViewMenuMgr::isOn(LiveViewActionType type) const
