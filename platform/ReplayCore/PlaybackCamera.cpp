@@ -41,6 +41,7 @@ constexpr size_t kFetchedAhead = 2;
 constexpr QRgb kTemperatureRegionColour = 0xffcc00;
 constexpr int kRegionLineWidth = 2;
 constexpr int kRegionFillOpacity = 40;
+constexpr double kTenths = 10;
 constexpr double kFullVolume = std::numeric_limits<uint16_t>::max();
 
 /// How often a playback that waits for a record looks whether it has been stopped.
@@ -1507,7 +1508,8 @@ bool CBasePlayback::GetTemperatureData(AvBridge::TemperatureData& data, int widt
     if (!seconds)
         return Fail(kNotSupported);
     data = {};
-    data.current = static_cast<float>(devices::sceneCelsius({x, y}, *seconds));
+    // Kept to a tenth of a degree, as the camera measures.
+    data.current = static_cast<float>(std::round(devices::sceneCelsius({x, y}, *seconds) * kTenths) / kTenths);
     data.unit = AvBridge::TemperatureData::Celsius;
     data.ruleType = AvBridge::TemperatureData::PointRule;
     data.show = 1;

@@ -7,6 +7,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 using namespace ReplayCore;
 
 namespace {
@@ -113,7 +115,9 @@ TEST_F(PlaybackThermometry, HandsOnTheRulesOfTheRecordShownWithThePicturesTime)
 TEST_F(PlaybackThermometry, ReadsTheHeatOfAPlaceAsRecorded)
 {
     ASSERT_TRUE(playPaused("Heat"));
-    EXPECT_GT(celsiusAt(devices::hottestPlace()), celsiusAt(devices::coldestPlace()) + 10);
+    const float hottest = celsiusAt(devices::hottestPlace());
+    EXPECT_GT(hottest, celsiusAt(devices::coldestPlace()) + 10);
+    EXPECT_FLOAT_EQ(hottest * 10, std::round(hottest * 10)) << "to a tenth of a degree";
     AvBridge::TemperatureData data;
     EXPECT_FALSE(playback.GetTemperatureData(data, 0, 180, 0.5f, 0.5f));
     EXPECT_FALSE(playback.GetTemperatureData(data, 320, 180, 1.5f, 0.5f));
