@@ -5,7 +5,10 @@
 #include <Bedrock/StringUtil.h>
 #include <devices/DeviceRegistry.h>
 
+#include <QString>
+
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace host {
@@ -26,6 +29,13 @@ constexpr std::pair<const char*, std::string CameraDoorInfo::*> kDoorFields[] = 
     {"doorGroupGuid", &CameraDoorInfo::doorGroupGuid},   {"doorGuid", &CameraDoorInfo::doorGuid},
     {"doorGroupName", &CameraDoorInfo::groupName},       {"doorName", &CameraDoorInfo::doorName},
     {"doorDeviceGuid", &CameraDoorInfo::doorDeviceGuid}, {"doorDeviceName", &CameraDoorInfo::doorDeviceName},
+};
+
+constexpr char kCondoraActive[] = "condoraActive";
+constexpr std::pair<const char*, float ICamera::CondoraPlayBackStruct::*> kCondoraFields[] = {
+    {"condoraHorizontal", &ICamera::CondoraPlayBackStruct::fHorizontal},
+    {"condoraVertical", &ICamera::CondoraPlayBackStruct::fVertical},
+    {"condoraZoom", &ICamera::CondoraPlayBackStruct::fZoom},
 };
 
 // The quality of a cloud camera's main, sub and third stream.
@@ -210,6 +220,24 @@ bool CCamera::setDoorInfo(const CameraDoorInfo& door)
     CSettingStore::Values values;
     for (const auto& [name, field] : kDoorFields)
         values[name] = door.*field;
+    return m_store->store(m_guid, values);
+}
+
+ICamera::CondoraPlayBackStruct CCamera::getCondoraPlayBackParam() const
+{
+    CondoraPlayBackStruct record;
+    record.iActive = m_store->number(m_guid, kCondoraActive, 0);
+    for (const auto& [name, field] : kCondoraFields)
+        record.*field = QString::fromStdString(m_store->text(m_guid, name)).toFloat();
+    return record;
+}
+
+bool CCamera::setCondoraPlayBackParam(const CondoraPlayBackStruct& record)
+{
+    CSettingStore::Values values{{kCondoraActive, std::to_string(record.iActive)}};
+    // In the C locale's notation, whatever the operator's locale, and exact.
+    for (const auto& [name, field] : kCondoraFields)
+        values[name] = QString::number(record.*field, 'g', std::numeric_limits<float>::max_digits10).toStdString();
     return m_store->store(m_guid, values);
 }
 

@@ -1,6 +1,7 @@
 #include "BasePreview.h"
 
 #include <AvBridge/CondoraCtrl.h>
+#include <AvBridge/PlayPorts.h>
 #include <DewarpPane/PlayPorts.h>
 
 #include "CaptureFormat.h"
@@ -33,8 +34,6 @@ constexpr std::pair<FirePointInfo, MarkKind> kFireMarks[] = {
     {HottestRegionInfo, MarkKind::HottestRegion},
     {FireTargetInfo, MarkKind::FireTarget},
 };
-
-std::atomic_int nextPlayPort = 0;
 
 std::vector<devices::PictureMark> marksOf(const std::string& deviceGuid, int channelNumber)
 {
@@ -155,7 +154,7 @@ void CBasePreview::start(WId window, const Source& source, const Stream& stream)
     StopPreview();
     m_window = window;
     m_source = source;
-    m_playPort = nextPlayPort++;
+    m_playPort = AvBridge::NextPlayPort();
     // The panoramic view of the port moves the part of the picture that the player shows.
     AvBridge::CCondoraCtrl::RegisterPort(
         m_playPort, [player = &m_pParts->player](const QRectF& region) { player->setDisplayRegion(region); });

@@ -2,6 +2,7 @@
 
 #include "DownloadWork.h"
 #include "Notifier.h"
+#include "PlaybackCamera.h"
 #include "Recorder.h"
 #include "SearchFile.h"
 
@@ -344,7 +345,20 @@ void CBaseDownloader::setLumoSession(const std::string& session)
     m_core->session = session;
 }
 
-void CBaseDownloader::LumoPlayCallback(int, int, int) {}
+void CBaseDownloader::LumoPlayCallback(int kind, int errorModule, int errorCode)
+{
+    if (kind != CBasePlayback::kLumoFailed)
+        return;
+    const std::lock_guard lock(m_core->mutex);
+    const std::shared_ptr<Run> run = m_core->run;
+    // Without its session the device hands out nothing more, so the download ends now, for the cloud's reason,
+    // rather than at the next record; what it wrote goes.
+    if (!run || run->cloudSession.empty() || !m_core->takeEnd(*run))
+        return;
+    run->interrupt.cancel();
+    LOG_ERROR("Download failed, the cloud ended its session: [%d]-[%d]", errorModule, errorCode);
+    m_core->notifier.post(m_core->param(*run, DownloadFailed, {errorModule, errorCode}));
+}
 
 bool CDownloaderCamera::SetParams(const ovixzentor::ICamera* camera, bool /*flag*/, int fileFormat,
                                   ovixzentor::ILocalDataManager* localData, bool /*mergeSound*/)

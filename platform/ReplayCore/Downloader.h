@@ -64,6 +64,8 @@ public:
     /// The cloud session, from a record search, in which a device reached through the cloud hands out its records;
     /// a download takes the one set when it starts.
     void setLumoSession(const std::string& session);
+    /// What the cloud reports of the session, as a search heard it (the kinds of CBasePlayback::LumoPlayCallback):
+    /// a failure, with the reason, fails a download that runs in a session with that reason.
     void LumoPlayCallback(int kind, int errorModule, int errorCode);
 
     struct Core;

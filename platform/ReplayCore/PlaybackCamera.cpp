@@ -4,7 +4,12 @@
 #include "Notifier.h"
 #include "Recorder.h"
 
+#include <AvBridge/CondoraCtrl.h>
+#include <AvBridge/PlayPorts.h>
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/Logger.h>
+#include <devices/DeviceRegistry.h>
+#include <devices/PictureMarks.h>
 #include <media/Error.h>
 #include <media/ErrorPair.h>
 #include <media/playback/Playback.h>
@@ -33,6 +38,11 @@ using media::PlaybackEvent;
 
 /// The records of the files to come that are made ready while one plays, so that a fast playback finds them there.
 constexpr size_t kFetchedAhead = 2;
+// The measured areas of a thermal camera, drawn as live view draws them.
+constexpr QRgb kTemperatureRegionColour = 0xffcc00;
+constexpr int kRegionLineWidth = 2;
+constexpr int kRegionFillOpacity = 40;
+constexpr double kTenths = 10;
 constexpr double kFullVolume = std::numeric_limits<uint16_t>::max();
 
 /// How often a playback that waits for a record looks whether it has been stopped.
@@ -145,12 +155,6 @@ float soundLevel(const std::vector<int16_t>& samples)
     if (rms <= 0)
         return 0;
     return static_cast<float>(std::clamp(20 * std::log10(rms) + kQuietestLevel, 0.0, kQuietestLevel));
-}
-
-int nextPort()
-{
-    static std::atomic<int> counter{0};
-    return counter++;
 }
 
 bool endsWithBmp(const std::string& path)
@@ -291,8 +295,31 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             user = drawUser;
         }
         AvBridge::DrawSharps(painter, drawn);
+        drawTemperatureRegions(painter, size);
         if (fun)
             fun(port, painter, size, user);
+    }
+
+    /// The areas that a thermal camera measures, over the pictures of its records that hold temperatures.
+    void drawTemperatureRegions(QPainter& painter, const QSize& size) const
+    {
+        std::vector<QRectF> areas;
+        {
+            const std::lock_guard lock(mutex);
+            if (!playing || playingEntry < 0 || playingEntry >= static_cast<int>(entries.size())
+                || !entries[playingEntry].record.temperatures)
+                return;
+            areas = temperatureRegions;
+        }
+        QColor colour(kTemperatureRegionColour);
+        painter.save();
+        painter.setPen(QPen(colour, kRegionLineWidth));
+        colour.setAlpha(kRegionFillOpacity);
+        painter.setBrush(colour);
+        for (const QRectF& area : areas)
+            painter.drawRect(QRectF(area.x() * size.width(), area.y() * size.height(), area.width() * size.width(),
+                                    area.height() * size.height()));
+        painter.restore();
     }
 
     // On the playback's thread; held while the callback runs, so that taking it away waits for it.
@@ -384,9 +411,64 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             for (const size_t i : ahead(first, entries.size(), reverse, false))
                 fetchLocked(entries[i], false);
         }
+        offerCondoraView();
         playback.start(std::move(files), media::recordTimeOf(from), reverse, window,
                        [this](const PlaybackEvent& event) { onEvent(event); });
         showOnOtherWindows();
+    }
+
+    /// With the start mutex held: a panoramic camera's picture becomes the view of the linkage under the port, and
+    /// opens where its record left it.
+    void offerCondoraView()
+    {
+        ovixzentor::ICamera::CondoraPlayBackStruct record;
+        {
+            const std::lock_guard lock(mutex);
+            condoraOffered = condoraWanted;
+            record = condoraRecord;
+        }
+        if (!condoraOffered)
+            return;
+        AvBridge::CCondoraCtrl::RegisterPort(
+            port, [shown = &playback](const QRectF& region) { shown->setDisplayRegion(region); });
+        if (record.iActive == 0)
+            return;
+        AvBridge::CCondoraCtrl linkage;
+        AvBridge::CondoraViewParam enter;
+        enter.byEnable = 1;
+        const AvBridge::CondoraMove move{record.fHorizontal, record.fVertical, 0, record.fZoom};
+        AvBridge::CondoraTransform transform;
+        transform.pMove = &move;
+        if (!linkage.CondoraSetParam(port, AvBridge::kCondoraViewCommand, &enter)
+            || !linkage.CondoraRotate(port, transform))
+            LOG_WARN("The panoramic view of port %d could not be opened where it was left.", port);
+    }
+
+    /// With the start mutex held, after the playback has stopped.
+    void withdrawCondoraView()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (!std::exchange(condoraOffered, false))
+                return;
+        }
+        AvBridge::CCondoraCtrl::UnregisterPort(port);
+        playback.setDisplayRegion(QRectF());
+    }
+
+    /// The recorded time of the picture shown, while its record holds temperatures.
+    std::optional<double> temperatureTime() const
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (!playing || playingEntry < 0 || playingEntry >= static_cast<int>(entries.size())
+                || !entries[playingEntry].record.temperatures)
+                return std::nullopt;
+        }
+        const std::optional<media::RecordTime> time = playback.pictureTime();
+        if (!time)
+            return std::nullopt;
+        return std::chrono::duration<double>(*time).count();
     }
 
     /// Adds the further windows asked for while the records were fetched; with the start mutex held.
@@ -676,7 +758,7 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     };
     /// The further windows of this start.
     std::map<int, OtherWindow> otherWindows;
-    const int port = nextPort();
+    const int port = AvBridge::NextPlayPort();
     /// Shares its pace with the other playbacks in step.
     const bool inStep;
 
@@ -688,6 +770,18 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     std::mutex levelMutex;
     AudioLevelCallback levelFun = nullptr;
     void* levelUser = nullptr;
+
+    /// The camera links to a panoramic device, and where its view was left; both for the next start.
+    bool condora = false;
+    ovixzentor::ICamera::CondoraPlayBackStruct condoraRecord;
+    /// This start offers the view: the device is panoramic, or the start says that the camera links to one.
+    bool condoraWanted = false;
+    /// The port is the linkage's while this start plays.
+    bool condoraOffered = false;
+    /// The measured areas that are outlined; none while they are not shown.
+    std::vector<QRectF> temperatureRegions;
+    /// Held by the GUI thread only; stops before the members above go.
+    std::unique_ptr<CPlaybackThermometryFeed> thermometry;
 
     // Last, so that it stops first and its listener never sees the members above gone.
     media::Playback playback;
@@ -709,7 +803,9 @@ CBasePlayback::~CBasePlayback()
         ++m_core->generation;
         m_core->cancel->cancel();
     }
+    m_core->thermometry.reset();
     m_core->playback.stop();
+    m_core->withdrawCondoraView();
 }
 
 void CBasePlayback::RegisterObserver(CPlaybackObserver* observer)
@@ -800,6 +896,7 @@ bool CBasePlayback::start(const PlaybackParam& param, bool reverse)
         m_core->smartSpeed = m_core->smartOptionSpeed;
         m_core->smartMode = kSmartFast;
         m_core->smartRaised = false;
+        m_core->condoraWanted = m_core->condora || param.panoramicSupport != 0;
         generation = ++m_core->generation;
         m_core->notifyLocked(PlaybackOpening);
     }
@@ -849,6 +946,7 @@ void CBasePlayback::halt(int code, ErrorCode error, bool prompt)
             m_core->smartRaised = false;
         }
         m_core->playback.stop();
+        m_core->withdrawCondoraView();
     }
     {
         const std::lock_guard lock(m_core->mutex);
@@ -1324,6 +1422,107 @@ bool CBasePlayback::DisplayOnAnotherWindow(int index, WId window, bool show)
         return Fail(kNotPreviewing);
     if (show && m_core->playback.isStarted())
         m_core->showOnOtherWindows();
+    return true;
+}
+
+void CBasePlayback::setDeviceIsCondora(bool condora)
+{
+    const std::lock_guard lock(m_core->mutex);
+    m_core->condora = condora;
+}
+
+void CBasePlayback::SetCondoraPlayBackParam(const ovixzentor::ICamera::CondoraPlayBackStruct& record)
+{
+    const std::lock_guard lock(m_core->mutex);
+    m_core->condoraRecord = record;
+}
+
+ovixzentor::ICamera::CondoraPlayBackStruct CBasePlayback::GetCondoraPlayBackParam() const
+{
+    const std::lock_guard lock(m_core->mutex);
+    return m_core->condoraRecord;
+}
+
+bool CBasePlayback::ReisterPlaybackThermometricDataFun(long port, PlaybackThermometricDataFun callback, void* user)
+{
+    if (!callback) {
+        m_core->thermometry.reset();
+        return true;
+    }
+    if (!IsPlaybacking())
+        return Fail(kNotPreviewing);
+    if (port != m_core->port)
+        return Fail(kInvalidParameter);
+    if (!measuresTemperatures())
+        return Fail(kNotSupported);
+    m_core->thermometry.reset();
+    m_core->thermometry = std::make_unique<CPlaybackThermometryFeed>(
+        port, callback, user, [core = m_core.get()] { return core->temperatureTime(); });
+    return true;
+}
+
+bool CBasePlayback::measuresTemperatures() const
+{
+    std::string guid;
+    int channel = 0;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        guid = m_core->deviceGuid;
+        channel = m_core->channel;
+    }
+    const auto device = devices::CDeviceRegistry::Instance()->find(guid);
+    const devices::ChannelSpec* spec = device ? device->channel(channel) : nullptr;
+    return spec && spec->isThermal;
+}
+
+void CBasePlayback::OpenShowRegion()
+{
+    std::string guid;
+    int channel = 0;
+    {
+        const std::lock_guard lock(m_core->mutex);
+        guid = m_core->deviceGuid;
+        channel = m_core->channel;
+    }
+    std::vector<QRectF> areas;
+    const auto device = devices::CDeviceRegistry::Instance()->find(guid);
+    if (const devices::ChannelSpec* spec = device ? device->channel(channel) : nullptr) {
+        for (const devices::PictureMark& mark : devices::pictureMarks(*spec)) {
+            if (mark.kind == devices::MarkKind::TemperatureRegion)
+                areas.push_back(mark.area);
+        }
+    }
+    {
+        const std::lock_guard lock(m_core->mutex);
+        m_core->temperatureRegions = std::move(areas);
+    }
+    m_core->playback.refresh();
+}
+
+void CBasePlayback::CloseShowRegion()
+{
+    {
+        const std::lock_guard lock(m_core->mutex);
+        m_core->temperatureRegions.clear();
+    }
+    m_core->playback.refresh();
+}
+
+bool CBasePlayback::GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const
+{
+    if (!IsPlaybacking())
+        return Fail(kNotPreviewing);
+    if (width <= 0 || height <= 0 || x < 0 || x > 1 || y < 0 || y > 1)
+        return Fail(kInvalidParameter);
+    const std::optional<double> seconds = m_core->temperatureTime();
+    if (!seconds)
+        return Fail(kNotSupported);
+    data = {};
+    // Kept to a tenth of a degree, as the camera measures.
+    data.current = static_cast<float>(std::round(devices::sceneCelsius({x, y}, *seconds) * kTenths) / kTenths);
+    data.unit = AvBridge::TemperatureData::Celsius;
+    data.ruleType = AvBridge::TemperatureData::PointRule;
+    data.show = 1;
     return true;
 }
 

@@ -4,9 +4,12 @@
 #include "PlaybackFile.h"
 #include "PlaybackObserver.h"
 #include "PlaybackParams.h"
+#include "PlaybackThermometry.h"
 
 #include <AvBridge/Sharp.h>
 #include <AvBridge/SnapshotType.h>
+#include <AvBridge/TemperatureData.h>
+#include <ovixzentor/ICamera.h>
 
 #include <qwindowdefs.h>
 
@@ -170,6 +173,29 @@ public:
     /// that window away. Refused while nothing plays or is being started.
     bool DisplayOnAnotherWindow(int index, WId window, bool show);
 
+    // The panoramic view of a camera that links to a panoramic device. A start of such a camera, or one whose param
+    // says that it has panoramic support, offers the view of its picture to `AvBridge::CCondoraCtrl` under its port
+    // once it plays, and opens with the view where the record says, when the record says that it was shown.
+
+    void setDeviceIsCondora(bool condora);
+    /// Kept for the next start; what plays now keeps its view.
+    void SetCondoraPlayBackParam(const ovixzentor::ICamera::CondoraPlayBackStruct& record);
+    ovixzentor::ICamera::CondoraPlayBackStruct GetCondoraPlayBackParam() const;
+
+    // Thermometry, for a thermal camera's records.
+
+    /// Hands the temperatures that the record shown holds to the callback, five times a second, on a thread of
+    /// the playback's own, until a null callback comes. Refused for a port that is not the playback's and for a
+    /// camera that measures nothing. When it returns, a callback that it replaced is not running and is never
+    /// called again. Not for the callback.
+    bool ReisterPlaybackThermometricDataFun(long port, PlaybackThermometricDataFun callback, void* user);
+    /// Outlines the areas that the camera measures over the pictures of records that hold temperatures.
+    void OpenShowRegion();
+    void CloseShowRegion();
+    /// The temperature that the record shown holds for that place of the picture, in fractions of it; the size is
+    /// the picture's as the caller sees it. Refused while nothing shows, and for a record without temperatures.
+    bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
+
 protected:
     /// Playbacks made with the same pace play in step.
     explicit CBasePlayback(std::shared_ptr<media::PlaybackPace> pace);
@@ -180,6 +206,8 @@ private:
     /// Stops what plays or is being started, and reports that with the code.
     void halt(int code, Bedrock::Error::ErrorCode error, bool prompt);
     bool snapshot(const std::string& path, bool bitmap);
+    /// Whether the camera bound measures temperatures.
+    bool measuresTemperatures() const;
 
     const std::shared_ptr<Core> m_core;
     PlaybackParam m_param;

@@ -204,7 +204,8 @@ Record CGeneratedRecords::recordAt(std::time_t begin) const
                   {},
                   NoTarget,
                   m_folder + '/' + recordFileName(begin),
-                  m_channel.networkStorage};
+                  m_channel.networkStorage,
+                  m_channel.isThermal};
 
     unsigned share = dice % kPerMille;
     for (const TypeShare& row : kTypeShares) {

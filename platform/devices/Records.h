@@ -45,6 +45,9 @@ struct Record {
     std::string path;
     /// Kept on the network storage of the recorder, and read from there.
     bool networkStorage = false;
+    /// A thermal camera's record holds, beside each picture, the temperatures that its device's rules measured
+    /// then (`deviceRules`, `measure`) and the temperature of each place of the scene (`sceneCelsius`).
+    bool temperatures = false;
 };
 
 struct RecordQuery {

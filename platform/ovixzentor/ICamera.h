@@ -3,6 +3,8 @@
 
 #include <ovixzentor/IElement.h>
 
+#include <cstdint>
+
 namespace ovixzentor {
 
 class IPTZInfo;
@@ -10,6 +12,15 @@ class IPTZInfo;
 // Getters return copies. A setter that returns false has changed nothing.
 class ICamera : public IElement {
 public:
+    /// Where the view of a panoramic camera's playback was left: whether it was shown, then its turn to the side,
+    /// its turn up or down and its zoom, as sums of the moves that brought it there.
+    struct CondoraPlayBackStruct {
+        int32_t iActive = 0;
+        float fHorizontal = 0;
+        float fVertical = 0;
+        float fZoom = 0;
+    };
+
     virtual CameraDeviceData getCameraDeviceData() const = 0;
     virtual CameraChannelData getCameraChannelData() const = 0;
     virtual CameraAbility getAbility() const = 0;
@@ -37,6 +48,12 @@ public:
 
     // May be null.
     virtual IPTZInfo* getPTZInfo() = 0;
+
+    // Kept from one playback to the next, and from one run of the host to the next.
+    virtual CondoraPlayBackStruct getCondoraPlayBackParam() const = 0;
+    virtual bool setCondoraPlayBackParam(const CondoraPlayBackStruct& record) = 0;
 };
+
+static_assert(sizeof(ICamera::CondoraPlayBackStruct) == 16, "the panoramic view's record");
 
 } // namespace ovixzentor

@@ -37,6 +37,7 @@ TEST(Site, KeepsWhatThePluginChangedForTheNextRun)
         EXPECT_TRUE(gate.setStreamType(Stream::ThirdStream));
         EXPECT_FALSE(gate.setStreamType(Stream::StoredStream));
         EXPECT_TRUE(gate.setDoorInfo({"group", "door", "Doors", "Side door", "group", "Doors"}));
+        EXPECT_TRUE(gate.setCondoraPlayBackParam({1, 0.1f, -12.566370f, 0.3f}));
         EXPECT_TRUE(site.groupManager()->renameElement(gate.getGroupGUID(), guid, "O'Neill's"));
         EXPECT_TRUE(site.groupManager()->renameGroup(gate.getGroupGUID(), "Court"));
         EXPECT_TRUE(site.videoSystemConfig()->set(host::VideoSetting::ViewScale, IVideoSystemConfig::Scale16To9));
@@ -51,6 +52,12 @@ TEST(Site, KeepsWhatThePluginChangedForTheNextRun)
     EXPECT_EQ(gate.getStreamParam().streamType, Stream::ThirdStream);
     EXPECT_EQ(gate.getDoorInfo().doorGuid, "door");
     EXPECT_EQ(gate.getDoorInfo().doorDeviceName, "Doors");
+    const ICamera::CondoraPlayBackStruct view = gate.getCondoraPlayBackParam();
+    EXPECT_EQ(view.iActive, 1);
+    EXPECT_EQ(view.fHorizontal, 0.1f) << "exactly";
+    EXPECT_EQ(view.fVertical, -12.566370f);
+    EXPECT_EQ(view.fZoom, 0.3f);
+    EXPECT_EQ(site.camera("Dock").getCondoraPlayBackParam().iActive, 0);
     EXPECT_EQ(site.camera("Dock").getStreamParam().streamType, Stream::MainStream);
     EXPECT_EQ(site.videoSystemConfig()->getViewScale(), IVideoSystemConfig::Scale16To9);
 

@@ -1,9 +1,14 @@
 // A camera whose device is reached only through the cloud: its search opens a session, and its records play only in
 // an open one.
+#include "RecorderFaults.h"
 #include "ReplayFixture.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <ReplayCore/Downloader.h>
 #include <media/playback/PlaybackClock.h>
+#include <ovixzentor/ILocalDataManager.h>
+
+#include <QDir>
 
 using namespace Bedrock::Error;
 using namespace ReplayCore;
@@ -178,6 +183,63 @@ TEST_F(CloudPlayback, ARecordAskedForAfterTheSessionEndedIsRefused)
     // The records next to the one that plays were fetched while the session was open; the last one was not.
     ASSERT_TRUE(playback.SetPlaybackTime(files.back()->GetFileBegTime()));
     EXPECT_EQ(errorOf(heard.next(PlaybackFailed)), kCloudSessionEnded);
+}
+
+TEST_F(CloudPlayback, WhenTheCloudEndsTheSessionADownloadInItFailsWithTheReasonAndLeavesNoFile)
+{
+    const std::vector<CPlaybackFile*> files = search();
+    ASSERT_FALSE(files.empty());
+    devices::CRecordStore& records = site.device("Boathouse").features(camera().getChannelNo())->records;
+    const auto faults = std::make_shared<RecorderFaults>(records.state().source);
+    records.keep(faults);
+    faults->stallFetches(true);
+
+    CDownloaderCamera downloader;
+    Heard<CDownloaderObserver> downloadHeard;
+    downloader.RegisterObserver(&downloadHeard);
+    ASSERT_TRUE(downloader.SetParams(&camera(), false, ovixzentor::IVideoSystemConfig::NativeRecord,
+                                     site.localDataManager().get(), false));
+    downloader.setLumoSession(searcher.GetLumoSession());
+    const std::string name = "cloud-session-ends";
+    ASSERT_TRUE(
+        downloader.StartDownloadByTime(files, files.front()->GetFileBegTime(), files.back()->GetFileEndTime(), name));
+    ASSERT_TRUE(faults->waitUntilStalled(true)) << "the download waits for its first record";
+
+    cloud().endAll(kCloudSessionEnded);
+    const CSearchObserver::Param ended = searchHeard.next(LumoSearchFailed);
+    // What the download task hands on from the search.
+    downloader.LumoPlayCallback(CBasePlayback::kLumoFailed, ended.errorModule, ended.errorCode);
+    EXPECT_EQ(errorOf(downloadHeard.next(DownloadFailed)), kCloudSessionEnded);
+    EXPECT_FALSE(downloader.IsDownload());
+
+    faults->letGo();
+    downloader.SyncUnregisterObserver(&downloadHeard);
+    EXPECT_EQ(downloadHeard.count(DownloadFileFinished), 0U);
+    EXPECT_EQ(downloadHeard.count(DownloadFailed), 1U) << "told once";
+    const QDir folder(QString::fromStdString(site.localDataManager()->getVideoSystemConfig()->getDownloadPath()));
+    EXPECT_TRUE(folder.entryList({QString::fromStdString(name) + "*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(CloudPlayback, ACloudReportThatIsNoFailureLeavesTheDownloadAlone)
+{
+    const std::vector<CPlaybackFile*> files = search();
+    ASSERT_FALSE(files.empty());
+    CDownloaderCamera downloader;
+    ASSERT_TRUE(downloader.SetParams(&camera(), false, ovixzentor::IVideoSystemConfig::NativeRecord,
+                                     site.localDataManager().get(), false));
+    downloader.setLumoSession(searcher.GetLumoSession());
+    devices::CRecordStore& records = site.device("Boathouse").features(camera().getChannelNo())->records;
+    const auto faults = std::make_shared<RecorderFaults>(records.state().source);
+    records.keep(faults);
+    faults->stallFetches(true);
+    ASSERT_TRUE(downloader.StartDownloadByTime(files, files.front()->GetFileBegTime(), files.front()->GetFileEndTime(),
+                                               "cloud-session-opened"));
+    ASSERT_TRUE(faults->waitUntilStalled(true));
+    downloader.LumoPlayCallback(CBasePlayback::kLumoOpened, 0, 0);
+    downloader.LumoPlayCallback(CBasePlayback::kLumoClosed, 0, 0);
+    EXPECT_TRUE(downloader.IsDownload());
+    faults->letGo();
+    downloader.StopDownload(false, kClientModule, 0);
 }
 
 TEST_F(CloudPlayback, ADirectDeviceAsksForNoSession)

@@ -16,6 +16,7 @@
 #include <ReplayCore/PlaybackCamera.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
+#include <ovixzentor/ICamera.h>
 #include <ovixzentor/IElement.h>
 #include <ovixzentor/Records.h>
 #include <playwindow/logical/LocalFiles/WrittenFiles.h>
@@ -148,7 +149,15 @@ public:
     uint16_t GetVolume() const;
     bool IsOpenSound() const;
     void SetTemperatureShown(bool shown);
+    /// The temperature at that place of the picture, in fractions of it, as the record shown holds it.
+    bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
+    /// 0 leaves the panoramic view, 1 enters it, kCondoraFromCamera takes up what the camera kept.
     void SetCondoraState(int state);
+    static constexpr int kCondoraFromCamera = -1;
+    /// Where the panoramic view is, for the player of a panoramic device's camera; false for other cameras.
+    bool SetCondoraPlayBackParam(const ovixzentor::ICamera::CondoraPlayBackStruct& record);
+    /// 1 when the camera links to a panoramic device.
+    int GetPanoramicSupport() const { return m_iPanoramicSupport; }
     bool DisplayOnAnotherWindow(unsigned int index, QWidget* widget);
     void StopDisplayOnAnotherWindow();
     bool GetPictureSize(unsigned& width, unsigned& height);
@@ -272,6 +281,10 @@ private:
     bool snapshot(bool notify, QWidget* parent, bool bitmap, bool byType, AvBridge::SnapshotType type);
     /// Sets a state of the actions; the sound's also tells the windows whether sound may be switched on.
     void SetUIState(int id, bool value);
+    /// Reads the panoramic view that the camera kept, for the menu, the player and the surface.
+    void takeUpCondoraView();
+    /// On a thread of the player's.
+    static void thermometricDataArrived(long port, ReplayCore::PlaybackAdditionData* data, void* user);
 
     QPointer<QObject> m_pPlaybackDelegate;
     std::unique_ptr<ReplayCore::CPlaybackCamera> m_pPlayback;

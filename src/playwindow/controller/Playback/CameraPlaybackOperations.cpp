@@ -14,6 +14,8 @@
 #include <ScreenModelKit/SystemStatusMonitor.h>
 #include <UtilityKit/UserDataPath.h>
 #include <ovixzentor/ICamera.h>
+#include <ovixzentor/IGroupManager.h>
+#include <playwindow/logical/PlayWindowContext.h>
 
 namespace OvixPlayWindow {
 
@@ -84,8 +86,11 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
         m_uSavedVolume = 0;
     }
     // Whether the camera links to a panoramic device was asked of the device on a worker when it was bound.
-    if (m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice)
+    const bool panoramicDevice = m_deviceParam.deviceType == ovixzentor::Device::PanoramicDevice;
+    m_pPlayback->setDeviceIsCondora(panoramicDevice);
+    if (panoramicDevice)
         m_iPanoramicSupport = 1;
+    takeUpCondoraView();
     // The device of a camera reached through the cloud hands out its records only in the session of their search.
     m_bLumoPlayback = m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud;
     m_pPlayback->SetLumoSession(m_bLumoPlayback ? m_strLumoSession : std::string());
@@ -419,20 +424,79 @@ bool CBaseCameraPlaybackController::IsOpenSound() const
 void CBaseCameraPlaybackController::SetTemperatureShown(bool shown)
 {
     m_bTemperatureShown = shown;
-    if (!shown && m_pThermometricData)
-        m_pThermometricData->ResetThermometricData();
+    if (m_pPlayback && m_pThermometricData) {
+        if (shown) {
+            m_pPlayback->ReisterPlaybackThermometricDataFun(m_pPlayback->GetPort(), &thermometricDataArrived,
+                                                            m_pThermometricData.get());
+            m_pPlayback->OpenShowRegion();
+        } else {
+            m_pThermometricData->ResetThermometricData();
+            m_pPlayback->CloseShowRegion();
+            m_pPlayback->ReisterPlaybackThermometricDataFun(m_pPlayback->GetPort(), nullptr, nullptr);
+        }
+    }
     if (IPlaybackMenu* menu = GetPlaybackMenu())
         menu->SetTemperatureActionState(shown);
+}
+
+void CBaseCameraPlaybackController::thermometricDataArrived(long /*port*/, ReplayCore::PlaybackAdditionData* data,
+                                                            void* user)
+{
+    if (!data || !user || !data->pData)
+        return;
+    static_cast<CPlaybackThermometricData*>(user)->SetThermometricData(reinterpret_cast<const uint8_t*>(data->pData),
+                                                                       CPlaybackThermometricData::kFrameBytes);
+}
+
+bool CBaseCameraPlaybackController::GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x,
+                                                       float y) const
+{
+    return m_pPlayback && m_pPlayback->GetTemperatureData(data, width, height, x, y);
 }
 
 void CBaseCameraPlaybackController::SetCondoraState(int state)
 {
     IPlaybackMenu* menu = GetPlaybackMenu();
-    if (!menu || (state != 0 && state != 1))
+    if (!menu)
+        return;
+    if (state == kCondoraFromCamera) {
+        takeUpCondoraView();
+        return;
+    }
+    if (state != 0 && state != 1)
         return;
     m_bCondoraState = state == 1;
     menu->SetCondoraViewActionState(m_bCondoraState);
     emit SignalCondoraStateChanged(m_bCondoraState);
+}
+
+void CBaseCameraPlaybackController::takeUpCondoraView()
+{
+    IPlaybackMenu* menu = GetPlaybackMenu();
+    ovixzentor::IGroupManager* groups = CPlayWindowContext::Instance()->GetGroupManager();
+    if (!menu || !groups)
+        return;
+    // A fresh copy, as the camera keeps the record for the next playback.
+    const std::shared_ptr<ovixzentor::IElement> copy =
+        groups->CreateElementCopy(m_cameraParam.strGroupGUID, m_cameraParam.strGUID);
+    const auto* camera = copy && copy->getElementType() == ovixzentor::IElement::Camera
+                             ? dynamic_cast<const ovixzentor::ICamera*>(copy.get())
+                             : nullptr;
+    const ovixzentor::ICamera::CondoraPlayBackStruct record =
+        camera ? camera->getCondoraPlayBackParam() : ovixzentor::ICamera::CondoraPlayBackStruct();
+    m_bCondoraState = record.iActive != 0;
+    menu->SetCondoraViewActionState(m_bCondoraState);
+    if (m_pPlayback)
+        m_pPlayback->SetCondoraPlayBackParam(record);
+    emit signalCondoraStateFromDev(m_bCondoraState);
+}
+
+bool CBaseCameraPlaybackController::SetCondoraPlayBackParam(const ovixzentor::ICamera::CondoraPlayBackStruct& record)
+{
+    if (!m_pPlayback || !m_pElement || m_deviceParam.deviceType != ovixzentor::Device::PanoramicDevice)
+        return false;
+    m_pPlayback->SetCondoraPlayBackParam(record);
+    return true;
 }
 
 // Extra windows

@@ -3,7 +3,11 @@
 #include "BasePlaybackDisplayWnd.h"
 
 #include <OvixGUIToolkit/widgets/ToolTip.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/IGroupManager.h>
 #include <playwindow/controller/Playback/CameraPlaybackController.h>
+#include <playwindow/logical/PlayWindowContext.h>
 
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -95,6 +99,10 @@ void CBasePlaybackDisplayWnd::OnPlaybackCondoraStateChanged(bool bState)
 void CBasePlaybackDisplayWnd::onChangeCondoraIsExpand(bool bState)
 {
     m_bCondoraExpanded = bState;
+    // The player opened the view where the camera's record left it, and the moves from here add to that record.
+    CBaseCameraPlaybackController* controller = cameraController();
+    if (bState && controller && controller->GetPlayback())
+        m_condoraView = controller->GetPlayback()->GetCondoraPlayBackParam();
 }
 
 // The panoramic view
@@ -108,7 +116,6 @@ struct CondoraCommand {
     int32_t values[4] = {0, 1, 0, 1};
 };
 static_assert(sizeof(CondoraCommand) == 20, "the linkage's parameter");
-constexpr int kCondoraViewCommand = 1177;
 
 } // namespace
 
@@ -118,7 +125,7 @@ void CBasePlaybackDisplayWnd::OpenCondoraView()
         return;
     CondoraCommand command;
     command.bEnter = 1;
-    m_bCondoraExpanded = HandleCondoraView(kCondoraViewCommand, &command);
+    m_bCondoraExpanded = HandleCondoraView(AvBridge::kCondoraViewCommand, &command);
 }
 
 void CBasePlaybackDisplayWnd::CloseCondoraView()
@@ -126,7 +133,7 @@ void CBasePlaybackDisplayWnd::CloseCondoraView()
     if (!cameraController())
         return;
     const CondoraCommand command;
-    if (HandleCondoraView(kCondoraViewCommand, &command)) {
+    if (HandleCondoraView(AvBridge::kCondoraViewCommand, &command)) {
         m_bCondoraExpanded = false;
         m_bDragging = false;
     } else {
@@ -134,16 +141,68 @@ void CBasePlaybackDisplayWnd::CloseCondoraView()
     }
 }
 
-bool CBasePlaybackDisplayWnd::HandleCondoraView(int /*iCommand*/, const void* /*pParam*/)
+bool CBasePlaybackDisplayWnd::HandleCondoraView(int iCommand, const void* pParam)
 {
-    // The linkage that turns a panoramic camera's picture into its view is not built; without it the view cannot
-    // be entered or left.
-    return false;
+    CBaseCameraPlaybackController* controller = cameraController();
+    if (!controller || controller->GetPanoramicSupport() == 0 || !controller->IsPlaybacking() || !pParam)
+        return false;
+    const ovixzentor::ElementParam camera = controller->GetCameraParam();
+    const int port = controller->GetPort();
+    const bool entering = static_cast<const CondoraCommand*>(pParam)->bEnter != 0;
+    const bool set = m_pCondora->CondoraSetParam(port, iCommand, pParam);
+    if (!set && entering)
+        showLinkageError(camera, tr("SwitchingToPanoramicViewFailed"));
+
+    ovixzentor::IGroupManager* groups = CPlayWindowContext::Instance()->GetGroupManager();
+    if (!groups)
+        return false;
+    const std::shared_ptr<ovixzentor::IElement> copy = groups->CreateElementCopy(camera.strGroupGUID, camera.strGUID);
+    auto* kept = copy && copy->getElementType() == ovixzentor::IElement::Camera
+                     ? dynamic_cast<ovixzentor::ICamera*>(copy.get())
+                     : nullptr;
+    ovixzentor::ICamera::CondoraPlayBackStruct record;
+    // A view that could not be entered is not kept as shown, or the next playback would open it.
+    if (kept && set) {
+        record = kept->getCondoraPlayBackParam();
+        record.iActive = entering ? 1 : 0;
+        kept->setCondoraPlayBackParam(record);
+        controller->SetCondoraPlayBackParam(record);
+    }
+    if (entering && set) {
+        // Back to where the camera's view was left, from where the moves go on.
+        m_condoraView = record;
+        const AvBridge::CondoraMove back{record.fHorizontal, record.fVertical, 0, record.fZoom};
+        AvBridge::CondoraTransform transform;
+        transform.pMove = &back;
+        m_pCondora->CondoraRotate(port, transform);
+    }
+    return set;
 }
 
-void CBasePlaybackDisplayWnd::UpdateCondoraView(const float* /*movement*/)
+void CBasePlaybackDisplayWnd::UpdateCondoraView(const float movement[4])
 {
-    // Nothing moves without the linkage, as above.
+    CBaseCameraPlaybackController* controller = cameraController();
+    if (!controller || !m_bCondoraExpanded || controller->GetPanoramicSupport() == 0 || !controller->IsPlaybacking())
+        return;
+    const ovixzentor::ElementParam camera = controller->GetCameraParam();
+    const AvBridge::CondoraMove move{movement[0], movement[1], movement[2], movement[3]};
+    AvBridge::CondoraTransform transform;
+    transform.pMove = &move;
+    // The record keeps its values when the move fails.
+    ovixzentor::ICamera::CondoraPlayBackStruct moved = m_condoraView;
+    if (m_pCondora->CondoraLinkage(moved, controller->GetPort(), camera, transform, false)) {
+        m_condoraView = moved;
+        controller->SetCondoraPlayBackParam(m_condoraView);
+    } else {
+        showLinkageError(camera, tr("MovingTheViewFailed"));
+    }
+}
+
+void CBasePlaybackDisplayWnd::showLinkageError(const ovixzentor::ElementParam& camera, const QString& headline)
+{
+    ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(
+        ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfo(),
+        {QString::fromStdString(camera.strName), QString::fromStdString(camera.strGUID)}, headline, window());
 }
 
 // Input
@@ -212,20 +271,41 @@ void CBasePlaybackDisplayWnd::readTemperature(CBaseCameraPlaybackController& con
     m_bTemperatureShown = controller.IsTemperatureShown();
     if (!m_bTemperatureShown)
         return;
-    // The player gives no reading of a single point, so only the rules are read.
+    AvBridge::TemperatureData point;
+    if (controller.GetTemperatureData(point, width, height, static_cast<float>(position.x()) / width,
+                                      static_cast<float>(position.y()) / height)) {
+        if (point.show == 0) {
+            OvixGUIToolkit::CToolTip::HideText();
+            return;
+        }
+        PlaybackRuleTemperature reading;
+        reading.maximum = point.maximum;
+        reading.minimum = point.minimum;
+        reading.average = point.average;
+        reading.difference = point.difference;
+        reading.current = point.current;
+        reading.unit = point.unit;
+        reading.ruleType = point.ruleType;
+        showReadout(TemperatureText(reading), position);
+        return;
+    }
     for (auto rule = rules.cbegin(); rule != rules.cend(); ++rule) {
         if (!clickableArea(rule.value()).containsPoint(position, Qt::WindingFill)) {
             OvixGUIToolkit::CToolTip::HideText();
             continue;
         }
         const PlaybackRuleTemperature reading = m_pThermometricData->GetRuleTemperature(rule.key());
-        if (!reading.invalid) {
-            m_strReadout = TemperatureText(reading);
-            m_readoutAt = mapToGlobal(position);
-            OvixGUIToolkit::CToolTip::ShowText(m_readoutAt, m_strReadout, this);
-        }
+        if (!reading.invalid)
+            showReadout(TemperatureText(reading), position);
         break;
     }
+}
+
+void CBasePlaybackDisplayWnd::showReadout(const QString& text, const QPoint& position)
+{
+    m_strReadout = text;
+    m_readoutAt = mapToGlobal(position);
+    OvixGUIToolkit::CToolTip::ShowText(m_readoutAt, m_strReadout, this);
 }
 
 void CBasePlaybackDisplayWnd::mouseMoveEvent(QMouseEvent* event)

@@ -51,7 +51,7 @@ void present(QWidget& dialog)
 } // namespace
 
 CBasePlaybackDisplayWnd::CBasePlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* parent)
-    : CBasePlayDisplayWnd(parent)
+    : CBasePlayDisplayWnd(parent), m_pCondora(new CCondoraController(this))
 {
     SetPlaybackMenu(pMenu);
     AddDrawDelegate(new CDigitalZoomDelegate(this));

@@ -7,6 +7,9 @@
 #include "PlaybackEditTag.h"
 #include "PlaybackMenuManager.h"
 
+#include <ovixzentor/ICamera.h>
+#include <playwindow/ui/LiveView/CondoraController.h>
+
 #include <QPoint>
 #include <QPointer>
 
@@ -44,15 +47,6 @@ class CBasePlaybackDisplayWnd : public CBasePlayDisplayWnd {
     Q_OBJECT
 
 public:
-    /// The host's record of a panoramic camera's view in playback: whether it is on, then where it looks.
-    struct CondoraView {
-        int32_t iActive = 0;
-        float fHorizontal = 0;
-        float fVertical = 0;
-        float fZoom = 0;
-    };
-    static_assert(sizeof(CondoraView) == 16, "the host's panoramic record");
-
     CBasePlaybackDisplayWnd(CPlaybackMenuManager* pMenu, QWidget* parent);
     ~CBasePlaybackDisplayWnd() override;
 
@@ -68,12 +62,15 @@ public:
     /// device keeps that right for the user and the channel. Asks the device on this thread.
     bool IsSupportPlaybackPrivacy() const;
 
-    // The panoramic view of a panoramic camera in playback. The linkage with the camera's lens is not built, so
-    // entering it fails and the view does not move.
+    // The panoramic view of a panoramic camera's playback, which the camera keeps for the next playback.
     void OpenCondoraView();
     void CloseCondoraView();
+    /// Enters or leaves the view, as the parameter of the linkage's command says.
     bool HandleCondoraView(int iCommand, const void* pParam);
+    /// A turn to the side, a turn up or down, a value that is not used, and a zoom step.
     void UpdateCondoraView(const float movement[4]);
+    /// Where the view was last moved to.
+    ovixzentor::ICamera::CondoraPlayBackStruct GetCondoraView() const { return m_condoraView; }
 
     /// The readout's text of a reading, a line for each temperature.
     static QString TemperatureText(const PlaybackRuleTemperature& reading);
@@ -120,6 +117,8 @@ private:
     void mailCapture(CBaseCameraPlaybackController& controller);
     void togglePrivacy(CBaseCameraPlaybackController& controller);
     void readTemperature(CBaseCameraPlaybackController& controller, const QPoint& position);
+    void showReadout(const QString& text, const QPoint& position);
+    void showLinkageError(const ovixzentor::ElementParam& camera, const QString& headline);
     /// Asks the operator to name a custom capture.
     void nameSnapshot(const QString& path);
 
@@ -134,7 +133,8 @@ private:
     QPoint m_currentDragPoint;
     OvixGUIToolkit::CPrintCaptureDialog* m_pPrintDialog = nullptr;
     ScreenModelKit::CSendEmailDlg* m_pEmailDialog = nullptr;
-    CondoraView m_condoraView;
+    ovixzentor::ICamera::CondoraPlayBackStruct m_condoraView;
+    CCondoraController* const m_pCondora;
     /// The readout shown at the press, shown again as the button comes up; empty when there is none.
     QString m_strReadout;
     QPoint m_readoutAt;
