@@ -1,6 +1,6 @@
 // A camera whose device is reached only through the cloud: its search opens a session, and its records play only in
 // an open one.
-#include "RecorderFaults.h"
+#include <support/RecorderFaults.h>
 #include "ReplayFixture.h"
 
 #include <Bedrock/ErrorPairs.h>

@@ -2,7 +2,7 @@
 // zoomed by the wheel, and kept with the camera, so that its next playback opens where the view was left.
 #include "../../controller/Playback/PlaybackFixture.h"
 
-#include "../../../platform/ReplayCore/RecorderFaults.h"
+#include <support/RecorderFaults.h>
 #include "DrawingSupport.h"
 
 #include <AvBridge/CondoraCtrl.h>
