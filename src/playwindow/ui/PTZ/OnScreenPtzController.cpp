@@ -252,6 +252,7 @@ void COnScreenPtzController::SetPTZControlWnd(CPTZControlWnd* panel)
     if (!panel)
         return;
     m_panelConnections = {
+        connect(panel, &CPTZControlWnd::SignalPTZWndClosed, this, &COnScreenPtzController::OnPTZCtrlWndClose),
         connect(panel, &CPTZControlWnd::SignalOpen3DPos, this, &COnScreenPtzController::On3DPositionChange),
         connect(panel, &CPTZControlWnd::SignalOpenManualTrack, this, &COnScreenPtzController::OnManualTrackChange),
         connect(panel, &CPTZControlWnd::signalOpenManualPersonTrack, this,

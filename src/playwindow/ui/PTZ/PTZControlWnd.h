@@ -114,7 +114,7 @@ public:
     bool IsRegionalFocusSelected() const { return m_bRegionalFocusSelected; }
     void SetLinkageStatus(bool bOn);
     int GetLinkageStatus() const;
-    /// Does nothing: the window's fisheye view keeps its own auto scan.
+    /// In fisheye mode the disc shows whether the selected dewarped view turns by itself.
     void RestoreFishEyePTZ(bool bAutoScan);
     void StepSpeed(bool bFaster);
     int Speed() const;
@@ -212,6 +212,8 @@ signals:
     void SignalOpenRegionalFocus(bool bOpen);
     void SignalOpenManualTrack(bool bOpen);
     void signalOpenManualPersonTrack(bool bOpen);
+    /// The expanded panel was folded up.
+    void SignalPTZWndClosed();
     void ClosePresetDlg();
     void SignalNeedGetAbilityFromDevice();
     void SignalUpdateAbility();
