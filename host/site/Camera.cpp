@@ -224,4 +224,16 @@ bool CCamera::storeNumber(const char* name, int value)
     return m_store->store(m_guid, {{name, std::to_string(value)}});
 }
 
+ovixzentor::ICamera::CondoraPlayBackStruct CCamera::getCondoraPlayBackParam() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_condoraPlayBack;
+}
+
+void CCamera::setCondoraPlayBackParam(const CondoraPlayBackStruct& record)
+{
+    const std::lock_guard lock(m_mutex);
+    m_condoraPlayBack = record;
+}
+
 } // namespace host

@@ -52,6 +52,8 @@ public:
     ovixzentor::CameraDoorInfo getDoorInfo() const override;
     bool setDoorInfo(const ovixzentor::CameraDoorInfo& door) override;
     ovixzentor::IPTZInfo* getPTZInfo() override { return &m_ptzInfo; }
+    CondoraPlayBackStruct getCondoraPlayBackParam() const override;
+    void setCondoraPlayBackParam(const CondoraPlayBackStruct& record) override;
 
     void registerObserver(ovixzentor::IElementObserver* observer) const override { m_observers.add(observer); }
     void unregisterObserver(ovixzentor::IElementObserver* observer) const override { m_observers.remove(observer); }
@@ -74,6 +76,7 @@ private:
     mutable std::mutex m_mutex;
     CameraRecords m_records;
     int m_playedStreamType = ovixzentor::Stream::NoStream;
+    CondoraPlayBackStruct m_condoraPlayBack;
     CElementObservers m_observers;
 };
 

@@ -3,6 +3,8 @@
 
 #include <ovixzentor/IElement.h>
 
+#include <cstdint>
+
 namespace ovixzentor {
 
 class IPTZInfo;
@@ -37,6 +39,17 @@ public:
 
     // May be null.
     virtual IPTZInfo* getPTZInfo() = 0;
+
+    // Where the panoramic view of the camera's records was left: whether it is on, then how far it is turned across
+    // and down and how far it is zoomed, each added up from the steps that moved it.
+    struct CondoraPlayBackStruct {
+        int32_t iActive = 0;
+        float fHorizontal = 0;
+        float fVertical = 0;
+        float fZoom = 0;
+    };
+    virtual CondoraPlayBackStruct getCondoraPlayBackParam() const = 0;
+    virtual void setCondoraPlayBackParam(const CondoraPlayBackStruct& record) = 0;
 };
 
 } // namespace ovixzentor

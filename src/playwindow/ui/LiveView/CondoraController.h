@@ -3,6 +3,8 @@
 #pragma once
 
 #include <AvBridge/CondoraCtrl.h>
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/Records.h>
 
 #include <QObject>
 
@@ -14,7 +16,7 @@ class CCondoraController : public QObject {
 public:
     explicit CCondoraController(QObject* parent = nullptr) : QObject(parent) {}
 
-    /// The port is the player's, of the window's running preview.
+    /// The port is the player's, of the window's running preview or playback.
     bool CondoraRotate(int port, const AvBridge::CondoraTransform& transform)
     {
         return m_condora.CondoraRotate(port, transform);
@@ -23,6 +25,12 @@ public:
     {
         return m_condora.CondoraSetParam(port, command, value);
     }
+
+    /// Moves the view of a playback and, unless `rotateOnly`, adds the step to `record`, where the view of the
+    /// element's camera now stands, and hands the camera a copy. The result is the rotation's.
+    bool CondoraLinkage(ovixzentor::ICamera::CondoraPlayBackStruct& record, int port,
+                        const ovixzentor::ElementParam& element, const AvBridge::CondoraTransform& transform,
+                        bool rotateOnly);
 
 private:
     AvBridge::CCondoraCtrl m_condora;
