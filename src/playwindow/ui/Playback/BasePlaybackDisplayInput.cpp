@@ -136,8 +136,8 @@ void CBasePlaybackDisplayWnd::CloseCondoraView()
 
 bool CBasePlaybackDisplayWnd::HandleCondoraView(int /*iCommand*/, const void* /*pParam*/)
 {
-    // The linkage that turns a panoramic camera's picture into its view is not built; without it the view cannot
-    // be entered or left.
+    // A playback's player has no movable view of a panoramic picture yet: the linkage knows only the ports of live
+    // previews, so the view cannot be entered or left here.
     return false;
 }
 
