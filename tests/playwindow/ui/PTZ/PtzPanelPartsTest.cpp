@@ -1,3 +1,4 @@
+#include <ovixzentor/IPTZInfo.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
 #include <playwindow/ui/PTZ/PatrolTable.h>
@@ -182,6 +183,37 @@ TEST(PtzPresets, ShowTheNamesThatTheDeviceKeeps)
     DomePanel panel(site);
     ASSERT_EQ(panel.presets().rowCount(), 300);
     EXPECT_EQ(panel.presetName(1), "Dock");
+}
+
+TEST(PtzPresets, OfAConsumerCloudDeviceAreKeptByTheHostWithTheIdsThatTheCloudGives)
+{
+    host::SiteDescription description = domes({"North"});
+    description.groups.front().cameras.front().throughCloud = true;
+    test::Site site(description);
+    site.device("North").features(1)->dome.adjust([](Dome& dome) { dome.abilities.presetNames = false; });
+    DomePanel panel(site);
+    test::Notices notices;
+    auto& table = panel.presets();
+    table.show();
+    ASSERT_EQ(table.rowCount(), 255);
+    ovixzentor::IPTZInfo& names = *site.camera("North").getPTZInfo();
+
+    table.setCurrentCell(4, 1);
+    clickButton(table, table.model()->index(4, 2), OvixGUIToolkit::ItemButton2IconRole);
+    EXPECT_EQ(panel.dome().presets.count(5), 1U);
+    EXPECT_EQ(names.getPresetName(5), "Preset 5");
+    EXPECT_EQ(names.getPresetId("Preset 5"), 5);
+    EXPECT_FALSE(names.testPresetName("Preset 5"));
+    EXPECT_TRUE(notices.saw("Index5 AddSuccess")) << notices.shown().join("|").toStdString();
+
+    {
+        const test::ModalBoxes yes(QDialog::Accepted);
+        clickButton(table, table.model()->index(4, 2), OvixGUIToolkit::ItemButton1IconRole);
+    }
+    EXPECT_EQ(panel.dome().presets.count(5), 0U) << "the preset of that name's id is cleared";
+    EXPECT_TRUE(names.getPresetName(5).empty());
+    EXPECT_TRUE(names.testPresetName("Preset 5"));
+    EXPECT_EQ(panel.presetName(4), "Preset 5");
 }
 
 TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
