@@ -58,7 +58,36 @@ public:
         return true;
     }
 
+    bool testPresetName(const std::string& name) const override
+    {
+        const std::lock_guard lock(m_mutex);
+        return numberOfLocked(name) == 0;
+    }
+    int getPresetId(const std::string& name) const override
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_presetIds.find(numberOfLocked(name));
+        return found == m_presetIds.end() ? 0 : found->second;
+    }
+    bool setPresetNameWithId(const std::string& name, int number, int id) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_presetNames[number] = name;
+        m_presetIds[number] = id;
+        return true;
+    }
+
 private:
+    int numberOfLocked(const std::string& name) const
+    {
+        if (name.empty())
+            return 0;
+        for (const auto& [number, kept] : m_presetNames)
+            if (kept == name)
+                return number;
+        return 0;
+    }
+
     std::atomic<bool> m_autoScanOn{false};
     std::atomic<bool> m_lightOn{false};
     std::atomic<bool> m_wiperOn{false};

@@ -7,6 +7,8 @@ namespace AvBridge {
 
 namespace {
 
+constexpr int kSmallDotRadius = 3;
+
 QColor toColour(uint32_t value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -41,13 +43,17 @@ void drawOne(QPainter& painter, const Sharp& shape)
             painter.drawPolygon(points);
         break;
     case Sharp::Dot:
-        if (!points.isEmpty()) {
-            painter.setBrush(colour);
-            painter.drawEllipse(points[0], 3, 3);
-        }
+        painter.setBrush(colour);
+        if (points.size() >= 2)
+            painter.drawEllipse(QRect(points[0], points[1]).normalized());
+        else if (!points.isEmpty())
+            painter.drawEllipse(points[0], kSmallDotRadius, kSmallDotRadius);
         break;
     case Sharp::Text:
-        if (!points.isEmpty())
+        if (points.size() >= 2)
+            painter.drawText(QRect(points[0], points[1]).normalized(),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(shape.text));
+        else if (!points.isEmpty())
             painter.drawText(points[0], QString::fromStdString(shape.text));
         break;
     case Sharp::PointMark:
@@ -66,8 +72,10 @@ void drawOne(QPainter& painter, const Sharp& shape)
 void DrawSharps(QPainter& painter, const std::vector<Sharp>& shapes)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     for (const Sharp& shape : shapes) {
+        // Straight lines one pixel wide stay on their pixels, crisp and at full strength; smoothed, they would spread
+        // over two at half strength and all but vanish on a bright picture.
+        painter.setRenderHint(QPainter::Antialiasing, shape.kind == Sharp::Dot || shape.kind == Sharp::Text);
         if (shape.visible)
             drawOne(painter, shape);
     }

@@ -22,8 +22,8 @@ struct Sharp {
         Line = 0,      // through its first two points
         Rectangle = 1, // between two opposite corners
         Polygon = 2,   // closed through all its points
-        Dot = 3,       // a filled dot at its first point
-        Text = 7,      // the text, from its first point
+        Dot = 3,       // a filled dot in the box of its two points, or a small one at its only point
+        Text = 7,      // the text, at the top of the box of its two points, or from its only point
         PointMark = 9, // a small cross at each point
     };
 

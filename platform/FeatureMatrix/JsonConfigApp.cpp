@@ -4,6 +4,8 @@
 #include <JSONStruct/JSONItem.h>
 #include <devices/DeviceRegistry.h>
 
+#include <QRectF>
+
 namespace FeatureMatrix {
 namespace {
 
@@ -73,6 +75,23 @@ devices::Refusal addRule(const ManualClickThermometry& rule, int login, int chan
 }
 
 } // namespace
+
+ManualPersonArmingTrack::ManualPersonArmingTrack(const std::string& /*text*/) {}
+
+bool JsonConfigApp::setManualPersonTrack(const ManualPersonArmingTrack& record, int& error, int login, int channel)
+{
+    return onDevice(error, login, [&](devices::CDevice& device) -> Refusal {
+        const devices::ChannelSpec* spec = device.channel(channel);
+        if (!spec)
+            return Bedrock::Error::kUnknownChannel;
+        if (spec->ptz != devices::PtzKind::Dome)
+            return Bedrock::Error::kNotSupported;
+        const QRectF box =
+            QRectF(QPointF(record.fStartX, 1 - record.fStartY), QPointF(record.fEndX, 1 - record.fEndY)).normalized();
+        return device.features(channel)->dome.change(
+            [&box](devices::Dome& dome) { return dome.followPerson(box, devices::Dome::Clock::now()); });
+    });
+}
 
 setAudioAlarmConfig::setAudioAlarmConfig(const std::string& text)
 {

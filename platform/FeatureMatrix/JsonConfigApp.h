@@ -78,6 +78,16 @@ struct ManualClickThermometry {
     std::vector<Point> points;
 };
 
+/// A person that the dome is to follow, marked by hand on its picture: two corners of the box, as fractions of the
+/// picture's width and height, with the heights counted from the picture's bottom.
+struct ManualPersonArmingTrack {
+    explicit ManualPersonArmingTrack(const std::string& text = {});
+    float fStartX = 0;
+    float fStartY = 0;
+    float fEndX = 0;
+    float fEndY = 0;
+};
+
 class JsonConfigApp {
 public:
     /// True when the device took the setting; on false `error` holds the device's code and the last error is set.
@@ -95,6 +105,10 @@ public:
 
     /// Sets a point rule of manual thermometry on the channel. On failure `error` holds the device's code, 3006 when
     /// the channel has as many rules as it can measure, and so does the last error.
+    /// Has the dome of the channel follow the marked person. On failure `error` holds the device's code, and so does
+    /// the last error.
+    static bool setManualPersonTrack(const ManualPersonArmingTrack& record, int& error, int login, int channel);
+
     static bool SetMaunalClickThermomtry(JsonStatus& status, const ManualClickThermometry& rule, unsigned int& error,
                                          int login, int channel);
 };

@@ -59,7 +59,8 @@ constexpr CameraRow kCameras[] = {
     {"Doors", "Door Station", Scenery::Street, Extra::DoorStation},
 };
 
-/// The tracking dome asks for its lens multiplier before it tracks the first time.
+/// The tracking dome asks for its lens multiplier before it tracks the first time; the plain dome follows a person
+/// whom the operator marks.
 void describeDeviceFunctions(ChannelSpec& camera, Extra extra)
 {
     constexpr int kZeroChannelGrid = 2;
@@ -68,6 +69,7 @@ void describeDeviceFunctions(ChannelSpec& camera, Extra extra)
         camera.autoTracking = true;
         camera.trackingNeedsMultiplier = true;
     }
+    camera.manualPersonTrack = extra == Extra::Dome;
     camera.zeroChannelGrid = extra == Extra::ZeroChannel ? kZeroChannelGrid : 0;
     camera.isThermal = camera.isThermal || extra == Extra::ThermalDetector;
     camera.detector = extra == Extra::ThermalDetector;

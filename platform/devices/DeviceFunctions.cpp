@@ -24,6 +24,8 @@ void CDevice::setUpDeviceFunctions(const ChannelSpec& channel)
             tracking.needsMultiplier = channel.trackingNeedsMultiplier;
         });
     }
+    if (channel.manualPersonTrack)
+        features.dome.adjust([](Dome& dome) { dome.abilities.manualPersonTrack = true; });
     if (channel.zeroChannelGrid > 0)
         features.zeroChannel.adjust([&channel](ZeroChannelZoom& zoom) {
             zoom.grid = channel.zeroChannelGrid;

@@ -65,6 +65,8 @@ struct ChannelSpec {
     /// multiplier to be set before it starts when `trackingNeedsMultiplier` is set.
     bool autoTracking = false;
     bool trackingNeedsMultiplier = false;
+    /// A dome that follows a person whom the operator marks on its picture.
+    bool manualPersonTrack = false;
     /// A recorder's zero channel, showing this many sub-pictures across and down; 0 for an ordinary channel.
     int zeroChannelGrid = 0;
     /// The device has a detector that raises alarms until the operator silences it, and detects unusual sound.

@@ -1,5 +1,7 @@
 #include "Dome.h"
 
+#include <Bedrock/ErrorPairs.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,9 @@ namespace devices {
 namespace {
 
 constexpr double kFullTurn = 360;
+// How much of the setting the picture shows at the widest, across and down.
+constexpr double kFieldOfView = 60;
+constexpr double kFieldOfViewDown = kFieldOfView * 9 / 16;
 
 // Reserved for the device's own functions when it names none of its own.
 constexpr std::pair<int, int> kUsualSpecialPresets[] = {{33, 44}, {92, 105}};
@@ -163,6 +168,23 @@ bool Dome::clearPreset(int number)
     record(static_cast<int>(PtzCommand::ClearPreset), false, 0, number, Clock::now());
     presets.erase(number);
     return true;
+}
+
+Refusal Dome::followPerson(const QRectF& box, Clock::time_point time)
+{
+    if (!abilities.manualPersonTrack)
+        return Bedrock::Error::kNotSupported;
+    if (box.isEmpty())
+        return Bedrock::Error::kInvalidParameter;
+    DomePosition position = positionAt(time);
+    const double fov = kFieldOfView / position.zoom;
+    position.pan = wrapPan(position.pan + (box.center().x() - 0.5) * fov);
+    position.tilt =
+        std::clamp(position.tilt + (box.center().y() - 0.5) * kFieldOfViewDown / position.zoom, 0.0, kMaxTilt);
+    halt(time);
+    origin = position;
+    followedPersons.push_back({box.left(), box.top(), box.right(), box.bottom()});
+    return std::nullopt;
 }
 
 } // namespace devices

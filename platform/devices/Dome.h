@@ -3,6 +3,8 @@
 
 #include "Feature.h"
 
+#include <QRectF>
+
 #include <array>
 #include <chrono>
 #include <map>
@@ -158,6 +160,9 @@ struct Dome {
     std::vector<DomeCommand> received;
     /// The boxes of 3D positioning as received, two corners and the counter each, for tests to read.
     std::vector<std::array<int, 5>> zoomBoxes;
+    /// The persons that the operator marked to follow, as boxes of fractions of the picture: left, top, right and
+    /// bottom, with the top counted from the picture's top.
+    std::vector<std::array<double, 4>> followedPersons;
 
     /// Where it looks at that moment.
     DomePosition positionAt(Clock::time_point time) const;
@@ -169,6 +174,9 @@ struct Dome {
     /// Stores the present position under that number.
     bool setPreset(int number, Clock::time_point time);
     bool clearPreset(int number);
+    /// Turns the head towards the middle of the box, given as fractions of the picture, and keeps the box; refuses
+    /// when the head cannot follow a person or the box is empty.
+    Refusal followPerson(const QRectF& box, Clock::time_point time);
     /// The reserved numbers that cannot be set.
     bool isSpecialPreset(int number) const;
 

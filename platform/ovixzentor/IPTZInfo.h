@@ -38,6 +38,12 @@ public:
     // The ids by which a consumer-cloud device knows its presets; 0 while the preset has none.
     virtual int getPresetId(int number) const = 0;
     virtual bool setPresetId(int id, int number) = 0;
+
+    // By name, for a consumer-cloud device: whether no preset carries the name yet, the id of the preset that does
+    // (0 for none), and giving a preset its name and id at once. An empty name frees the preset.
+    virtual bool testPresetName(const std::string& name) const = 0;
+    virtual int getPresetId(const std::string& name) const = 0;
+    virtual bool setPresetNameWithId(const std::string& name, int number, int id) = 0;
 };
 
 } // namespace ovixzentor

@@ -1,3 +1,4 @@
+#include <AvBridge/Sharp.h>
 #include <LiveCore/DrawLayers.h>
 #include <support/Wait.h>
 
@@ -157,6 +158,33 @@ TEST_F(DrawLayers, NoLayerRunsOnceItsRemovalFromAnotherThreadHasReturned)
     done = true;
     painting.join();
     EXPECT_EQ(callsAfterRemoval, 0);
+}
+
+// The shapes that a window hands its preview: a dot fills the box of its corners, and a box one pixel wide keeps its
+// colour on its pixels, as it must to show on a bright picture.
+TEST(RegionShapes, ADotFillsItsBoxAndABoxIsDrawnCrisp)
+{
+    QImage picture(QSize(100, 100), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    AvBridge::Sharp dot;
+    dot.kind = AvBridge::Sharp::Dot;
+    dot.fill = 1;
+    dot.colour = 0x004141D5; // RGB(213, 65, 65)
+    dot.points = {{37, 37}, {63, 63}};
+    AvBridge::Sharp box;
+    box.kind = AvBridge::Sharp::Rectangle;
+    box.colour = 0x00A8A8AC; // RGB(172, 168, 168)
+    box.points = {{10, 10}, {90, 80}};
+    {
+        QPainter painter(&picture);
+        AvBridge::DrawSharps(painter, {dot, box});
+    }
+    EXPECT_EQ(picture.pixel(50, 50), qRgb(213, 65, 65)) << "the dot lies around the point, not at its corner";
+    EXPECT_EQ(picture.pixel(40, 50), qRgb(213, 65, 65));
+    EXPECT_EQ(picture.pixel(37, 37), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(50, 10), qRgb(172, 168, 168));
+    EXPECT_EQ(picture.pixel(10, 50), qRgb(172, 168, 168));
+    EXPECT_EQ(picture.pixel(50, 11), qRgb(255, 255, 255));
 }
 
 } // namespace

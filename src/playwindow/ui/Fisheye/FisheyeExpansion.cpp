@@ -382,8 +382,10 @@ void CFisheyeExpansion::onFishEyePtzStop()
 
 void CFisheyeExpansion::onFishEyePtzAutoScan(int speed)
 {
-    if (steers())
-        m_pDewarpPane->PTZAutoScan(speed);
+    if (!steers())
+        return;
+    m_pDewarpPane->PTZAutoScan(speed);
+    onFishRestorePTZ();
 }
 
 void CFisheyeExpansion::onFishEyeCallPreset(int index)

@@ -10,8 +10,10 @@ bool CCondoraController::CondoraLinkage(ovixzentor::ICamera::CondoraPlayBackStru
                                         const AvBridge::CondoraTransform& transform, bool rotateOnly)
 {
     const bool rotated = CondoraRotate(port, transform);
-    if (rotateOnly || !rotated || !transform.pMove)
+    if (rotateOnly)
         return rotated;
+    if (!rotated)
+        return false;
     ovixzentor::IGroupManager* groups = CPlayWindowContext::Instance()->GetGroupManager();
     if (!groups)
         return false;
@@ -19,11 +21,12 @@ bool CCondoraController::CondoraLinkage(ovixzentor::ICamera::CondoraPlayBackStru
     auto* camera = copy && copy->getElementType() == ovixzentor::IElement::Camera
                        ? dynamic_cast<ovixzentor::ICamera*>(copy.get())
                        : nullptr;
-    const AvBridge::CondoraMove& move = *transform.pMove;
     record.iActive = 1;
-    record.fHorizontal += move.fX;
-    record.fVertical += move.fY;
-    record.fZoom += move.fValue;
+    if (const AvBridge::CondoraMove* move = transform.pMove) {
+        record.fHorizontal += move->fX;
+        record.fVertical += move->fY;
+        record.fZoom += move->fValue;
+    }
     if (camera)
         camera->setCondoraPlayBackParam(record);
     return true;

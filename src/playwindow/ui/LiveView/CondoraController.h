@@ -31,6 +31,7 @@ public:
                         const ovixzentor::ElementParam& element, const AvBridge::CondoraTransform& transform,
                         bool rotateOnly);
 
+
 private:
     AvBridge::CCondoraCtrl m_condora;
 };

@@ -248,6 +248,8 @@ void COnScreenPtzController::DrawOverlay(QPainter& painter)
 {
     const Overlay overlay = overlaySnapshot();
     painter.save();
+    // Lines a pixel wide on their pixels, as the device context draws them; smoothed they fade on a bright picture.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
 
     if (overlay.dragging && overlay.dragStart != overlay.dragEnd)

@@ -292,12 +292,16 @@ void CPTZControlWnd::blink(QPushButton* button, const char* first, const char* s
 
 void CPTZControlWnd::SetPTZPanelExpanded(bool bExpanded)
 {
+    const bool closing = m_bPanelExpanded && !bExpanded;
     m_ui->m_pFrameButton->setVisible(bExpanded && !m_bFishEyeMode);
     m_ui->m_pTabWidget->setVisible(bExpanded);
     m_bPanelExpanded = bExpanded;
     forEachPart([bExpanded](CPTZPanelPart& part) { part.OnExpandedChanged(bExpanded); });
     if (bExpanded)
         refreshExpanded();
+    // The buttons that switched the video's modes are gone with it.
+    if (closing)
+        emit SignalPTZWndClosed();
 }
 
 void CPTZControlWnd::refreshExpanded()
@@ -404,7 +408,14 @@ int CPTZControlWnd::GetLinkageStatus() const
     return Control().GetLinkageStatus();
 }
 
-void CPTZControlWnd::RestoreFishEyePTZ(bool /*bAutoScan*/) {}
+// In a dewarped view the turning is the view's own, which the camera's state knows nothing of.
+void CPTZControlWnd::RestoreFishEyePTZ(bool bAutoScan)
+{
+    if (!m_bFishEyeMode)
+        return;
+    m_ui->m_pPTZCloud->SetSectionChecked(CPTZCloud::kCentreSection, bAutoScan);
+    m_ui->m_pPTZCloud->update();
+}
 
 void CPTZControlWnd::StepSpeed(bool bFaster)
 {

@@ -115,7 +115,7 @@ public:
     bool IsRegionalFocusSelected() const { return m_bRegionalFocusSelected; }
     void SetLinkageStatus(bool bOn);
     int GetLinkageStatus() const;
-    /// Does nothing: the window's fisheye view keeps its own auto scan.
+    /// In fisheye mode the disc shows whether the selected dewarped view turns by itself.
     void RestoreFishEyePTZ(bool bAutoScan);
     void StepSpeed(bool bFaster);
     int Speed() const;
@@ -233,7 +233,7 @@ signals:
     void SignalCondoraControl(int iCommand, int iSpeed);
     void SignalCondoraControlStop();
     void SignalCondoraAutoScanClicked(int iSpeed);
-    /// The panel was closed: the page took it out of sight. What the video was steering by it ends.
+    /// The panel was folded up or taken out of sight by the page. What the video was steering by it ends.
     void SignalPTZWndClosed();
 
 protected:

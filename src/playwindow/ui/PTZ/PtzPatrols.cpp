@@ -66,13 +66,13 @@ int CPtzPatrols::PointLimit() const
 
 void CPtzPatrols::OnAbilitiesChanged()
 {
-    resetRows();
+    UpdatePatrolCount();
 }
 
 void CPtzPatrols::OnExpandedChanged(bool expanded)
 {
     if (expanded)
-        resetRows();
+        UpdatePatrolCount();
 }
 
 void CPtzPatrols::OnTabShown(int index)
@@ -81,14 +81,14 @@ void CPtzPatrols::OnTabShown(int index)
     if (form.m_pTabWidget->widget(index) != form.m_pTabCruise)
         return;
     if (Panel().IsFishEyeMode() || Panel().Camera())
-        requestPatrols();
+        RequestPatrols();
     Panel().Control().GetDevicePreset(Panel().Camera(), Panel().Abilities().preset, kPresetOptions);
     showListMode(true);
 }
 
 void CPtzPatrols::OnRunStatesChanged()
 {
-    showRunningPatrol();
+    ShowRunningPatrol();
 }
 
 void CPtzPatrols::OnSetTablesDefault()
@@ -102,16 +102,16 @@ void CPtzPatrols::OnPanelStateSync(int kind, int)
 {
     Ui_CPTZControlClass& form = Panel().Form();
     if (kind == CPTZControlWnd::SyncPresetName && form.m_pTabWidget->currentWidget() == form.m_pTabCruise)
-        requestPatrols();
+        RequestPatrols();
 }
 
-void CPtzPatrols::resetRows()
+void CPtzPatrols::UpdatePatrolCount()
 {
     if (Panel().Camera())
         m_pPatrolModel->ResetPatrols(unsigned(Panel().GetPatrolCount()));
 }
 
-void CPtzPatrols::requestPatrols()
+void CPtzPatrols::RequestPatrols()
 {
     Panel().Control().GetDevicePatrol(Panel().Camera(), Panel().GetPatrolCount(), Panel().Abilities().patrol);
 }
@@ -152,15 +152,18 @@ void CPtzPatrols::showFailure(ovixzentor::ICamera* camera, Bedrock::Error::Error
                                                    Panel().parentWidget());
 }
 
-void CPtzPatrols::showRunningPatrol()
+void CPtzPatrols::ShowRunningPatrol()
 {
     ovixzentor::ICamera* camera = Panel().Camera();
     ovixzentor::IPTZInfo* info = CPTZControl::IsCameraValid(camera) ? camera->getPTZInfo() : nullptr;
-    if (!info || !Panel().Control().IsPatrolRunning())
+    if (!info)
         return;
-    const int number = info->getRunningPatrolNo();
+    // The mark follows the camera's state, also when a command of another part of the panel ended the patrol.
+    const int number = Panel().Control().IsPatrolRunning() ? info->getRunningPatrolNo() : 0;
     if (number >= 1 && number <= m_pPatrolModel->rowCount())
         m_pPatrolModel->SetRunningPatrol(m_pPatrolModel->index(number - 1, OperationColumn), true);
+    else if (m_pPatrolModel->RunningRow() >= 0)
+        m_pPatrolModel->SetRunningPatrol(m_pPatrolModel->index(m_pPatrolModel->RunningRow(), OperationColumn), false);
 }
 
 // Answers of the worker ---------------------------------------------------------------------------------------------
@@ -179,7 +182,7 @@ void CPtzPatrols::onGetCruiseFinish(ovixzentor::ICamera* pICamera, Bedrock::Erro
     if (m_pPatrolModel->rowCount() != int(count))
         m_pPatrolModel->ResetPatrols(count);
     m_pPatrolModel->UpdatePatrolsConfigured(vecCruisePath, count);
-    showRunningPatrol();
+    ShowRunningPatrol();
 }
 
 void CPtzPatrols::onGetPresetFinish(ovixzentor::ICamera* pICamera, Bedrock::Error::ErrorCode struErrorCode,
@@ -195,7 +198,7 @@ void CPtzPatrols::onGetPresetFinish(ovixzentor::ICamera* pICamera, Bedrock::Erro
     m_pPatrolEditModel->SetPresets(vecPreset);
     m_pPatrolEditModel->SetDwellRange(capability, Panel().IsFishEyeMode());
     m_pPatrolEditModel->SetSpeedRange(capability);
-    showRunningPatrol();
+    ShowRunningPatrol();
 }
 
 void CPtzPatrols::onGetCruiseByNoFinish(ovixzentor::ICamera* pICamera, Bedrock::Error::ErrorCode struErrorCode,

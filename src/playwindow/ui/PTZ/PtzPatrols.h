@@ -105,9 +105,9 @@ private:
     /// True when the answer belongs to the camera that the panel shows; either way the panel takes input again.
     bool answerIsCurrent(ovixzentor::ICamera* camera);
     void showListMode(bool list);
-    void resetRows();
-    void requestPatrols();
-    void showRunningPatrol();
+    void UpdatePatrolCount();
+    void RequestPatrols();
+    void ShowRunningPatrol();
     void showFailure(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error, const QString& headline);
     void updateConfirm();
     void notice(const QString& text);

@@ -19,7 +19,6 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/ICamera.h>
-#include <ovixzentor/IPTZInfo.h>
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -71,6 +70,31 @@ CPtzPresets::CPtzPresets(CPTZControlWnd& panel, CTableWidget& table, const Butto
     for (QDEV_PRESET_NAME& record : m_arrPresetName)
         record.dwSize = sizeof(QDEV_PRESET_NAME);
 
+    InitPresetTable();
+    SetPresetButtonTips(buttons);
+    connect(buttons.run, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetRun);
+    connect(buttons.add, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetAdd);
+    connect(buttons.edit, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetEdit);
+    connect(buttons.remove, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetRemove);
+
+    connect(&m_table, &CTableWidget::SignalButtonClicked, this, &CPtzPresets::onPresetTableClicked);
+    connect(&m_table, &QTableWidget::doubleClicked, this, &CPtzPresets::OnDoubleClickedPreset);
+    connect(&m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->row() == m_editedRow && item->column() == kNameColumn)
+            CommitEditedPresetName(m_table.model()->index(item->row(), item->column()));
+    });
+    // An edit that ends without a change leaves the cell read-only again as well.
+    connect(m_table.itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (QTableWidgetItem* item = m_table.item(m_editedRow, kNameColumn))
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        m_editedRow = -1;
+    });
+
+    connect(&panel, &CPTZControlWnd::UpdateTableSig, this, &CPtzPresets::OnUpdateTable);
+}
+
+void CPtzPresets::InitPresetTable()
+{
     m_table.setColumnCount(3);
     m_table.setHorizontalHeaderLabels({tr("Index"), tr("Name"), tr("Operation")});
     m_table.horizontalHeader()->hide();
@@ -83,33 +107,23 @@ CPtzPresets::CPtzPresets(CPTZControlWnd& panel, CTableWidget& table, const Butto
     m_table.setItemDelegate(new CRightToLeftPixmapDelegate(&m_table));
     setRowCount(kDefaultPresetCount);
     for (int row = 0; row < kDefaultPresetCount; ++row)
-        fillRow(row, CPresetNames::DefaultName(row + 1), false, false, false, true);
+        fillRow(row, GetPresetDisplayName(row + 1, true), false, false, false, true);
     m_table.setCurrentCell(0, 0);
+}
 
+void CPtzPresets::SetPresetButtonTips(const Buttons& buttons)
+{
     buttons.run->setToolTip(tr("CallPresets"));
     const QString what = ' ' + tr("PresetPositionAndName");
     buttons.add->setToolTip(tr("Add") + what);
     buttons.edit->setToolTip(tr("Save") + what);
     buttons.remove->setToolTip(tr("Remove") + what);
-    connect(buttons.run, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetRun);
-    connect(buttons.add, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetAdd);
-    connect(buttons.edit, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetEdit);
-    connect(buttons.remove, &QToolButton::clicked, this, &CPtzPresets::OnClickBtnPresetRemove);
+}
 
-    connect(&m_table, &CTableWidget::SignalButtonClicked, this, &CPtzPresets::onPresetTableClicked);
-    connect(&m_table, &QTableWidget::doubleClicked, this, &CPtzPresets::OnDoubleClickedPreset);
-    connect(&m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->row() == m_editedRow && item->column() == kNameColumn)
-            commitEditedName(m_table.model()->index(item->row(), item->column()));
-    });
-    // An edit that ends without a change leaves the cell read-only again as well.
-    connect(m_table.itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (QTableWidgetItem* item = m_table.item(m_editedRow, kNameColumn))
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        m_editedRow = -1;
-    });
-
-    connect(&panel, &CPTZControlWnd::UpdateTableSig, this, &CPtzPresets::OnUpdateTable);
+QString CPtzPresets::GetPresetDisplayName(int presetNo, bool defaultOnly)
+{
+    const QString kept = defaultOnly ? QString() : Panel().Control().GetCameraPresetName(presetNo);
+    return kept.isEmpty() ? CPresetNames::DefaultName(presetNo) : kept;
 }
 
 // Panel hooks -------------------------------------------------------------------------------------------------------
@@ -182,7 +196,7 @@ void CPtzPresets::setIcons(int row, bool call, bool clear, bool save)
     buttons->setData(ItemButton2ToolTipRole, save ? tr("Save") : QVariant());
 }
 
-void CPtzPresets::setRowColour(int row, bool set)
+void CPtzPresets::SetPresetRowColor(int row, bool set)
 {
     const QColor colour = set ? CColorManager::getModelOnlineColor() : CColorManager::getModelOfflineColor();
     for (int column = 0; column < m_table.columnCount(); ++column) {
@@ -197,10 +211,10 @@ void CPtzPresets::fillRow(int row, const QString& name, bool set, bool call, boo
     m_table.item(row, kNameColumn)->setText(name);
     m_table.item(row, kNameColumn)->setData(CellSettingRole, kCellSetting);
     setIcons(row, call, clear, save);
-    setRowColour(row, set);
+    SetPresetRowColor(row, set);
 }
 
-void CPtzPresets::requestPresets(int type)
+void CPtzPresets::RequestPresets(int type)
 {
     Panel().Control().GetDevicePreset(Panel().Camera(), capability(), type);
 }
@@ -220,15 +234,14 @@ void CPtzPresets::OnUpdateTable()
     if (isLumo())
         useDevice = false;
     if (useDevice || m_bFishEyeMode) {
-        requestPresets(1);
+        RequestPresets(1);
         return;
     }
     QSignalBlocker quiet(&m_table);
     setRowCount(m_iPresetCount);
     for (int row = 0; row < m_iPresetCount; ++row) {
-        const QString kept = Panel().Control().GetCameraPresetName(row + 1);
-        const bool set = !kept.isEmpty();
-        fillRow(row, set ? kept : CPresetNames::DefaultName(row + 1), set, set || isLumo(), set, true);
+        const bool set = !Panel().Control().GetCameraPresetName(row + 1).isEmpty();
+        fillRow(row, GetPresetDisplayName(row + 1, false), set, set || isLumo(), set, true);
     }
 }
 
@@ -319,7 +332,7 @@ QStringList CPtzPresets::otherNames(int row, int rows) const
 void CPtzPresets::onPresetTableClicked(const QModelIndex& miIndex, CItemDataRole enumTypeRole)
 {
     if (m_bFishEyeMode && miIndex.isValid() && miIndex.row() == m_table.rowCount() - 1) {
-        showAddDialog(true);
+        ShowAddFishEyePresetDlg();
         return;
     }
     if (enumTypeRole == ItemBodyRole)
@@ -353,7 +366,7 @@ void CPtzPresets::OnClickBtnPresetRun()
     const int row = currentRow();
     if (!cameraUsable() || row < 0)
         return;
-    CallPreset(isLumo() ? presetIdByName(nameAt(row)) : row + 1);
+    CallPreset(isLumo() ? Panel().Control().GetPresetIdByName(nameAt(row)) : row + 1);
 }
 
 void CPtzPresets::OnClickBtnPresetEdit()
@@ -406,7 +419,7 @@ void CPtzPresets::OnSavePresetData(QString strPresetName, int iPresert, QPoint)
         QSignalBlocker quiet(&m_table);
         m_table.item(row, kNameColumn)->setText(strPresetName);
         setIcons(row, true, true, true);
-        setRowColour(row, true);
+        SetPresetRowColor(row, true);
         Panel().StopRunningActions(true, true, true, false);
         Panel().SyncPanelsOfCamera(CPTZControlWnd::SyncPresetName, row + 1);
     }
@@ -425,19 +438,19 @@ void CPtzPresets::OnAddPreset(QString strPresetName, int iPresert, QPoint)
     CPTZControl& control = Panel().Control();
     int id = iPresert + 1;
     bool cleared = true;
-    if (!isNameFree(strPresetName)) {
-        int oldId = presetIdByName(strPresetName);
+    if (!control.TestPresetName(strPresetName)) {
+        int oldId = control.GetPresetIdByName(strPresetName);
         cleared = control.PresetLumo(ClearPreset, oldId);
     }
     const bool set = control.PresetLumo(SetPreset, id);
     if (!set || !cleared) {
         restoreEditedName(row);
     } else {
-        setNameWithId(strPresetName, unsigned(row + 1), unsigned(id));
+        control.SetPresetNameWithId(strPresetName, unsigned(row + 1), unsigned(id));
         QSignalBlocker quiet(&m_table);
         m_table.item(row, kNameColumn)->setText(strPresetName);
         setIcons(row, true, true, true);
-        setRowColour(row, true);
+        SetPresetRowColor(row, true);
         CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
             tr("Index") + QString::number(id) + ' ' + tr("AddSuccess"), &Panel());
     }
@@ -469,10 +482,10 @@ void CPtzPresets::OnClickBtnPresetRemove()
     bool removed = false;
     QString defaultName = CPresetNames::DefaultName(row + 1);
     if (isLumo()) {
-        int id = presetIdByName(name);
+        int id = control.GetPresetIdByName(name);
         removed = control.PresetLumo(ClearPreset, id);
         if (removed)
-            setNameWithId({}, unsigned(row + 1), unsigned(id));
+            control.SetPresetNameWithId({}, unsigned(row + 1), unsigned(id));
     } else {
         removed = control.Preset(ClearPreset, row + 1);
         if (removed) {
@@ -492,7 +505,7 @@ void CPtzPresets::OnClickBtnPresetRemove()
     QSignalBlocker quiet(&m_table);
     m_table.item(row, kNameColumn)->setText(defaultName);
     setIcons(row, isLumo(), false, true);
-    setRowColour(row, false);
+    SetPresetRowColor(row, false);
     Panel().SyncPanelsOfCamera(CPTZControlWnd::SyncPresetName, row + 1);
     CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("DeletingPresetSucceeded"), &Panel());
 }
@@ -514,7 +527,7 @@ void CPtzPresets::OnDoubleClickedPreset(const QModelIndex& miIndex)
     m_table.editItem(item);
 }
 
-void CPtzPresets::commitEditedName(const QModelIndex& index)
+void CPtzPresets::CommitEditedPresetName(const QModelIndex& index)
 {
     m_editedRow = -1;
     QTableWidgetItem* item = m_table.item(index.row(), kNameColumn);
@@ -522,7 +535,7 @@ void CPtzPresets::commitEditedName(const QModelIndex& index)
         return;
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     const QString text = item->text();
-    if (!checkName(text, index)) {
+    if (!CheckPresetName(text, index)) {
         restoreEditedName(index.row());
         return;
     }
@@ -533,7 +546,7 @@ void CPtzPresets::commitEditedName(const QModelIndex& index)
         OnSavePresetData(text, index.row(), {});
 }
 
-bool CPtzPresets::checkName(const QString& name, const QModelIndex& index)
+bool CPtzPresets::CheckPresetName(const QString& name, const QModelIndex& index)
 {
     const QString problem =
         CPresetNames::NameProblem(name, otherNames(index.row(), isLumo() ? kComparedLumoRows : kComparedRows));
@@ -565,11 +578,16 @@ void CPtzPresets::OnClickBtnPresetAdd()
         showAddDialog(false);
 }
 
+void CPtzPresets::ShowAddFishEyePresetDlg()
+{
+    showAddDialog(true);
+}
+
 void CPtzPresets::showAddDialog(bool fishEye)
 {
     CInputPresetInfoDlg dialog(&Panel(), fishEye);
     dialog.SetTitle(tr("AddPreset"));
-    placeBesidePanel(dialog);
+    PlaceDialogBesidePanel(dialog);
     if (fishEye)
         connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this, &CPtzPresets::OnAddFishEyePreset);
     else
@@ -578,7 +596,7 @@ void CPtzPresets::showAddDialog(bool fishEye)
     dialog.exec();
 }
 
-void CPtzPresets::placeBesidePanel(QWidget& dialog) const
+void CPtzPresets::PlaceDialogBesidePanel(QWidget& dialog) const
 {
     const QPoint topLeft = Panel().mapToGlobal(QPoint());
     const QScreen* screen = QGuiApplication::screenAt(topLeft);
@@ -622,7 +640,7 @@ void CPtzPresets::SetFishEyePreset(const LiveCore::FishEyePresetInfo& info)
     m_table.item(kept, kNameColumn)->setText(CPresetNames::DefaultName(number));
     m_table.item(kept, kButtonColumn)->setData(CellSettingRole, kCellSetting);
     setIcons(kept, true, true, true);
-    setRowColour(kept, true);
+    SetPresetRowColor(kept, true);
 }
 
 // Another panel of the camera saved or cleared preset n.
@@ -641,47 +659,11 @@ void CPtzPresets::refreshPreset(int presetNo)
         name = CPresetNames::FromRecord(m_arrPresetName[std::size_t(row)].byName);
         set = !name.isEmpty();
     } else {
-        const QString kept = Panel().Control().GetCameraPresetName(presetNo);
-        set = !kept.isEmpty();
-        name = set ? kept : CPresetNames::DefaultName(presetNo);
+        set = !Panel().Control().GetCameraPresetName(presetNo).isEmpty();
+        name = GetPresetDisplayName(presetNo, false);
     }
     QSignalBlocker quiet(&m_table);
     item->setText(name);
     setIcons(row, set || isLumo(), set, true);
-    setRowColour(row, set);
-}
-
-// A consumer-cloud device addresses its presets by ids, which the host keeps with their names.
-ovixzentor::IPTZInfo* CPtzPresets::ptzInfo() const
-{
-    ovixzentor::ICamera* camera = Panel().Camera();
-    return CPTZControl::IsCameraValid(camera) ? camera->getPTZInfo() : nullptr;
-}
-
-int CPtzPresets::numberOfName(const QString& name) const
-{
-    ovixzentor::IPTZInfo* info = ptzInfo();
-    const std::string wanted = name.toStdString();
-    for (int number = 1; info && !wanted.empty() && number <= kMaxPresetCount; ++number) {
-        if (info->getPresetName(number) == wanted)
-            return number;
-    }
-    return 0;
-}
-
-int CPtzPresets::presetIdByName(const QString& name) const
-{
-    const int number = numberOfName(name);
-    return number > 0 ? ptzInfo()->getPresetId(number) : 0;
-}
-
-bool CPtzPresets::isNameFree(const QString& name) const
-{
-    return ptzInfo() && numberOfName(name) == 0;
-}
-
-bool CPtzPresets::setNameWithId(const QString& name, unsigned presetNo, unsigned id)
-{
-    ovixzentor::IPTZInfo* info = ptzInfo();
-    return info && info->setPresetName(name.toStdString(), int(presetNo)) && info->setPresetId(int(id), int(presetNo));
+    SetPresetRowColor(row, set);
 }

@@ -15,10 +15,6 @@
 
 class QToolButton;
 
-namespace ovixzentor {
-class IPTZInfo;
-}
-
 namespace OvixGUIToolkit {
 class CTableWidget;
 }
@@ -79,6 +75,11 @@ public slots:
                                      std::vector<LiveCore::FishEyePresetInfo> vsFishEye);
 
 private:
+    void InitPresetTable();
+    void SetPresetButtonTips(const Buttons& buttons);
+    /// The name that the host keeps for the preset, or its default name when there is none or only that is asked.
+    QString GetPresetDisplayName(int presetNo, bool defaultOnly);
+    void ShowAddFishEyePresetDlg();
     bool cameraUsable() const;
     bool controlAllowed() const;
     bool isLumo() const;
@@ -88,21 +89,16 @@ private:
     QStringList otherNames(int row, int rows) const;
     void fillRow(int row, const QString& name, bool set, bool call, bool clear, bool save);
     void setIcons(int row, bool call, bool clear, bool save);
-    void setRowColour(int row, bool set);
+    void SetPresetRowColor(int row, bool set);
     void setRowCount(int rows);
-    void requestPresets(int type);
-    void commitEditedName(const QModelIndex& index);
-    bool checkName(const QString& name, const QModelIndex& index);
+    void RequestPresets(int type);
+    void CommitEditedPresetName(const QModelIndex& index);
+    bool CheckPresetName(const QString& name, const QModelIndex& index);
     void restoreEditedName(int row);
     void showAddDialog(bool fishEye);
-    void placeBesidePanel(QWidget& dialog) const;
+    void PlaceDialogBesidePanel(QWidget& dialog) const;
     void refreshPreset(int presetNo);
     void showReadFailure(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error);
-    ovixzentor::IPTZInfo* ptzInfo() const;
-    int numberOfName(const QString& name) const;
-    int presetIdByName(const QString& name) const;
-    bool isNameFree(const QString& name) const;
-    bool setNameWithId(const QString& name, unsigned presetNo, unsigned id);
 
     OvixGUIToolkit::CTableWidget& m_table;
     int m_iPresetCount = 255;

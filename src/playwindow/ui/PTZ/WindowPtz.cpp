@@ -1,6 +1,9 @@
 #include "WindowPtz.h"
 
 #include <Bedrock/Logger.h>
+#include <Bedrock/Task.h>
+#include <Bedrock/ThreadPoolDevCfg.h>
+#include <FeatureMatrix/JsonConfigApp.h>
 #include <LiveCore/KB3DPTZControl.h>
 #include <LiveCore/PTZCtrlStream.h>
 #include <LiveCore/PreviewICamera.h>
@@ -24,6 +27,8 @@ using Type = CPTZControlWnd::PtzControlType;
 using ScreenModelKit::CPermissionManager;
 
 constexpr int kStopPatternRecording = 35;
+// What the window does to the camera's PTZ when its live view ends: a pattern being recorded is ended.
+constexpr int kEndPatternRecording = 1;
 
 // A refused press of these is told when it is released, so that a held button gives one notice.
 bool isContinuous(Type type)
@@ -98,6 +103,7 @@ void CWindowPtz::connectOnScreen()
     connect(&m_onScreen, &C::SignalRegionalFocusPosition, this, &CWindowPtz::OnRegionalFocusPositionControl);
     connect(&m_onScreen, &C::SignalManualTrack, this, &CWindowPtz::OnManualTrackControl);
     connect(&m_onScreen, &C::SignalBallLinkage, this, &CWindowPtz::OnBallLinkageControl);
+    connect(&m_onScreen, &C::signalManualPersonTrack, this, &CWindowPtz::onManualPersonTrackControl);
     connect(&m_onScreen, &C::SignalRestoreMouseCursor, this, &CWindowPtz::OnRestoreMouseCursor);
     connect(&m_onScreen, &C::SignalDrawDigitalZoom, &m_controller, &CLiveViewController::OnDrawDigitalZoom);
     connect(&m_onScreen, &C::SignalModeChanged, this, &CWindowPtz::onModeChanged);
@@ -200,6 +206,27 @@ void CWindowPtz::OnBallLinkageControl(float xStart, float yStart, float xEnd, fl
         m_pPanel->ManualTrack(xStart, yStart, xEnd, yEnd, type);
 }
 
+// The camera turns to follow the person, so the PTZ right is needed here too. The device may take its time to
+// answer, so the setting goes out on the device-configuration pool, with the camera's login and channel as values.
+void CWindowPtz::onManualPersonTrackControl(float xStart, float yStart, float xEnd, float yEnd)
+{
+    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    if (!m_pPanel || !camera || !mayControl(true))
+        return;
+    FeatureMatrix::ManualPersonArmingTrack record;
+    record.fStartX = xStart;
+    record.fStartY = yStart;
+    record.fEndX = xEnd;
+    record.fEndY = yEnd;
+    const int login = camera->getUserID(0);
+    const int channel = camera->getChannelNo();
+    Bedrock::CThreadPoolDevCfg::Instance()->PostTask(Bedrock::MakeTask([record, login, channel] {
+        int error = 0;
+        if (!FeatureMatrix::JsonConfigApp::setManualPersonTrack(record, error, login, channel))
+            LOG_ERROR("setManualPersonTrack failed, [%d].", error);
+    }));
+}
+
 void CWindowPtz::OnRestoreMouseCursor()
 {
     m_window.setCursor(Qt::ArrowCursor);
@@ -272,7 +299,7 @@ void CWindowPtz::OnLiveViewStarted()
 // that was being recorded is kept.
 void CWindowPtz::OnLiveViewStopping()
 {
-    stopPatternRecording();
+    processPTZOpt(m_controller.GetPreviewCamera(), kEndPatternRecording);
     const int mode = m_onScreen.GetMode();
     if (mode != Mode::NoMode && mode != Mode::BallLinkage) {
         m_onScreen.SaveMode(mode);
@@ -283,11 +310,10 @@ void CWindowPtz::OnLiveViewStopping()
     drawOverlay(false);
 }
 
-void CWindowPtz::stopPatternRecording()
+void CWindowPtz::processPTZOpt(ovixzentor::ICamera* camera, int flag)
 {
-    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     ovixzentor::IPTZInfo* state = camera ? camera->getPTZInfo() : nullptr;
-    if (!state || !state->isPatternRecording() || state->getRecordingPatternNo() == 0)
+    if (!(flag & kEndPatternRecording) || !state || !state->isPatternRecording() || state->getRecordingPatternNo() == 0)
         return;
     LiveCore::CPTZCtrlStream stream;
     stream.SetStream(camera);

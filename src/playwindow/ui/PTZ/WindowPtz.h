@@ -14,6 +14,9 @@
 #include <vector>
 
 class CLiveViewController;
+namespace ovixzentor {
+class ICamera;
+}
 class CLiveViewMenuMgr;
 class CPanoramicView;
 class QWheelEvent;
@@ -69,6 +72,8 @@ public:
     void OnRegionalFocusPositionControl(int xStart, int yStart, int xEnd, int yEnd);
     void OnManualTrackControl(float xStart, float yStart, float xEnd, float yEnd);
     void OnBallLinkageControl(float xStart, float yStart, float xEnd, float yEnd, int type);
+    /// Has the camera follow the person in the box; the heights are counted from the picture's bottom.
+    void onManualPersonTrackControl(float xStart, float yStart, float xEnd, float yEnd);
     void OnRestoreMouseCursor();
 
     /// Offers the panoramic view for a panoramic camera, and the ball linkage for one with a bound panel.
@@ -91,7 +96,7 @@ private:
     QPoint inVideo(const QPoint& windowPosition) const;
     void applyCursor(const QCursor& cursor);
     void connectOnScreen();
-    void stopPatternRecording();
+    void processPTZOpt(ovixzentor::ICamera* camera, int flag);
 
     QWidget& m_window;
     QWidget& m_videoWidget;

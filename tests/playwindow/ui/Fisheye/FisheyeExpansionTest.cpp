@@ -2,14 +2,19 @@
 
 #include <DewarpPane/DewarpPane.h>
 #include <DewarpPane/FishEyeModeFrame.h>
+#include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
+#include <OvixGUIToolkit/views/TableWidget.h>
 #include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
+#include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
+#include <playwindow/ui/PTZ/PtzPresets.h>
 #include <support/ModalBoxes.h>
 #include <support/Operator.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 
@@ -240,6 +245,85 @@ TEST_F(FisheyeExpansion, ANewMountTypeIsWrittenToTheDeviceOffTheGuiThread)
             << c.mount;
         EXPECT_EQ(pane()->mountType(), c.mount);
     }
+}
+
+TEST_F(FisheyeExpansion, PresetsOfTheViewsAreKeptCalledReplacedAndCleared)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    fisheye->SetPtzControlWnd(&panel);
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    pane()->setExpandType(7);
+    host::CCamera& camera = site.camera("Gate");
+    panel.SetCamera(&camera, {});
+    panel.SetPTZEnable(true);
+    panel.GetAbilityFromDevice(&camera);
+    panel.SetPTZPanelExpanded(true);
+    auto& table = *panel.findChild<OvixGUIToolkit::CTableWidget*>("m_pTreeViewPreset");
+    // Without presets the table holds only the row that adds one.
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled() && table.rowCount() == 1; }));
+    auto& presets = *panel.FindPart<CPtzPresets>();
+    const auto dome = [this] { return site.device("Gate").features(1)->dome.state(); };
+
+    const auto saveAs = [&](int index) {
+        const test::ModalBoxes confirm([index](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("m_pPresetComboBox")->setCurrentIndex(index);
+            qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&dialog)->GetConfirmBtn()->click();
+        });
+        presets.onPresetTableClicked(table.model()->index(table.rowCount() - 1, 0), OvixGUIToolkit::ItemBodyRole);
+    };
+    pane()->setPTZ({120, 30, 2});
+    saveAs(4);
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.item(0, 0)->text(), "05");
+    EXPECT_EQ(table.item(0, 1)->text(), "Preset 5");
+    ASSERT_EQ(dome().presets.count(5), 1U);
+    EXPECT_DOUBLE_EQ(dome().presets.at(5).position.pan, 120);
+    EXPECT_DOUBLE_EQ(dome().presets.at(5).position.zoom, 2);
+
+    pane()->setPTZ({10, 10, 1});
+    table.setCurrentCell(0, 1);
+    presets.OnClickBtnPresetRun();
+    EXPECT_FLOAT_EQ(pane()->getPTZ().x, 120);
+    EXPECT_FLOAT_EQ(pane()->getPTZ().y, 30);
+    EXPECT_FLOAT_EQ(pane()->getPTZ().z, 2);
+
+    // The same number again takes the present view in its place.
+    pane()->setPTZ({-100, 40, 1.5F});
+    saveAs(4);
+    EXPECT_EQ(table.rowCount(), 2);
+    ASSERT_EQ(presets.FishEyePresets().size(), 1U);
+    EXPECT_FLOAT_EQ(presets.FishEyePresets().front().fPan, -100);
+    EXPECT_DOUBLE_EQ(dome().presets.at(5).position.pan, -100);
+
+    {
+        const test::ModalBoxes yes(QDialog::Accepted);
+        table.setCurrentCell(0, 1);
+        presets.OnClickBtnPresetRemove();
+    }
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_TRUE(presets.FishEyePresets().empty());
+    EXPECT_TRUE(dome().presets.empty());
+    fisheye->SetPtzControlWnd(nullptr);
+}
+
+TEST_F(FisheyeExpansion, TheDiscShowsWhetherTheViewsTurnByThemselves)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    fisheye->SetPtzControlWnd(&panel);
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    fisheye->SetPlayWindowSelected(true);
+    pane()->setExpandType(7);
+    const CPTZCloud& disc = *panel.findChild<CPTZCloud*>();
+    emit panel.SignalPTZAutoScanClicked(4);
+    ASSERT_TRUE(pane()->isAutoScan());
+    EXPECT_EQ(disc.SectionStatus(CPTZCloud::kCentreSection), CPathWithStatus::Checked);
+    emit panel.SignalPTZAutoScanClicked(4);
+    ASSERT_FALSE(pane()->isAutoScan());
+    EXPECT_NE(disc.SectionStatus(CPTZCloud::kCentreSection), CPathWithStatus::Checked);
+    fisheye->SetPtzControlWnd(nullptr);
 }
 
 TEST_F(FisheyeExpansion, APatrolOutsideThePtzModesNamesThemAndIsStillTried)

@@ -1,6 +1,7 @@
 #include "../PlayWindowFixture.h"
 
 #include <LiveCore/PreviewICamera.h>
+#include <playwindow/ui/LiveView/CondoraController.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
 
 namespace {
@@ -80,6 +81,38 @@ TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)
     panoramic.Toggle();
     EXPECT_FALSE(panoramic.IsOn());
     EXPECT_TRUE(notices.saw("FailedToSetParameters"));
+}
+
+TEST_F(PanoramicView, ALinkedStepAddsUpWhereTheCamerasViewStandsAndGivesItToTheCamera)
+{
+    play();
+    OvixPlayWindow::CCondoraController linkage;
+    const int port = window.GetLiveViewController()->GetPreview().GetPlayPort();
+    host::CCamera& camera = site.camera("Gate");
+    const ovixzentor::ElementParam element{camera.getGroupGUID(), {}, camera.getGUID(), {}, 1};
+    const AvBridge::CondoraMove step{0.01F, 0.02F, 0, 0.3F};
+    const AvBridge::CondoraTransform transform{&step, 0};
+    ovixzentor::ICamera::CondoraPlayBackStruct record;
+    EXPECT_FALSE(linkage.CondoraLinkage(record, port, element, transform, false)) << "the view is off";
+    EXPECT_EQ(record.iActive, 0);
+
+    panoramic.Toggle();
+    ASSERT_TRUE(linkage.CondoraLinkage(record, port, element, transform, false));
+    ASSERT_TRUE(linkage.CondoraLinkage(record, port, element, transform, false));
+    EXPECT_EQ(record.iActive, 1);
+    EXPECT_FLOAT_EQ(record.fHorizontal, 0.02F);
+    EXPECT_FLOAT_EQ(record.fVertical, 0.04F);
+    EXPECT_FLOAT_EQ(record.fZoom, 0.6F);
+    const ovixzentor::ICamera::CondoraPlayBackStruct kept = camera.getCondoraPlayBackParam();
+    EXPECT_EQ(kept.iActive, 1);
+    EXPECT_FLOAT_EQ(kept.fHorizontal, 0.02F);
+    EXPECT_FLOAT_EQ(kept.fZoom, 0.6F);
+
+    // Only turned, the view moves and nothing is kept.
+    const QRectF before = view();
+    EXPECT_TRUE(linkage.CondoraLinkage(record, port, element, transform, true));
+    EXPECT_NE(view(), before);
+    EXPECT_FLOAT_EQ(record.fHorizontal, 0.02F);
 }
 
 } // namespace

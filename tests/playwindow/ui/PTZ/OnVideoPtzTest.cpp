@@ -86,6 +86,31 @@ TEST_F(OnVideoPtz, PtzByMouseStartsOnThePressAndStopsOnTheRelease)
     EXPECT_TRUE(commands.back().stop);
 }
 
+TEST_F(OnVideoPtz, APersonMarkedOnTheVideoIsFollowedByTheDomeOnlyWithThePtzRight)
+{
+    site.device("Gate").features(1)->dome.adjust([](devices::Dome& dome) { dome.abilities.manualPersonTrack = true; });
+    window.GetOnScreenPtzController()->onOpenManualPersonTrack(true);
+    ASSERT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::ManualPersonTrack);
+    const QSize picture = video()->size();
+    const double panBefore = dome().positionAt(devices::Dome::Clock::now()).pan;
+    // A box right of the middle.
+    const QPoint from(picture.width() * 6 / 10, picture.height() / 4);
+    const QPoint to(picture.width() * 8 / 10, picture.height() * 3 / 4);
+    dragOnVideo(from, to);
+    ASSERT_TRUE(test::waitUntil([&] { return !dome().followedPersons.empty(); }));
+    const std::array<double, 4> box = dome().followedPersons.front();
+    EXPECT_NEAR(box[0], double(from.x()) / picture.width(), 1e-4);
+    EXPECT_NEAR(box[1], double(from.y()) / picture.height(), 1e-4);
+    EXPECT_NEAR(box[2], double(to.x()) / picture.width(), 1e-4);
+    EXPECT_NEAR(box[3], double(to.y()) / picture.height(), 1e-4);
+    EXPECT_GT(dome().positionAt(devices::Dome::Clock::now()).pan, panBefore) << "the head turns towards the person";
+
+    ScreenModelKit::CPermissionManager::Instance()->deny(ScreenModelKit::Right::PtzControl, guid());
+    dragOnVideo(from, to);
+    test::settle();
+    EXPECT_EQ(dome().followedPersons.size(), 1U);
+}
+
 TEST_F(OnVideoPtz, ABoundPanelIsConnectedOnceAndNullUnbinds)
 {
     window.SetPtzControlWnd(nullptr);
@@ -100,6 +125,21 @@ TEST_F(OnVideoPtz, ABoundPanelIsConnectedOnceAndNullUnbinds)
     window.SetPtzControlWnd(nullptr);
     emit panel.SignalOpen3DPos(true);
     EXPECT_EQ(modes.size(), 2);
+}
+
+TEST_F(OnVideoPtz, FoldingThePanelLeavesThreeDPositioningButNotTheOtherModes)
+{
+    panel.SetPTZPanelExpanded(true);
+    window.GetOnScreenPtzController()->On3DPositionChange(true);
+    ASSERT_TRUE(panel.Is3DSelected());
+    panel.SetPTZPanelExpanded(false);
+    EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::NoMode);
+    EXPECT_FALSE(panel.Is3DSelected());
+
+    panel.SetPTZPanelExpanded(true);
+    window.GetOnScreenPtzController()->OnRegionalFocusChange(true);
+    panel.SetPTZPanelExpanded(false);
+    EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::RegionalFocus);
 }
 
 TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)

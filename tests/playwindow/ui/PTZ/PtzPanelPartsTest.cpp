@@ -1,3 +1,4 @@
+#include <ovixzentor/IPTZInfo.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
 #include <playwindow/ui/PTZ/PatrolTable.h>
@@ -184,6 +185,37 @@ TEST(PtzPresets, ShowTheNamesThatTheDeviceKeeps)
     EXPECT_EQ(panel.presetName(1), "Dock");
 }
 
+TEST(PtzPresets, OfAConsumerCloudDeviceAreKeptByTheHostWithTheIdsThatTheCloudGives)
+{
+    host::SiteDescription description = domes({"North"});
+    description.groups.front().cameras.front().throughCloud = true;
+    test::Site site(description);
+    site.device("North").features(1)->dome.adjust([](Dome& dome) { dome.abilities.presetNames = false; });
+    DomePanel panel(site);
+    test::Notices notices;
+    auto& table = panel.presets();
+    table.show();
+    ASSERT_EQ(table.rowCount(), 255);
+    ovixzentor::IPTZInfo& names = *site.camera("North").getPTZInfo();
+
+    table.setCurrentCell(4, 1);
+    clickButton(table, table.model()->index(4, 2), OvixGUIToolkit::ItemButton2IconRole);
+    EXPECT_EQ(panel.dome().presets.count(5), 1U);
+    EXPECT_EQ(names.getPresetName(5), "Preset 5");
+    EXPECT_EQ(names.getPresetId("Preset 5"), 5);
+    EXPECT_FALSE(names.testPresetName("Preset 5"));
+    EXPECT_TRUE(notices.saw("Index5 AddSuccess")) << notices.shown().join("|").toStdString();
+
+    {
+        const test::ModalBoxes yes(QDialog::Accepted);
+        clickButton(table, table.model()->index(4, 2), OvixGUIToolkit::ItemButton1IconRole);
+    }
+    EXPECT_EQ(panel.dome().presets.count(5), 0U) << "the preset of that name's id is cleared";
+    EXPECT_TRUE(names.getPresetName(5).empty());
+    EXPECT_TRUE(names.testPresetName("Preset 5"));
+    EXPECT_EQ(panel.presetName(4), "Preset 5");
+}
+
 TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
 {
     test::Site site(domes({"North"}));
@@ -234,6 +266,49 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
         EXPECT_EQ(point.dwell, 15);
     }
     EXPECT_TRUE(panel.child<QWidget>("m_pPatrolView").isVisible());
+}
+
+TEST(PtzPatrols, ARunningPatrolIsStoppedBeforeTheCameraIsSteeredAndLosesItsMark)
+{
+    using Type = CPTZControlWnd::PtzControlType;
+    const struct {
+        const char* steering;
+        std::function<void(CPTZControlWnd&)> steer;
+        int command;
+    } cases[] = {
+        {"3D positioning", [](CPTZControlWnd& panel) { panel.SelZoomIn(10, 20, 110, 120); }, 11},
+        {"a direction", [](CPTZControlWnd& panel) { panel.PtzControl(Type::Up, false, -1, -1, false, {}); }, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steering);
+        test::Site site(domes({"North"}));
+        site.device("North").features(1)->dome.adjust([](Dome& dome) {
+            dome.presets[1].name = "Door";
+            dome.presets[2].name = "Yard";
+            dome.patrols[2] = {{1, 5, 30}, {2, 5, 30}};
+        });
+        DomePanel panel(site);
+        panel.panel.show();
+        panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
+        panel.waitUntilEnabled();
+        auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+        auto& rows = static_cast<CPatrolTableModel&>(*list.model());
+        panel.newCommands();
+        clickButton(list, rows.index(1, OperationColumn), OvixGUIToolkit::ItemButton3IconRole);
+        ASSERT_EQ(panel.newCommands().front().first, 37);
+        ASSERT_EQ(panel.dome().runningPatrol, 2);
+        ASSERT_EQ(rows.RunningRow(), 1);
+
+        c.steer(panel.panel);
+        ASSERT_TRUE(test::waitUntil([&] { return panel.dome().commands().back().command == c.command; }));
+        const Commands sent = panel.newCommands();
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(sent.front().first, 38) << "the patrol stops first";
+        EXPECT_EQ(panel.dome().runningPatrol, 0);
+        EXPECT_EQ(rows.RunningRow(), -1);
+        EXPECT_FALSE(rows.index(1, OperationColumn).data(OvixPlayWindow::RunningRole).toBool());
+        panel.panel.PtzControl(Type::Up, true, -1, -1, false, {});
+    }
 }
 
 TEST(PtzHeaters, OnlyThePanelThatAskedConfirmsAndSwitches)

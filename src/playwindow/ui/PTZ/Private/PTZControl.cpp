@@ -482,6 +482,24 @@ bool CPTZControl::SetCameraPresetName(const QString& name, int presetNo)
     return info && info->setPresetName(name.toStdString(), presetNo);
 }
 
+int CPTZControl::GetPresetIdByName(const QString& name)
+{
+    const auto* info = ptzInfo();
+    return info ? info->getPresetId(name.toStdString()) : 0;
+}
+
+bool CPTZControl::TestPresetName(const QString& name)
+{
+    const auto* info = ptzInfo();
+    return info && info->testPresetName(name.toStdString());
+}
+
+bool CPTZControl::SetPresetNameWithId(const QString& name, unsigned presetNo, unsigned id)
+{
+    auto* info = ptzInfo();
+    return info && info->setPresetNameWithId(name.toStdString(), int(presetNo), int(id));
+}
+
 bool CPTZControl::startWorker()
 {
     if (!m_workerThread.isRunning())

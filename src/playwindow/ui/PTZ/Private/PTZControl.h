@@ -97,6 +97,11 @@ public:
     bool SetPatrolRunning(bool on, int number);
     QString GetCameraPresetName(int presetNo);
     bool SetCameraPresetName(const QString& name, int presetNo);
+    /// The presets of a consumer-cloud device by name, as the host keeps them; without a valid camera that has PTZ
+    /// information they answer 0 and false.
+    int GetPresetIdByName(const QString& name);
+    bool TestPresetName(const QString& name);
+    bool SetPresetNameWithId(const QString& name, unsigned presetNo, unsigned id);
 
     void GetDevicePreset(ovixzentor::ICamera* camera, const FeatureMatrix::Preset& struCap, int iType);
     void GetDevicePatrol(ovixzentor::ICamera* camera, int iCruiseCount, const FeatureMatrix::Patrol& struCap);
