@@ -38,12 +38,12 @@ void getLastSDKError(int& module, int& code, bool log)
         LOG_ERROR("QDEV_GetLastErrorModelCode, ErrModelCode:[0x%x], MErrDevSelfEx:[0x%x].", modelCode, deviceCode);
     }
 
-    const bool named = IsSDKModelErrorCode(modelCode);
+    const bool named = isSDKModelErrorCode(modelCode);
     module = named ? Bedrock::Error::kDeviceModelModule : Bedrock::Error::kDeviceModule;
     code = named ? modelCode : error;
 }
 
-bool IsSDKModelErrorCode(int value)
+bool isSDKModelErrorCode(int value)
 {
     return std::any_of(std::begin(kModelErrorCodes), std::end(kModelErrorCodes),
                        [value](const Range& range) { return range.first <= value && value <= range.last; });

@@ -7,6 +7,6 @@ namespace utility_kit {
 void getLastSDKError(int& module, int& code, bool log);
 
 /// Whether the value is a model error code that the client has a text for.
-bool IsSDKModelErrorCode(int value);
+bool isSDKModelErrorCode(int value);
 
 } // namespace utility_kit

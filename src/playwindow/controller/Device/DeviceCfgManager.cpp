@@ -7,10 +7,12 @@
 #include <MessageBus/DialLogComm.h>
 #include <MessageBus/DoorControlComm.h>
 #include <ovixzentor/ICamera.h>
+#include <playwindow/controller/LiveView/DeviceTracking.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <utility_kit/SDKError.h>
 
 #include <QPointer>
+#include <QThread>
 
 namespace OvixPlayWindow {
 namespace {
@@ -40,6 +42,16 @@ template <class Call> void callOnGuiThread(const QPointer<CLiveViewController>& 
                 call(*controller);
         },
         Qt::QueuedConnection);
+}
+
+/// Runs `call` on the GUI thread and waits for it; the manager, which lives as long as the process, takes it there.
+template <class Call> void waitOnGuiThread(Call call)
+{
+    CDeviceCfgManager* manager = CDeviceCfgManager::Instance();
+    if (QThread::currentThread() == manager->thread())
+        call();
+    else
+        QMetaObject::invokeMethod(manager, call, Qt::BlockingQueuedConnection);
 }
 
 class CAnalogVoiceTalkTask final : public Bedrock::CTask {
@@ -92,6 +104,15 @@ public:
 
 private:
     const int m_login;
+};
+
+class CTrackEnableTask final : public Bedrock::CTask {
+public:
+    explicit CTrackEnableTask(CLiveViewController* controller) : m_controller(controller) {}
+    void Run() override { CDeviceCfgManager::Instance()->TrackEnable(m_controller); }
+
+private:
+    const QPointer<CLiveViewController> m_controller;
 };
 
 /// Takes the camera's login, device record and device GUID when it is posted, for the host may remove the camera.
@@ -171,6 +192,11 @@ bool CDeviceCfgManager::PostUnlockDoorTask(ovixzentor::ICamera* camera, int lock
 void CDeviceCfgManager::PostGetNetAppAbilityTask(int login)
 {
     post(std::make_unique<CNetAppAbilityTask>(login));
+}
+
+bool CDeviceCfgManager::PostTrackEnableTask(CLiveViewController* controller)
+{
+    return controller && post(std::make_unique<CTrackEnableTask>(controller));
 }
 
 void CDeviceCfgManager::DoorOperate(const std::string& command, const ovixzentor::CameraDoorInfo& door,
@@ -255,6 +281,34 @@ void CDeviceCfgManager::UnlockDoor(int login, const ovixzentor::CameraDeviceData
     utility_kit::getLastSDKError(module, code, true);
     LOG_ERROR("QDEV_GetLastErrorModelCode failed, [%d]-[%d].", module, code);
     Bedrock::Error::SetLastError({module, code});
+}
+
+void CDeviceCfgManager::TrackEnable(const QPointer<CLiveViewController>& controller)
+{
+    // The device is switched here with the login and channel that the controller's camera has on the GUI thread,
+    // for the window may close meanwhile.
+    bool present = false;
+    bool previewing = false;
+    int login = ovixzentor::kInvalidUserID;
+    int channel = 0;
+    waitOnGuiThread([&] {
+        present = controller;
+        if (const ovixzentor::ICamera* camera = present ? controller->GetPreviewCamera() : nullptr) {
+            previewing = true;
+            login = camera->getUserID(0);
+            channel = camera->getChannelNo();
+        }
+    });
+    if (!present)
+        return;
+    const auto confirmMultiplier = [&controller] {
+        bool confirmed = false;
+        waitOnGuiThread([&] { confirmed = controller && controller->AskToSetMultiplier(); });
+        return confirmed;
+    };
+    const int result = previewing ? ToggleTracking(login, channel, confirmMultiplier) : TrackUnknown;
+    LOG_INFO("Track Enable Result is %d", result);
+    emit SignalTrackEnableFinished(previewing ? ReadTrackState(login, channel) : TrackUnknown);
 }
 
 void CDeviceCfgManager::GetNetAppAbility(int login)

@@ -1,5 +1,5 @@
-// Runs a play window's door, lock and voice-talk requests off the GUI thread, on the device-configuration pool, and
-// reports each outcome by a signal.
+// Runs a play window's door, lock, tracking and voice-talk requests off the GUI thread, on the device-configuration
+// pool, and reports each outcome by a signal.
 #pragma once
 
 #include <Bedrock/Noncopyable.h>
@@ -7,6 +7,7 @@
 #include <ovixzentor/Records.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <string>
@@ -40,12 +41,17 @@ public:
     bool PostUnlockDoorTask(ovixzentor::ICamera* camera, int lock, int command);
     /// Whether the device counts the traffic of its clients; the answer comes by SignalGetNetAppAbilityFinished.
     void PostGetNetAppAbilityTask(int login);
+    /// Switches the automatic tracking of the window's camera over; the state that the device then reports comes by
+    /// SignalTrackEnableFinished.
+    bool PostTrackEnableTask(CLiveViewController* controller);
 
     /// What the pool runs.
     void DoorOperate(const std::string& command, const ovixzentor::CameraDoorInfo& door, const QString& action);
     void UnlockDoor(int login, const ovixzentor::CameraDeviceData& device, const std::string& deviceGuid, int lock,
                     int command);
     void GetNetAppAbility(int login);
+    /// Nothing for a controller that has gone; the controller itself is asked only on the GUI thread.
+    void TrackEnable(const QPointer<CLiveViewController>& controller);
 
     /// The text of a door's outcome: the door, the action and what its result code says; an empty code, of a
     /// request that brought no result, reads as a failure.

@@ -15,7 +15,7 @@ constexpr int kWholeDevice = -1;
 
 } // namespace
 
-QString CDoorStationOutputs::Switch(int login, Output output, bool on)
+QString CDoorStationOutputs::Switch(int login, EnumOtherStatus output, bool on)
 {
     if (QDEV_AlarmHostAssistantControl(login, kOutputTypes[output], kFirstOutput, on ? 1 : 0))
         return {};
@@ -27,7 +27,7 @@ QString CDoorStationOutputs::Switch(int login, Output output, bool on)
     return reason.isEmpty() ? QStringLiteral("%1-%2").arg(module).arg(code) : reason;
 }
 
-bool CDoorStationOutputs::GetOtherStatus(int login, Output output, bool& on)
+bool CDoorStationOutputs::GetOtherStatus(int login, EnumOtherStatus output, bool& on)
 {
     QDEV_ALARMHOST_OTHER_STATUS status{};
     status.size = sizeof status;

@@ -18,6 +18,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace OvixPlayWindow {
 namespace {
 
@@ -28,6 +30,9 @@ constexpr int kClearRole = Qt::UserRole + 1;
 constexpr char kClearRow[] = "Clear";
 constexpr int kAccessDeviceCategories[] = {102, 19};
 constexpr QSize kDialogSize(400, 220);
+constexpr QSize kLabelSize(80, 32);
+// A label wider than this wraps its text after all.
+constexpr int kWidestLabel = 160;
 constexpr char kIconFolder[] = ":/OvixZentor/Toolbar/Images/Public/Control/Toolbar/";
 
 struct DoorButtonRow {
@@ -55,7 +60,7 @@ QLabel* makeLabel(const QString& text, QWidget* parent, const char* name)
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setWordWrap(true);
-    label->setFixedSize(80, 32);
+    label->setFixedSize(kLabelSize);
     return label;
 }
 
@@ -261,14 +266,25 @@ void CLinkageAccessPoint::SetLinkageDoor(std::pair<std::string, std::string> doo
     }
 }
 
-// The door buttons show their text beside the icon, which may take more than the usual width once the skin's style
-// has given them their padding and font.
+// The door buttons show their text beside the icon, and the labels their text on one line, which may take more than
+// the usual width once the skin's style has given them their padding and font.
 void CLinkageAccessPoint::fitToButtons()
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     for (QPushButton* button : m_pDoorButtons)
         button->setMinimumWidth(button->sizeHint().width());
+    QLabel* const labels[] = {m_pEnableLabel, m_pAccessLabel, m_pDoorActionLabel};
+    int labelWidth = kLabelSize.width();
+    for (const QLabel* label : labels) {
+        const QMargins margins = label->contentsMargins();
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
+                              + margins.left() + margins.right();
+        labelWidth = std::max(labelWidth, std::min(textWidth, kWidestLabel));
+    }
+    // One width for all, so that their right edges stay in line.
+    for (QLabel* label : labels)
+        label->setFixedWidth(labelWidth);
     setFixedSize(sizeHint().expandedTo(kDialogSize));
 }
 

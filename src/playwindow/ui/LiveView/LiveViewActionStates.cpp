@@ -116,6 +116,7 @@ void CLiveViewActionStates::SetPlaySucceedState(const ICamera* camera)
     setVisible(true, {ActionRemoteConfig});
     setVisible(canRecord(device, camera->getStreamParam()), {ActionRecord});
     offerVideoFeatures(hasVideoFeatures(device));
+    offerByRegistration(device);
     UpdateChannelActions(channel);
 }
 
@@ -146,6 +147,17 @@ void CLiveViewActionStates::offerVideoFeatures(bool offered)
                          ActionExhaustGasInfo, ActionSmartRule, ActionTemperatureInfo, ActionFisheyeExpansion});
     if (!offered)
         setVisible(false, {ActionBallLinkage});
+}
+
+// The platform hands on the stream of a device that is registered with it, and no more: no other stream, sound, head,
+// record or clock of the device is reached through it.
+void CLiveViewActionStates::offerByRegistration(const CameraDeviceData& device)
+{
+    const bool direct = device.registerProtocol != Device::PlatformProtocol;
+    setVisible(direct, {ActionStreamType, ActionInstantPlayback});
+    if (!direct)
+        setVisible(false, {ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea, ActionSound,
+                           ActionTemperatureInfo, ActionTimeSync});
 }
 
 void CLiveViewActionStates::UpdateChannelActions(const CameraChannelData& channel)

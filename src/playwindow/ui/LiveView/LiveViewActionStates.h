@@ -39,6 +39,7 @@ private:
     void offerCloudDeviceActions(const ovixzentor::CameraChannelData& channel);
     void offerDeviceActions(const ovixzentor::CameraChannelData& channel, const ovixzentor::CameraDeviceData& device);
     void offerVideoFeatures(bool offered);
+    void offerByRegistration(const ovixzentor::CameraDeviceData& device);
     void UpdateChannelActions(const ovixzentor::CameraChannelData& channel);
     void resetPictureMarks();
     void setEnabled(bool enabled, Actions actions);

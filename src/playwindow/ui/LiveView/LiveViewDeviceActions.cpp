@@ -2,13 +2,9 @@
 
 #include "LiveViewMenuMgr.h"
 
-#include <Bedrock/Logger.h>
-#include <Bedrock/ThreadPoolDevCfg.h>
-#include <ovixzentor/ICamera.h>
+#include <playwindow/controller/Device/DeviceCfgManager.h>
 #include <playwindow/controller/LiveView/DeviceTracking.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
-
-#include <QCoreApplication>
 
 using namespace OvixPlayWindow;
 
@@ -18,8 +14,8 @@ CLiveViewDeviceActions::CLiveViewDeviceActions(CLiveViewMenuMgr& menu, CLiveView
     connect(&menu, &CLiveViewMenuMgr::SignalMenuShow, &controller, &CLiveViewController::OnMenuShow);
     connect(&controller, &CLiveViewController::SignalTrackMenuState, this, &CLiveViewDeviceActions::showTrackMenuState);
     connect(&controller, &CLiveViewController::signalPlaySucceed, this, &CLiveViewDeviceActions::onPlaySucceeded);
-    connect(this, &CLiveViewDeviceActions::SignalTrackEnableFinished, this,
-            &CLiveViewDeviceActions::onShowTrackEnableResult);
+    connect(CDeviceCfgManager::Instance(), &CDeviceCfgManager::SignalTrackEnableFinished, this,
+            &CLiveViewDeviceActions::onTrackEnableFinished);
 }
 
 void CLiveViewDeviceActions::onPlaySucceeded(bool succeeded)
@@ -45,30 +41,18 @@ void CLiveViewDeviceActions::onShowTrackEnableResult(int result)
 
 void CLiveViewDeviceActions::ToggleTracking()
 {
-    const ovixzentor::ICamera* camera = m_pController ? m_pController->GetPreviewCamera() : nullptr;
-    if (!camera)
+    // The question about the lens multiplier, when the dome asks for it, comes back to the GUI thread.
+    if (m_pController && m_pController->GetPreviewCamera()
+        && CDeviceCfgManager::Instance()->PostTrackEnableTask(m_pController))
+        ++m_iPendingTrackResults;
+}
+
+void CLiveViewDeviceActions::onTrackEnableFinished(int result)
+{
+    if (m_iPendingTrackResults == 0)
         return;
-    // The worker has the login and the channel themselves; the window may be closed before it is done, and its
-    // question and its answer go to the GUI thread only while the window is there.
-    const QPointer<CLiveViewController> controller = m_pController;
-    const QPointer<CLiveViewDeviceActions> self = this;
-    auto work = [controller, self, login = camera->getUserID(0), channel = camera->getChannelNo()] {
-        const auto confirm = [&controller] {
-            bool confirmed = false;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [&] { confirmed = controller && controller->AskToSetMultiplier(); },
-                Qt::BlockingQueuedConnection);
-            return confirmed;
-        };
-        const int result = OvixPlayWindow::ToggleTracking(login, channel, confirm);
-        LOG_INFO("Track Enable Result is %d", result);
-        const int state = ReadTrackState(login, channel);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, state] {
-            if (self)
-                emit self->SignalTrackEnableFinished(state);
-        });
-    };
-    Bedrock::CThreadPoolDevCfg::Instance()->PostTask(Bedrock::MakeTask(std::move(work)));
+    --m_iPendingTrackResults;
+    onShowTrackEnableResult(result);
 }
 
 void CLiveViewDeviceActions::SilenceDetector()

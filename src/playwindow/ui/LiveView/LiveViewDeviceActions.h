@@ -14,19 +14,18 @@ class CLiveViewDeviceActions : public QObject {
 public:
     CLiveViewDeviceActions(CLiveViewMenuMgr& menu, CLiveViewController& controller);
 
-    /// Switches the tracking over on a worker; the entry shows the new state once the device has taken it.
+    /// Switches the tracking over on the device pool; the entry shows the new state once the device has taken it.
     void ToggleTracking();
     void SilenceDetector();
-
-signals:
-    /// The device has switched its tracking: 1 off, 2 on, 0 when it could not be read afterwards.
-    void SignalTrackEnableFinished(int result);
 
 private:
     void onPlaySucceeded(bool succeeded);
     void showTrackMenuState(bool supported, int state);
+    void onTrackEnableFinished(int result);
     void onShowTrackEnableResult(int result);
 
     CLiveViewMenuMgr& m_menu;
     QPointer<CLiveViewController> m_pController;
+    // Every window hears every tracking answer; a window takes only as many as it asked for.
+    int m_iPendingTrackResults = 0;
 };

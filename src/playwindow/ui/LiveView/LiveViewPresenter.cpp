@@ -205,6 +205,7 @@ void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
     case LiveCore::StreamInfoChanged:
         return showStreamInfo(camera, event.GetStreamInfo());
     case LiveCore::TwoWayAudioError:
+        StopCameraVoiceTalk();
         return notify(tr("Two-wayAudioError") + textOf(error));
     case LiveCore::PtzException:
         return notify(tr("PTZException") + textOf(error));
@@ -259,6 +260,15 @@ void CLiveViewPresenter::showConnected(const ICamera& camera)
     const ICamera* previewed = m_controller.GetPreviewCamera();
     if (previewed && previewed->getGUID() == camera.getGUID())
         m_surface.ClearTip();
+}
+
+bool CLiveViewPresenter::StopCameraVoiceTalk()
+{
+    ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    if (!camera)
+        return false;
+    m_controller.VoiceTalk().StopCameraTalk(camera);
+    return true;
 }
 
 void CLiveViewPresenter::showStreamException(ICamera& camera, ErrorCode error)

@@ -38,6 +38,8 @@ public:
     // Over the picture while the camera's stream waits for its key; a right key starts the live view again.
     void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     void StopLiveView();
+    /// Ends the talk with the shown camera, if one runs; false when no camera is shown.
+    bool StopCameraVoiceTalk();
     void RemoveCamera(const std::string& cameraGuid);
     /// Shows a state as if the live view had reported it.
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);

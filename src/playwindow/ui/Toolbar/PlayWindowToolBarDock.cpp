@@ -32,6 +32,7 @@ constexpr int kIntercomDeviceTypes[] = {603, 605};
 // The window's numbering of the flags.
 enum WindowFlag : int {
     FisheyeFlag = 1,
+    TrackingFlag = 2,
     PanoramicFlag = 3,
     ShieldedAreaFlag = 6,
     ExhaustGasFlag = 7,
@@ -250,6 +251,8 @@ void CPlayWindowToolBarDock::UpdateToolBarDeviceState()
     if (!m_pBar || !camera || camera->getGUID().empty())
         return;
     PlayToolBarDeviceState state = DeviceStateOf(*camera);
+    // Without it the toolbar hides the tracking entry, which is the menu's too, at every layout for the camera.
+    state.set(TrackingFlag, m_controller.IsTrackSupported());
     if (camera->getGUID() == m_doorFlagsCamera) {
         for (const int flag : m_doorFlags)
             state.set(flag);

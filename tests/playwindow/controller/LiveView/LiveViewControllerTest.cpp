@@ -173,6 +173,15 @@ TEST_F(LiveViewController, OffersWhatTheDeviceCanDo)
          {ActionTwoWayAudio, ActionIpTwoWayAudio, ActionChannelVoiceTalk, ActionCameraStatus, ActionTimeSync},
          {}},
         {[](auto& r) { r.channel.talkSupported = true; }, {ActionTwoWayAudio}, {}, {}},
+        {[](auto& r) { r.device.linkKind = Device::PlatformLink; },
+         {ActionExhaustGasInfo},
+         {ActionStreamType, ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea, ActionSound,
+          ActionTemperatureInfo, ActionTimeSync},
+         {}},
+        {[](auto& r) { r.device.linkKind = Device::DirectLink, r.device.registerProtocol = Device::DirectProtocol; },
+         {ActionStreamType, ActionPtzControl, ActionSound, ActionTimeSync},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);

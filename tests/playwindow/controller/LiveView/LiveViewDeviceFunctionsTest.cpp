@@ -174,6 +174,17 @@ TEST_F(DeviceFunctions, TheTrackingEntryFollowsTheDeviceAndTheCamera)
     }
     EXPECT_TRUE(channelOf("Tracker").tracking.state().enabled);
 
+    // Every window hears the device's answer; one that did not ask keeps its entry as it was.
+    channelOf("Tracker").tracking.adjust([](devices::Tracking& tracking) { tracking.needsMultiplier = false; });
+    CLiveViewMenuMgr otherMenu{&window};
+    otherMenu.CreateMenu({ActionAutoTracking});
+    const CLiveViewDeviceActions otherActions(otherMenu, *controller);
+    const QAction& otherEntry = *otherMenu.GetAction(ActionAutoTracking);
+    actions->ToggleTracking();
+    ASSERT_TRUE(test::waitUntil([&] { return entry.text() == "EnableAuto-traking"; }));
+    actions->ToggleTracking();
+    ASSERT_TRUE(test::waitUntil([&] { return entry.text() == "DisableAuto-tracking"; }));
+    EXPECT_EQ(otherEntry.text(), "EnableAuto-traking");
     actions->ToggleTracking();
     ASSERT_TRUE(test::waitUntil([&] { return entry.text() == "EnableAuto-traking"; }));
 

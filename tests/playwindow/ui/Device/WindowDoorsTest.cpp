@@ -5,10 +5,12 @@
 #include <playwindow/ui/Device/WindowDoors.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/PTZ/GroupComboBox.h>
+#include <resources/EnglishTranslator.h>
 #include <site/StableGuid.h>
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -390,6 +392,28 @@ TEST_F(LinkageDialog, ShowsTheLinkedPointAndReportsItsButtons)
     EXPECT_TRUE(dialog.EnableSwitch()->isChecked());
     dialog.ConfirmButton()->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(LinkageDialog, ItsLabelsKeepToOneLineInEnglish)
+{
+    Resources::CEnglishTranslator english;
+    QApplication::installTranslator(&english);
+    {
+        CLinkageAccessPoint dialog(&page);
+        // As the skin gives it.
+        QFont font = dialog.font();
+        font.setPixelSize(13);
+        dialog.setFont(font);
+        dialog.show();
+        test::settle();
+        for (const char* name : {"m_pEnableLabel", "m_pAccessLabel", "m_pDoorActionLabel"}) {
+            const auto* label = dialog.findChild<QLabel*>(name);
+            ASSERT_TRUE(label) << name;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        }
+    }
+    QApplication::removeTranslator(&english);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "../PlayWindowFixture.h"
 
+#include <Bedrock/ErrorPairs.h>
 #include <TalkbackKit/Capture.h>
 #include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 
@@ -84,6 +85,16 @@ TEST_F(WindowTalk, StoppingTheWindowEndsItsTalk)
     window.StopLiveView();
     EXPECT_EQ(voice().openCount(), 0);
     EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
+}
+
+TEST_F(WindowTalk, AFailedTalkEndsAtTheWindow)
+{
+    play();
+    talk(1);
+    report(LiveCore::TwoWayAudioError, Bedrock::Error::kDeviceOffline);
+    EXPECT_TRUE(test::waitUntil([&] { return voice().openCount() == 0; }));
+    EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
+    EXPECT_TRUE(window.IsPreviewing());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The bottom bar as the operator meets it: on the windows that play, under the pointer, with the host's buttons.
+#include <Bedrock/ThreadPoolDevCfg.h>
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <OvixGUIToolkit/views/TableView.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
@@ -27,11 +28,12 @@ using Menu = CLiveViewMenuMgr;
 using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
 using testing::ElementsAre;
 
-// "Yard" with "Gate" and "Dock", and "Hall" with "Lobby", whose device has two outputs, a warning and a light.
+// "Yard" with "Gate", "Dock" and the dome "Tracker", which tracks, and "Hall" with "Lobby", whose device has two
+// outputs, a warning and a light.
 host::SiteDescription siteWithAlarmOutputs()
 {
     host::SiteDescription site;
-    for (const auto& [group, cameras] : {std::pair{"Yard", std::vector<std::string>{"Gate", "Dock"}},
+    for (const auto& [group, cameras] : {std::pair{"Yard", std::vector<std::string>{"Gate", "Dock", "Tracker"}},
                                          std::pair{"Hall", std::vector<std::string>{"Lobby"}}}) {
         site.groups.push_back({group, {}});
         for (const std::string& name : cameras) {
@@ -39,6 +41,10 @@ host::SiteDescription siteWithAlarmOutputs()
             camera.name = name;
             if (name == "Lobby")
                 camera.alarmOutputs = {{{"Siren", false}, {"Strobe", true}}, true, true};
+            if (name == "Tracker") {
+                camera.ptz = devices::PtzKind::Dome;
+                camera.autoTracking = true;
+            }
         }
     }
     return site;
@@ -133,7 +139,8 @@ protected:
         Menu::ActionPtzControl,       Menu::ActionStreamType,   Menu::ActionSound,
         Menu::ActionFireSource,       Menu::ActionShieldedArea, Menu::ActionExhaustGasInfo,
         Menu::ActionFisheyeExpansion, Menu::ActionTwoWayAudio,  Menu::ActionDigitalZoom,
-        Menu::ActionInstantPlayback,  Menu::ActionAlarmOutput,  Menu::ActionAccessControlPoint};
+        Menu::ActionInstantPlayback,  Menu::ActionAlarmOutput,  Menu::ActionAccessControlPoint,
+        Menu::ActionAutoTracking};
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> noPlaybackActions;
     std::vector<std::unique_ptr<CStreamPlayWindow>> windows;
 
@@ -294,6 +301,39 @@ TEST_F(WindowToolBar, TheHostsChoiceOfButtonsReachesEveryWindow)
     EXPECT_TRUE(windows[1]->IsSelected());
     screenshot->click();
     EXPECT_TRUE(test::waitUntil([&] { return site.fileRecords().size() == before + 1; }));
+}
+
+TEST_F(WindowToolBar, ATrackingCameraKeepsItsEntryAndButtonWhenTheToolbarIsLaidOutAgain)
+{
+    CStreamPlayWindow& window = *windows[0];
+    const QAction* entry = window.GetLiveViewMenuMgr()->GetAction(Menu::ActionAutoTracking);
+    ASSERT_TRUE(entry);
+    // The door read of every start answers later, and the toolbar lays itself out again for it.
+    const auto playAndSettle = [&](const std::string& camera) {
+        play(window, camera);
+        Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+        test::settle();
+    };
+    playAndSettle("Tracker");
+    EXPECT_TRUE(entry->isVisible());
+    send(window, QEvent::Enter);
+    EXPECT_TRUE(right(window).contains("16"));
+    send(window, QEvent::Leave);
+
+    // Without the button in the host's choice the menu still has the entry.
+    ovixzentor::ToolbarStruct toolbar;
+    toolbar.buttonShow[CStreamPlayToolBar::TrackingButton] = false;
+    setToolbar(toolbar);
+    EXPECT_TRUE(test::waitUntil([&] { return !toolbarOf(window)->Button(CStreamPlayToolBar::TrackingButton); }));
+    EXPECT_TRUE(entry->isVisible());
+    setToolbar({});
+    EXPECT_TRUE(test::waitUntil([&] { return toolbarOf(window)->Button(CStreamPlayToolBar::TrackingButton); }));
+    EXPECT_TRUE(entry->isVisible());
+
+    playAndSettle("Gate");
+    EXPECT_FALSE(entry->isVisible());
+    send(window, QEvent::Enter);
+    EXPECT_FALSE(right(window).contains("16"));
 }
 
 TEST_F(WindowToolBar, TellsTheToolbarWhatTheCameraOffers)
