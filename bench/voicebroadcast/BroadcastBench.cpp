@@ -1,6 +1,6 @@
 // Whether a broadcast to IP speakers keeps its pace while a page plays 16 cameras: an audio file leaves in one chunk
-// every 72 ms, and this measures how far each arrival at the simulated speaker strays from that. Then whether a long
-// broadcast from the microphone keeps the memory level.
+// every 72 ms, and this measures how far each arrival at the simulated speaker strays from that. Then whether an hour
+// of broadcast from the microphone keeps the memory level, with the microphone delivering faster than real time.
 
 #include <TalkbackKit/Capture.h>
 #include <WatchDeckPlugin/Exports.h>
@@ -21,11 +21,10 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
+#include <mutex>
 
 using Clock = std::chrono::steady_clock;
 using OvixPlayWindow::CVoiceTalkCommMgr;
@@ -45,9 +44,11 @@ constexpr int kCameras = 16;
 constexpr int kChunks = 400;
 constexpr double kPeriodMs = CVoiceTalkCommMgr::kFileChunkMs;
 constexpr double kMaxJitterMs = 10;
-constexpr auto kLongBroadcast = 60s;
-// By then the speaker keeps all the bytes that it keeps of a talk.
-constexpr auto kSettling = 30s;
+// An hour of the microphone's 10 ms frames, delivered 25 times faster than it speaks.
+constexpr uint64_t kHourFrames = 360'000;
+constexpr int kHourSpeedUp = 25;
+// By then the speaker keeps all the bytes that it keeps of a talk, and the sender's buffers have their size.
+constexpr uint64_t kSettledFrames = 18'000;
 constexpr double kMaxGrowthMb = 4;
 
 double percentile99(std::vector<double> values)
@@ -82,19 +83,22 @@ host::SiteDescription siteWithSpeaker()
     return site;
 }
 
-/// Notes when each chunk arrives at the device, from a thread that looks every tenth of a millisecond.
+/// Notes when each chunk arrives at the device, on the sender's thread as the device takes it.
 class Arrivals {
 public:
-    /// Follows the talk that opens after it was made.
-    explicit Arrivals(devices::CDevice& device)
-        : m_device(device), m_earlierTalks(device.voiceTalk().state().sessions.size()), m_watcher([this] { watch(); })
+    explicit Arrivals(devices::CDevice& device) : m_device(device)
     {
+        m_device.voiceTalk().adjust([this](devices::VoiceTalk& talk) {
+            talk.onReceive = [this](const uint8_t*, size_t) {
+                const std::lock_guard lock(m_mutex);
+                m_times.push_back(Clock::now());
+            };
+        });
     }
 
     ~Arrivals()
     {
-        m_stop = true;
-        m_watcher.join();
+        m_device.voiceTalk().adjust([](devices::VoiceTalk& talk) { talk.onReceive = nullptr; });
     }
 
     std::vector<Clock::time_point> times() const
@@ -104,30 +108,9 @@ public:
     }
 
 private:
-    void watch()
-    {
-        uint64_t seen = 0;
-        while (!m_stop) {
-            // Read in place: a copy of what the device keeps would hold its lock, and so the sender, for long.
-            uint64_t frames = 0;
-            m_device.voiceTalk().adjust([this, &frames](devices::VoiceTalk& talk) {
-                frames = talk.sessions.size() > m_earlierTalks ? talk.sessions.back().receivedFrames : 0;
-            });
-            if (frames != seen) {
-                const std::lock_guard lock(m_mutex);
-                for (; seen < frames; ++seen)
-                    m_times.push_back(Clock::now());
-            }
-            std::this_thread::sleep_for(100us);
-        }
-    }
-
     devices::CDevice& m_device;
-    const size_t m_earlierTalks;
     mutable std::mutex m_mutex;
     std::vector<Clock::time_point> m_times;
-    std::atomic<bool> m_stop = false;
-    std::thread m_watcher;
 };
 
 struct Pace {
@@ -222,23 +205,46 @@ int main(int argc, char** argv)
                 "broadcast alone\n",
                 jitter99, kMaxJitterMs, jitter99 / std::max(alone.jitter99Ms, 0.01));
 
-    // A long broadcast from the microphone. The speaker keeps only the first bytes of a talk, so once it has them,
-    // what grows is ours.
-    TalkbackKit::chooseSource(source(TalkbackKit::SourceKind::Tone));
+    // An hour of broadcast from the microphone, while the cameras play. The speaker keeps only the first bytes of a
+    // talk, so once it has them, what grows is ours.
+    TalkbackKit::SourceChoice tone = source(TalkbackKit::SourceKind::Tone);
+    tone.speedUp = kHourSpeedUp;
+    TalkbackKit::chooseSource(tone);
+    const size_t earlierTalks = device.voiceTalk().state().sessions.size();
+    const auto framesReceived = [&device, earlierTalks] {
+        uint64_t frames = 0;
+        device.voiceTalk().adjust([&frames, earlierTalks](devices::VoiceTalk& talk) {
+            frames = talk.sessions.size() > earlierTalks ? talk.sessions.back().receivedFrames : 0;
+        });
+        return frames;
+    };
+    const auto awaitFrames = [&framesReceived](uint64_t count, std::chrono::minutes patience) {
+        const auto deadline = Clock::now() + patience;
+        while (framesReceived() < count && Clock::now() < deadline)
+            runEventLoop(200ms);
+        return framesReceived() >= count;
+    };
     int error = 0;
+    const auto hourStart = Clock::now();
     if (!CVoiceTalkCommMgr::Instance()->startVoiceTalkByElementIDs({speaker}, CVoiceTalkCommMgr::kNormalLevel,
                                                                    CVoiceTalkCommMgr::kSampleRate, {}, error))
         return std::puts("The microphone broadcast did not start."), EXIT_FAILURE;
-    runEventLoop(kSettling);
+    if (!awaitFrames(kSettledFrames, std::chrono::minutes(2)))
+        return std::puts("The microphone broadcast did not deliver."), EXIT_FAILURE;
     const double settled = heapMb();
-    runEventLoop(std::chrono::duration_cast<std::chrono::milliseconds>(kLongBroadcast));
+    const bool wholeHour = awaitFrames(kHourFrames, std::chrono::minutes(15));
     const double after = heapMb();
-    const uint64_t frames = device.voiceTalk().state().sessions.back().receivedFrames;
+    const double seconds = std::chrono::duration<double>(Clock::now() - hourStart).count();
+    const uint64_t frames = framesReceived();
     CVoiceTalkCommMgr::Instance()->stopVoiceTalk();
-    std::printf("Microphone broadcast of %lld s, %llu frames sent: heap %.2f MB after the start, %.2f MB at the end "
-                "(growth at most %.0f)\n",
-                static_cast<long long>((kSettling + kLongBroadcast).count()), static_cast<unsigned long long>(frames),
-                settled, after, kMaxGrowthMb);
+    TalkbackKit::chooseSource(std::nullopt);
+    if (!wholeHour)
+        return std::printf("The hour of broadcast stopped at frame %llu.\n", static_cast<unsigned long long>(frames)),
+               EXIT_FAILURE;
+    std::printf("An hour of microphone broadcast while 16 cameras play, %llu frames in %.0f s: heap %.2f MB at frame "
+                "%llu, %.2f MB at the end, %+.2f MB (at most %+.0f)\n",
+                static_cast<unsigned long long>(frames), seconds, settled,
+                static_cast<unsigned long long>(kSettledFrames), after, after - settled, kMaxGrowthMb);
 
     UninitPreview(0);
     WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();

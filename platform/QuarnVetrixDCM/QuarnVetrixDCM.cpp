@@ -98,6 +98,7 @@ int Vetrix_DCM_StartVoiceTalk(int userHandle, const tagVetrix_DCM_VOICE_TALK_PAR
     }
     if (const devices::Refusal refusal = devices::openVoiceSession(*device, session))
         return fail(*refusal);
+    devices::speakersTalkOpened(*device, session.channelIds);
     return talks().add({std::move(device), session.id});
 }
 

@@ -24,6 +24,8 @@ enum class Extra {
 
 /// What an operator enters to see the encrypted camera; the README gives it.
 constexpr const char* kDemonstrationStreamKey = "demo1234";
+/// The first poll comes a second after the start and the next ones every three, so about ten seconds.
+constexpr int kYardColumnConnectingAnswers = 4;
 
 struct CameraRow {
     const char* group;
@@ -114,10 +116,13 @@ std::vector<DemonstrationSpeakerDevice> demonstrationSpeakers()
         channel.speakerId = id;
         return channel;
     };
+    // The column takes a while to connect, so that its tile reads "Connecting" for its first polls.
+    ChannelSpec column = speaker("Yard Column", 1, "1");
+    column.speakerConnectingAnswers = kYardColumnConnectingAnswers;
     return {
         {"Entrance", "Gate Speakers", {speaker("Gate North", 1, "1"), speaker("Gate South", 2, "2")}},
         {"Harbour", "Pier Horn", {speaker("Pier Horn", 1, "")}},
-        {"Warehouse", "Yard Column", {speaker("Yard Column", 1, "1")}},
+        {"Warehouse", "Yard Column", {column}},
     };
 }
 

@@ -54,7 +54,8 @@ CDevice::CDevice(DeviceSpec spec)
             m_iotSensors.adjust([](IoTSensors& state) { state.sensors = demonstrationSensors(); });
         if (channel.isSpeaker) {
             m_speakers.adjust([&channel](IPSpeakers& state) {
-                state.channels.push_back({channel.speakerId, channel.number, kSpeakerConnected});
+                state.channels.push_back(
+                    {channel.speakerId, channel.number, kSpeakerConnected, channel.speakerConnectingAnswers});
             });
         }
         setUpDeviceFunctions(channel);

@@ -59,6 +59,8 @@ struct ChannelSpec {
     /// that is one speaker.
     bool isSpeaker = false;
     std::string speakerId;
+    /// How many of the status answers after each talk opens read "connecting" before the speaker plays.
+    int speakerConnectingAnswers = 0;
     /// What the channel's device has of alarm outputs.
     AlarmOutputSpec alarmOutputs;
     /// A dome that follows the moving target of its scene while its automatic tracking is on; it asks for the lens

@@ -22,6 +22,9 @@ struct SpeakerChannel {
     std::string id;
     int number = 1;
     std::string status = kSpeakerConnected;
+    /// After a talk opens, this many answers read "connecting" before `status` does again.
+    int connectingAnswers = 0;
+    int connectingAnswersLeft = 0;
 };
 
 /// Empty `channels` on a device that is no speaker, which so refuses the status request.
@@ -38,5 +41,7 @@ struct IPSpeakers {
 /// channel that has an id, in the device's order.
 const char* speakerStatusPath();
 Refusal serveSpeakerStatus(CDevice& device, std::string& reply);
+/// A talk to the speakers with these ids opened: each of them connects anew.
+void speakersTalkOpened(CDevice& device, const std::vector<std::string>& channelIds);
 
 } // namespace devices

@@ -2,6 +2,7 @@
 #include <QuarnVetrixDCM/QuarnVetrixDCM.h>
 #include <devices/Device.h>
 #include <devices/DeviceRegistry.h>
+#include <devices/IPSpeaker.h>
 
 #include <gmock/gmock.h>
 
@@ -107,6 +108,40 @@ TEST_F(QuarnVetrixDCM, ASilentDeviceTakesFramesButKeepsNothing)
     EXPECT_EQ(send(handle, {1, 2}), 1);
     EXPECT_TRUE(lastSession().received.empty());
     Vetrix_DCM_StopVoice(handle);
+}
+
+// A slow speaker reads "connecting" for its first answers after each talk that names it; the others are not held up.
+TEST_F(QuarnVetrixDCM, ASlowSpeakerConnectsAnewWithEachTalk)
+{
+    devices::ChannelSpec slow;
+    slow.isSpeaker = true;
+    slow.speakerId = "1";
+    slow.speakerConnectingAnswers = 2;
+    devices::ChannelSpec quick = slow;
+    quick.number = 2;
+    quick.speakerId = "2";
+    quick.speakerConnectingAnswers = 0;
+    const auto speakers = registry.add({"column", "Column", 0, {slow, quick}});
+    const auto answer = [&speakers] {
+        std::string reply;
+        EXPECT_FALSE(devices::serveSpeakerStatus(*speakers, reply));
+        return reply;
+    };
+    const std::string connecting =
+        R"({"TwoWayAudioChannelList":[{"id":"1","status":"connecting"},{"id":"2","status":"succ"}]})";
+    const std::string playing = R"({"TwoWayAudioChannelList":[{"id":"1","status":"succ"},{"id":"2","status":"succ"}]})";
+
+    EXPECT_EQ(answer(), playing) << "before any talk";
+    for (int talk = 0; talk < 2; ++talk) {
+        const auto param = groupTalk({"1", "2"});
+        const int handle = Vetrix_DCM_StartVoiceTalk(registry.login("column"), &param);
+        ASSERT_GE(handle, 0);
+        EXPECT_EQ(answer(), connecting);
+        EXPECT_EQ(answer(), connecting);
+        EXPECT_EQ(answer(), playing);
+        Vetrix_DCM_StopVoice(handle);
+    }
+    registry.remove("column");
 }
 
 } // namespace

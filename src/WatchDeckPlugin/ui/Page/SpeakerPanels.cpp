@@ -113,8 +113,15 @@ void CSpeakerPanels::onBtnClickedIPSpeaker()
 
 void CSpeakerPanels::onIPSpeakerVoiceTalkStart()
 {
-    if (m_pIPSpeakerVTFullWidget && m_pIPSpeakerBroadcastTreeWidget)
-        m_pIPSpeakerVTFullWidget->SetBroadcastElements(m_pIPSpeakerBroadcastTreeWidget->GetCheckedElements());
+    if (!m_pIPSpeakerVTFullWidget || !m_pIPSpeakerBroadcastTreeWidget)
+        return;
+    // Every page hears of a start, but only the page whose tree asked knows its speakers. The others forget the
+    // tiles of their own earlier broadcast: the host may have deleted those speakers, and removing their device
+    // would take a panel's last tile and so end the broadcast that runs now.
+    std::vector<ovixzentor::IBroadcast*> speakers;
+    if (m_pIPSpeakerBroadcastTreeWidget->IsStarting())
+        speakers = m_pIPSpeakerBroadcastTreeWidget->GetCheckedElements();
+    m_pIPSpeakerVTFullWidget->SetBroadcastElements(speakers);
 }
 
 void CSpeakerPanels::onStartVoiceTalkSuccess()

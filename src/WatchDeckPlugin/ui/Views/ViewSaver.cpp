@@ -12,7 +12,10 @@
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <ovixzentor/IViewManager.h>
+#include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
+
+#include <algorithm>
 
 using namespace ScreenModelKit;
 using OvixGUIToolkit::SplitTypeData;
@@ -46,10 +49,12 @@ bool CViewSaver::SaveCurrentView(const QString& name)
     if (nodeTypeOf(view) != NodeType::CustomViewNode || !requireFreeName(name, view))
         return false;
 
-    const Windows windows = collectWindows();
+    const std::optional<Windows> windows = collectWindows();
+    if (!windows)
+        return false;
     emit SignalAboutToOverwrite(CMainViewModel::GetViewGUID(view));
     const bool renamed = m_renamer.RenameCustomView(view, name);
-    const bool stored = modifyView(view, windows);
+    const bool stored = modifyView(view, *windows);
     m_modifiedMark.UpdateViewModifiedState();
     if (!renamed || !stored) {
         reportFailure();
@@ -63,9 +68,10 @@ bool CViewSaver::SaveCurrentView(const QString& name)
 
 QModelIndex CViewSaver::SaveAsNewView(const QString& name)
 {
-    if (!m_context.viewsModel() || !requireFreeName(name))
+    const std::optional<Windows> windows = collectWindows();
+    if (!windows || !m_context.viewsModel() || !requireFreeName(name))
         return {};
-    const QModelIndex row = addView(name, collectWindows());
+    const QModelIndex row = addView(name, *windows);
     if (row.isValid())
         m_ui.m_pResource->setCurrentIndex(row);
     return row;
@@ -92,22 +98,33 @@ void CViewSaver::OnSaveViewAsBtnClicked()
     delete dialog;
 }
 
-CViewSaver::Windows CViewSaver::collectWindows() const
+std::optional<CViewSaver::Windows> CViewSaver::collectWindows() const
 {
     const CMainViewController& controller = m_context.currentController();
     const SplitTypeData::SplitType type = m_context.area.GetSplitType();
-    return {type, m_context.area.GetCustomSplit(type), controller.GetShownCameras(controller.GetCurrentViewIndex())};
+    const CMWController::PlayWindows windows = m_context.area.GetPlayWindowsForSplit(type);
+    if (std::any_of(windows.begin(), windows.end(),
+                    [](const CStreamPlayWindow* window) { return window->IsAudioPreview(); })) {
+        OvixGUIToolkit::CWarningDlg::ShowMessageInfo(
+            tr("Hint"), tr("Ovix-Zentor_Client.076f2ff44dcc4e669a4dea2f6b0af18c.msg"), &m_context.page);
+        return std::nullopt;
+    }
+    return Windows{type, m_context.area.GetCustomSplit(type),
+                   controller.GetShownCameras(controller.GetCurrentViewIndex())};
 }
 
 bool CViewSaver::SaveViewAs(const QString& name, const std::string& coverGuid)
 {
     if (!m_context.viewsModel())
         return false;
+    const std::optional<Windows> windows = collectWindows();
+    if (!windows)
+        return false;
     const QModelIndex covered = m_context.viewsModel()->FindIndexByGUID(coverGuid);
     if (!covered.isValid())
-        return addView(name, collectWindows()).isValid();
+        return addView(name, *windows).isValid();
 
-    if (!modifyView(covered, collectWindows())) {
+    if (!modifyView(covered, *windows)) {
         reportFailure();
         return false;
     }

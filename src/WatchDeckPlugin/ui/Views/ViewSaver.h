@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QObject>
 
+#include <optional>
+
 class CMVResourceView;
 
 namespace WatchDeckPlugin {
@@ -39,7 +41,9 @@ signals:
 private:
     struct Windows;
 
-    Windows collectWindows() const;
+    /// Nothing, after telling the operator, while a window of the division plays an audio input: a view keeps
+    /// only cameras, and would keep an empty window in its place.
+    std::optional<Windows> collectWindows() const;
     bool SaveViewAs(const QString& name, const std::string& coverGuid);
     QModelIndex addView(const QString& name, const Windows& windows);
     bool modifyView(const QModelIndex& view, const Windows& windows);

@@ -6,6 +6,8 @@
 #include <ScreenModelKit/InformationMgr.h>
 #include <WatchDeckPlugin/logical/Voice/IPSpeakerManager.h>
 
+#include <QScopedValueRollback>
+
 namespace WatchDeckPlugin {
 
 CIPSpeakerBroadcastTreeWidget::CIPSpeakerBroadcastTreeWidget(QWidget* parent)
@@ -68,6 +70,7 @@ void CIPSpeakerBroadcastTreeWidget::start(bool emergency)
         return;
     const ovixzentor::MediaElementStruct microphone;
     int error = 0;
+    const QScopedValueRollback<bool> starting(m_bStarting, true);
     const bool started = emergency ? manager->StartEmergencyVoiceTalk(m_vecCheckedElements, microphone, error)
                                    : manager->StartVoiceTalk(m_vecCheckedElements, microphone, error);
     if (started)

@@ -26,6 +26,8 @@ public:
 
     /// The speakers of the last start request; the host owns them.
     std::vector<ovixzentor::IBroadcast*> GetCheckedElements() const { return m_vecCheckedElements; }
+    /// True while this tree's start request is with the manager.
+    bool IsStarting() const { return m_bStarting; }
 
     CIPSpeakerBroadcastModel* model() const { return m_pModel; }
     CIPSpeakerBroadcastTreeView* treeView() const;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<Ui::CIPSpeakerBroadcastTreeWidget> m_ui;
     std::vector<ovixzentor::IBroadcast*> m_vecCheckedElements;
     CIPSpeakerBroadcastModel* m_pModel = nullptr;
+    bool m_bStarting = false;
 };
 
 } // namespace WatchDeckPlugin

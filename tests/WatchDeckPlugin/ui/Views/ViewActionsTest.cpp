@@ -4,6 +4,7 @@
 #include <WatchDeckPlugin/ui/Views/ViewNameEdit.h>
 
 #include <ovixzentor/IViewManager.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <resources/EnglishTranslator.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
@@ -155,6 +156,39 @@ TEST_F(PageViews, SavingOverTheOpenViewRenamesItAndClosesItOnOtherPages)
     EXPECT_TRUE(holdsGate("Dawn"));
     EXPECT_EQ(row("Dawn").data(), "Dawn");
     EXPECT_FALSE(second->IsCurrentViewCustom());
+}
+
+class PageViewsWithAudio : public PageViews {
+protected:
+    void SetUp() override
+    {
+        site.addAudioInput("Yard", "Reception");
+        PageViews::SetUp();
+    }
+};
+
+// A view holds cameras only: saved while a window plays an audio input, it would keep an empty window there.
+TEST_F(PageViewsWithAudio, NothingIsSavedWhileAWindowPlaysAnAudioInput)
+{
+    host::CAudioInput& reception = site.audioInput("Reception");
+    OvixPlayWindow::AudioStreamPlayWnd& audio = *window(2)->GetAudioStreamPlayWnd();
+    const char* refusal = "Ovix-Zentor_Client.076f2ff44dcc4e669a4dea2f6b0af18c.msg";
+
+    ASSERT_TRUE(audio.StartAudioPreview(&reception));
+    EXPECT_TRUE(saveFromBalloon("Dawn").contains(refusal));
+    ASSERT_TRUE(audio.StopAudioPreview());
+
+    openChangedView();
+    ASSERT_TRUE(audio.StartAudioPreview(&reception));
+    EXPECT_TRUE(saveFromBalloon("Day").contains(refusal));
+    saveAs("Dusk");
+    EXPECT_FALSE(notices.saw("SavingViewSucceeded") || notices.saw("SavedAsSucceeded"));
+    EXPECT_THAT(stored(), ElementsAre(Key("Day"), Key("Night")));
+    EXPECT_FALSE(holdsGate("Day"));
+
+    ASSERT_TRUE(audio.StopAudioPreview());
+    EXPECT_EQ(saveFromBalloon("Day"), "");
+    EXPECT_TRUE(holdsGate("Day"));
 }
 
 TEST_F(PageViews, OpeningAnotherViewOffersToSaveAndLosesNothingWhenThatFails)

@@ -207,6 +207,35 @@ TEST_F(BroadcastPanels, APanelWithoutTilesOfTheRemovedDeviceLeavesTheBroadcastAl
     manager().StopVoiceTalk();
 }
 
+// The broadcast is shared by the pages; a page that did not start it keeps no tiles of its own earlier one.
+TEST_F(BroadcastPanels, APagesEarlierSpeakersDoNotTakePartInAnotherPagesBroadcast)
+{
+    const std::string yard = site.group("Yard").getGUID();
+    site.groupManager()->addSpeakerDevice(yard, {"Bell", {speaker("Bell", 1, "")}});
+    Page* second = open(1);
+    ASSERT_NE(second, nullptr);
+    second->findChild<QToolButton*>("m_pBtnIPSpeaker")->click();
+    auto* itsTree = second->findChild<CIPSpeakerBroadcastTreeWidget*>();
+    const QAbstractItemModel* itsModel = itsTree->model();
+    const QModelIndex bell =
+        itsModel->match(itsModel->index(0, 0), Qt::DisplayRole, "Bell", 1, Qt::MatchExactly | Qt::MatchRecursive)
+            .value(0);
+    itsTree->model()->setData(bell, Qt::Checked, Qt::CheckStateRole);
+    itsTree->findChild<QPushButton*>("m_pBtnRealTime")->click();
+    ASSERT_TRUE(waitUntil([&] { return manager().IsVoiceTalking(); }));
+    manager().StopVoiceTalk();
+    settle();
+
+    startBroadcast();
+    EXPECT_TRUE(second->findChild<CIPSpeakerVTFullWidget*>()->tiles().isEmpty());
+    site.groupManager()->removeDevice(site.groupManager()->speakers().back()->getDeviceGUID());
+    settle();
+    settle();
+    EXPECT_TRUE(manager().IsVoiceTalking());
+    EXPECT_EQ(panel()->tiles().size(), 2);
+    manager().StopVoiceTalk();
+}
+
 TEST_F(BroadcastPanels, TheBarExpandsOnAClickButNotAfterADrag)
 {
     // Away from the screen's corner, where the bar's and the screen's coordinates would agree.
