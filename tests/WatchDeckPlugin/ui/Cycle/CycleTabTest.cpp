@@ -167,6 +167,24 @@ TEST_F(CycleTab, StepsOnlyACustomCycleFromTheBar)
     EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Dock"}; }));
 }
 
+TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+
+    // The start button is named for its state.
+    auto& start = child<CCycleButton>();
+    EXPECT_TRUE(start.isEnabled());
+    for (const char* button : {"m_pBtnCycleStop", "m_pBtnCyclePre", "m_pBtnCycleNext"})
+        EXPECT_TRUE(child<QAbstractButton>(button).isEnabled()) << button;
+    start.click();
+    EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+}
+
 TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTree)
 {
     const CCyleModel& model = *panel().GetCycleModel();
