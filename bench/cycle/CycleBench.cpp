@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -49,6 +50,9 @@ struct Footprint {
     double megabytes = 0;
     int threads = 0;
     int descriptors = 0;
+    // Of the heap: what is allocated, and what the allocator keeps free for later.
+    double heapInUse = 0;
+    double heapFree = 0;
 };
 
 Footprint footprint()
@@ -56,9 +60,25 @@ Footprint footprint()
     double size = 0;
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
-    return {resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20),
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMegabyte = 1 << 20;
+    return {resident * double(sysconf(_SC_PAGESIZE)) / kMegabyte,
             QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
-            QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()};
+            QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+            double(heap.uordblks + heap.hblkhd) / kMegabyte, double(heap.fordblks) / kMegabyte};
+}
+
+// The nanoseconds that this thread has run, and those that it has waited, ready, for a processor.
+struct ThreadTimes {
+    double running = 0;
+    double waiting = 0;
+};
+
+ThreadTimes threadTimes()
+{
+    ThreadTimes times;
+    std::ifstream("/proc/thread-self/schedstat") >> times.running >> times.waiting;
+    return times;
 }
 
 double percentile(std::vector<double> values, double share)
@@ -96,18 +116,32 @@ public:
         m_ticker.start(1ms);
         m_sinceTick.start();
         m_sinceMark.start();
+        const ThreadTimes start = threadTimes();
         action();
         m_longestGap = std::max(m_longestGap, m_sinceTick.nsecsElapsed());
         const bool all = test::waitUntil(
             [&] { return std::none_of(m_arrivals.begin(), m_arrivals.end(), [](double ms) { return ms < 0; }); },
             std::chrono::milliseconds(kPictureTimeoutMs));
         m_ticker.stop();
+        const ThreadTimes end = threadTimes();
+        m_guiRunningMs += (end.running - start.running) / 1e6;
+        m_guiWaitingMs += (end.waiting - start.waiting) / 1e6;
+        m_watchedMs += double(m_sinceMark.nsecsElapsed()) / 1e6;
         heldMs = double(m_longestGap) / 1e6;
         if (!all)
             ++m_timeouts;
         return m_arrivals;
     }
     int timeouts() const { return m_timeouts; }
+
+    // Where the GUI thread's time went while it waited for pictures: a full processor makes it wait for its turn.
+    void printGuiThreadTimes() const
+    {
+        std::printf(
+            "GUI thread while steps and starts were watched: running %.0f ms, ready but waiting for a processor "
+            "%.0f ms, of %.0f ms\n",
+            m_guiRunningMs, m_guiWaitingMs, m_watchedMs);
+    }
 
     // The longest gap over a span in which nothing is asked of the page, for comparison.
     double restingGapMs(std::chrono::milliseconds span)
@@ -130,6 +164,9 @@ private:
     QTimer m_ticker;
     qint64 m_longestGap = 0;
     int m_timeouts = 0;
+    double m_guiRunningMs = 0;
+    double m_guiWaitingMs = 0;
+    double m_watchedMs = 0;
 };
 
 } // namespace
@@ -218,6 +255,9 @@ int main(int argc, char** argv)
                 percentile(plain, 0.95) > 0 ? percentile(stepped, 0.95) / percentile(plain, 0.95) : 0);
     std::printf("Memory %.1f MB -> %.1f MB, threads %d -> %d, descriptors %d -> %d\n", before.megabytes,
                 after.megabytes, before.threads, after.threads, before.descriptors, after.descriptors);
+    std::printf("Heap in use %.1f MB -> %.1f MB; kept free by the allocator %.1f MB -> %.1f MB\n", before.heapInUse,
+                after.heapInUse, before.heapFree, after.heapFree);
+    watch.printGuiThreadTimes();
 
     const bool level = after.threads <= before.threads && after.descriptors <= before.descriptors
                        && after.megabytes <= before.megabytes * (1 + kMostMemoryGrowth);

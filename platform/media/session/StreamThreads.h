@@ -30,12 +30,18 @@ private:
     bool isAnyStopping() const;
     void retire(std::list<Running>::iterator self);
     void shutDown();
+    void trimWhenAsked();
 
     std::mutex m_mutex;
     std::condition_variable m_retired;
     std::list<Running> m_running;
     std::thread m_lastEnded;
     bool m_followsApplication = false;
+    // Gives freed memory back to the system, at the priority of the thread that first launched a stream.
+    std::thread m_trimmer;
+    std::condition_variable m_trimAsked;
+    bool m_isTrimDue = false;
+    bool m_isTrimmerToEnd = false;
 };
 
 } // namespace media

@@ -183,15 +183,6 @@ void CMainViewMulit::connectParts()
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
             &CMainViewMulit::OnCustomLayoutConfigChanged);
     connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
-    connect(&parts.cycleTab, &CCycleTab::cycleNameLabelWanted, &parts.cycles, &CCycleControls::ShowCycleNameLabel);
-    connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
-    connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
-    connect(parts.cycleTab.GetCycleTimeConfigWidget(), &CustomCycleTimeWnd::signalChangeCycleTime, &parts.cycles,
-            &CCycleControls::onSignalChangeCustomCycleTime);
-    parts.cycleTab.SetDwellSource([&parts] {
-        bool preset = true;
-        return unsigned(parts.cycles.GetCycleTime(preset));
-    });
     connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
             [&parts] { parts.cycles.UpdateCycleControls(); });
     connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
@@ -201,6 +192,8 @@ void CMainViewMulit::connectParts()
     connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
             &CMainViewMulit::SignalStopViewCyclesOfAllPages);
+    connect(&parts.fisheyeStates, &CPageFisheyeStates::viewCyclingOfAllPagesAsked, this,
+            &CMainViewMulit::SignalIsViewCyclingInAnyPage);
     CustomCycleTimeWnd* cycleBar = parts.cycleTab.GetCycleTimeConfigWidget();
     connect(cycleBar, &CustomCycleTimeWnd::signalFullScreenBtnClicked, this,
             [this] { SetFullScreen(!IsFullScreen()); });

@@ -140,6 +140,8 @@ signals:
     void SignalCloseRequested();
     /// A view-group cycle is about to start here, and only one page runs such a cycle at a time.
     void SignalStopViewCyclesOfAllPages();
+    /// Whoever holds the pages sets the answer when one of them runs a view cycle.
+    void SignalIsViewCyclingInAnyPage(bool* cycling);
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -13,6 +13,8 @@
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
 
+#include <algorithm>
+
 namespace WatchDeckPlugin {
 namespace {
 
@@ -135,6 +137,12 @@ void CScreenSet::CreatePage(int screen)
     connect(slot.page, &CMainViewMulit::SignalStopViewCyclesOfAllPages, this, [this] {
         for (CMainViewMulit* each : pages())
             each->StopViewCycle();
+    });
+    connect(slot.page, &CMainViewMulit::SignalIsViewCyclingInAnyPage, this, [this](bool* cycling) {
+        const QList<CMainViewMulit*> all = pages();
+        *cycling = *cycling || std::any_of(all.begin(), all.end(), [](const CMainViewMulit* each) {
+            return each->IsViewCycling();
+        });
     });
 }
 

@@ -9,7 +9,7 @@ namespace WatchDeckPlugin {
 namespace {
 
 // What one turn of the event loop may spend on switching windows before it lets the rest wait for the next.
-constexpr qint64 kTurnBudgetMs = 20;
+constexpr qint64 kTurnBudgetMs = 5;
 
 } // namespace
 

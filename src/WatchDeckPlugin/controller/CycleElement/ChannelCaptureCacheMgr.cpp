@@ -3,14 +3,12 @@
 #include <Bedrock/Error.h>
 #include <Bedrock/Logger.h>
 #include <Bedrock/StringUtil.h>
+#include <Kvx/Kvx.h>
 #include <MessageBus/GetChannelPictureComm.h>
 #include <UtilityKit/UserDataPath.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <new>
 
@@ -24,6 +22,17 @@ QString cacheFolder()
 {
     const std::string capture = Bedrock::LocalToUTF8(utilkitlib::CUserDataPath::Instance()->capturePath());
     return QString::fromStdString(capture) + kCacheFolder;
+}
+
+constexpr int kReadFlags = KVX_FILE_READ;
+constexpr int kWriteFlags = KVX_FILE_WRITE | KVX_FILE_CREATE | KVX_FILE_TRUNCATE;
+
+// Every folder on the way to the file, each made if it is missing.
+void makeFoldersAlong(const std::string& path)
+{
+    for (std::size_t slash = path.find_first_of("/\\", 1); slash != std::string::npos;
+         slash = path.find_first_of("/\\", slash + 1))
+        Kvx_MakeDir(path.substr(0, slash));
 }
 
 QPixmap scaledPicture(const std::string& bytes, int width, int height)
@@ -74,28 +83,47 @@ std::string CChannelCaptureCacheMgr::getPictureByID(const QString& pictureId) co
     if (pictureId.contains('/') || pictureId.contains('\\'))
         return {};
     const std::shared_lock lock(m_fileLock);
-    if (!QDir(cacheFolder()).exists()) {
-        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to open the folder %s.",
-                  qPrintable(cacheFolder()));
+    const Kvx_Handle folder = Kvx_OpenDir(Bedrock::UTF8ToLocal(cacheFolder().toStdString()));
+    if (folder == KVX_ERROR) {
+        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to Kvx_OpenDir, kvx error code: %d.",
+                  Kvx_GetLastError());
         return {};
     }
-    QFile file(PicturePath(pictureId));
-    if (!file.exists()) {
-        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to find %s.", qPrintable(file.fileName()));
+    Kvx_FindRecord record{};
+    const std::string name = Bedrock::UTF8ToLocal((pictureId + kPictureSuffix).toStdString());
+    name.copy(record.name, sizeof(record.name) - 1);
+    if (name.size() >= sizeof(record.name) || Kvx_FindFileInDir(folder, record) == KVX_ERROR) {
+        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to Kvx_FindFileInDir, kvx error code: %d.",
+                  Kvx_GetLastError());
+        Kvx_CloseDir(folder);
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to open the file, error code: %d.",
-                  static_cast<int>(file.error()));
+    Kvx_CloseDir(folder);
+
+    const Kvx_Handle file =
+        Kvx_OpenFile(Bedrock::UTF8ToLocal(PicturePath(pictureId).toStdString()), kReadFlags, KVX_ATTR_READABLE);
+    if (file == KVX_ERROR) {
+        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to Kvx_OpenFile, kvx error code: %d.",
+                  Kvx_GetLastError());
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to read the file, error code: %d.",
-                  static_cast<int>(file.error()));
+    std::int64_t size = 0;
+    std::string bytes;
+    if (Kvx_FileStat(file, size) == KVX_ERROR || size < 0) {
+        Kvx_CloseFile(file);
         return {};
     }
-    return bytes.toStdString();
+    bytes.resize(static_cast<std::size_t>(size));
+    std::size_t read = 0;
+    if (Kvx_ReadFile(file, bytes.data(), bytes.size(), read) == KVX_ERROR) {
+        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::getPictureByID::Filed to Kvx_ReadFile, kvx error code: %d.",
+                  Kvx_GetLastError());
+        Kvx_CloseFile(file);
+        return {};
+    }
+    Kvx_CloseFile(file);
+    bytes.resize(read);
+    return bytes;
 }
 
 void CChannelCaptureCacheMgr::requestPictureAndInsertCacheEIT(const QString& pictureId, int width, int height,
@@ -132,26 +160,32 @@ void CChannelCaptureCacheMgr::requestPictureAndInsertCacheEIT(const QString& pic
 
     if (ok) {
         const std::unique_lock lock(m_fileLock);
-        QDir().mkpath(cacheFolder());
-        savePicToLocal(fetched, PicturePath(pictureId).toStdString());
+        const std::string path = PicturePath(pictureId).toStdString();
+        makeFoldersAlong(Bedrock::UTF8ToLocal(path));
+        savePicToLocal(fetched, path);
     }
 }
 
 bool CChannelCaptureCacheMgr::savePicToLocal(const std::string& bytes, const std::string& path)
 {
-    // Written aside and moved into place, so that a reader never sees half a picture.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::savePicToLocal::Filed to open the file, error code: %d.",
-                  static_cast<int>(file.error()));
+    const std::string localPath = Bedrock::UTF8ToLocal(path);
+    const Kvx_Handle file = Kvx_OpenFile(localPath, kWriteFlags, KVX_ATTR_WRITABLE);
+    if (file == KVX_ERROR) {
+        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::savePicToLocal::Filed to Kvx_OpenFile, kvx error code: %d.",
+                  Kvx_GetLastError());
         return false;
     }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit()) {
-        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::savePicToLocal::Filed to write the file, error code: %d.",
-                  static_cast<int>(file.error()));
+    std::size_t written = 0;
+    if (Kvx_WriteFile(file, bytes.data(), bytes.size(), written) == KVX_ERROR) {
+        const int error = Kvx_GetLastError();
+        // Half a picture is worse than none: the next fetch writes it anew.
+        Kvx_DeleteFile(localPath);
+        Kvx_CloseFile(file);
+        LOG_ERROR("[log2.0]CChannelCaptureCacheMgr::savePicToLocal::Filed to Kvx_WriteFile, kvx error code: %d.",
+                  error);
         return false;
     }
+    Kvx_CloseFile(file);
     return true;
 }
 

@@ -209,14 +209,15 @@ bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned 
         releaseCycleViews();
         return false;
     }
-    // A custom window cycle is shown by the cycle panel's own bar, which follows its start by itself.
-    if (index.isValid())
-        emit SignalUpdateCycleState();
     if (!m_pViewCycle->StartCycle()) {
         m_pViewCycle->Clear();
         releaseCycleViews();
         return false;
     }
+    // A custom window cycle is shown by the cycle panel's own bar, which follows its start by itself. The page's
+    // controls ask whether the cycle runs, so they hear of it only once it does.
+    if (index.isValid())
+        emit SignalUpdateCycleState();
     writeLog(OperationLog::StartViewCycle);
     return true;
 }

@@ -61,6 +61,7 @@ void CAddMultiWndCycle::buildForm()
     QWidget* content = GetSetUpUiWidget();
     if (content->objectName().isEmpty())
         content->setObjectName("AddMultiWndCycle");
+    content->setWindowTitle("AddToViewGroup");
     auto* grid = new QGridLayout(content);
     grid->setObjectName("gridLayout");
     grid->setSpacing(6);

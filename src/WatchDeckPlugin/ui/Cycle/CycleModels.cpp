@@ -43,6 +43,12 @@ QPixmap pixmap(const char* path)
     return ScreenModelKit::CLogicIcon::GetPixmap(path);
 }
 
+// The start button of the headings that cycle all cameras or all custom views.
+QPixmap GetCycleIconPixmap()
+{
+    return pixmap(kCycleIcon);
+}
+
 } // namespace
 
 CAllAreasModel::CAllAreasModel(std::shared_ptr<ovixzentor::IGroupManager> groupManager, QObject* parent)
@@ -62,7 +68,7 @@ QVariant CAllAreasModel::data(const QModelIndex& index, int role) const
     if (role == ScreenModelKit::ItemRole::ViewNodeTypeRole || kindOf(index) != NodeType::AllAreasCycleNode)
         return CCombination_Model::data(index, role);
     if (role == ItemButton1IconRole)
-        return pixmap(kCycleIcon);
+        return GetCycleIconPixmap();
     if (role == ItemButton1ToolTipRole)
         return tr("ClickToStartCycleAllCameras");
     return CCombination_Model::data(index, role);
@@ -91,7 +97,7 @@ QVariant CAllViewsModel::data(const QModelIndex& index, int role) const
         if (role == HeadingItemRole)
             return true;
         if (role == ItemButton1IconRole)
-            return pixmap(kCycleIcon);
+            return GetCycleIconPixmap();
         if (role == ItemButton1ToolTipRole)
             return tr("ClickToStartCycleAllCustomViews");
     } else if (kind == NodeType::ViewGroupNode) {

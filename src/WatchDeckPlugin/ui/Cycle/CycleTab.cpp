@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace WatchDeckPlugin {
 namespace {
 
@@ -52,28 +54,10 @@ std::size_t elementCount(const std::string& cycleGuid)
     return views.size();
 }
 
-// Whether windows of the page show the camera, and whether the first of them records it.
-struct CameraActivity {
-    bool shown = false;
-    bool shownByCycle = false;
-    bool recording = false;
-};
-
-CameraActivity activityOf(const CMWController& area, const std::string& cameraId)
+bool previews(const CStreamPlayWindow* window, const ovixzentor::ICamera& camera)
 {
-    CameraActivity activity;
-    bool first = true;
-    for (const CStreamPlayWindow* window : area.GetPlayWindows()) {
-        const ovixzentor::ICamera* camera = window && window->IsPreviewing() ? window->GetPreviewCamera() : nullptr;
-        if (!camera || camera->getGUID() != cameraId)
-            continue;
-        activity.shown = true;
-        activity.shownByCycle = activity.shownByCycle || window->IsStreamCycling();
-        if (first)
-            activity.recording = window->IsRecording();
-        first = false;
-    }
-    return activity;
+    const ovixzentor::ICamera* shown = window && window->IsPreviewing() ? window->GetPreviewCamera() : nullptr;
+    return shown && shown->getGUID() == camera.getGUID();
 }
 
 void showActivity(CMainViewGroupModel* model, const std::string& cameraId, bool playing, bool recording)
@@ -115,6 +99,8 @@ CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
 
     connect(m_ui.m_widgetTop, &QTabWidget::currentChanged, this,
             [this](int tab) { tab == kResourceTab ? onShowResource() : onShowCycle(); });
+    connect(&m_context.area, &CMWController::SignalUpdateGroupSelectState, this,
+            &CCycleTab::OnUpdateGroupTreeSelectedCamera);
 }
 
 CCycleTab::~CCycleTab() = default;
@@ -162,18 +148,49 @@ void CCycleTab::UpdateCycleTreeCameraState(const OvixPlayWindow::CLiveViewEvent&
         }
         return;
     }
-    const CameraActivity activity = activityOf(m_context.area, cameraId);
+    const ovixzentor::ICamera* camera = m_context.GetCameraByID(cameraId);
+    const bool recording = IsCameraRecordingInWindow(camera);
     if (cycleTab.IsSingleWndCycling())
-        return showActivity(single, cameraId, activity.shownByCycle, activity.recording);
+        return showActivity(single, cameraId, IsCameraShownInWindow(camera, true), recording);
     if (cycleTab.IsGroupCycling())
-        return showActivity(allAreas, cameraId, activity.shown, activity.recording);
+        return showActivity(allAreas, cameraId, IsCameraShownInWindow(camera, false), recording);
     if (current.IsSingleCameraGroupCamera(cameraId)) {
         if (state == LiveCore::PreviewStopped || state == LiveCore::StreamConnected)
-            showActivity(single, cameraId, activity.shown, activity.recording);
+            showActivity(single, cameraId, IsCameraShownInWindow(camera, false), recording);
         return;
     }
-    showActivity(single, cameraId, false, activity.recording);
-    showActivity(allAreas, cameraId, false, activity.recording);
+    showActivity(single, cameraId, false, recording);
+    showActivity(allAreas, cameraId, false, recording);
+}
+
+bool CCycleTab::IsCameraShownInWindow(const ovixzentor::ICamera* camera, bool onlyWhenCycling) const
+{
+    if (!camera)
+        return false;
+    const QList<CStreamPlayWindow*> windows = m_context.area.GetPlayWindows();
+    return std::any_of(windows.begin(), windows.end(), [&](const CStreamPlayWindow* window) {
+        return previews(window, *camera) && (!onlyWhenCycling || window->IsStreamCycling());
+    });
+}
+
+bool CCycleTab::IsCameraRecordingInWindow(const ovixzentor::ICamera* camera) const
+{
+    if (!camera)
+        return false;
+    const QList<CStreamPlayWindow*> windows = m_context.area.GetPlayWindows();
+    const auto first = std::find_if(windows.begin(), windows.end(),
+                                    [&](const CStreamPlayWindow* window) { return previews(window, *camera); });
+    return first != windows.end() && (*first)->IsRecording();
+}
+
+void CCycleTab::OnUpdateGroupTreeSelectedCamera(const std::string& cameraId)
+{
+    const CCyleModel* cycles = m_pCycleWidget->GetCycleModel();
+    if (!cycles || m_ui.m_widgetTop->currentIndex() != kCycleTab)
+        return;
+    const QModelIndex found = cycles->FindCameraIndex(cameraId);
+    if (found.isValid())
+        m_pCycleWidget->GetCycleTree()->setCurrentIndex(found);
 }
 
 void CCycleTab::leaveCustomCycle()

@@ -21,6 +21,10 @@ namespace OvixPlayWindow {
 class CLiveViewEvent;
 }
 
+namespace ovixzentor {
+class ICamera;
+}
+
 namespace WatchDeckPlugin {
 
 class CCycleShadeFrame;
@@ -63,6 +67,10 @@ public:
     bool IsCustomCycleRunning() const;
     /// Shows in the cycle tree's camera groups whether the camera plays and records.
     void UpdateCycleTreeCameraState(const OvixPlayWindow::CLiveViewEvent& event);
+    /// Whether a window of the page previews the camera; with the flag, only a window that cycles on its own counts.
+    bool IsCameraShownInWindow(const ovixzentor::ICamera* camera, bool onlyWhenCycling) const;
+    /// Whether the first window of the page that previews the camera records it.
+    bool IsCameraRecordingInWindow(const ovixzentor::ICamera* camera) const;
 
     void onShowResource();
     void onShowCycle();
@@ -78,6 +86,8 @@ public:
     void onStopCycleGroupPlan();
     void onSignalClickedNextBtn();
     void onSignalClickedPreBtn();
+    /// A camera was chosen elsewhere on the page: while the cycle tab is shown, its tree goes to that camera.
+    void OnUpdateGroupTreeSelectedCamera(const std::string& cameraId);
 
 signals:
     /// Everything that the page shows stops, as with its stop button.

@@ -592,7 +592,9 @@ void CCyleElement::storeInCycle()
 {
     CViewManager& views = *CViewManager::Instance();
     protocol::Viewgroup cycle;
-    views.GetViewGroupByGUID(cycle, m_cycleGuid);
+    // A cycle that is gone gives an empty list, but one that cannot be read would lose its other views.
+    if (!views.GetViewGroupByGUID(cycle, m_cycleGuid))
+        return;
 
     protocol::ViewgroupModify request;
     request.strName = cycle.name;

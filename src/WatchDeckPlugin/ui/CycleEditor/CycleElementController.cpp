@@ -53,6 +53,17 @@ QString componentFile(const char* name)
     return QString::fromStdString(Bedrock::LocalToUTF8(utilkitlib::CUserDataPath::Instance()->componentPath())) + name;
 }
 
+// The widget kit's form of a view's own division: its grid and, in window order, the cells that each window covers.
+CLayoutElementConfig FillLayoutConfig(const ovixzentor::CustomSplitStruct& split)
+{
+    CLayoutElementConfig config;
+    config.rowCount = split.rowStretch;
+    config.columnCount = split.columnStretch;
+    for (const ovixzentor::SplitCell& cell : split.cells)
+        config.items.append({cell.startRow, cell.startColumn, cell.rowSpan, cell.columnSpan});
+    return config;
+}
+
 QString dragText(const QMimeData& data, const char* property)
 {
     return data.property(property).toString();
@@ -306,12 +317,7 @@ void CCycleElementController::ApplyCustomSplit(const ovixzentor::CustomSplitStru
         return;
     growTo(split.gridCount);
 
-    CLayoutElementConfig config;
-    config.rowCount = split.rowStretch;
-    config.columnCount = split.columnStretch;
-    for (const ovixzentor::SplitCell& cell : split.cells)
-        config.items.append({cell.startRow, cell.startColumn, cell.rowSpan, cell.columnSpan});
-    m_pLayoutMgr->ReDisplay(config);
+    m_pLayoutMgr->ReDisplay(FillLayoutConfig(split));
     emit SignalReDisplay(SplitTypeData::ViewCustom);
     m_pLayoutMgr->CustomLayoutConfigSaveAs(SplitTypeData::ViewCustom, SplitTypeData::ViewCustom, customLayoutFile());
     showTilesBelow(split.gridCount);

@@ -1,16 +1,20 @@
 #include "CycleControls.h"
 
+#include <LiveCore/PreviewObserver.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleConfigWidget.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <ovixzentor/ICamera.h>
+#include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -39,6 +43,7 @@ CCycleControls::CCycleControls(const PageContext& context, const Widgets& widget
     connect(m_ui.m_pBtnTimeNext, &QToolButton::clicked, this, &CCycleControls::onSetNextCycleTime);
     connect(&m_context.cycleController, &CMainViewController::SignalUpdateCycleState, this,
             &CCycleControls::UpdateCycleControls);
+    connect(&m_context.area, &CMWController::SignalUpdateLiveViewState, this, &CCycleControls::followCycledCamera);
     UpdateCycleControls();
 }
 
@@ -192,6 +197,23 @@ void CCycleControls::UpdateCycleControls()
                        || m_context.currentController().IsGroupCycling() || window->IsStreamCycling() || shown;
     if (!named)
         m_ui.m_pLabelName->clear();
+}
+
+// Once the toolbar names a camera of the selected window's own cycle, rather than the group that it cycles, it names
+// the camera of each step.
+void CCycleControls::followCycledCamera(const OvixPlayWindow::CLiveViewEvent& event)
+{
+    if (event.GetState() != LiveCore::PreviewStarted)
+        return;
+    const CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const ovixzentor::ICamera* shown = window && window->IsStreamCycling() ? window->GetPreviewCamera() : nullptr;
+    if (!shown || shown->getGUID() != event.GetCameraID())
+        return;
+    const std::string named = m_ui.m_pLabelName->text().toStdString();
+    const std::vector<ovixzentor::ICamera*> queue = window->GetCycleCameraQueue();
+    if (std::any_of(queue.begin(), queue.end(),
+                    [&](const ovixzentor::ICamera* camera) { return camera && camera->getName() == named; }))
+        m_ui.m_pLabelName->setText(QString::fromStdString(shown->getName()));
 }
 
 void CCycleControls::ShowCycleNameLabel()

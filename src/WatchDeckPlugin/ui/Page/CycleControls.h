@@ -13,6 +13,10 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+namespace OvixPlayWindow {
+class CLiveViewEvent;
+}
+
 namespace WatchDeckPlugin {
 
 class CCycleControls : public QObject {
@@ -69,6 +73,7 @@ signals:
 private:
     /// The dwell time that the controls show for the selected window, or the page-wide one.
     void showDwellOf(const CStreamPlayWindow* window);
+    void followCycledCamera(const OvixPlayWindow::CLiveViewEvent& event);
 
     const PageContext& m_context;
     const Widgets m_ui;

@@ -37,7 +37,10 @@ void CPageFisheyeStates::onIsCycle(bool* cycling)
     const auto cycles = [](const CMainViewController& controller) {
         return controller.IsViewCycling() || controller.IsCycling();
     };
-    *cycling = cycles(m_context.resourceController) || cycles(m_context.cycleController);
+    bool anyPageCyclesViews = false;
+    emit viewCyclingOfAllPagesAsked(&anyPageCyclesViews);
+    // A cycle of either tab would replace the camera whose view is expanded.
+    *cycling = anyPageCyclesViews || cycles(m_context.resourceController) || cycles(m_context.cycleController);
     if (*cycling)
         m_context.notify(tr("TheFisheyeExpansionIsNotSupportedInAuto-switchMode"));
 }

@@ -1,5 +1,5 @@
 // Keeps how each window of the page expanded each fisheye camera, in the saved work, and refuses an expansion while
-// the page cycles.
+// the page cycles or any page cycles views.
 #pragma once
 
 #include <DewarpPane/FisheyeStateInfo.h>
@@ -24,6 +24,10 @@ public:
     void onSetFisheyeInfo(dewarppane::FisheyeStateInfo& state);
     void onGetFisheyeInfo(dewarppane::FisheyeStateInfo& state);
     void onIsCycle(bool* cycling);
+
+signals:
+    /// Whoever holds the pages answers whether one of them runs a view cycle.
+    void viewCyclingOfAllPagesAsked(bool* cycling);
 
 private:
     const PageContext& m_context;

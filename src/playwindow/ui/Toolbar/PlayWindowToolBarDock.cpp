@@ -114,6 +114,8 @@ void CPlayWindowToolBarDock::SetWndNum(int count)
     m_bToolBarAllowed = count <= kMostWindowsWithToolBar;
     if (!m_pBar)
         return;
+    if (m_bToolBarAllowed && m_bDeviceStatePending)
+        UpdateToolBarDeviceState();
     UpdateToolBarLayout();
     if (!m_bToolBarAllowed)
         m_pBar->hide();
@@ -225,7 +227,12 @@ void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera
         if (!m_pBar)
             createBar();
         UpdateToolBarLayout();
-        UpdateToolBarDeviceState();
+        // Laying the bar out for the camera is the costliest part of a start, and a window of a large division,
+        // which has no bar on screen, would do it at every step of a cycle.
+        if (m_bToolBarAllowed)
+            UpdateToolBarDeviceState();
+        else
+            m_bDeviceStatePending = true;
     } else if (state == LiveCore::PreviewStopped && m_pBar) {
         m_pBar->hide();
         UpdateToolBarLayout();
@@ -247,6 +254,7 @@ void CPlayWindowToolBarDock::OnChangedCustomPlayWindowToolBar(const ovixzentor::
 
 void CPlayWindowToolBarDock::UpdateToolBarDeviceState()
 {
+    m_bDeviceStatePending = false;
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     if (!m_pBar || !camera || camera->getGUID().empty())
         return;

@@ -112,6 +112,8 @@ private:
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;
+    // The camera's functions reach a bar that may not show only once it may.
+    bool m_bDeviceStatePending = false;
     bool m_bTimeSliderFixed = false;
     std::string m_doorFlagsCamera;
     std::vector<int> m_doorFlags;

@@ -4,12 +4,16 @@
 #include <support/Wait.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gmock/gmock.h>
+
+#include <unistd.h>
 
 using WatchDeckPlugin::CChannelCaptureCacheMgr;
 
@@ -106,6 +110,14 @@ TEST_F(ChannelCaptureCache, ADeviceThatIsDownLeavesTheKeptPictureOrNone)
 
     site.device("Dock").setOnline(true);
     EXPECT_THAT(request(pictureOf("Dock")), testing::ElementsAre(true)) << "a failure is not counted as asked";
+}
+
+TEST_F(ChannelCaptureCache, ASaveIntoAFolderThatIsNotThereFailsAndLeavesNoFile)
+{
+    const QString path = QDir::temp().filePath(QString("watchdeck-no-folder-%1/picture.jpg").arg(getpid()));
+    EXPECT_FALSE(cache.savePicToLocal("bytes", path.toStdString()));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).path()));
 }
 
 TEST_F(ChannelCaptureCache, ServesOnlyIdsOfTwoGuidsThatStayInTheFolder)

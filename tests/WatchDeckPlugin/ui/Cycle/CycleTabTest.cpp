@@ -17,6 +17,7 @@
 #include <ovixzentor/IViewManager.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
+#include <support/Operator.h>
 #include <support/Pictures.h>
 #include <viewmodels/MainViewGroupModel.h>
 
@@ -166,6 +167,24 @@ TEST_F(CycleTab, StepsOnlyACustomCycleFromTheBar)
     EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Dock"}; }));
 }
 
+TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+
+    // The start button is named for its state.
+    auto& start = child<CCycleButton>();
+    EXPECT_TRUE(start.isEnabled());
+    for (const char* button : {"m_pBtnCycleStop", "m_pBtnCyclePre", "m_pBtnCycleNext"})
+        EXPECT_TRUE(child<QAbstractButton>(button).isEnabled()) << button;
+    start.click();
+    EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+}
+
 TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTree)
 {
     const CCyleModel& model = *panel().GetCycleModel();
@@ -183,6 +202,29 @@ TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTre
 
     page->ClearCurrentView();
     EXPECT_TRUE(test::waitUntil([&] { return test::pictureOf(gate) == "Camera"; }));
+}
+
+// The toolbar names the cycled group at the start; once it names the window's camera, it follows each step.
+TEST_F(CycleTab, TheToolbarNamesEachCameraOfTheSelectedWindowsCycle)
+{
+    const QAbstractItemModel& tree = *cycleTree().model();
+    page->SetSelectedPlayWindow(window(0));
+    cycleTree().OnItemClicked(tree.index(0, 0, tree.index(2, 0)), kPlay);
+    ASSERT_TRUE(cycles().IsSingleWndCycling());
+    const auto& label = child<QLabel>("m_pLabelName");
+    const auto nameShown = [&] {
+        const ovixzentor::ICamera* camera = window(0)->GetPreviewCamera();
+        return camera && label.text() == QString::fromStdString(camera->getName());
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return window(0)->GetPreviewCamera(); }));
+    test::settle();
+    EXPECT_FALSE(nameShown()) << "the group's name stays until the window is chosen";
+    page->SetSelectedPlayWindow(window(0));
+    ASSERT_TRUE(nameShown());
+    const QString first = label.text();
+
+    clock.advance(int(window(0)->GetCycleTime()) * 1000);
+    EXPECT_TRUE(test::waitUntil([&] { return nameShown() && label.text() != first; }));
 }
 
 TEST_F(CycleTab, CyclesAllCamerasFromTheirHeading)
@@ -206,6 +248,66 @@ TEST_F(CycleTab, OpensTheEditorForACycleAndLeavesItWhenThatCycleGoes)
     const test::ModalBoxes confirm(QDialog::Accepted);
     cycleTree().OnItemClicked(cycleRow("Tour"), kDelete);
     EXPECT_EQ(stack.currentIndex(), 0);
+}
+
+// Leaving for the editor presses the cycle button once: the running cycle is paused, then stopped, and never resumed.
+TEST_F(CycleTab, OpeningTheEditorPausesTheRunningCycleOnceBeforeItStops)
+{
+    using ScreenModelKit::OperationLog;
+    const std::string tour = addCycle("Tour", {{guid("Gate")}});
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+    const std::size_t before = test::operationCodes().size();
+
+    emit panel().signalSwitchPage(CCyleRscWidget::kEditorPage, tour);
+    EXPECT_FALSE(cycles().IsViewCycling());
+    const std::vector<OperationLog> codes = test::operationCodes();
+    std::vector<OperationLog> written;
+    for (std::size_t i = before; i < codes.size(); ++i) {
+        if (codes[i] == OperationLog::PauseViewCycle || codes[i] == OperationLog::ResumeViewCycle
+            || codes[i] == OperationLog::StopViewCycle)
+            written.push_back(codes[i]);
+    }
+    EXPECT_EQ(written, std::vector({OperationLog::PauseViewCycle, OperationLog::StopViewCycle}));
+}
+
+TEST_F(CycleTab, AViewCycleOnAnyPageRefusesAFisheyeExpansion)
+{
+    Page* second = open(1);
+    ASSERT_NE(second, nullptr);
+    CStreamPlayWindow* other = second->GetMWController()->GetPlayWindows().at(0);
+    const test::Notices notices;
+    bool cycling = true;
+    emit other->signalIsCycle(&cycling);
+    EXPECT_FALSE(cycling);
+
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+    emit other->signalIsCycle(&cycling);
+    EXPECT_TRUE(cycling);
+    EXPECT_TRUE(notices.saw("TheFisheyeExpansionIsNotSupportedInAuto-switchMode"));
+}
+
+TEST_F(CycleTab, TheTreeFollowsTheCameraOfTheSelectedWindowWhileItIsShown)
+{
+    page->StartCameraLiveView(&site.camera("Gate"), window(1), false);
+    page->StartCameraLiveView(&site.camera("Dock"), window(2), false);
+    page->SetSelectedPlayWindow(window(1));
+    const QModelIndex gate = cycleTree().currentIndex();
+    EXPECT_EQ(gate.data().toString(), "Gate");
+    EXPECT_EQ(gate.parent().parent(), cycleTree().model()->index(0, 0, cycleTree().model()->index(1, 0)));
+
+    child<QTabWidget>("m_widgetTop").setCurrentIndex(0);
+    page->SetSelectedPlayWindow(window(2));
+    EXPECT_EQ(cycleTree().currentIndex(), gate);
 }
 
 TEST_F(CycleTab, ShowsTheGuideWhenTheFirstCustomCycleIsMade)
