@@ -188,8 +188,7 @@ void CMainViewController::StartCustomCycle(const QString& cycleGuid)
 
     protocol::Viewgroup record;
     CViewManager::Instance()->GetViewGroupByGUID(record, m_customCycleGuid);
-    if (startViewCycle(std::move(views), unsigned(std::max(record.cycleTime, 1)), {}))
-        return;
+    startViewCycle(std::move(views), unsigned(std::max(record.cycleTime, 1)), {});
 }
 
 bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned cycleTime, const QModelIndex& index)
@@ -209,31 +208,33 @@ bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned 
         releaseCycleViews();
         return false;
     }
-    // A custom window cycle is shown by the cycle panel's own bar, which follows its start by itself.
-    if (index.isValid())
-        emit SignalUpdateCycleState();
-    if (!m_pViewCycle->StartCycle()) {
+    const bool started = m_pViewCycle->StartCycle();
+    if (started) {
+        writeLog(OperationLog::StartViewCycle);
+    } else {
         m_pViewCycle->Clear();
         releaseCycleViews();
-        return false;
     }
-    writeLog(OperationLog::StartViewCycle);
-    return true;
+    // Told after the start, so that whoever asks then sees the cycle run. A custom window cycle is shown by the
+    // cycle panel's own bar, which follows its start by itself.
+    if (index.isValid())
+        emit SignalUpdateCycleState();
+    return started;
 }
 
 void CMainViewController::OnViewCycleSwitch(const std::string& viewGuid, const QModelIndex& miGroup)
 {
     if (viewGuid.empty())
         return;
+    if (!miGroup.isValid()) {
+        ViewCycleSwitch(viewGuid);
+        return;
+    }
     const auto cycled = std::find_if(m_cycleViews.begin(), m_cycleViews.end(),
                                      [&](const OwnedView& view) { return view->GetGUID() == viewGuid; });
     // A view deleted while the cycle ran changes nothing; the cycle goes on.
     if (cycled == m_cycleViews.end())
         return;
-    if (!miGroup.isValid()) {
-        showCycledView(**cycled);
-        return;
-    }
     const QModelIndex item = m_pViewModel ? m_pViewModel->FindIndexByGUID(viewGuid, miGroup) : QModelIndex();
     if (nodeTypeOf(item) != NodeType::CustomViewNode)
         return;
@@ -242,6 +243,18 @@ void CMainViewController::OnViewCycleSwitch(const std::string& viewGuid, const Q
         m_currentViewGuid = viewGuid;
         emit SignalUpdateCurrentView(oldView, item);
     }
+}
+
+void CMainViewController::ViewCycleSwitch(const std::string& viewGuid)
+{
+    if (viewGuid.empty())
+        return;
+    const auto cycled = std::find_if(m_cycleViews.begin(), m_cycleViews.end(),
+                                     [&](const OwnedView& view) { return view->GetGUID() == viewGuid; });
+    // The cycle holds its element views for as long as it runs; one that the store has dropped since is passed over.
+    if (cycled == m_cycleViews.end() || !CViewManager::Instance()->GetViewByGUID(viewGuid))
+        return;
+    showCycledView(**cycled);
 }
 
 bool CMainViewController::showCycledView(const ovixzentor::IView& view)
