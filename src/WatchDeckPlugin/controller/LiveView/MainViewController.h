@@ -160,6 +160,7 @@ private:
     bool startViewCycle(std::vector<ovixzentor::OwnedView> views, unsigned cycleTime, const QModelIndex& index);
     bool startGroupPages(const ovixzentor::IGroup& group, const ElementList& elements, unsigned cycleTime);
     bool showCycledView(const ovixzentor::IView& view);
+    const ovixzentor::IView* cycledView(const std::string& viewGuid) const;
     void releaseCycleViews();
     void writeCycleLog(int code) const;
 

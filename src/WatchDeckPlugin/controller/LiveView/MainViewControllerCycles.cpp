@@ -230,15 +230,14 @@ void CMainViewController::OnViewCycleSwitch(const std::string& viewGuid, const Q
         ViewCycleSwitch(viewGuid);
         return;
     }
-    const auto cycled = std::find_if(m_cycleViews.begin(), m_cycleViews.end(),
-                                     [&](const OwnedView& view) { return view->GetGUID() == viewGuid; });
+    const ovixzentor::IView* cycled = cycledView(viewGuid);
     // A view deleted while the cycle ran changes nothing; the cycle goes on.
-    if (cycled == m_cycleViews.end())
+    if (!cycled)
         return;
     const QModelIndex item = m_pViewModel ? m_pViewModel->FindIndexByGUID(viewGuid, miGroup) : QModelIndex();
     if (nodeTypeOf(item) != NodeType::CustomViewNode)
         return;
-    if (showCycledView(**cycled)) {
+    if (showCycledView(*cycled)) {
         const QModelIndex oldView = GetCurrentViewIndex();
         m_currentViewGuid = viewGuid;
         emit SignalUpdateCurrentView(oldView, item);
@@ -249,12 +248,17 @@ void CMainViewController::ViewCycleSwitch(const std::string& viewGuid)
 {
     if (viewGuid.empty())
         return;
+    const ovixzentor::IView* cycled = cycledView(viewGuid);
+    // The cycle holds its element views for as long as it runs; one that the store has dropped since is passed over.
+    if (cycled && CViewManager::Instance()->GetViewByGUID(viewGuid))
+        showCycledView(*cycled);
+}
+
+const ovixzentor::IView* CMainViewController::cycledView(const std::string& viewGuid) const
+{
     const auto cycled = std::find_if(m_cycleViews.begin(), m_cycleViews.end(),
                                      [&](const OwnedView& view) { return view->GetGUID() == viewGuid; });
-    // The cycle holds its element views for as long as it runs; one that the store has dropped since is passed over.
-    if (cycled == m_cycleViews.end() || !CViewManager::Instance()->GetViewByGUID(viewGuid))
-        return;
-    showCycledView(**cycled);
+    return cycled == m_cycleViews.end() ? nullptr : cycled->get();
 }
 
 bool CMainViewController::showCycledView(const ovixzentor::IView& view)
