@@ -100,13 +100,27 @@ void CMainViewController::SetModels(CMainViewGroupModel* groupModel, CMainViewMo
 
 void CMainViewController::OnGroupRowsAboutToBeRemoved(const QModelIndex& miCamera)
 {
-    auto* camera = dynamic_cast<ICamera*>(m_pGroupModel->FindElementByElementIndex(miCamera));
-    // The cycled views lose the camera; the windows follow with the next view.
-    if (camera && IsViewCycling()) {
-        m_pViewCycle->RemoveCamera(camera);
+    if (!m_pGroupModel || nodeTypeOf(miCamera) != NodeType::ElementNode)
+        return;
+    ovixzentor::IElement* element = m_pGroupModel->FindElementByElementIndex(miCamera);
+    if (!element || element->getGUID().empty())
+        return;
+    switch (element->getElementType()) {
+    case ovixzentor::IElement::AudioInput:
+        m_pLiveView->RemoveAudioInput(element->getGUID());
+        return;
+    case ovixzentor::IElement::Camera: {
+        auto* camera = static_cast<ICamera*>(element);
+        // The cycled views lose the camera; the windows follow with the next view.
+        if (IsViewCycling())
+            m_pViewCycle->RemoveCamera(camera);
+        else
+            m_pLiveView->RemoveCamera(camera);
         return;
     }
-    m_pLiveView->RemoveCamera(camera);
+    default:
+        return;
+    }
 }
 
 QModelIndex CMainViewController::GetCurrentViewIndex() const

@@ -154,10 +154,13 @@ private:
     void OnCustomViewAboutToBeRemoved(const QModelIndex& miView);
     void OnViewAdded(const QModelIndex& miParent, int iStart, int iEnd);
     void OnViewCycleSwitch(const std::string& viewGuid, const QModelIndex& miGroup);
+    /// A step of a custom window cycle, whose element views are not in the views model.
+    void ViewCycleSwitch(const std::string& viewGuid);
 
     bool startViewCycle(std::vector<ovixzentor::OwnedView> views, unsigned cycleTime, const QModelIndex& index);
     bool startGroupPages(const ovixzentor::IGroup& group, const ElementList& elements, unsigned cycleTime);
     bool showCycledView(const ovixzentor::IView& view);
+    const ovixzentor::IView* cycledView(const std::string& viewGuid) const;
     void releaseCycleViews();
     void writeCycleLog(int code) const;
 

@@ -188,8 +188,7 @@ void CMainViewController::StartCustomCycle(const QString& cycleGuid)
 
     protocol::Viewgroup record;
     CViewManager::Instance()->GetViewGroupByGUID(record, m_customCycleGuid);
-    if (startViewCycle(std::move(views), unsigned(std::max(record.cycleTime, 1)), {}))
-        return;
+    startViewCycle(std::move(views), unsigned(std::max(record.cycleTime, 1)), {});
 }
 
 bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned cycleTime, const QModelIndex& index)
@@ -209,40 +208,57 @@ bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned 
         releaseCycleViews();
         return false;
     }
-    if (!m_pViewCycle->StartCycle()) {
+    const bool started = m_pViewCycle->StartCycle();
+    if (started) {
+        writeLog(OperationLog::StartViewCycle);
+    } else {
         m_pViewCycle->Clear();
         releaseCycleViews();
-        return false;
     }
-    // A custom window cycle is shown by the cycle panel's own bar, which follows its start by itself. The page's
-    // controls ask whether the cycle runs, so they hear of it only once it does.
+    // Told after the start, so that whoever asks then sees the cycle run. A custom window cycle is shown by the
+    // cycle panel's own bar, which follows its start by itself.
     if (index.isValid())
         emit SignalUpdateCycleState();
-    writeLog(OperationLog::StartViewCycle);
-    return true;
+    return started;
 }
 
 void CMainViewController::OnViewCycleSwitch(const std::string& viewGuid, const QModelIndex& miGroup)
 {
     if (viewGuid.empty())
         return;
-    const auto cycled = std::find_if(m_cycleViews.begin(), m_cycleViews.end(),
-                                     [&](const OwnedView& view) { return view->GetGUID() == viewGuid; });
-    // A view deleted while the cycle ran changes nothing; the cycle goes on.
-    if (cycled == m_cycleViews.end())
-        return;
     if (!miGroup.isValid()) {
-        showCycledView(**cycled);
+        ViewCycleSwitch(viewGuid);
         return;
     }
+    const ovixzentor::IView* cycled = cycledView(viewGuid);
+    // A view deleted while the cycle ran changes nothing; the cycle goes on.
+    if (!cycled)
+        return;
     const QModelIndex item = m_pViewModel ? m_pViewModel->FindIndexByGUID(viewGuid, miGroup) : QModelIndex();
     if (nodeTypeOf(item) != NodeType::CustomViewNode)
         return;
-    if (showCycledView(**cycled)) {
+    if (showCycledView(*cycled)) {
         const QModelIndex oldView = GetCurrentViewIndex();
         m_currentViewGuid = viewGuid;
         emit SignalUpdateCurrentView(oldView, item);
     }
+}
+
+void CMainViewController::ViewCycleSwitch(const std::string& viewGuid)
+{
+    if (viewGuid.empty())
+        return;
+    const ovixzentor::IView* cycled = cycledView(viewGuid);
+    // The cycle holds its element views for as long as it runs; one that the store has dropped since is passed over.
+    if (cycled && CViewManager::Instance()->GetViewByGUID(viewGuid))
+        showCycledView(*cycled);
+}
+
+const ovixzentor::IView* CMainViewController::cycledView(const std::string& viewGuid) const
+{
+    const auto cycled = std::find_if(m_cycleViews.begin(), m_cycleViews.end(),
+                                     [&](const OwnedView& view) { return view->GetGUID() == viewGuid; });
+    return cycled == m_cycleViews.end() ? nullptr : cycled->get();
 }
 
 bool CMainViewController::showCycledView(const ovixzentor::IView& view)

@@ -6,6 +6,7 @@
 #include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/controller/Cycle/ViewCycleWrapper.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 
 #include <QSignalSpy>
 
@@ -78,6 +79,23 @@ protected:
         test::settle();
     }
 
+    /// A custom window cycle of the given element views, stored with its dwell time; returns its GUID.
+    QString addCustomCycle(const std::string& cycleGuid, int cycleTime, const std::vector<std::string>& elements)
+    {
+        ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
+        protocol::ViewgroupAdd request;
+        request.strName = "Tour";
+        request.cycleGuid = cycleGuid;
+        request.cycleTime = cycleTime;
+        for (const std::string& element : elements)
+            request.viewGuidList.emplace_back().viewGuid = element;
+        protocol::ViewgroupAddRspData response;
+        EXPECT_TRUE(manager.AddCustomCycle(response, request));
+        protocol::ViewgroupListData cycles;
+        EXPECT_TRUE(manager.GetAllCustomCycles(cycles));
+        return cycles.viewgroupList.empty() ? QString() : QString::fromStdString(cycles.viewgroupList.back().guid);
+    }
+
     void addCameras(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -94,10 +112,19 @@ private:
 TEST_F(Cycles, AViewCycleStepsOnTheClockAndAStepWhilePausedStaysPaused)
 {
     addThreeViews();
-    const QSignalSpy states(&grid->controller, &CMainViewController::SignalUpdateCycleState);
+    // Whoever hears of a change asks the controller at once, so the answer must already hold.
+    std::vector<bool> cyclingWhenTold;
+    QObject::connect(&grid->controller, &CMainViewController::SignalUpdateCycleState,
+                     [&] { cyclingWhenTold.push_back(grid->controller.IsViewCycling()); });
+    std::string runnerSignals;
+    QObject::connect(&grid->controller.viewCycle(), &OvixPlayWindow::CViewCycleWrapper::SignalStartCycle,
+                     [&] { runnerSignals += 's'; });
+    QObject::connect(&grid->controller.viewCycle(), &OvixPlayWindow::CViewCycleWrapper::SignalCycleChanged,
+                     [&] { runnerSignals += 'c'; });
 
     ASSERT_TRUE(grid->controller.StartViewCycle(grid->views.GetCustomViewRootIndex(), 5));
     EXPECT_TRUE(grid->controller.IsViewCycling());
+    EXPECT_EQ(runnerSignals, "sc") << "the first view comes at once, after the start";
     EXPECT_EQ(currentView(), guidOf("One"));
     EXPECT_EQ(grid->playing(), Names{"Gate"});
     EXPECT_EQ(grid->controller.GetCycleTime(grid->windows[0]), 5);
@@ -134,7 +161,7 @@ TEST_F(Cycles, AViewCycleStepsOnTheClockAndAStepWhilePausedStaysPaused)
             entries.push_back(code);
     }
     EXPECT_EQ(entries, std::vector<int>({209, 210, 212, 211}));
-    EXPECT_EQ(states.count(), 4); // start, pause, resume, stop
+    EXPECT_EQ(cyclingWhenTold, std::vector<bool>({true, true, true, false})); // start, pause, resume, stop
 }
 
 TEST_F(Cycles, ANewDwellTimeRestartsTheRunningPeriodButNotAPausedOne)
@@ -153,6 +180,13 @@ TEST_F(Cycles, ANewDwellTimeRestartsTheRunningPeriodButNotAPausedOne)
     pass(600 * kSecond);
     EXPECT_EQ(currentView(), guidOf("Four"));
     EXPECT_EQ(grid->controller.GetCycleTime(grid->windows[0]), 20);
+
+    // A cycle stopped while paused starts running the next time.
+    grid->controller.StopViewCycle();
+    ASSERT_TRUE(grid->controller.StartViewCycle(grid->views.GetCustomViewRootIndex(), 5));
+    EXPECT_FALSE(grid->controller.IsCyclePaused(grid->windows[0]));
+    pass(5 * kSecond);
+    EXPECT_EQ(currentView(), guidOf("Four"));
 }
 
 TEST_F(Cycles, AViewGroupWithoutTwoViewsRunsNoCycle)
@@ -213,18 +247,8 @@ TEST_F(Cycles, ACustomWindowCycleStepsThroughItsElementsAtItsOwnDwellTime)
     const std::string cycleGuid = "{cycle-45}";
     const std::string first = manager.CreateView("", 0, {gate.getGUID()}, true, cycleGuid);
     const std::string second = manager.CreateView("", 1, {dock.getGUID(), "", lobby.getGUID(), ""}, true, cycleGuid);
-    protocol::ViewgroupAdd request;
-    request.strName = "Tour";
-    request.cycleGuid = cycleGuid;
-    request.cycleTime = 45;
-    request.viewGuidList.emplace_back().viewGuid = first;
-    request.viewGuidList.emplace_back().viewGuid = second;
-    protocol::ViewgroupAddRspData response;
-    ASSERT_TRUE(manager.AddCustomCycle(response, request));
-    protocol::ViewgroupListData cycles;
-    ASSERT_TRUE(manager.GetAllCustomCycles(cycles));
-    ASSERT_EQ(cycles.viewgroupList.size(), 1u);
-    const QString guid = QString::fromStdString(cycles.viewgroupList.front().guid);
+    const QString guid = addCustomCycle(cycleGuid, 45, {first, second});
+    ASSERT_FALSE(guid.isEmpty());
 
     const QSignalSpy changes(&grid->controller.viewCycle(), &OvixPlayWindow::CViewCycleWrapper::SignalCycleChanged);
     grid->controller.StartCustomCycle(guid);
@@ -242,6 +266,39 @@ TEST_F(Cycles, ACustomWindowCycleStepsThroughItsElementsAtItsOwnDwellTime)
     grid->controller.Reset();
     EXPECT_TRUE(grid->controller.GetCustomCycleGUID().empty());
     EXPECT_FALSE(grid->controller.IsViewCycling());
+}
+
+TEST_F(Cycles, AnElementDeletedDuringACustomWindowCycleIsPassedOver)
+{
+    ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
+    const std::string cycleGuid = "{cycle-three}";
+    const std::string first = manager.CreateView("", 0, {gate.getGUID()}, true, cycleGuid);
+    const std::string second = manager.CreateView("", 1, {dock.getGUID(), "", lobby.getGUID(), ""}, true, cycleGuid);
+    const std::string third = manager.CreateView("", 0, {lobby.getGUID()}, true, cycleGuid);
+    grid->controller.StartCustomCycle(addCustomCycle(cycleGuid, 5, {first, second, third}));
+    ASSERT_TRUE(grid->controller.IsViewCycling());
+    EXPECT_EQ(grid->playing(), Names{"Gate"});
+
+    ASSERT_TRUE(manager.DeleteView(second));
+    pass(5 * kSecond);
+    EXPECT_EQ(grid->area.GetSplitType(), Split::Split1);
+    EXPECT_EQ(grid->playing(), Names{"Gate"});
+    pass(5 * kSecond);
+    EXPECT_EQ(grid->playing(), Names{"Lobby"});
+    EXPECT_TRUE(grid->controller.IsViewCycling());
+}
+
+TEST_F(Cycles, AnAudioInputLeavingTheTreeStopsTheWindowThatPlaysIt)
+{
+    host::CAudioInput& input = site.addAudioInput("Yard", "Reception");
+    test::settle();
+    CStreamPlayWindow* window = grid->windows[2];
+    ASSERT_TRUE(window->GetAudioStreamPlayWnd()->StartAudioPreview(&input));
+    ASSERT_TRUE(window->IsAudioPreview());
+
+    site.groupManager()->removeElement(input);
+    test::settle();
+    EXPECT_FALSE(window->IsAudioPreview());
 }
 
 TEST_F(Cycles, AllCamerasTurnPagesThroughTheWindowsOnTheClock)
