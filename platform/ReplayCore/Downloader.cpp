@@ -247,6 +247,17 @@ void CBaseDownloader::bindSound(const ovixzentor::IAudioInput& audioInput, const
     m_core->binding = std::move(binding);
 }
 
+void CBaseDownloader::bindRecords(const ovixzentor::IElement& element, const std::string& folder)
+{
+    Binding binding;
+    binding.deviceGuid = element.getDeviceGUID();
+    binding.channel = element.getChannelNo();
+    binding.camera = elementRecordOf(element);
+    binding.folder = folder;
+    const std::lock_guard lock(m_core->mutex);
+    m_core->binding = std::move(binding);
+}
+
 bool CBaseDownloader::StartDownloadByTime(const std::vector<CPlaybackFile*>& files, std::time_t begin, std::time_t end,
                                           const std::string& name, const ovixzentor::IAudioInput* /*audioInput*/,
                                           const std::string& /*extra*/)

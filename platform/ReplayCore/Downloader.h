@@ -14,6 +14,7 @@
 namespace ovixzentor {
 class IAudioInput;
 class ICamera;
+class IElement;
 class ILocalDataManager;
 } // namespace ovixzentor
 
@@ -76,6 +77,9 @@ protected:
     bool bind(const ovixzentor::ICamera* camera, int fileFormat, ovixzentor::ILocalDataManager* localData);
     /// The audio input whose sound is downloaded, and the folder.
     void bindSound(const ovixzentor::IAudioInput& audioInput, const std::string& folder);
+    /// An element that is recorded on a channel of its device, such as an analysis task, whose records are downloaded
+    /// as they are kept, into the folder.
+    void bindRecords(const ovixzentor::IElement& element, const std::string& folder);
     /// What a kind cannot download at all: set as the last error, and answered false, by the start.
     virtual bool canDownload() const { return true; }
 

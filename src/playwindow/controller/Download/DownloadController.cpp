@@ -1,6 +1,7 @@
 #include "DownloadController.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/Logger.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 
@@ -204,6 +205,83 @@ unsigned CPictureDownloadController::GetTotalDownloadPos() const
 void CPictureDownloadController::Update(const Param& param)
 {
     emit SignalPlaybackDownloadEvent(CPictureDownloadEvent(param));
+}
+
+CTaskVideoDownloadController::CTaskVideoDownloadController(QObject* parent)
+    : QObject(parent), m_pTaskVideoDownloader(std::make_unique<ReplayCore::CTaskVideoDownloader>())
+{
+    qRegisterMetaType<CTaskPlaybackDownloadEvent>("OvixPlayWindow::CTaskPlaybackDownloadEvent");
+    m_pTaskVideoDownloader->RegisterObserver(this);
+}
+
+CTaskVideoDownloadController::~CTaskVideoDownloadController()
+{
+    m_pTaskVideoDownloader->SyncUnregisterObserver(this);
+    StopDownload(false, Bedrock::Error::kClientModule, 0);
+}
+
+bool CTaskVideoDownloadController::SetParams(const ovixzentor::ITask* task)
+{
+    if (!task) {
+        LOG_ERROR("the Task is Nullptr");
+        return false;
+    }
+    return m_pTaskVideoDownloader->SetParams(task);
+}
+
+bool CTaskVideoDownloadController::StartDownloadByTime(const std::vector<ReplayCore::CPlaybackFile*>& files,
+                                                       std::time_t begin, std::time_t end, const std::string& path)
+{
+    if (m_pTaskVideoDownloader->StartDownloadByTime(files, begin, end, path))
+        return true;
+    LOG_ERROR("StartDownload By Time failed");
+    return false;
+}
+
+void CTaskVideoDownloadController::StopDownload(bool prompt, int errorModule, int errorCode)
+{
+    if (IsDownload())
+        m_pTaskVideoDownloader->StopDownload(prompt, errorModule, errorCode);
+}
+
+bool CTaskVideoDownloadController::IsDownload() const
+{
+    return m_pTaskVideoDownloader->IsDownload();
+}
+
+unsigned CTaskVideoDownloadController::GetCurDownloadPos() const
+{
+    return m_pTaskVideoDownloader->GetCurDownloadPos();
+}
+
+unsigned CTaskVideoDownloadController::GetTotalDownloadPos() const
+{
+    return m_pTaskVideoDownloader->GetTotalDownloadPos();
+}
+
+uint64_t CTaskVideoDownloadController::GetFileSize() const
+{
+    return m_pTaskVideoDownloader->GetFileSize();
+}
+
+std::string CTaskVideoDownloadController::GetDownloadPath() const
+{
+    return m_pTaskVideoDownloader->GetDownloadPath();
+}
+
+const ovixzentor::ITask* CTaskVideoDownloadController::getCurTask() const
+{
+    return m_pTaskVideoDownloader->getCurTask();
+}
+
+void CTaskVideoDownloadController::getHeader(char* header, unsigned size) const
+{
+    m_pTaskVideoDownloader->getHeader(header, size);
+}
+
+void CTaskVideoDownloadController::Update(const Param& param)
+{
+    emit SignalPlaybackDownloadState(CTaskPlaybackDownloadEvent(param));
 }
 
 } // namespace OvixPlayWindow

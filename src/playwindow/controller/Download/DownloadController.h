@@ -5,6 +5,7 @@
 
 #include <ReplayCore/Downloader.h>
 #include <ReplayCore/PictureDownloader.h>
+#include <ReplayCore/TaskVideoDownloader.h>
 
 #include <QObject>
 
@@ -14,6 +15,7 @@ namespace ovixzentor {
 class IAudioInput;
 class ICamera;
 class ILocalDataManager;
+class ITask;
 } // namespace ovixzentor
 
 namespace OvixPlayWindow {
@@ -114,6 +116,39 @@ signals:
 
 private:
     std::unique_ptr<ReplayCore::CPictureDownloader> m_pDownloader;
+};
+
+/// Owns the replay library's downloader of an analysis task's records; its reports arrive on the library's
+/// notification thread.
+class CTaskVideoDownloadController : public QObject, public ReplayCore::CTaskDownloaderObserver {
+    Q_OBJECT
+
+public:
+    explicit CTaskVideoDownloadController(QObject* parent = nullptr);
+    ~CTaskVideoDownloadController() override;
+
+    bool SetParams(const ovixzentor::ITask* task);
+    bool StartDownloadByTime(const std::vector<ReplayCore::CPlaybackFile*>& files, std::time_t begin, std::time_t end,
+                             const std::string& path);
+    /// Only while a download runs.
+    void StopDownload(bool prompt, int errorModule, int errorCode);
+    bool IsDownload() const;
+
+    unsigned GetCurDownloadPos() const;
+    unsigned GetTotalDownloadPos() const;
+    uint64_t GetFileSize() const;
+    std::string GetDownloadPath() const;
+    const ovixzentor::ITask* getCurTask() const;
+    /// The header of the streams in the files that the downloader writes, for a converter of them.
+    void getHeader(char* header, unsigned size) const;
+
+    void Update(const Param& param) override;
+
+signals:
+    void SignalPlaybackDownloadState(OvixPlayWindow::CTaskPlaybackDownloadEvent eventDownload);
+
+private:
+    std::unique_ptr<ReplayCore::CTaskVideoDownloader> m_pTaskVideoDownloader;
 };
 
 } // namespace OvixPlayWindow

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BaseDownloadTask.h"
+#include "DownloadAviConversion.h"
 #include "DownloadThreadPool.h"
 #include "PeriodicCaller.h"
 #include "RecordDownloadItem.h"
@@ -25,11 +26,14 @@ namespace ovixzentor {
 class IAudioInput;
 class ICamera;
 class IElement;
+class ITask;
 } // namespace ovixzentor
 
 namespace OvixPlayWindow {
 
 class CSearchCameraFileController;
+class TaskPlaybackController;
+class TaskVideoDownloadTask;
 
 /// The kinds of download, each a task class of its own.
 enum class DownloadKind { Video, Audio, VideoWithAudio, Picture, Record, TaskVideo };
@@ -92,6 +96,12 @@ public:
     /// that an earlier item of the batch has is made unique in `items`.
     void addDownloadRecordTasks(std::vector<RecordDownloadItem>& items);
 
+    /// An analysis task's records from `start` to `end`, of those that the task window's playback controller finds;
+    /// an empty name is made as for a camera.
+    void addTaskVideoDownloadTask(const ovixzentor::ITask* task, std::time_t start, std::time_t end,
+                                  const std::string& component, const std::string& fileName,
+                                  TaskPlaybackController* playbackController);
+
     /// The tasks that are registered, in the order of their GUIDs.
     std::vector<std::string> taskGuids() const;
     DownloadTaskPtr task(const std::string& guid) const;
@@ -99,6 +109,8 @@ public:
 
     /// A test's clock seam: how often the periodic report comes, for the normal and the fast check.
     void setCheckPeriods(std::chrono::milliseconds normal, std::chrono::milliseconds fast);
+    /// A test's seam: how long a download's conversion to AVI may take before the download is kept as it is.
+    void setConversionLimit(std::chrono::milliseconds limit) { m_conversionLimit = limit; }
 
 public slots:
     void onDownloadOperate(const protocol::OperateDownloadRequestData& stru);
@@ -134,6 +146,8 @@ protected:
     bool canRecordDownload(const ovixzentor::ICamera* camera, std::time_t start, std::time_t end,
                            const DownloadTaskPtr& task);
     bool canRecordTasksDownload(const RecordDownloadItem& item);
+    bool canTaskDownload(const ovixzentor::ITask* element, std::time_t start, std::time_t end,
+                         const QSharedPointer<TaskVideoDownloadTask>& task);
 
     QWidget* parentWidget() const { return m_pParentWidget; }
     RecordDownloadTaskOtherParam recordOptions() const;
@@ -156,6 +170,7 @@ private:
     const std::unique_ptr<CDownloadThreadPool> m_pool;
     std::atomic<std::chrono::milliseconds::rep> m_checkPeriod{kCheckPeriod.count()};
     std::atomic<std::chrono::milliseconds::rep> m_fastCheckPeriod{kFastCheckPeriod.count()};
+    std::chrono::milliseconds m_conversionLimit = CDownloadAviConversion::kDefaultLimit;
 };
 
 } // namespace OvixPlayWindow

@@ -5,6 +5,7 @@
 #include "PlaybackMenuManager.h"
 
 #include <ovixzentor/ICamera.h>
+#include <ovixzentor/ITask.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 
@@ -59,6 +60,16 @@ void CInstantPlaybackDisplayWnd::DownloadPlaybackRecord(const ovixzentor::IEleme
         return;
     DownloadInterface::Instance()->addDownloadVideoTask(dynamic_cast<const ovixzentor::ICamera*>(element), start, end,
                                                         component, {}, instant->GetSearchController(), true, {});
+}
+
+void CInstantPlaybackDisplayWnd::DownloadTaskVideo(const ovixzentor::IElement* element, std::time_t start,
+                                                   std::time_t end, const std::string& component,
+                                                   TaskPlaybackController* taskPlayback)
+{
+    if (!taskPlayback)
+        return;
+    DownloadInterface::Instance()->addTaskVideoDownloadTask(dynamic_cast<const ovixzentor::ITask*>(element), start, end,
+                                                            component, {}, taskPlayback);
 }
 
 bool CInstantPlaybackDisplayWnd::StartInstantPlayback(const ovixzentor::IElement* element, std::time_t searchBegin,

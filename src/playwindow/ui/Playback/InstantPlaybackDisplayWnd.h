@@ -20,6 +20,7 @@ namespace OvixPlayWindow {
 
 class CInstantPlaybackController;
 class CPlaybackRemoteEvent;
+class TaskPlaybackController;
 
 /// A span of records to play; the type is the caller's own.
 struct PlaybackTimeRange {
@@ -71,6 +72,10 @@ public:
     /// that this surface found; nothing without an instant controller.
     void DownloadPlaybackRecord(const ovixzentor::IElement* element, std::time_t start, std::time_t end,
                                 const std::string& component);
+    /// Hands the download of an analysis task's records from `start` to `end` to the download front end, with the
+    /// records that the task window's playback controller found; nothing without that controller.
+    void DownloadTaskVideo(const ovixzentor::IElement* element, std::time_t start, std::time_t end,
+                           const std::string& component, TaskPlaybackController* taskPlayback);
 
 signals:
     void SignalStartPlaybackFailed();

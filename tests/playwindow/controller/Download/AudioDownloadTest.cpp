@@ -7,7 +7,6 @@
 #include <support/Wait.h>
 
 #include <QDir>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -32,17 +31,6 @@ host::SiteDescription siteWithAnAudioInput()
     host::SiteDescription site;
     site.groups.push_back({"Yard", {gate}, {}, {reception}});
     return site;
-}
-
-// What another program makes of a file: the codec and length of its one stream, as ffprobe tells them.
-QStringList probe(const std::string& path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,codec_name:format=duration", "-of",
-                              "default=noprint_wrappers=1", QString::fromStdString(path)});
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return {"failed: " + QString::fromUtf8(ffprobe.readAllStandardError())};
-    return QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 class AudioDownload : public Test {
@@ -108,7 +96,7 @@ TEST_F(AudioDownload, WritesTheInputsSoundIntoAFileOfSoundAloneAndTellsTheCentre
     ASSERT_THAT(finished, SizeIs(1));
     EXPECT_EQ(finished[0].filePath, path);
 
-    const QStringList seen = probe(path);
+    const QStringList seen = test::probe(path);
     EXPECT_THAT(seen.join(' ').toStdString(), AllOf(HasSubstr("codec_type=audio"), HasSubstr("codec_name=pcm_mulaw"),
                                                     Not(HasSubstr("codec_type=video"))));
     const QString duration = seen.filter("duration=").value(0).mid(QString("duration=").size());

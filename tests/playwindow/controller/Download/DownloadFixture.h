@@ -6,12 +6,25 @@
 #include <playwindow/controller/Download/BaseDownloadTask.h>
 #include <support/Environment.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <mutex>
 
 namespace test {
+
+/// What another program makes of a file: its format, and the codec and length of its streams, as ffprobe tells them.
+inline QStringList probe(const std::string& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe",
+                  {"-v", "error", "-show_entries", "stream=codec_type,codec_name:format=duration,format_name", "-of",
+                   "default=noprint_wrappers=1", QString::fromStdString(path)});
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return {"failed: " + QString::fromUtf8(ffprobe.readAllStandardError())};
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
 
 /// A data folder of its own while it lives, so that what one test downloads is not in the folder of the next one
 /// that runs in the same process. Make it before anything that asks for a folder.
