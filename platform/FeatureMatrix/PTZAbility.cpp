@@ -88,7 +88,7 @@ struct AbilityCaches {
     CAbilityCache<Preset> preset;
     CAbilityCache<Patrol> patrol;
     CAbilityCache<Pattern> pattern;
-    CAbilityCache<bool> wiper;
+    CAbilityCache<OptElement> wiper;
     CAbilityCache<Track> track;
     CAbilityCache<bool> device3DPtz;
     // Keyed by the version and the channel's number, as the serial number names the device.
@@ -132,7 +132,8 @@ bool PTZAbility::GetPTZAbility(PTZAbility& ability, int& errorCode, int login, i
 
         ability.pattern.bValid = dome.patternCount > 0;
         ability.pattern.iPatternCount = dome.patternCount;
-        ability.bRemoveWiperStatus = false;
+        ability.stRemoveWiperStatus.bValid = !dome.wiperStatusOptions.empty();
+        ability.stRemoveWiperStatus.vecOptions = dome.wiperStatusOptions;
     });
 }
 
@@ -160,11 +161,12 @@ void PTZAbility::SavePatternAbility(const std::string& serial, const std::string
 {
     caches().pattern.save(serial, version, pattern);
 }
-bool PTZAbility::GetRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool& status)
+bool PTZAbility::GetRemoveWiperStatusAbility(const std::string& serial, const std::string& version, OptElement& status)
 {
     return caches().wiper.get(serial, version, status);
 }
-void PTZAbility::SaveRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool status)
+void PTZAbility::SaveRemoveWiperStatusAbility(const std::string& serial, const std::string& version,
+                                              const OptElement& status)
 {
     caches().wiper.save(serial, version, status);
 }

@@ -79,7 +79,8 @@ struct PTZAbility {
     Preset preset;
     Patrol patrol;
     Pattern pattern;
-    bool bRemoveWiperStatus = false;
+    /// Whether the device tells that its wiper runs.
+    OptElement stRemoveWiperStatus;
 
     static bool GetPTZAbility(PTZAbility& ability, int& errorCode, int login, int channel);
 
@@ -89,8 +90,9 @@ struct PTZAbility {
     static void SavePatrolAbility(const std::string& serial, const std::string& version, const Patrol& patrol);
     static bool GetPatternAbility(const std::string& serial, const std::string& version, Pattern& pattern);
     static void SavePatternAbility(const std::string& serial, const std::string& version, const Pattern& pattern);
-    static bool GetRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool& status);
-    static void SaveRemoveWiperStatusAbility(const std::string& serial, const std::string& version, bool status);
+    static bool GetRemoveWiperStatusAbility(const std::string& serial, const std::string& version, OptElement& status);
+    static void SaveRemoveWiperStatusAbility(const std::string& serial, const std::string& version,
+                                             const OptElement& status);
     /// Forgets every cached answer.
     static void ClearCache();
 };

@@ -75,6 +75,8 @@ struct DomeAbilities {
     bool ptDeicing = true;
     /// Takes a joystick's pan, tilt and zoom as one command.
     bool ptz3D = true;
+    /// The values that the device lists for telling whether its wiper runs; a lone "false" means it never tells.
+    std::vector<std::string> wiperStatusOptions;
 };
 
 /// Where the head looks: pan in degrees from 0 up to 360, tilt from 0 (level) to 90 (straight down), zoom from 1.

@@ -98,13 +98,13 @@ PTZAbilityFetch FetchAbilities(const PTZAbilityKeys& keys)
     abilities.preset = Preset();
     abilities.patrol = Patrol();
     abilities.pattern = Pattern();
-    abilities.wiperStatus = false;
+    abilities.wiperStatus = OptElement();
     PTZAbility ptz;
     if (PTZAbility::GetPTZAbility(ptz, error, keys.userId, keys.channel)) {
         abilities.preset = ptz.preset;
         abilities.patrol = ptz.patrol;
         abilities.pattern = ptz.pattern;
-        abilities.wiperStatus = ptz.bRemoveWiperStatus;
+        abilities.wiperStatus = ptz.stRemoveWiperStatus;
     } else {
         fetch.ok = false;
         if (error != kUnsupported && error != kPTZUnsupported)

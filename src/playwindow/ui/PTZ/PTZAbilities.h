@@ -17,8 +17,8 @@ struct PTZAbilities {
     FeatureMatrix::Preset preset;
     FeatureMatrix::Patrol patrol;
     FeatureMatrix::Pattern pattern;
-    // Whether the wiper's running state can be read, so that its icon may move while it runs.
-    bool wiperStatus = false;
+    // Whether the device tells that its wiper runs; the wiper's icon moves only while it can.
+    FeatureMatrix::OptElement wiperStatus;
 };
 
 /// What a query needs of the camera, taken on the GUI thread.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -254,6 +255,12 @@ void CPTZCloud::updateToolTip(int hitSection)
     setToolTip(text ? tr(text) : QString());
 }
 
+bool CPTZCloud::anyPressed() const
+{
+    return std::any_of(m_sections.begin(), m_sections.end(),
+                       [](const auto& entry) { return entry.second->m_status == CPathWithStatus::Pressed; });
+}
+
 void CPTZCloud::resetLoose()
 {
     for (const auto& [number, section] : m_sections)
@@ -311,8 +318,8 @@ void CPTZCloud::OnEnter(const QPoint& pos)
 
 void CPTZCloud::OnMove(const QPoint& pos)
 {
-    // A press holds the disc until its release.
-    if (!isEnabled() || m_pressedSection >= 0)
+    // A pressed section holds the disc until its release, or until the pointer leaves the disc.
+    if (!isEnabled() || anyPressed())
         return;
     updateToolTip(hoverAt(pos));
     update();
@@ -322,8 +329,7 @@ void CPTZCloud::OnLeave()
 {
     if (!isEnabled())
         return;
-    if (m_pressedSection < 0)
-        resetLoose();
+    resetLoose();
     update();
 }
 
@@ -359,16 +365,21 @@ void CPTZCloud::OnRelease(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // A direction that was started is stopped whatever the pointer is over by now, even when the disc was
-    // disabled meanwhile: it is the pressed section that is reported.
+    // The ring section under the pointer is reported. Let go anywhere else, or after the disc was disabled, the
+    // release is that of the pressed section, so that the direction which the press started is stopped.
     const int pressed = std::exchange(m_pressedSection, -1);
-    if (!isEnabled() && pressed < 0)
-        return;
-    const int hovered = isEnabled() ? hoverAt(event->pos()) : -1;
-    if (!isEnabled())
+    if (!isEnabled()) {
+        if (pressed < 0)
+            return;
         resetLoose();
-    if (pressed >= 0)
         emit signalReleaseSection(event, pressed);
+        update();
+        return;
+    }
+    const int hovered = hoverAt(event->pos());
+    const int released = hovered >= 0 && hovered != kCentreSection ? hovered : pressed;
+    if (released >= 0)
+        emit signalReleaseSection(event, released);
     updateToolTip(hovered);
     update();
 }

@@ -98,6 +98,7 @@ private:
     int numberOf(const CPathWithStatus* section) const;
     void updateToolTip(int hitSection);
     void resetLoose();
+    bool anyPressed() const;
     int hoverAt(const QPoint& pos);
     static QPoint relative(const QPoint& pos);
 
@@ -117,7 +118,7 @@ private:
     QGraphicsScene* m_scene;
     QGraphicsView* m_view;
     int m_currentSection = -1;
-    // The ring sector that the left press went down on, so that its release is reported wherever it happens.
+    // The ring sector that the left press went down on, whose release is reported where no other one is.
     int m_pressedSection = -1;
 };
 

@@ -278,6 +278,10 @@ void CPTZControlWnd::OnUpdateLightIcon()
 
 void CPTZControlWnd::OnUpdateWiperIcon()
 {
+    // A device that lists only "false" never tells whether its wiper runs, so the icon does not pretend to know.
+    const std::vector<std::string>& options = m_abilities.wiperStatus.vecOptions;
+    if (options.size() == 1 && options.front() == "false")
+        return;
     blink(m_ui->m_pBtnWiper, "WiperRight.svg", "WiperLeft.svg");
 }
 

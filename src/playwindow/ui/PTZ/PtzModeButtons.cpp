@@ -187,7 +187,7 @@ void CPtzModeButtons::onSetRegionalExposureFinished(bool bRet, PTZTaskOrigin ori
     if (!mine(origin) || !camera)
         return;
     if (!bRet) {
-        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
+        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
                                                        ScreenModelKit::NoticeSubject::ofCamera(*camera),
                                                        QObject::tr("ControllingPTZFailed"), &Panel());
         return;
@@ -202,7 +202,7 @@ void CPtzModeButtons::onSetRegionalFocusFinished(bool bRet, PTZTaskOrigin origin
     if (!mine(origin) || !camera)
         return;
     if (!bRet) {
-        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
+        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
                                                        ScreenModelKit::NoticeSubject::ofCamera(*camera),
                                                        QObject::tr("ControllingPTZFailed"), &Panel());
         return;

@@ -74,16 +74,38 @@ TEST_F(Disc, ReportsThePressAndTheReleaseOfEachRingSection)
     }
 }
 
-// A release anywhere must stop what the press started, so it is the pressed section that is reported.
-TEST_F(Disc, ReportsTheReleaseOfThePressedSectionWhereverThePointerIsLetGo)
+// A release must stop what the press started: let go where no ring section is, it is the pressed one's.
+TEST_F(Disc, ReportsTheReleaseOfThePressedSectionWhereNoOtherRingSectionIsUnderThePointer)
 {
-    for (const QPoint where : {kOuterRing, kInnerCircle, kInside[5], kOutsideTheDisc, kInside[6]}) {
+    for (const QPoint where : {kOuterRing, kInnerCircle, kInside[5], kOutsideTheDisc}) {
         reports.clear();
         press(kInside[2]);
         release(where);
         EXPECT_EQ(heard(), "p2 r2 ") << "let go at " << where.x() << "," << where.y();
         EXPECT_NE(disc.SectionStatus(2), CPathWithStatus::Pressed);
     }
+}
+
+TEST_F(Disc, ReportsTheRingSectionUnderThePointerAsReleasedAndLeavesItHovered)
+{
+    press(kInside[2]);
+    disc.OnMove(kInside[6]);
+    EXPECT_EQ(disc.SectionStatus(6), CPathWithStatus::Normal) << "a press holds the disc";
+    release(kInside[6]);
+    EXPECT_EQ(heard(), "p2 r6 ");
+    EXPECT_EQ(disc.SectionStatus(6), CPathWithStatus::Hovered);
+    EXPECT_EQ(disc.SectionStatus(2), CPathWithStatus::Normal);
+}
+
+TEST_F(Disc, LeavingTheDiscDuringAPressFreesTheHoverButStillReportsTheRelease)
+{
+    press(kInside[8]);
+    disc.OnLeave();
+    EXPECT_EQ(disc.SectionStatus(8), CPathWithStatus::Normal);
+    disc.OnMove(kInside[4]);
+    EXPECT_EQ(disc.SectionStatus(4), CPathWithStatus::Hovered);
+    release(kOutsideTheDisc);
+    EXPECT_EQ(heard(), "p8 r8 ");
 }
 
 TEST_F(Disc, StillReportsTheReleaseWhenTheDiscWasDisabledDuringThePress)

@@ -416,4 +416,31 @@ TEST_F(Panel, ANewPanelShowsThePresetPageCollapsedAtSpeedFour)
     EXPECT_EQ(speed.maximum(), 7);
 }
 
+TEST_F(Panel, TheWiperIconMovesWhileItRunsUnlessTheDeviceNeverTellsThatItDoes)
+{
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QString images = ":/OvixZentor/PTZ/Images/Public/Component/PTZ/";
+    const struct {
+        std::vector<std::string> options;
+        const char* iconAfterATick;
+    } cases[] = {{{}, "WiperLeft.svg"}, {{"true", "false"}, "WiperLeft.svg"}, {{"false"}, "WiperRight.svg"}};
+    for (const auto& each : cases) {
+        // The capabilities are cached by the device's serial number, which simulated domes share.
+        FeatureMatrix::PTZAbility::ClearCache();
+        dome("Pier").adjust([&](devices::Dome& state) { state.abilities.wiperStatusOptions = each.options; });
+        CPTZControlWnd wiping(nullptr, false, false, true);
+        bind(wiping, "Pier");
+        wiping.GetAbilityFromDevice(&site.camera("Pier"));
+        auto* wiper = wiping.findChild<QPushButton*>("m_pBtnWiper");
+        wiper->click();
+        ASSERT_TRUE(wiper->styleSheet().contains("solid")) << "the wiper runs";
+        EXPECT_EQ(image(wiper->icon()), image(QIcon(images + "WiperRight.svg")));
+        wiping.OnUpdateWiperIcon();
+        EXPECT_EQ(image(wiper->icon()), image(QIcon(images + each.iconAfterATick)))
+            << testing::PrintToString(each.options);
+        EXPECT_TRUE(wiper->styleSheet().contains("solid"));
+        wiper->click();
+    }
+}
+
 } // namespace

@@ -5,8 +5,11 @@
 #include <playwindow/ui/PTZ/PatternTable.h>
 #include <playwindow/ui/PTZ/PtzTableRoles.h>
 
+#include <Bedrock/Error.h>
+#include <Bedrock/ErrorPairs.h>
 #include <OvixGUIToolkit/views/TableWidget.h>
 #include <OvixGUIToolkit/views/TreeViewWithRightPixmapDelegate.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
@@ -367,6 +370,27 @@ TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
     EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
 }
 
+TEST(PtzFunctions, AFailedFunctionIsToldOnceWithTheErrorOfItsOwnCall)
+{
+    test::Site site(domes({"North", "South"}));
+    DomePanel north(site, "North");
+    DomePanel south(site, "South");
+    test::Notices notices;
+    notices.clear();
+    auto& dome = site.device("North").features(1)->dome;
+    dome.failWith(Bedrock::Error::ErrorCode{50, 23});
+    // What the GUI thread failed at last has nothing to do with the device's answer.
+    Bedrock::Error::SetLastError({50, 77});
+    north.child<QAbstractButton>("m_pBtnKeyFocus").click();
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("AuxiliaryFocusFailed"); }));
+    dome.failWith(std::nullopt);
+    QTest::qWait(50);
+    EXPECT_EQ(notices.count("AuxiliaryFocusFailed"), 1) << "the other panel shows another camera";
+    const QString told = notices.shown().filter("AuxiliaryFocusFailed").front();
+    EXPECT_TRUE(told.contains("50-23")) << told.toStdString();
+    EXPECT_FALSE(told.contains("50-77")) << told.toStdString();
+}
+
 TEST(PtzFunctions, ParkOnlyWithAConfirmedTime)
 {
     test::Site site(domes({"North"}));
@@ -406,6 +430,52 @@ TEST(PtzModeButtons, ThreeDPositioningFollowsItsClicksAndNeedsACamera)
     QSignalSpy closed(&unbound, &CPTZControlWnd::SignalOpen3DPos);
     unbound.findChild<QAbstractButton*>("m_pBtn3D")->click();
     EXPECT_TRUE(closed.isEmpty()) << "a panel without a camera has no right to switch a mode on";
+}
+
+TEST(PtzModeButtons, ARegionalExposureThatTheDeviceLacksIsToldWithThatReason)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) { dome.abilities.regionalExposure = false; });
+    DomePanel panel(site);
+    test::Notices notices;
+    notices.clear();
+    Bedrock::Error::SetLastError({50, 77});
+    QSignalSpy opened(&panel.panel, &CPTZControlWnd::SignalOpenRegionalExposure);
+    panel.child<QAbstractButton>("m_pBtnRegionalExposure").click();
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("ControllingPTZFailed"); }));
+    const QString told = notices.shown().filter("ControllingPTZFailed").front();
+    const QString reason = ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(Bedrock::Error::kNotSupported);
+    EXPECT_TRUE(told.contains(reason)) << told.toStdString();
+    EXPECT_FALSE(told.contains("50-77")) << told.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(panel.panel.IsRegionalExposureSelected());
+}
+
+TEST(PtzModeButtons, ACloudCameraRefusesThreeDPositioningAndACategoryHundredDeviceRegionalExposure)
+{
+    test::Site site(domes({"North", "South"}));
+    site.camera("North").amendRecords(
+        [](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    site.camera("South").amendRecords([](host::CameraRecords& records) { records.device.deviceCategory = 100; });
+    const struct {
+        const char* camera;
+        const char* button;
+        void (CPTZControlWnd::*mode)(bool);
+    } cases[] = {{"North", "m_pBtn3D", &CPTZControlWnd::SignalOpen3DPos},
+                 {"South", "m_pBtnRegionalExposure", &CPTZControlWnd::SignalOpenRegionalExposure}};
+    for (const auto& each : cases) {
+        DomePanel panel(site, each.camera);
+        test::Notices notices;
+        notices.clear();
+        QSignalSpy opened(&panel.panel, each.mode);
+        panel.child<QAbstractButton>(each.button).click();
+        ASSERT_TRUE(notices.saw("ControllingPTZFailed")) << each.button;
+        EXPECT_TRUE(notices.shown().filter("ControllingPTZFailed").front().contains("62-320015"))
+            << notices.shown().join("|").toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(opened.isEmpty()) << each.button;
+        EXPECT_FALSE(panel.panel.Is3DSelected() || panel.panel.IsRegionalExposureSelected());
+    }
 }
 
 } // namespace

@@ -63,6 +63,13 @@ PTZTaskOrigin failedWith(const PTZTaskOrigin& origin, Bedrock::Error::ErrorCode 
     return result;
 }
 
+/// A check that found the function missing: the device answered so, or failed to answer with the error it left.
+PTZTaskOrigin unsupported(const PTZTaskOrigin& origin)
+{
+    const Bedrock::Error::ErrorCode error = Bedrock::Error::GetLastError();
+    return failedWith(origin, error == Bedrock::Error::kNoError ? Bedrock::Error::kNotSupported : error);
+}
+
 } // namespace
 
 CPTZCfgManager::CPTZCfgManager()
@@ -73,7 +80,11 @@ CPTZCfgManager::CPTZCfgManager()
 
 void CPTZCfgManager::post(std::function<void()> work)
 {
-    Bedrock::CThreadPoolDevCfg::Instance()->PostTask(Bedrock::MakeTask(std::move(work)));
+    // What an earlier task left as the pool thread's last error is no reason for this one's failure.
+    Bedrock::CThreadPoolDevCfg::Instance()->PostTask(Bedrock::MakeTask([work = std::move(work)] {
+        Bedrock::Error::SetLastError(Bedrock::Error::kNoError);
+        work();
+    }));
 }
 
 bool CPTZCfgManager::PostPtzTask(int operation, const PTZTaskOrigin& origin)
@@ -139,12 +150,16 @@ void CPTZCfgManager::run(int operation, const PTZTaskOrigin& origin)
         emit signalAsyncResultFinished(Menu, done, outcome(origin, done));
         break;
     }
-    case SetRegionalExposure:
-        emit signalSetRegionalExposureFinished(stream.IsSupportRegionalExposure(), origin);
+    case SetRegionalExposure: {
+        const bool supported = stream.IsSupportRegionalExposure();
+        emit signalSetRegionalExposureFinished(supported, supported ? origin : unsupported(origin));
         break;
-    case SetRegionalFocus:
-        emit signalRegionalFocusFinished(stream.IsSupportRegionalFocus(), origin);
+    }
+    case SetRegionalFocus: {
+        const bool supported = stream.IsSupportRegionalFocus();
+        emit signalRegionalFocusFinished(supported, supported ? origin : unsupported(origin));
         break;
+    }
     }
 }
 
