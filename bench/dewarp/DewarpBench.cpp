@@ -1,5 +1,6 @@
 // A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against what FFmpeg's
-// v360 filter alone needs for the same frames, and against FFmpeg decoding and dewarping them alone, in the same run.
+// v360 filter alone needs for the same frames, against FFmpeg's libraries decoding and dewarping them, and against the
+// ffmpeg program doing the same to the same clip, in the same run.
 
 #include <devices/Fisheye.h>
 #include <floor/Floor.h>
@@ -16,9 +17,19 @@ extern "C" {
 }
 
 #include <QEventLoop>
+#include <QFile>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -182,9 +193,61 @@ private:
 };
 
 struct Floors {
-    double filter; // v360 alone, per picture
-    double plain;  // decoding, v360 and the conversion, per picture
+    double filter;  // v360 alone, per picture
+    double plain;   // decoding, v360 and the conversion, per picture
+    double program; // the ffmpeg program decoding and dewarping to nothing, per picture; 0 without the program
 };
+
+// The CPU time of the ffmpeg program, on one thread as the others, for the file with the view's filter; its pictures
+// go nowhere. Negative when the program fails.
+double programSeconds(const QString& program, const QString& clipFile, const QSize& picture)
+{
+    const std::string filter = "v360=" + media::v360Options(ptzView(), picture, kView);
+    const std::string binary = program.toStdString();
+    const std::string input = clipFile.toStdString();
+    std::vector<std::string> arguments{binary,       "-nostdin", "-hide_banner",
+                                       "-v",         "error",    "-nostats",
+                                       "-threads",   "1",        "-filter_threads",
+                                       "1",          "-f",       "h264",
+                                       "-framerate", "25",       "-i",
+                                       input,        "-vf",      filter,
+                                       "-f",         "null",     "-"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double measureProgram(const test::Clip& clip, double plainPerPicture)
+{
+    const QString program = QStandardPaths::findExecutable("ffmpeg");
+    QTemporaryDir folder;
+    if (program.isEmpty() || !folder.isValid())
+        return 0;
+    const QString clipFile = folder.filePath("fisheye.h264");
+    QFile file(clipFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    // About as many pictures as the libraries take, so that the program's start weighs little. A raw stream cannot be
+    // sought, so the clip is written that many times over; each round starts with a key frame.
+    const int rounds = std::max(1, int(std::ceil(kMeasuredCpuSeconds / (plainPerPicture * kClipFrames))));
+    for (int round = 0; round < rounds; ++round) {
+        for (const media::Packet& packet : clip.packets)
+            file.write(packet.data);
+    }
+    file.close();
+    const double spent = programSeconds(program, clipFile, clip.format.size);
+    return spent > 0 ? spent / double(rounds * kClipFrames) : 0;
+}
 
 Floors measureFloors(const test::Clip& clip)
 {
@@ -212,6 +275,7 @@ Floors measureFloors(const test::Clip& clip)
         spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
     }
     floors.plain = spent / double(count);
+    floors.program = measureProgram(clip, floors.plain);
     return floors;
 }
 
@@ -263,6 +327,13 @@ void dewarpedView(benchmark::State& state)
     state.counters = {{"cpu/v360", cpuPerFrame / filter}, {"cpu/plain", cpuPerFrame / plain},
                       {"cpu_ms", cpuPerFrame * 1000},     {"v360_ms", filter * 1000},
                       {"plain_ms", plain * 1000},         {"drawn_%", drawnPercent}};
+    if (before.program > 0 && after.program > 0) {
+        const double program = (before.program + after.program) / 2;
+        state.counters["cpu/ffmpeg"] = cpuPerFrame / program;
+        state.counters["ffmpeg_ms"] = program * 1000;
+    } else {
+        state.SetLabel("no ffmpeg program to compare with");
+    }
     judge(state, cpuPerFrame / filter <= kMostRatio && drawnPercent >= kLeastDrawnPercent);
 }
 

@@ -43,7 +43,8 @@ struct CCameraWindowCore::Parts {
           deviceRecording(cameraStates, controller),
           thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen()),
           fisheye(window, surface, menu, controller, toolBarDock),
-          audioOnly(window, surface, menu, toolBarDock, elementSource), doors(window, menu, controller, toolBarDock)
+          audioOnly(window, surface, menu, toolBarDock, elementSource),
+          doors(window, menu, controller, toolBarDock, fisheye)
     {
     }
 

@@ -13,6 +13,7 @@
 #include <playwindow/controller/Device/DeviceCfgManager.h>
 #include <playwindow/controller/Device/DoorStationOutputs.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
@@ -160,8 +161,8 @@ int CWindowDoors::nextRequest()
 }
 
 CWindowDoors::CWindowDoors(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller,
-                           CPlayWindowToolBarDock& toolBarDock)
-    : m_window(window), m_menu(menu), m_controller(controller), m_toolBarDock(toolBarDock)
+                           CPlayWindowToolBarDock& toolBarDock, const CFisheyeExpansion& fisheye)
+    : m_window(window), m_menu(menu), m_controller(controller), m_toolBarDock(toolBarDock), m_fisheye(fisheye)
 {
     const Manager* manager = Manager::Instance();
     connect(manager, &Manager::SignalUnlockDoorFinished, this, &CWindowDoors::onShowAsyncUnlockDoor);
@@ -368,7 +369,7 @@ void CWindowDoors::showDoorMenuEntry(const ovixzentor::ICamera& camera)
 void CWindowDoors::UpdateDoorOffer()
 {
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
-    if (!camera)
+    if (!camera || m_fisheye.isFisheyeShow())
         return;
     const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
     LOG_INFO("bAccessVideoIntercomDev=[%d]", contains(kAccessAndIntercomCategories, device.deviceCategory) ? 1 : 0);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CFisheyeExpansion;
 class CLiveViewController;
 class CLiveViewMenuMgr;
 class CPlayWindowToolBarDock;
@@ -51,7 +52,7 @@ public:
     using ActionType = LiveViewActionTypes::LiveViewActionType;
 
     CWindowDoors(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller,
-                 CPlayWindowToolBarDock& toolBarDock);
+                 CPlayWindowToolBarDock& toolBarDock, const CFisheyeExpansion& fisheye);
     ~CWindowDoors() override;
 
     /// 44 to 47 of the door menu; another action does nothing.
@@ -69,7 +70,8 @@ public:
     /// Shows a door or lock outcome, if this window asked for one.
     void onShowAsyncUnlockDoor(const QString& text);
 
-    /// The door part of the window's start: which door entries and buttons it offers for the camera.
+    /// The door part of the window's start: which door entries and buttons it offers for the camera. While the
+    /// dewarped views are shown the door station is not asked, and the entries stay as they are.
     void UpdateDoorOffer();
     /// The entries that the menu shows only for some cameras, asked again each time it opens.
     void UpdateMenuEntries();
@@ -96,6 +98,7 @@ private:
     CLiveViewMenuMgr& m_menu;
     CLiveViewController& m_controller;
     CPlayWindowToolBarDock& m_toolBarDock;
+    const CFisheyeExpansion& m_fisheye;
     DoorOffer m_offer;
     int m_iOfferRequest = 0;
     /// The switches of the lock and the lamp under way, by request, with the state that each asked for.

@@ -276,6 +276,9 @@ void CLiveViewPresenter::showStreamException(ICamera& camera, ErrorCode error)
     const QString prefix = error == kStreamInterrupted ? tr("Ovix-Zentor_Client.8e2cadb8763f48229e0844fb85515672.msg")
                                                        : tr("Reconnecting");
     showFailure(camera, prefix, error);
+    // A talk with a device reached through the consumer cloud rides the stream's session, so it ends with the stream.
+    if (camera.getCameraDeviceData().linkKind == ovixzentor::Device::CloudLink)
+        StopCameraVoiceTalk();
     emit signalUploadPrevieErrorCode(error.module, error.code);
 }
 

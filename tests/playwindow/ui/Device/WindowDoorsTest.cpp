@@ -1,5 +1,6 @@
 #include "../PlayWindowFixture.h"
 
+#include <Bedrock/ThreadPoolDevCfg.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
 #include <playwindow/ui/Device/WindowDoors.h>
@@ -257,6 +258,38 @@ TEST_F(WindowDoors, TheLockEntriesFollowWhatTheStationReports)
     playDoors("Gate");
     test::settle();
     EXPECT_TRUE(test::waitUntil([&] { return shown().empty(); }));
+}
+
+// The dewarped views lie over the picture, and the station is not asked while they show.
+TEST_F(WindowDoors, TheDewarpedViewsKeepTheDoorEntriesAsTheyWere)
+{
+    devices::DeviceSpec spec = station().spec();
+    spec.channels.front().ptz = devices::PtzKind::FisheyeView;
+    devices::CDeviceRegistry::Instance()->add(spec);
+    devices::prepareDoorStation(station().doors());
+    station().doors().adjust([](devices::Doors& d) { d.reportsLockStatus = false; });
+    QList<Menu::LiveViewActionType> actions = doorActions;
+    actions << Menu::ActionFisheyeExpansion;
+    other = windowWith(actions);
+    const auto entry = [this](Menu::LiveViewActionType type) { return doorAction(type, other.get())->isVisible(); };
+    playOn(*other, guid(kStation));
+    ASSERT_TRUE(test::waitUntil([&] { return entry(Menu::ActionLockOperations); }));
+
+    doorAction(Menu::ActionFisheyeExpansion, other.get())->trigger();
+    ASSERT_TRUE(other->isFisheyeShow());
+    // A read that the start sent before the views opened has its answer first.
+    Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+    test::settle();
+    station().doors().adjust([](devices::Doors& d) { d.reportedDoorStates.clear(); });
+    reportOn(*other, guid(kStation), LiveCore::PlaySucceeded);
+    test::settle();
+    EXPECT_TRUE(entry(Menu::ActionLockOperations));
+    EXPECT_FALSE(entry(Menu::ActionOpenLock));
+
+    doorAction(Menu::ActionFisheyeExpansion, other.get())->trigger();
+    ASSERT_FALSE(other->isFisheyeShow());
+    reportOn(*other, guid(kStation), LiveCore::PlaySucceeded);
+    EXPECT_TRUE(test::waitUntil([&] { return entry(Menu::ActionOpenLock) && !entry(Menu::ActionLockOperations); }));
 }
 
 TEST_F(WindowDoors, TheLockEntriesSwitchTheStationsLocks)

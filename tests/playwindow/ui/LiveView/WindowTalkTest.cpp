@@ -97,4 +97,29 @@ TEST_F(WindowTalk, AFailedTalkEndsAtTheWindow)
     EXPECT_TRUE(window.IsPreviewing());
 }
 
+// A device reached through the consumer cloud talks over the stream's session; a direct one talks on its own link.
+TEST_F(WindowTalk, ALostStreamEndsTheTalkOnlyOfACloudDevice)
+{
+    const struct {
+        ovixzentor::Device::LinkKind link;
+        int openTalks;
+    } cases[] = {
+        {ovixzentor::Device::DirectLink, 1}, {ovixzentor::Device::PlatformLink, 1}, {ovixzentor::Device::CloudLink, 0}};
+    for (const auto& row : cases) {
+        play();
+        talk(1);
+        int original = 0;
+        site.camera("Gate").amendRecords([&](host::CameraRecords& records) {
+            original = records.device.linkKind;
+            records.device.linkKind = row.link;
+        });
+        report(LiveCore::StreamException, Bedrock::Error::kDeviceOffline);
+        EXPECT_TRUE(test::waitUntil([&] { return voice().openCount() == row.openTalks; })) << row.link;
+        EXPECT_EQ(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking(), row.openTalks == 1) << row.link;
+        site.camera("Gate").amendRecords([&](host::CameraRecords& records) { records.device.linkKind = original; });
+        window.StopLiveView();
+        ASSERT_EQ(voice().openCount(), 0);
+    }
+}
+
 } // namespace
