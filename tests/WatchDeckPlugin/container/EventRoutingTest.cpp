@@ -45,7 +45,13 @@ protected:
 
     static void waitForPicture(const CStreamPlayWindow& playWindow)
     {
-        ASSERT_TRUE(test::waitUntil([&] { return playWindow.GetLiveViewController()->getPreviewFlag(); }));
+        // Rendering starts before the first picture is decoded, and a snapshot needs a picture.
+        unsigned width = 0;
+        unsigned height = 0;
+        ASSERT_TRUE(test::waitUntil([&] {
+            const auto* controller = playWindow.GetLiveViewController();
+            return controller->getPreviewFlag() && controller->GetPreview().GetPictureSize(width, height);
+        }));
     }
 
     static void joystick(int windowIndex, int command, int index = 0, int windowType = 1)
@@ -190,7 +196,8 @@ TEST_F(EventRouting, TheJoystickTakesSnapshotsAndRecordsUntilTheDiskIsFull)
     waitForPicture(gate);
     const test::Notices notices;
     joystick(64, 1);
-    EXPECT_TRUE(test::waitUntil([&] { return !site.fileRecords().empty(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !site.fileRecords().empty(); }))
+        << notices.shown().join(" | ").toStdString();
     for (const bool recording : {true, false, true}) {
         joystick(64, 24);
         EXPECT_EQ(gate.IsRecording(), recording);
@@ -220,9 +227,11 @@ TEST_F(EventRouting, EveryPlayingWindowDocksItsToolbarWhenTheHostSaysSo)
 {
     const CStreamPlayWindow& gate = play("Gate", 0, 1);
     waitForPicture(gate);
+    // The bar is made when the window hears that its stream plays, which comes after the picture.
+    const OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (bar = gate.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>()) != nullptr; }));
     const int whole = gate.GetPlayRect().height();
-    const auto* bar = gate.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
-    ASSERT_TRUE(bar);
 
     site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, true);
     EXPECT_TRUE(test::waitUntil([&] { return bar->isVisible(); }));
