@@ -33,6 +33,12 @@ AudioStreamPlayWnd::AudioStreamPlayWnd(QWidget* window, CLiveViewControllerPlugi
             &AudioStreamPlayWnd::onUpdatePreviewStat);
 }
 
+// The sound's thread hands its levels to this pane until the preview stops, so it stops while the pane is whole.
+AudioStreamPlayWnd::~AudioStreamPlayWnd()
+{
+    m_pController->StopAudioPreview();
+}
+
 void AudioStreamPlayWnd::onLevel(float* level, void* user)
 {
     if (level && user)
