@@ -272,8 +272,10 @@ void CAudioPreview::run(std::string deviceGuid, devices::AudioSignal signal)
                            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
             m_recordedBytes += static_cast<uint32_t>(samples.size() * sizeof(int16_t));
             if (!m_record) {
+                // What was written before the disk filled stays a file to be told of; the lack of room is told apart.
                 Bedrock::Error::SetLastError(Bedrock::Error::kDiskFull);
-                endRecording("The disk is full.");
+                endRecording(m_recordPath);
+                notify({CAudioPreviewObserver::DiskSpaceLow, {}, {}, Bedrock::Error::kClientModule, 0});
             }
         }
     }

@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using LiveCore::CAudioPreviewObserver;
 using OvixPlayWindow::AudioStreamPlayWnd;
 using ScreenModelKit::LogElementType;
@@ -115,6 +118,41 @@ TEST_F(AudioWindow, PlaysTheInputsLevelAndRecordsItUntilItCloses)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << recording.toStdString();
     EXPECT_TRUE(file.read(4) == "RIFF");
     EXPECT_GT(file.size(), 44);
+}
+
+TEST_F(AudioWindow, AFullDiskEndsTheRecordingKeepsItsFileAndSaysWhy)
+{
+    ASSERT_TRUE(pane.StartAudioPreview(&input));
+    QSignalSpy states(&pane, &AudioStreamPlayWnd::signalAudioPlayStatChanged);
+    const auto message = [&](int state) {
+        for (const QList<QVariant>& told : states) {
+            const auto param = told[0].value<CAudioPreviewObserver::Param>();
+            if (param.state == state)
+                return QString::fromStdString(param.message);
+        }
+        return QString();
+    };
+    ASSERT_TRUE(pane.SwitchAudioRecord());
+    ASSERT_TRUE(test::waitUntil([&] { return !message(CAudioPreviewObserver::RecordStarted).isEmpty(); }));
+    const QString path = message(CAudioPreviewObserver::RecordStarted);
+    ASSERT_TRUE(test::waitUntil([&] { return QFile(path).size() > 44; }));
+
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full{static_cast<rlim_t>(QFile(path).size()), original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool ended = test::waitUntil([&] { return !pane.IsAudioRecord(); });
+    setrlimit(RLIMIT_FSIZE, &original);
+    ASSERT_TRUE(ended);
+
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("InsufficientHDDSpaceForFiles"); }));
+    EXPECT_EQ(message(CAudioPreviewObserver::RecordStopped), path);
+    EXPECT_TRUE(pane.recordTimer()->isHidden());
+    EXPECT_TRUE(pane.IsAudioPreview());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "RIFF");
 }
 
 TEST_F(AudioWindow, WithoutTheRecordingRightNothingIsRecorded)
