@@ -195,6 +195,19 @@ TEST_F(AudioWindow, SoundOpensAtTheStoredVolumeAndClosesToSilence)
     EXPECT_EQ(states[1][0].value<CAudioPreviewObserver::Param>().state, CAudioPreviewObserver::SoundOpened);
 }
 
+TEST_F(AudioWindow, TheNextStartIsHeardAtTheStoredVolumeAfterTheSoundWasClosed)
+{
+    ASSERT_TRUE(pane.StartAudioPreview(&input));
+    pane.SetVolume(1000);
+    pane.CloseSound();
+    pane.StopAudioPreview();
+    EXPECT_FALSE(pane.IsOpenSound());
+
+    ASSERT_TRUE(pane.StartAudioPreview(&input));
+    EXPECT_TRUE(pane.IsSoundOn());
+    EXPECT_EQ(pane.GetVolume(), 1000);
+}
+
 TEST_F(AudioWindow, ACameraIsNoAudioInput)
 {
     AudioPlayController controller(&window, this);
