@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -152,7 +153,13 @@ TEST_F(AudioWindow, AFullDiskEndsTheRecordingKeepsItsFileAndSaysWhy)
     EXPECT_TRUE(pane.IsAudioPreview());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(4) == "RIFF");
+    const QByteArray header = file.read(44);
+    ASSERT_EQ(header.size(), 44);
+    EXPECT_TRUE(header.startsWith("RIFF"));
+    const auto dataBytes = qFromLittleEndian<quint32>(header.constData() + 40);
+    EXPECT_GT(dataBytes, 0u) << "the header counts the sound that reached the disk";
+    EXPECT_LE(dataBytes, file.size() - 44);
+    EXPECT_GE(dataBytes + 1, file.size() - 44);
 }
 
 TEST_F(AudioWindow, WithoutTheRecordingRightNothingIsRecorded)
