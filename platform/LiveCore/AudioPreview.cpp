@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace LiveCore {
@@ -68,6 +69,20 @@ void writeWavHeader(std::ofstream& file, uint32_t dataBytes)
     writeLittleEndian(file, 16, 2);
     file.write("data", 4);
     writeLittleEndian(file, dataBytes, 4);
+}
+
+// A failed write leaves the stream broken and its count ahead of the disk. The file is opened anew and its header is
+// to count the whole samples that reached the disk.
+uint32_t reopenAfterFailedWrite(std::ofstream& file, const std::string& path)
+{
+    file.clear();
+    file.close();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    file.open(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (error || size <= kWavHeaderBytes)
+        return 0;
+    return static_cast<uint32_t>((size - kWavHeaderBytes) & ~std::uintmax_t{1});
 }
 
 } // namespace
@@ -272,8 +287,14 @@ void CAudioPreview::run(std::string deviceGuid, devices::AudioSignal signal)
                            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
             m_recordedBytes += static_cast<uint32_t>(samples.size() * sizeof(int16_t));
             if (!m_record) {
+                // What was written before the disk filled stays a file to be told of; the lack of room is told apart.
                 Bedrock::Error::SetLastError(Bedrock::Error::kDiskFull);
-                endRecording("The disk is full.");
+                m_recordedBytes = reopenAfterFailedWrite(m_record, m_recordPath);
+                if (m_record.is_open())
+                    endRecording(m_recordPath);
+                else
+                    notify({CAudioPreviewObserver::RecordStopped, {}, m_recordPath, Bedrock::Error::kClientModule, 0});
+                notify({CAudioPreviewObserver::DiskSpaceLow, {}, {}, Bedrock::Error::kClientModule, 0});
             }
         }
     }

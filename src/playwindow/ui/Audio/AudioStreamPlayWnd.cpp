@@ -33,6 +33,12 @@ AudioStreamPlayWnd::AudioStreamPlayWnd(QWidget* window, CLiveViewControllerPlugi
             &AudioStreamPlayWnd::onUpdatePreviewStat);
 }
 
+// The sound's thread hands its levels to this pane until the preview stops, so it stops while the pane is whole.
+AudioStreamPlayWnd::~AudioStreamPlayWnd()
+{
+    m_pController->StopAudioPreview();
+}
+
 void AudioStreamPlayWnd::onLevel(float* level, void* user)
 {
     if (level && user)
@@ -41,7 +47,9 @@ void AudioStreamPlayWnd::onLevel(float* level, void* user)
 
 bool AudioStreamPlayWnd::StartAudioPreview(ovixzentor::IAudioInput* input)
 {
+    // A start opens the sound, so the volume that an earlier close silenced comes back with it.
     m_bSoundOpen = true;
+    m_pController->SetVolume(m_usVolume);
     // The start's own result: a refused or failed start is no preview.
     return input && m_pController->StartAudioPreview(input->getGUID(), &AudioStreamPlayWnd::onLevel, this);
 }

@@ -19,6 +19,7 @@ class AudioStreamPlayWnd : public QWidget {
 public:
     /// The window is the parent of the pane and of its notices.
     AudioStreamPlayWnd(QWidget* window, CLiveViewControllerPlugin* elementSource);
+    ~AudioStreamPlayWnd() override;
 
     bool StartAudioPreview(ovixzentor::IAudioInput* input);
     bool StopAudioPreview();

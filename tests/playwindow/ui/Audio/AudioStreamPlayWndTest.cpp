@@ -9,8 +9,12 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using LiveCore::CAudioPreviewObserver;
 using OvixPlayWindow::AudioStreamPlayWnd;
@@ -117,6 +121,47 @@ TEST_F(AudioWindow, PlaysTheInputsLevelAndRecordsItUntilItCloses)
     EXPECT_GT(file.size(), 44);
 }
 
+TEST_F(AudioWindow, AFullDiskEndsTheRecordingKeepsItsFileAndSaysWhy)
+{
+    ASSERT_TRUE(pane.StartAudioPreview(&input));
+    QSignalSpy states(&pane, &AudioStreamPlayWnd::signalAudioPlayStatChanged);
+    const auto message = [&](int state) {
+        for (const QList<QVariant>& told : states) {
+            const auto param = told[0].value<CAudioPreviewObserver::Param>();
+            if (param.state == state)
+                return QString::fromStdString(param.message);
+        }
+        return QString();
+    };
+    ASSERT_TRUE(pane.SwitchAudioRecord());
+    ASSERT_TRUE(test::waitUntil([&] { return !message(CAudioPreviewObserver::RecordStarted).isEmpty(); }));
+    const QString path = message(CAudioPreviewObserver::RecordStarted);
+    ASSERT_TRUE(test::waitUntil([&] { return QFile(path).size() > 44; }));
+
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full{static_cast<rlim_t>(QFile(path).size()), original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool ended = test::waitUntil([&] { return !pane.IsAudioRecord(); });
+    setrlimit(RLIMIT_FSIZE, &original);
+    ASSERT_TRUE(ended);
+
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("InsufficientHDDSpaceForFiles"); }));
+    EXPECT_EQ(message(CAudioPreviewObserver::RecordStopped), path);
+    EXPECT_TRUE(pane.recordTimer()->isHidden());
+    EXPECT_TRUE(pane.IsAudioPreview());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(44);
+    ASSERT_EQ(header.size(), 44);
+    EXPECT_TRUE(header.startsWith("RIFF"));
+    const auto dataBytes = qFromLittleEndian<quint32>(header.constData() + 40);
+    EXPECT_GT(dataBytes, 0u) << "the header counts the sound that reached the disk";
+    EXPECT_LE(dataBytes, file.size() - 44);
+    EXPECT_GE(dataBytes + 1, file.size() - 44);
+}
+
 TEST_F(AudioWindow, WithoutTheRecordingRightNothingIsRecorded)
 {
     test::deny(ScreenModelKit::Right::LocalRecording);
@@ -155,6 +200,19 @@ TEST_F(AudioWindow, SoundOpensAtTheStoredVolumeAndClosesToSilence)
     ASSERT_GE(states.count(), 2);
     EXPECT_EQ(states[0][0].value<CAudioPreviewObserver::Param>().state, CAudioPreviewObserver::SoundClosed);
     EXPECT_EQ(states[1][0].value<CAudioPreviewObserver::Param>().state, CAudioPreviewObserver::SoundOpened);
+}
+
+TEST_F(AudioWindow, TheNextStartIsHeardAtTheStoredVolumeAfterTheSoundWasClosed)
+{
+    ASSERT_TRUE(pane.StartAudioPreview(&input));
+    pane.SetVolume(1000);
+    pane.CloseSound();
+    pane.StopAudioPreview();
+    EXPECT_FALSE(pane.IsOpenSound());
+
+    ASSERT_TRUE(pane.StartAudioPreview(&input));
+    EXPECT_TRUE(pane.IsSoundOn());
+    EXPECT_EQ(pane.GetVolume(), 1000);
 }
 
 TEST_F(AudioWindow, ACameraIsNoAudioInput)
