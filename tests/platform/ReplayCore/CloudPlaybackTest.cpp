@@ -1,7 +1,7 @@
 // A camera whose device is reached only through the cloud: its search opens a session, and its records play only in
 // an open one.
-#include <support/RecorderFaults.h>
 #include "ReplayFixture.h"
+#include <support/RecorderFaults.h>
 
 #include <Bedrock/ErrorPairs.h>
 #include <ReplayCore/Downloader.h>

@@ -31,7 +31,6 @@ public:
                         const ovixzentor::ElementParam& element, const AvBridge::CondoraTransform& transform,
                         bool rotateOnly);
 
-
 private:
     AvBridge::CCondoraCtrl m_condora;
 };

@@ -2,8 +2,8 @@
 // zoomed by the wheel, and kept with the camera, so that its next playback opens where the view was left.
 #include "../../controller/Playback/PlaybackFixture.h"
 
-#include <support/RecorderFaults.h>
 #include "DrawingSupport.h"
+#include <support/RecorderFaults.h>
 
 #include <AvBridge/CondoraCtrl.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
