@@ -249,7 +249,7 @@ double measureProgram(const test::Clip& clip, double plainPerPicture)
     return spent > 0 ? spent / double(rounds * kClipFrames) : 0;
 }
 
-Floors measureFloors(const test::Clip& clip)
+Floors measureFloorsHere(const test::Clip& clip)
 {
     Floors floors{};
     {
@@ -279,6 +279,12 @@ Floors measureFloors(const test::Clip& clip)
     return floors;
 }
 
+// On a thread prepared as a stream's, as the engine's work is; the ffmpeg program takes that thread's priority.
+Floors measureFloors(const test::Clip& clip)
+{
+    return runAsStream([&] { return measureFloorsHere(clip); });
+}
+
 void runEventLoop(Clock::duration duration)
 {
     QEventLoop loop;
@@ -292,6 +298,7 @@ void dewarpedView(benchmark::State& state)
     const Floors before = measureFloors(clip);
 
     double cpuPerFrame = 0;
+    double guiPerFrame = 0; // the part of it that the GUI thread spends, copying the pictures to the screen
     double drawnPercent = 0;
     {
         const test::RtspServer server({{"fisheye", clip}});
@@ -309,12 +316,14 @@ void dewarpedView(benchmark::State& state)
         const auto begin = Clock::now();
         const media::FrameCounts countsBefore = player.frameCounts();
         const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double guiBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         for ([[maybe_unused]] auto iteration : state)
             runEventLoop(kMeasuredTime);
         const media::FrameCounts counts = player.frameCounts();
         const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-        cpuPerFrame =
-            (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / double(counts.decoded - countsBefore.decoded);
+        const auto decoded = double(counts.decoded - countsBefore.decoded);
+        cpuPerFrame = (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / decoded;
+        guiPerFrame = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore) / decoded;
         drawnPercent = 100 * double(counts.drawn - countsBefore.drawn) / (kFrameRate * seconds);
         player.stop();
     }
@@ -326,7 +335,8 @@ void dewarpedView(benchmark::State& state)
     const double plain = (before.plain + after.plain) / 2;
     state.counters = {{"cpu/v360", cpuPerFrame / filter}, {"cpu/plain", cpuPerFrame / plain},
                       {"cpu_ms", cpuPerFrame * 1000},     {"v360_ms", filter * 1000},
-                      {"plain_ms", plain * 1000},         {"drawn_%", drawnPercent}};
+                      {"plain_ms", plain * 1000},         {"gui_ms", guiPerFrame * 1000},
+                      {"drawn_%", drawnPercent}};
     if (before.program > 0 && after.program > 0) {
         const double program = (before.program + after.program) / 2;
         state.counters["cpu/ffmpeg"] = cpuPerFrame / program;

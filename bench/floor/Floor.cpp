@@ -3,10 +3,13 @@
 #include "CameraClip.h"
 
 #include <media/ffmpeg/Scaler.h>
+#include <media/session/StreamThreads.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace bench {
@@ -61,23 +64,44 @@ double cpuSeconds(clockid_t clock)
     return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
 }
 
+void runAsStreams(std::vector<std::function<void()>> jobs)
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    size_t running = jobs.size();
+    // Never cancelled: each job ends by itself.
+    const auto interrupt = std::make_shared<media::Interrupt>();
+    for (std::function<void()>& job : jobs) {
+        media::StreamThreads::instance().launch(interrupt, [&, job = std::move(job)] {
+            job();
+            const std::lock_guard lock(mutex);
+            --running;
+            finished.notify_all();
+        });
+    }
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return running == 0; });
+}
+
 double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras)
 {
-    std::vector<std::unique_ptr<PlainPlayer>> players;
-    std::generate_n(std::back_inserter(players), cameras,
-                    [&] { return std::make_unique<PlainPlayer>(clip.format.size, window); });
+    return runAsStream([&] {
+        std::vector<std::unique_ptr<PlainPlayer>> players;
+        std::generate_n(std::back_inserter(players), cameras,
+                        [&] { return std::make_unique<PlainPlayer>(clip.format.size, window); });
 
-    const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    double spent = 0;
-    int64_t frames = 0;
-    while (spent < kMeasuredCpuSeconds) {
-        for (const media::Packet& picture : clip.packets) {
-            for (const auto& player : players)
-                frames += player->play(picture);
+        const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        double spent = 0;
+        int64_t frames = 0;
+        while (spent < kMeasuredCpuSeconds) {
+            for (const media::Packet& picture : clip.packets) {
+                for (const auto& player : players)
+                    frames += player->play(picture);
+            }
+            spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
         }
-        spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
-    }
-    return spent / double(frames);
+        return spent / double(frames);
+    });
 }
 
 double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration)
@@ -88,7 +112,7 @@ double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cam
     std::atomic<int64_t> frames{0};
 
     const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    std::vector<std::thread> threads;
+    std::vector<std::function<void()>> threads;
     for (int camera = 0; camera < cameras; ++camera) {
         threads.emplace_back([&, camera] {
             PlainPlayer player(clip.format.size, window);
@@ -100,8 +124,7 @@ double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cam
             }
         });
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    runAsStreams(std::move(threads));
     return (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / double(frames);
 }
 

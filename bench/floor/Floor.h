@@ -5,10 +5,25 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
+#include <vector>
 
 namespace bench {
 
 double cpuSeconds(clockid_t clock);
+
+/// Runs each job on a thread of its own that the engine prepares as it prepares a stream's, and waits for them all.
+/// A stream's thread has a low priority, and a busy machine charges such a thread more for the same work than the
+/// thread that runs the benchmark: what the engine is compared with is measured the same way.
+void runAsStreams(std::vector<std::function<void()>> jobs);
+
+/// The job's result, from a thread prepared as a stream's.
+template <class Job> auto runAsStream(Job job) -> decltype(job())
+{
+    decltype(job()) result{};
+    runAsStreams({[&] { result = job(); }});
+    return result;
+}
 
 /// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window with the engine's filter, when
 /// one thread does this for the pictures of all cameras, each camera with a decoder of its own, in the order in which

@@ -200,7 +200,9 @@ const std::vector<media::RecordFile>& records()
     return files;
 }
 
-/// 16 windows at real speed forward: the CPU time of each picture shown against the floor of live view.
+/// 16 windows at real speed forward: the CPU time of each picture shown against the floor of live view. Beside it,
+/// the part that the GUI thread spends, and FFmpeg alone with a thread for each window, which tells what the machine
+/// itself charges for decoding side by side.
 void realSpeed(benchmark::State& state)
 {
     constexpr int kColumns = 4;
@@ -221,9 +223,11 @@ void realSpeed(benchmark::State& state)
     const uint64_t shownBefore = grid->shown(0, kWindows);
     const uint64_t drawnBefore = grid->drawn(0, kWindows);
     const double cpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double guiBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for ([[maybe_unused]] auto iteration : state)
         runEventLoop(kMeasuredTime);
     const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+    const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore;
     const double seconds = secondsSince(begin);
     const double shown = double(grid->shown(0, kWindows) - shownBefore);
     const double drawn = double(grid->drawn(0, kWindows) - drawnBefore);
@@ -231,11 +235,15 @@ void realSpeed(benchmark::State& state)
     grid.reset();
     media::waitForStoppedPlayers();
     const double floor = (floorBefore + floorPerFrame(clip, window, kWindows)) / 2;
+    const double threads = plainThreadsPerFrame(clip, window, kWindows, kMeasuredTime);
 
     const double due = kWindows * clip.format.frameRate * seconds;
     const double ratio = cpu / shown / floor;
-    state.counters = {{"cpu/floor", ratio},           {"cpu_ms", cpu / shown * 1000}, {"floor_ms", floor * 1000},
-                      {"shown_%", 100 * shown / due}, {"drawn_%", 100 * drawn / due}, {"memory_MB", megabytes}};
+    state.counters = {{"cpu/floor", ratio},           {"cpu/threads", cpu / shown / threads},
+                      {"cpu_ms", cpu / shown * 1000}, {"gui_ms", gui / shown * 1000},
+                      {"floor_ms", floor * 1000},     {"threads_ms", threads * 1000},
+                      {"shown_%", 100 * shown / due}, {"drawn_%", 100 * drawn / due},
+                      {"memory_MB", megabytes}};
     judge(state, ratio <= kMostCpuRatio && 100 * drawn / due >= kLeastDrawnPercent);
 }
 

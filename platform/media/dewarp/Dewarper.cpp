@@ -93,8 +93,7 @@ Dewarper::~Dewarper() = default;
 
 const AVFrame* Dewarper::apply(const AVFrame& frame, const Dewarp& dewarp, const QSize& size)
 {
-    const std::string options = v360Options(dewarp, {frame.width, frame.height}, size);
-    if (!prepare(frame, options))
+    if (!prepare({{frame.width, frame.height}, frame.format, frame.color_range, dewarp, size}))
         return nullptr;
 
     // The source takes a reference of its own, so the frame that other views share stays as it is.
@@ -108,26 +107,20 @@ const AVFrame* Dewarper::apply(const AVFrame& frame, const Dewarp& dewarp, const
     return m_output.get();
 }
 
-bool Dewarper::prepare(const AVFrame& frame, const std::string& options)
+bool Dewarper::prepare(const Setup& setup)
 {
-    const std::string setup = QString("%1x%2:%3:%4|%5")
-                                  .arg(frame.width)
-                                  .arg(frame.height)
-                                  .arg(frame.format)
-                                  .arg(frame.color_range)
-                                  .arg(QString::fromStdString(options))
-                                  .toStdString();
     if (setup == m_setup)
         return m_graph != nullptr; // a filter that failed is not tried again for the same view
     reset();
+    const std::string options = v360Options(setup.dewarp, setup.picture, setup.size);
 
     m_graph.reset(avfilter_graph_alloc());
     // The stream's own thread does the work; the engine runs one such thread for each stream.
     m_graph->nb_threads = 1;
     const QString source = QString("video_size=%1x%2:pix_fmt=%3:time_base=1/%4:pixel_aspect=1/1")
-                               .arg(frame.width)
-                               .arg(frame.height)
-                               .arg(frame.format)
+                               .arg(setup.picture.width())
+                               .arg(setup.picture.height())
+                               .arg(setup.format)
                                .arg(AV_TIME_BASE);
     AVFilterInOut* inputs = nullptr;
     AVFilterInOut* outputs = nullptr;
@@ -151,7 +144,8 @@ bool Dewarper::prepare(const AVFrame& frame, const std::string& options)
     avfilter_inout_free(&inputs);
     avfilter_inout_free(&outputs);
     if (!linked) {
-        LOG_WARN("Cannot dewarp a picture of %dx%d with [%s]", frame.width, frame.height, options.c_str());
+        LOG_WARN("Cannot dewarp a picture of %dx%d with [%s]", setup.picture.width(), setup.picture.height(),
+                 options.c_str());
         reset();
         m_setup = setup;
         return false;
@@ -165,7 +159,7 @@ void Dewarper::reset()
     m_graph.reset();
     m_source = nullptr;
     m_sink = nullptr;
-    m_setup.clear();
+    m_setup.reset();
 }
 
 } // namespace media

@@ -9,7 +9,7 @@ extern "C" {
 }
 
 #include <memory>
-#include <string>
+#include <optional>
 
 namespace media {
 
@@ -24,13 +24,28 @@ public:
     const AVFrame* apply(const AVFrame& frame, const Dewarp& dewarp, const QSize& size);
 
 private:
-    bool prepare(const AVFrame& frame, const std::string& options);
+    /// What a graph is made for. Compared for every picture, so it is kept as values and not as the filter's text.
+    struct Setup {
+        QSize picture;
+        int format = 0;
+        int colorRange = 0;
+        Dewarp dewarp;
+        QSize size;
+
+        bool operator==(const Setup& other) const
+        {
+            return picture == other.picture && format == other.format && colorRange == other.colorRange
+                   && dewarp == other.dewarp && size == other.size;
+        }
+    };
+
+    bool prepare(const Setup& setup);
     void reset();
 
     std::unique_ptr<AVFilterGraph, FreeAndClear<avfilter_graph_free>> m_graph;
     AVFilterContext* m_source = nullptr;
     AVFilterContext* m_sink = nullptr;
-    std::string m_setup; // what the graph was made for
+    std::optional<Setup> m_setup; // what the graph was made for
     FramePtr m_output{av_frame_alloc()};
 };
 
