@@ -1,6 +1,8 @@
-// A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against what FFmpeg's
-// v360 filter alone needs for the same frames, against FFmpeg's libraries decoding and dewarping them, and against the
-// ffmpeg program doing the same to the same clip, in the same run.
+// A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against what FFmpeg
+// alone needs to turn the same stream into the same view with its v360 filter, in the same run. That is the ffmpeg
+// program decoding and dewarping the clip; without the program, FFmpeg's libraries doing it in this process. The
+// filter without the decoding is shown beside them: decoding a 1080p picture alone costs about half of it, so no
+// player of the stream comes near it.
 
 #include <devices/Fisheye.h>
 #include <floor/Floor.h>
@@ -49,7 +51,7 @@ constexpr int kBitRate = 4'000'000;
 constexpr auto kWarmUp = 2s;
 constexpr auto kMeasuredTime = 10s;
 constexpr double kMeasuredCpuSeconds = 3;
-constexpr double kMostRatio = 1.5; // against the filter alone
+constexpr double kMostRatio = 1.5; // against FFmpeg decoding and dewarping the same frames
 constexpr double kLeastDrawnPercent = 95;
 
 /// The PTZ view that the benchmark dewarps: 40 degrees down towards the wall with the blue pillar.
@@ -337,14 +339,15 @@ void dewarpedView(benchmark::State& state)
                       {"cpu_ms", cpuPerFrame * 1000},     {"v360_ms", filter * 1000},
                       {"plain_ms", plain * 1000},         {"gui_ms", guiPerFrame * 1000},
                       {"drawn_%", drawnPercent}};
+    double ffmpegAlone = plain;
     if (before.program > 0 && after.program > 0) {
-        const double program = (before.program + after.program) / 2;
-        state.counters["cpu/ffmpeg"] = cpuPerFrame / program;
-        state.counters["ffmpeg_ms"] = program * 1000;
+        ffmpegAlone = (before.program + after.program) / 2;
+        state.counters["cpu/ffmpeg"] = cpuPerFrame / ffmpegAlone;
+        state.counters["ffmpeg_ms"] = ffmpegAlone * 1000;
     } else {
-        state.SetLabel("no ffmpeg program to compare with");
+        state.SetLabel("no ffmpeg program: judged against FFmpeg's libraries in this process");
     }
-    judge(state, cpuPerFrame / filter <= kMostRatio && drawnPercent >= kLeastDrawnPercent);
+    judge(state, cpuPerFrame / ffmpegAlone <= kMostRatio && drawnPercent >= kLeastDrawnPercent);
 }
 
 BENCHMARK(dewarpedView)->Iterations(1)->Unit(benchmark::kSecond);
