@@ -157,7 +157,11 @@ bool CCameraDownloadController::StartLumoDownload(int windowIndex, const std::ve
     if (!library)
         return true;
     if (!m_pLumoSearchController) {
-        m_pLumoSearchController = new CSearchCameraFileController(this);
+        // Made on a worker, it still belongs where this controller does, whose thread delivers what it hears.
+        auto* search = new CSearchCameraFileController;
+        search->moveToThread(thread());
+        search->setParent(this);
+        m_pLumoSearchController = search;
         // What the cloud says of the session, as the search hears it, reaches the download that runs in it.
         connect(m_pLumoSearchController, &CAbstractSearchFileController::SignalLumoPlay, this,
                 &CBaseDownloadController::LumoPlayCallback);

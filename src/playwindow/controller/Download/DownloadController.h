@@ -76,7 +76,7 @@ public:
                                      std::time_t begin, std::time_t end, const std::string& path,
                                      const ovixzentor::IAudioInput* audioInput);
     /// The records of a camera that is reached through the cloud, which hands them out only within a session: a
-    /// search of [searchBegin, searchEnd] opens one first. Not for the GUI thread, as the search is waited for.
+    /// search of [searchBegin, searchEnd] opens one first. The search is waited for, so it belongs on a worker.
     bool StartLumoDownload(int windowIndex, const std::vector<ReplayCore::CPlaybackFile*>& files, std::time_t begin,
                            std::time_t end, std::time_t searchBegin, std::time_t searchEnd, const std::string& path);
     /// The camera that SetParams bound the downloader to.

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "../Playback/SearchFixture.h"
 
@@ -101,13 +103,22 @@ TEST(CloudDownload, OpensASessionOfItsOwnForEachDownloadWithOneSearch)
     EXPECT_EQ(controller.GetCamera(), &camera);
     const std::time_t from = files.front()->GetFileBegTime();
     for (size_t run = 1; run <= 2; ++run) {
-        ASSERT_TRUE(controller.StartLumoDownload(0, files, from, from + 20, begin, end, "cloud"));
+        // On a worker, as a task starts it.
+        std::atomic<int> started{-1};
+        std::thread worker(
+            [&] { started = controller.StartLumoDownload(0, files, from, from + 20, begin, end, "cloud") ? 1 : 0; });
+        const bool returned = test::waitUntil([&] { return started >= 0; });
+        worker.join();
+        ASSERT_TRUE(returned);
+        ASSERT_EQ(started, 1);
         ASSERT_TRUE(heard.waitForEnd(run));
         EXPECT_EQ(heard.ends().back().GetState(), ReplayCore::DownloadCompleted)
             << heard.ends().back().GetErrorModelCode() << "-" << heard.ends().back().GetErrorCode();
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(heard.lastFile())));
     }
-    EXPECT_EQ(controller.findChildren<CSearchCameraFileController*>().size(), 1) << "the second reuses the search";
+    const auto searches = controller.findChildren<CSearchCameraFileController*>();
+    ASSERT_EQ(searches.size(), 1) << "the second reuses the search";
+    EXPECT_EQ(searches.front()->thread(), controller.thread());
 }
 
 } // namespace
