@@ -374,7 +374,10 @@ void CBaseDownloader::LumoPlayCallback(int kind, int errorModule, int errorCode)
 bool CDownloaderCamera::SetParams(const ovixzentor::ICamera* camera, bool /*flag*/, int fileFormat,
                                   ovixzentor::ILocalDataManager* localData, bool /*mergeSound*/)
 {
-    return bind(camera, fileFormat, localData);
+    if (!bind(camera, fileFormat, localData))
+        return false;
+    m_pCamera = camera;
+    return true;
 }
 
 bool CDownloaderCamera::SetAudioDownloadParams(const ovixzentor::IAudioInput* audioInput)

@@ -6,6 +6,7 @@
 
 #include <AvBridge/VideoFileInfo.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +97,11 @@ public:
     bool SetAudioDownloadParams(const ovixzentor::IAudioInput* audioInput);
     /// The recorders need no session per download.
     bool ReAllocSession(const ovixzentor::ICamera* camera, std::time_t begin, std::time_t end);
+    /// The camera that the last SetParams that succeeded bound, borrowed from the caller; null before.
+    const ovixzentor::ICamera* GetCamera() const { return m_pCamera; }
+
+private:
+    std::atomic<const ovixzentor::ICamera*> m_pCamera{nullptr};
 };
 
 /// Saves the sound that a recorder keeps of an audio input into a Matroska file of sound alone, in the download

@@ -41,4 +41,34 @@ CDVRLabelFile::CDVRLabelFile(int index, std::string name, std::time_t time, std:
 {
 }
 
+std::unique_ptr<CPlaybackFile> CPlaybackFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
+std::unique_ptr<CPlaybackFile> CDVRContinuousFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
+std::unique_ptr<CPlaybackFile> CNASContinuousFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
+std::unique_ptr<CPlaybackFile> CNVRContinuousFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
+std::unique_ptr<CPlaybackFile> CLumoFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
+std::unique_ptr<CPlaybackFile> CDVRLabelFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
 } // namespace ReplayCore

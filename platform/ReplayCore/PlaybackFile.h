@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace ReplayCore {
@@ -30,9 +31,25 @@ public:
     int GetFileKind() const { return m_kind; }
     std::time_t GetFileBegTime() const { return m_begin; }
     std::time_t GetFileEndTime() const { return m_end; }
+    /// The span of the stream in the file; the recorders keep no more in a file than its span.
+    std::time_t GetStreamBegTime() const { return m_begin; }
+    std::time_t GetStreamEndTime() const { return m_end; }
+    /// A copy of the same kind of file over the span; null for a span that ends before it begins.
+    virtual std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const;
 
 protected:
     void setName(std::string name) { m_name = std::move(name); }
+    template <class File>
+    static std::unique_ptr<CPlaybackFile> duplicated(const File& file, std::time_t begin, std::time_t end)
+    {
+        if (end < begin)
+            return nullptr;
+        auto copy = std::make_unique<File>(file);
+        CPlaybackFile& spanned = *copy;
+        spanned.m_begin = begin;
+        spanned.m_end = end;
+        return copy;
+    }
 
 private:
     int m_index;
@@ -63,6 +80,7 @@ class CDVRContinuousFile : public CContinuousFile {
 public:
     CDVRContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
                        bool atm = false);
+    std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const override;
 };
 
 /// A record kept on network storage.
@@ -70,6 +88,7 @@ class CNASContinuousFile : public CContinuousFile {
 public:
     CNASContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
                        bool atm = false);
+    std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const override;
 };
 
 /// A record of a network video recorder.
@@ -77,12 +96,14 @@ class CNVRContinuousFile : public CContinuousFile {
 public:
     CNVRContinuousFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType,
                        bool atm = false);
+    std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const override;
 };
 
 /// A record kept in the cloud; its record type is always one of `devices::RecordType`.
 class CLumoFile : public CPlaybackFile {
 public:
     CLumoFile(int index, std::string name, std::time_t begin, std::time_t end, int recordType);
+    std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const override;
 
     int GetRecordType() const { return m_recordType; }
 
@@ -94,6 +115,7 @@ private:
 class CDVRLabelFile : public CPlaybackFile {
 public:
     CDVRLabelFile(int index, std::string name, std::time_t time, std::time_t recordEnd);
+    std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const override;
 
     void Rename(std::string name) { setName(std::move(name)); }
 };

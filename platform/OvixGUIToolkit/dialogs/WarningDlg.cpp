@@ -30,6 +30,16 @@ void CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWi
     box->runAndDelete();
 }
 
+void CWarningDlg::ConfirmMessageInfo(const QString& title, const QString& text, const QString& buttonText,
+                                     QWidget* parent, const QPixmap& pixmap)
+{
+    auto* box =
+        new CWarningDlg(title, {text}, pictureOr(pixmap, ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"), parent);
+    box->SetCancelBtnVisible(false);
+    box->SetConfirmBtnText(buttonText);
+    box->runAndDelete();
+}
+
 void CWarningDlg::SkipWebMessageInfo(const QString& title, const QString& text, QWidget* parent)
 {
     auto* box = new CWarningDlg(title, {}, pictureOr({}, ":/OvixGUIToolkit/Dialog/Images/Dialog/Warning.svg"), parent);

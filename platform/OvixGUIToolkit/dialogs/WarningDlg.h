@@ -15,6 +15,9 @@ public:
     static constexpr int kConfirmed = QDialog::Accepted;
 
     static void ShowMessageInfo(const QString& title, const QString& text, QWidget* parent, const QPixmap& pixmap = {});
+    /// As ShowMessageInfo, with the text of its one button given.
+    static void ConfirmMessageInfo(const QString& title, const QString& text, const QString& buttonText,
+                                   QWidget* parent, const QPixmap& pixmap = {});
     /// The text may hold links, which open in the desktop's browser.
     static void SkipWebMessageInfo(const QString& title, const QString& text, QWidget* parent);
     /// Facts rather than a warning: the information picture, and each line of the text on a line of its own.

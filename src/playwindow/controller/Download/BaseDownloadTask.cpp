@@ -63,8 +63,10 @@ void CBaseDownloadTask::resume()
 
 void CBaseDownloadTask::Report(const char* updateType, bool forceComplete, const std::string& filePath)
 {
-    if (isFinal(updateType))
-        m_ended = true;
+    // A run ends once: a failure that the downloader reports after the worker has already ended the run, as a
+    // queued report of a start that failed does, tells the centre nothing new.
+    if (isFinal(updateType) && m_ended.exchange(true))
+        return;
     if (!reportsToCentre())
         return;
     protocol::ProgressD progress = getProgress();

@@ -11,6 +11,9 @@
 
 #include <atomic>
 
+// A task is cast to the observer that the host's elements hold by the name that the host gives it.
+Q_DECLARE_INTERFACE(ovixzentor::IElementObserver, "IElementObserver")
+
 namespace OvixPlayWindow {
 
 class CBaseDownloadTask;
@@ -34,6 +37,7 @@ inline constexpr char ExceptionStopStreamRecombination[] = "exceptionStopStreamR
 /// Every kind hears of its element, and says what it does when the element leaves the tree.
 class CBaseDownloadTask : public QObject, public ovixzentor::IElementObserver {
     Q_OBJECT
+    Q_INTERFACES(ovixzentor::IElementObserver)
 
 public:
     explicit CBaseDownloadTask(QObject* parent);

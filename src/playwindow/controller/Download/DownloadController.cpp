@@ -4,6 +4,8 @@
 #include <Bedrock/Logger.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/ICamera.h>
+#include <playwindow/controller/Playback/SearchCameraFileController.h>
 
 #include <QWidget>
 
@@ -145,6 +147,34 @@ bool CCameraDownloadController::StartDownloadByTimeWndIndex(int windowIndex,
                                                             const ovixzentor::IAudioInput* audioInput)
 {
     return camera() && camera()->StartDownloadByTimeWndIndex(windowIndex, files, begin, end, path, audioInput);
+}
+
+bool CCameraDownloadController::StartLumoDownload(int windowIndex, const std::vector<ReplayCore::CPlaybackFile*>& files,
+                                                  std::time_t begin, std::time_t end, std::time_t searchBegin,
+                                                  std::time_t searchEnd, const std::string& path)
+{
+    ReplayCore::CDownloaderCamera* library = camera();
+    if (!library)
+        return true;
+    if (!m_pLumoSearchController) {
+        // Made on a worker, it still belongs where this controller does, whose thread delivers what it hears.
+        auto* search = new CSearchCameraFileController;
+        search->moveToThread(thread());
+        search->setParent(this);
+        m_pLumoSearchController = search;
+        // What the cloud says of the session, as the search hears it, reaches the download that runs in it.
+        connect(m_pLumoSearchController, &CAbstractSearchFileController::SignalLumoPlay, this,
+                &CBaseDownloadController::LumoPlayCallback);
+    }
+    m_pLumoSearchController->SearchLumoRecordFilesSync(library->GetCamera(), searchBegin, searchEnd);
+    library->setLumoSession(m_pLumoSearchController->GetSyncLumoSession());
+    library->StartDownloadByTimeWndIndex(windowIndex, files, begin, end, path);
+    return true;
+}
+
+const ovixzentor::ICamera* CCameraDownloadController::GetCamera() const
+{
+    return camera() ? camera()->GetCamera() : nullptr;
 }
 
 CAudioDownloadController::CAudioDownloadController(QObject* parent)

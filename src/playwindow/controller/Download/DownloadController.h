@@ -75,9 +75,18 @@ public:
     bool StartDownloadByTimeWndIndex(int windowIndex, const std::vector<ReplayCore::CPlaybackFile*>& files,
                                      std::time_t begin, std::time_t end, const std::string& path,
                                      const ovixzentor::IAudioInput* audioInput);
+    /// The records of a camera that is reached through the cloud, which hands them out only within a session: a
+    /// search of [searchBegin, searchEnd] opens one first. The search is waited for, so it belongs on a worker.
+    bool StartLumoDownload(int windowIndex, const std::vector<ReplayCore::CPlaybackFile*>& files, std::time_t begin,
+                           std::time_t end, std::time_t searchBegin, std::time_t searchEnd, const std::string& path);
+    /// The camera that SetParams bound the downloader to.
+    const ovixzentor::ICamera* GetCamera() const;
 
 private:
     ReplayCore::CDownloaderCamera* camera() const;
+
+    /// Made by the first cloud download, and kept for the next.
+    CSearchCameraFileController* m_pLumoSearchController = nullptr;
 };
 
 class CAudioDownloadController : public CBaseDownloadController {

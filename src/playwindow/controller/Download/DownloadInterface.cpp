@@ -6,10 +6,12 @@
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ScreenModelKit/DownloadComm.h>
 #include <ScreenModelKit/InformationMgr.h>
+#include <ScreenModelKit/ModalDialogRAII.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
 #include <ovixzentor/IElement.h>
 
+#include <QPixmap>
 #include <QThread>
 #include <QWidget>
 
@@ -293,8 +295,10 @@ void DownloadInterface::onShowInfoAtScreenRightBottomForFolder(QString strPicFil
 
 void DownloadInterface::OnNeedClosePlayback(std::string strName)
 {
-    OvixGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Hint"), tr(kFetchChannelsHint).replace("%1", QString::fromStdString(strName)), m_pParentWidget);
+    const ScreenModelKit::CModalDialogRAII modal;
+    OvixGUIToolkit::CWarningDlg::ConfirmMessageInfo(tr("Hint"),
+                                                    tr(kFetchChannelsHint).arg(QString::fromStdString(strName)),
+                                                    tr("Confirm"), m_pParentWidget, QPixmap());
 }
 
 void DownloadInterface::onSignalChangeFile(CPlaybackDownloadEvent::StateType enumState, const std::string& strFileName)

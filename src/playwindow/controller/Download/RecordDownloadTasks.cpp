@@ -131,17 +131,21 @@ bool CRecordFilesDownloadTask::startSearch()
 
 void CRecordFilesDownloadTask::takeFiles(const std::vector<ReplayCore::CPlaybackFile*>& files)
 {
-    m_files.clear();
+    // Copies of the kind that the search found, over what their streams hold.
+    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> copies;
     for (const ReplayCore::CPlaybackFile* file : files) {
-        if (file)
-            m_files.push_back(std::make_unique<ReplayCore::CPlaybackFile>(*file));
+        if (!file)
+            continue;
+        if (auto copy = file->Duplicate(file->GetStreamBegTime(), file->GetStreamEndTime()))
+            copies.push_back(std::move(copy));
     }
+    m_vecDownloadFiles = std::move(copies);
 }
 
 std::vector<ReplayCore::CPlaybackFile*> CRecordFilesDownloadTask::files() const
 {
     std::vector<ReplayCore::CPlaybackFile*> files;
-    for (const auto& file : m_files)
+    for (const auto& file : m_vecDownloadFiles)
         files.push_back(file.get());
     return files;
 }
@@ -239,7 +243,8 @@ void CRecordFilesDownloadTask::raiseFetchHint(const CPlaybackDownloadEvent& even
     m_bStopped = true;
     const bool fromDevice = std::find(std::begin(kDeviceModules), std::end(kDeviceModules), event.GetErrorModelCode())
                             != std::end(kDeviceModules);
-    const bool notSupported = event.GetError() == Bedrock::Error::kNotSupported;
+    // Either module may say that the device does not support the download, which no closed playback changes.
+    const bool notSupported = event.GetErrorCode() == Bedrock::Error::kNotSupported.code;
     if (!fromDevice || (m_traits.quietWhenNotSupported && notSupported))
         return;
     if (m_bShowFetchHint.exchange(false))

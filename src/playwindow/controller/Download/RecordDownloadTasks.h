@@ -100,7 +100,7 @@ private:
     void raiseFetchHint(const CPlaybackDownloadEvent& event, const std::string& name);
 
     const Traits m_traits;
-    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> m_files;
+    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> m_vecDownloadFiles;
     /// Kept apart from m_pElement, which a removal clears, so that the task always unregisters where it registered.
     const ovixzentor::IElement* m_pObserved = nullptr;
 };

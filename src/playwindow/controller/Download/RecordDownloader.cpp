@@ -25,6 +25,7 @@ constexpr int kDefaultRtspPort = 554;
 constexpr uint32_t kAllChannels = 0xFFFFFFFF;
 constexpr auto kPauseAfterTransfer = std::chrono::milliseconds(40);
 constexpr char kDownloadPath[] = "/Norvo/ContentMgmt/download";
+constexpr char kDownloadByUri[] = "/Norvo/ContentMgmt/download?playbackURI=";
 constexpr char kVideoHeader[] = "Content-Type: video/mp4";
 constexpr char kXmlHeader[] = "Content-Type: application/xml";
 
@@ -151,7 +152,7 @@ bool CRecordDownloader::SetRecordDownloadParam(const ovixzentor::ICamera* camera
     request.port = httpPort;
     request.user = device.userName;
     request.password = device.password;
-    request.url = server + kDownloadPath + "?playbackURI=" + uri;
+    request.url = server + kDownloadByUri + uri;
     request.userData = this;
     request.header = kVideoHeader;
     if (!xmlBody.empty()) {

@@ -117,17 +117,21 @@ protocol::ProgressD TaskVideoDownloadTask::getProgress()
 
 void TaskVideoDownloadTask::takeFiles(const std::vector<ReplayCore::CPlaybackFile*>& files)
 {
-    m_files.clear();
+    // Copies of the kind that the search found, over what their streams hold.
+    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> copies;
     for (const ReplayCore::CPlaybackFile* file : files) {
-        if (file)
-            m_files.push_back(std::make_unique<ReplayCore::CPlaybackFile>(*file));
+        if (!file)
+            continue;
+        if (auto copy = file->Duplicate(file->GetStreamBegTime(), file->GetStreamEndTime()))
+            copies.push_back(std::move(copy));
     }
+    m_vecDownloadFiles = std::move(copies);
 }
 
 std::vector<ReplayCore::CPlaybackFile*> TaskVideoDownloadTask::files() const
 {
     std::vector<ReplayCore::CPlaybackFile*> files;
-    for (const auto& file : m_files)
+    for (const auto& file : m_vecDownloadFiles)
         files.push_back(file.get());
     return files;
 }

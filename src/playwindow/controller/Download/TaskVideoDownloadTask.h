@@ -77,7 +77,7 @@ private:
     const std::string m_strComponent;
     const std::string m_strGuid;
     QWidget* const m_pParentWidget;
-    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> m_files;
+    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> m_vecDownloadFiles;
     CDownloadAviConversion m_conversion;
     Finished m_converting;
 };
