@@ -19,6 +19,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <functional>
+#include <optional>
+
 using namespace WatchDeckPlugin;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -387,6 +390,48 @@ TEST_F(CycleEditorWithThreeSteps, AnOrderThatCannotBeStoredIsNotShown)
     EXPECT_THAT(shownOrder(), ElementsAreArray(steps));
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(editor->Canvases().at(number - 1)->GetIndex(), number);
+    EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+}
+
+// However the store keeps a change out, the steps are shown in their stored order and with their stored numbers again,
+// and the record keeps its name and dwell time.
+TEST_F(CycleEditorWithThreeSteps, AChangeThatCannotBeStoredIsUndoneAndOverwritesNothing)
+{
+    struct Change {
+        const char* what;
+        std::function<void(AddCustomWndCycle&)> make;
+    };
+    const Change changes[] = {
+        {"exchange", [](AddCustomWndCycle& shown) { shown.onSignalExchangeWindow(1, 2); }},
+        {"move onto the empty canvas", [](AddCustomWndCycle& shown) { shown.onSignalExchangeWindow(1, 4); }},
+        {"close", [](AddCustomWndCycle& shown) { shown.onSignalCloseCycleElement(2); }},
+    };
+    for (const Change& change : changes) {
+        for (const bool readFails : {false, true}) {
+            SCOPED_TRACE(std::string(change.what) + (readFails ? ", the record unreadable" : ", the write refused"));
+            {
+                std::optional<test::UnwritableViewStore> refusing;
+                std::optional<test::UnreadableViewGroups> unreadable;
+                if (readFails)
+                    unreadable.emplace();
+                else
+                    refusing.emplace(std::vector<std::string>{"ViewGroups"});
+                change.make(*editor);
+            }
+            EXPECT_THAT(shownOrder(), ElementsAreArray(steps));
+            for (int number = 1; number <= 4; ++number) {
+                EXPECT_EQ(editor->Canvases().at(number - 1)->GetIndex(), number);
+                EXPECT_FALSE(editor->Canvases().at(number - 1)->isHidden()) << number;
+            }
+            protocol::Viewgroup record;
+            ASSERT_TRUE(views().GetViewGroupByGUID(record, cycleGuid));
+            EXPECT_EQ(record.name, "Tour");
+            EXPECT_EQ(record.cycleTime, 45);
+            EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+        }
+    }
+    // The second step saves itself by its number, which is its own again.
+    addToElement(2, "Mast");
     EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
 }
 
