@@ -330,7 +330,8 @@ void AddCustomWndCycle::onSignalMaxCycleElement(int iSign)
     if (!m_pPlaceholder)
         m_pPlaceholder = std::make_unique<QWidget>();
     m_pPlaceholder->setFixedSize(canvas->size());
-    const QPoint corner = canvas->pos();
+    // Where the canvas stood on the page; its place in the container alone would lay it over the header.
+    const QPoint corner = canvas->mapTo(this, QPoint());
     m_pFlowLayout->removeWidget(canvas);
     m_pFlowLayout->insertWidget(iSign - 1, m_pPlaceholder.get());
     m_pPlaceholder->show();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFrame>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -433,6 +434,27 @@ TEST_F(CycleEditorWithThreeSteps, AChangeThatCannotBeStoredIsUndoneAndOverwrites
     // The second step saves itself by its number, which is its own again.
     addToElement(2, "Mast");
     EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+}
+
+TEST_F(CycleEditorWithThreeSteps, AnEnlargedStepStaysOverTheCanvasesAndGoesBackToItsPlace)
+{
+    CanvasSwitchWidget* second = editor->Canvases().at(1);
+    const QRect before = second->geometry();
+    const auto* frame = editor->findChild<QFrame*>("frame");
+    const QRect area(frame->mapTo(editor.get(), QPoint()), frame->size());
+
+    editor->onSignalMaxCycleElement(2);
+    ASSERT_TRUE(second->IsMaximized());
+    EXPECT_EQ(second->parentWidget(), editor.get());
+    EXPECT_GT(second->width(), before.width());
+    EXPECT_TRUE(area.contains(second->geometry())) << "not over the header";
+    EXPECT_EQ(second->geometry().right(), area.right()) << "moved left to end at the frame's edge";
+
+    editor->onSignalCloseCycleElement(3);
+    EXPECT_FALSE(second->IsMaximized()) << "a close while a step is enlarged only restores it";
+    EXPECT_EQ(editor->Canvases().size(), 4u);
+    test::settle();
+    EXPECT_EQ(second->geometry(), before);
 }
 
 TEST_F(CycleEditorWithThreeSteps, ClosingAStepTakesItOutOfTheCycle)
