@@ -1,8 +1,23 @@
 #include "ViewCycle.h"
 
+#include <ovixzentor/StreamKinds.h>
+
 #include <algorithm>
 
 namespace LiveCore {
+namespace {
+
+// The plug-in answers 1 for the main stream and 0 for the sub-stream, the other way round from the stream kinds.
+constexpr int kPluginMainStream = 1;
+
+int streamKindOf(const std::vector<int>& answers, std::size_t window)
+{
+    if (window < answers.size() && answers[window] == kPluginMainStream)
+        return ovixzentor::Stream::MainStream;
+    return ovixzentor::Stream::SubStream;
+}
+
+} // namespace
 
 CViewCycle::~CViewCycle()
 {
@@ -145,7 +160,7 @@ void CViewCycle::show()
         }
         preview->StopPreview();
         preview->SetParam(camera);
-        preview->StartPreview(m_windows[i], i < streamTypes.size() ? streamTypes[i] : 1, NoPolling, false);
+        preview->StartPreview(m_windows[i], streamKindOf(streamTypes, i), NoPolling, false);
     }
 }
 

@@ -48,4 +48,15 @@ UnreadableViewStore::~UnreadableViewStore()
     std::filesystem::rename(DatabasePath() + ".away", DatabasePath());
 }
 
+// The groups are read in the order of this column, which no change of a group names.
+UnreadableViewGroups::UnreadableViewGroups()
+{
+    execute("ALTER TABLE ViewGroups RENAME COLUMN Position TO Place");
+}
+
+UnreadableViewGroups::~UnreadableViewGroups()
+{
+    execute("ALTER TABLE ViewGroups RENAME COLUMN Place TO Position");
+}
+
 } // namespace test

@@ -22,4 +22,12 @@ public:
     ~UnreadableViewStore();
 };
 
+/// Reading the view groups fails, while changing them still works: what a caller writes after a failed read
+/// reaches the store.
+class UnreadableViewGroups {
+public:
+    UnreadableViewGroups();
+    ~UnreadableViewGroups();
+};
+
 } // namespace test

@@ -308,12 +308,13 @@ void AddCustomWndCycle::onSignalCloseCycleElement(int iSign)
     CanvasSwitchWidget* canvas = canvasNumbered(iSign);
     if (!canvas)
         return;
+    const std::vector<CanvasSwitchWidget*> before = m_canvases;
     m_canvases.erase(std::find(m_canvases.begin(), m_canvases.end(), canvas));
     m_pFlowLayout->removeWidget(canvas);
     canvas->hide();
     m_pSelected = nullptr;
     UpdateCanvasLayout();
-    SaveCustomCycle();
+    storeOrUndo(before);
 }
 
 void AddCustomWndCycle::onSignalMaxCycleElement(int iSign)
@@ -329,7 +330,8 @@ void AddCustomWndCycle::onSignalMaxCycleElement(int iSign)
     if (!m_pPlaceholder)
         m_pPlaceholder = std::make_unique<QWidget>();
     m_pPlaceholder->setFixedSize(canvas->size());
-    const QPoint corner = canvas->pos();
+    // Where the canvas stood on the page; its place in the container alone would lay it over the header.
+    const QPoint corner = canvas->mapTo(this, QPoint());
     m_pFlowLayout->removeWidget(canvas);
     m_pFlowLayout->insertWidget(iSign - 1, m_pPlaceholder.get());
     m_pPlaceholder->show();
@@ -371,6 +373,7 @@ void AddCustomWndCycle::RestoreMaximizedCanvas()
 void AddCustomWndCycle::onSignalExchangeWindow(int iSendIndex, int iToIndex)
 {
     const int count = static_cast<int>(m_canvases.size());
+    const std::vector<CanvasSwitchWidget*> before = m_canvases;
     if (iToIndex == count) {
         // Dropped on the empty canvas: the element moves to the end of the cycle.
         for (int position = iSendIndex; position < count - 1; ++position)
@@ -379,12 +382,12 @@ void AddCustomWndCycle::onSignalExchangeWindow(int iSendIndex, int iToIndex)
         m_canvases.back()->SetSelected(false, false);
         onWindowSelect(count - 1);
         // Later saves of an element go by its number, so the order has to be stored now.
-        SaveCustomCycle();
+        storeOrUndo(before);
         return;
     }
     ExchangeCanvases(iSendIndex, iToIndex);
     onWindowSelect(iToIndex);
-    SaveCustomCycle();
+    storeOrUndo(before);
 }
 
 void AddCustomWndCycle::onSignalDragWndEnter(int iSendIndex, int iToIndex)
@@ -426,7 +429,9 @@ bool AddCustomWndCycle::SaveCustomCycle()
 {
     CViewManager& views = *CViewManager::Instance();
     protocol::Viewgroup cycle;
-    views.GetViewGroupByGUID(cycle, m_cycleGuid);
+    // Without the record the name and the dwell time are unknown, and writing would wipe them.
+    if (!views.GetViewGroupByGUID(cycle, m_cycleGuid))
+        return false;
     protocol::ViewgroupModify request;
     request.strName = cycle.name;
     request.cycleTime = cycle.cycleTime;
@@ -435,33 +440,31 @@ bool AddCustomWndCycle::SaveCustomCycle()
         if (position + 1 < m_canvases.size())
             request.viewGuidList.push_back(m_canvases[position]->GetViewGUID());
     }
-    if (views.ModifyCustomCycle(request, m_cycleGuid))
-        return true;
+    return views.ModifyCustomCycle(request, m_cycleGuid);
+}
 
+void AddCustomWndCycle::storeOrUndo(const std::vector<CanvasSwitchWidget*>& before)
+{
+    if (SaveCustomCycle())
+        return;
     // Later element saves write by number into the stored list, so the canvases must show its order again.
-    std::vector<CanvasSwitchWidget*> stored;
-    for (const protocol::ViewPa& entry : cycle.viewList) {
-        const auto found = std::find_if(m_canvases.begin(), m_canvases.end() - 1, [&](CanvasSwitchWidget* canvas) {
-            return canvas->GetViewGUID() == entry.guid;
-        });
-        if (found != m_canvases.end() - 1 && std::find(stored.begin(), stored.end(), *found) == stored.end())
-            stored.push_back(*found);
-    }
     for (CanvasSwitchWidget* canvas : m_canvases) {
-        if (canvas != m_canvases.back() && std::find(stored.begin(), stored.end(), canvas) == stored.end())
-            stored.push_back(canvas);
+        if (std::find(before.begin(), before.end(), canvas) == before.end()) {
+            m_pFlowLayout->removeWidget(canvas);
+            canvas->hide();
+        }
     }
-    stored.push_back(m_canvases.back());
-    m_canvases = stored;
+    m_canvases = before;
     for (std::size_t position = 0; position < m_canvases.size(); ++position) {
-        m_pFlowLayout->removeWidget(m_canvases[position]);
-        m_pFlowLayout->insertWidget(static_cast<int>(position), m_canvases[position]);
-        m_canvases[position]->SetIndex(static_cast<int>(position) + 1);
-        m_canvases[position]->SetSelected(false, false);
+        CanvasSwitchWidget* canvas = m_canvases[position];
+        m_pFlowLayout->removeWidget(canvas);
+        m_pFlowLayout->insertWidget(static_cast<int>(position), canvas);
+        canvas->SetIndex(static_cast<int>(position) + 1);
+        canvas->SetSelected(false, false);
+        canvas->show();
     }
     m_pSelected = nullptr;
     UpdateCanvasLayout();
-    return false;
 }
 
 AddCustomWndCycle::Geometry AddCustomWndCycle::ComputeCanvasGeometry(int count) const

@@ -82,7 +82,10 @@ private:
     CanvasSwitchWidget* freeCanvas();
     CanvasSwitchWidget* canvasNumbered(int number) const;
     void ExchangeCanvases(int first, int second);
+    /// False, with nothing written, when the record cannot be read or the store refuses.
     bool SaveCustomCycle();
+    /// Stores the order shown, or shows the order from before the change again.
+    void storeOrUndo(const std::vector<CanvasSwitchWidget*>& before);
     void UpdateCanvasLayout();
     Geometry ComputeCanvasGeometry(int count = -1) const;
     void RestoreMaximizedCanvas();

@@ -126,14 +126,15 @@ bool CCylePictureWid::IsCloseLabelVisible() const
     return m_pCloseLabel->isVisible();
 }
 
+// The label takes the area's size only when it is painted, and a picture is often asked for before that.
 int CCylePictureWid::GetPictureWidth() const
 {
-    return ui->m_pShowLabel->width();
+    return ui->widget->width();
 }
 
 int CCylePictureWid::GetPictureHeight() const
 {
-    return ui->m_pShowLabel->height();
+    return ui->widget->height();
 }
 
 void CCylePictureWid::onCloseWindow()

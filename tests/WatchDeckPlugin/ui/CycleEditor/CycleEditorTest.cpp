@@ -15,9 +15,13 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFrame>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <functional>
+#include <optional>
 
 using namespace WatchDeckPlugin;
 using testing::ElementsAre;
@@ -388,6 +392,69 @@ TEST_F(CycleEditorWithThreeSteps, AnOrderThatCannotBeStoredIsNotShown)
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(editor->Canvases().at(number - 1)->GetIndex(), number);
     EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+}
+
+// However the store keeps a change out, the steps are shown in their stored order and with their stored numbers again,
+// and the record keeps its name and dwell time.
+TEST_F(CycleEditorWithThreeSteps, AChangeThatCannotBeStoredIsUndoneAndOverwritesNothing)
+{
+    struct Change {
+        const char* what;
+        std::function<void(AddCustomWndCycle&)> make;
+    };
+    const Change changes[] = {
+        {"exchange", [](AddCustomWndCycle& shown) { shown.onSignalExchangeWindow(1, 2); }},
+        {"move onto the empty canvas", [](AddCustomWndCycle& shown) { shown.onSignalExchangeWindow(1, 4); }},
+        {"close", [](AddCustomWndCycle& shown) { shown.onSignalCloseCycleElement(2); }},
+    };
+    for (const Change& change : changes) {
+        for (const bool readFails : {false, true}) {
+            SCOPED_TRACE(std::string(change.what) + (readFails ? ", the record unreadable" : ", the write refused"));
+            {
+                std::optional<test::UnwritableViewStore> refusing;
+                std::optional<test::UnreadableViewGroups> unreadable;
+                if (readFails)
+                    unreadable.emplace();
+                else
+                    refusing.emplace(std::vector<std::string>{"ViewGroups"});
+                change.make(*editor);
+            }
+            EXPECT_THAT(shownOrder(), ElementsAreArray(steps));
+            for (int number = 1; number <= 4; ++number) {
+                EXPECT_EQ(editor->Canvases().at(number - 1)->GetIndex(), number);
+                EXPECT_FALSE(editor->Canvases().at(number - 1)->isHidden()) << number;
+            }
+            protocol::Viewgroup record;
+            ASSERT_TRUE(views().GetViewGroupByGUID(record, cycleGuid));
+            EXPECT_EQ(record.name, "Tour");
+            EXPECT_EQ(record.cycleTime, 45);
+            EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+        }
+    }
+    // The second step saves itself by its number, which is its own again.
+    addToElement(2, "Mast");
+    EXPECT_THAT(storedOrder(views(), cycleGuid), ElementsAreArray(steps));
+}
+
+TEST_F(CycleEditorWithThreeSteps, AnEnlargedStepStaysOverTheCanvasesAndGoesBackToItsPlace)
+{
+    CanvasSwitchWidget* second = editor->Canvases().at(1);
+    const QRect before = second->geometry();
+    const auto* frame = editor->findChild<QFrame*>("frame");
+    const QRect area(frame->mapTo(editor.get(), QPoint()), frame->size());
+
+    editor->onSignalMaxCycleElement(2);
+    ASSERT_TRUE(second->IsMaximized());
+    EXPECT_EQ(second->parentWidget(), editor.get());
+    EXPECT_GT(second->width(), before.width());
+    EXPECT_TRUE(area.contains(second->geometry())) << "not over the header";
+    EXPECT_EQ(second->geometry().right(), area.right()) << "moved left to end at the frame's edge";
+
+    editor->onSignalCloseCycleElement(3);
+    EXPECT_FALSE(second->IsMaximized()) << "a close while a step is enlarged only restores it";
+    EXPECT_EQ(editor->Canvases().size(), 4u);
+    test::settle();
+    EXPECT_EQ(second->geometry(), before);
 }
 
 TEST_F(CycleEditorWithThreeSteps, ClosingAStepTakesItOutOfTheCycle)

@@ -48,6 +48,16 @@ TEST(CycleTile, ShowsItsCloseMarkOnlyForACameraItMayCloseAndThatIsBigEnough)
     }
 }
 
+// A snapshot is asked for at this size, often before the tile was painted at its new one.
+TEST(CycleTile, GivesThePictureSizeOfItsPlaceBeforeItIsPainted)
+{
+    QWidget element;
+    auto* tile = new CCylePictureWid(&element);
+    element.show();
+    tile->setGeometry(0, 0, 400, 300);
+    EXPECT_EQ(QSize(tile->GetPictureWidth(), tile->GetPictureHeight()), QSize(400, 300));
+}
+
 TEST(CycleTile, IsEmptyByTheTimeItsCloseReachesTheElement)
 {
     CCylePictureWid tile;
