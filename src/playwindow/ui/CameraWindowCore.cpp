@@ -173,6 +173,11 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
     m_pSwitchedOn = next;
 }
 
+void CCameraWindowCore::AddPresenter(CPicturePresenter& presenter)
+{
+    m_presenters.push_back(&presenter);
+}
+
 bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
     SwitchTo(PictureMode::LiveView);

@@ -67,6 +67,9 @@ public:
     PictureMode Mode() const;
     // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
     void SwitchTo(PictureMode mode);
+    // A mode of the window's own, which the core switches, closes with the others and opens the menu of. The
+    // presenter outlives the core.
+    void AddPresenter(CPicturePresenter& presenter);
 
     bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
     // The cameras take turns in the window's live view.

@@ -77,6 +77,8 @@ public:
     void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     /// Null until the first start.
     OvixPlayWindow::CInstantPlaybackDisplayWnd* Display() const { return m_pDisplay; }
+    /// Made when first asked for; the task window plays a task's records on it too.
+    OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
     void Arrange();
 
 signals:
@@ -85,7 +87,6 @@ signals:
     void SignalUpdatePlaybackSoundState();
 
 private:
-    OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
     void OnPlaybackStarted();
     void OnPlaybackStopped() {}
     void OnPlaybackFailed();
