@@ -1,9 +1,12 @@
 #include "TaskPlayWindowFixture.h"
 
+#include "../../controller/Download/DownloadFixture.h"
+
 #include <Bedrock/ErrorPairs.h>
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/LiveView/TaskMenuMgr.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <resources/EnglishTranslator.h>
@@ -11,6 +14,7 @@
 
 #include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 
 #include <thread>
 
@@ -65,11 +69,11 @@ protected:
         return entries;
     }
 
-    /// Three minutes back from the live view's menu, up to the recorded picture.
-    void playThreeMinutesBack()
+    /// Three minutes back, or another entry of the live view's menu, up to the recorded picture.
+    void playThreeMinutesBack(TaskLiveviewMenu entry = TaskLiveviewMenu::InstantPlayback3m)
     {
         QSignalSpy result(window.get(), &Window::signalPlaybackResult);
-        liveAction(TaskLiveviewMenu::InstantPlayback3m)->trigger();
+        liveAction(entry)->trigger();
         ASSERT_TRUE(test::waitUntil([&] { return !result.isEmpty(); }));
         ASSERT_EQ(result.value(0), QVariantList{true});
         ASSERT_TRUE(test::waitUntil([&] { return shows("m_pInstantPlaybackDisplayWnd"); }));
@@ -246,6 +250,98 @@ TEST_F(TaskWindow, PlaysAnAccessDevicesRecordsOnlyWithThePlaybackRight)
     EXPECT_FALSE(window->StartAccessDevicePlayback(&site.camera("Main Gate"), now - 60, now));
     EXPECT_FALSE(notices.shown().isEmpty());
     EXPECT_FALSE(window->StartAccessDevicePlayback(nullptr, now - 60, now));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskWindow, TheBottomBarCarriesTheButtonsOfWhatTheTaskShows)
+{
+    auto* liveMenu = window->findChild<TaskLiveviewMenuMgr*>();
+    auto* playbackMenu = window->findChild<TaskPlaybackMenuMgr*>();
+    const auto shown = [](const CTaskMenuMgrBase* menu, std::initializer_list<int> types) {
+        QList<int> visible;
+        for (const int type : types) {
+            if (const QToolButton* button = menu->GetToolButton(type); button && button->isVisible())
+                visible << type;
+        }
+        return visible;
+    };
+    playTask();
+    send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pToolBar"));
+    // The host's toolbar shows no stop button unless the operator asks for it.
+    EXPECT_EQ(shown(liveMenu, {0, 1, 2, 4}), (QList<int>{1, 2, 4}));
+
+    playThreeMinutesBack();
+    send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pToolBar"));
+    EXPECT_EQ(shown(liveMenu, {0, 1, 2, 4}), QList<int>{});
+    EXPECT_EQ(shown(playbackMenu, {0, 1, 2, 3, 4, 5, 6, 8}), (QList<int>{0, 1, 2, 3, 4, 5, 6, 8}));
+
+    window->StopTaskLiveView();
+    test::settle();
+    send(QEvent(QEvent::Leave));
+    send(QEvent(QEvent::Enter));
+    EXPECT_FALSE(shows("m_pToolBar")) << "nothing plays";
+}
+
+} // namespace
+
+namespace {
+
+// The centre refuses, so that nothing is fetched: what it is asked is what the window hands over.
+TEST_F(TaskWindow, DownloadsWhatTheTaskPlaysBackThroughTheDownloadCentre)
+{
+    test::OwnDataFolder folder;
+    test::DownloadCentre centre;
+    centre.accept(false);
+    window->DownloadTaskVideo("TaskPage");
+    EXPECT_TRUE(centre.reports().empty()) << "nothing plays back";
+
+    playTask();
+    playThreeMinutesBack();
+    window->DownloadTaskVideo("TaskPage");
+    const auto reports = centre.reports();
+    ASSERT_THAT(reports, SizeIs(1));
+    const auto& added = reports.front().progressDList;
+    ASSERT_THAT(added, SizeIs(1));
+    EXPECT_EQ(added.front().updateType, "add");
+    EXPECT_EQ(added.front().component, "TaskPage");
+    EXPECT_THAT(added.front().strName, testing::StartsWith("Gate_Intrusion_"));
+}
+
+} // namespace
+
+namespace {
+
+class Span : public CLiveViewPlaybackPlugin {
+public:
+    explicit Span(std::time_t now) : m_now(now) {}
+    std::int64_t GetPlayableStart() const override { return m_now - 600; }
+    std::int64_t GetPlayableEnd() const override { return m_now - 60; }
+    std::int64_t GetPlaybackReferenceTime() const override { return m_now - 120; }
+
+private:
+    std::time_t m_now;
+};
+
+// Ten minutes back from the plug-in's moment lies before its span, which then begins there.
+TEST_F(TaskWindow, APlaybackPlugInGivesTheSpanAndTheMomentToGoBackFrom)
+{
+    const std::time_t now = std::time(nullptr);
+    Span span(now);
+    window = make(true, &span);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    playTask();
+    QSignalSpy timeBar(&playbackController(), &TaskPlaybackController::signalUpdateTimeBar);
+    playThreeMinutesBack(TaskLiveviewMenu::InstantPlayback10m);
+    ASSERT_TRUE(test::waitUntil([&] { return !timeBar.isEmpty() && timeBar.last().value(0).toLongLong() > 0; }));
+    const auto first = timeBar.last().value(0).toLongLong();
+    EXPECT_GE(first, now - 120 - 600 - 1);
+    EXPECT_LT(first, now - 120 - 590);
 }
 
 } // namespace
