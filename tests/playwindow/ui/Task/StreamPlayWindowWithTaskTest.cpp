@@ -404,3 +404,19 @@ TEST_F(TaskWindow, TheOperablePartOfThePictureKeepsAboveTheBottomBar)
 }
 
 } // namespace
+
+namespace {
+
+// The task's live view goes on under its records; another task ends both.
+TEST_F(TaskWindow, AnotherTaskTakesTheSurfaceFromTheRecordsAndTheLiveViewUnderThem)
+{
+    playTask();
+    playThreeMinutesBack();
+    playTask("Bay Line Crossing");
+    EXPECT_FALSE(playbackController().IsPlaybacking());
+    EXPECT_FALSE(shows("m_pInstantPlaybackDisplayWnd"));
+    EXPECT_TRUE(shows("m_pLiveViewWindow"));
+    EXPECT_THAT(rightClickMenu(), testing::Contains("StopLiveView"));
+}
+
+} // namespace
