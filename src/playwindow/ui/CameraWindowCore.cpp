@@ -168,9 +168,23 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
     CPicturePresenter* next = presenterOf(mode);
     if (!next || next == m_pSwitchedOn)
         return;
-    if (m_pSwitchedOn)
-        m_pSwitchedOn->Close();
+    // What went on unseen under the one that was on goes with it.
+    for (CPicturePresenter* presenter : m_presenters) {
+        if (presenter != next)
+            presenter->Close();
+    }
     m_pSwitchedOn = next;
+}
+
+void CCameraWindowCore::SwitchOnOver(PictureMode mode)
+{
+    if (CPicturePresenter* next = presenterOf(mode))
+        m_pSwitchedOn = next;
+}
+
+void CCameraWindowCore::AddPresenter(CPicturePresenter& presenter)
+{
+    m_presenters.push_back(&presenter);
 }
 
 bool CCameraWindowCore::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
@@ -255,11 +269,10 @@ void CCameraWindowCore::connectParts()
     if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
         // The recorded picture lies over the live view, which goes on unseen and so is not closed.
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playback) {
-            CPicturePresenter* live = &m_pParts->liveView;
             if (playback)
-                m_pSwitchedOn = m_pInstantPlayback.get();
+                SwitchOnOver(PictureMode::InstantPlayback);
             else if (m_pSwitchedOn == m_pInstantPlayback.get())
-                m_pSwitchedOn = live;
+                SwitchOnOver(PictureMode::LiveView);
             m_pParts->toolBarDock.Refresh();
         });
         connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,

@@ -65,8 +65,14 @@ public:
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;
-    // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
+    // Switches the presenter of this mode on, and closes the one that was on and any that went on under it. Idle
+    // switches nothing.
     void SwitchTo(PictureMode mode);
+    // Switches the presenter of this mode on over the one that is on, which goes on unseen under its picture.
+    void SwitchOnOver(PictureMode mode);
+    // A mode of the window's own, which the core switches, closes with the others and opens the menu of. The
+    // presenter outlives the core.
+    void AddPresenter(CPicturePresenter& presenter);
 
     bool StartLiveView(const std::string& cameraGuid, int streamType, bool flag);
     // The cameras take turns in the window's live view.

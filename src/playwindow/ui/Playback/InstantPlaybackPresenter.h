@@ -77,6 +77,13 @@ public:
     void ShowStreamKeyPrompt(bool show, ovixzentor::ICamera* camera);
     /// Null until the first start.
     OvixPlayWindow::CInstantPlaybackDisplayWnd* Display() const { return m_pDisplay; }
+    /// Made when first asked for; the task window plays a task's records on it too.
+    OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
+    /// The playback surface takes the place of the live one, whose tip waits under it; and gives it back.
+    void ShowDisplayOverLive();
+    void ShowLiveSurface();
+    /// Hands what the shown playback has played to the download centre, under the requester's name.
+    void DownloadPlayed(const std::string& component);
     void Arrange();
 
 signals:
@@ -85,7 +92,6 @@ signals:
     void SignalUpdatePlaybackSoundState();
 
 private:
-    OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
     void OnPlaybackStarted();
     void OnPlaybackStopped() {}
     void OnPlaybackFailed();

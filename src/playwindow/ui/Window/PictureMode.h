@@ -3,9 +3,9 @@
 
 class QPoint;
 
-// Each mode has one presenter. The analysis task's live view and playback come as modes of their own, each with its
-// presenter.
-enum class PictureMode { Idle, LiveView, InstantPlayback, AudioOnly };
+// Each mode has one presenter. The analysis task's live view and the playback of its records are modes of the task
+// window alone, which adds their presenters to its core.
+enum class PictureMode { Idle, LiveView, InstantPlayback, AudioOnly, TaskLiveView, TaskPlayback };
 
 class CPicturePresenter {
 public:
