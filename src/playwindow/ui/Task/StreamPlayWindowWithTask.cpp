@@ -120,6 +120,8 @@ void CStreamPlayWindowWithTask::ClearPlugins()
     m_pPlaybackPlugin = nullptr;
     if (m_pTaskPlayback)
         m_pTaskPlayback->SetPlaybackPlugin(nullptr);
+    if (CInstantPlaybackPresenter* instantPlayback = m_pCore->InstantPlayback())
+        instantPlayback->SetPlaybackPlugin(nullptr);
 }
 
 ovixzentor::ITask* CStreamPlayWindowWithTask::GetPreviewTask() const
