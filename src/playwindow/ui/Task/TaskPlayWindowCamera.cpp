@@ -222,26 +222,6 @@ void CStreamPlayWindowWithTask::OnUpdateVoiceTalkState(bool talking)
         states->RemoveState(CStreamPlayStateBar::TwoWayTalk);
 }
 
-void CStreamPlayWindowWithTask::ClearAllBuffer()
-{
-    m_pCore->Controller().ClearAllBuffer();
-}
-
-std::vector<ICamera*> CStreamPlayWindowWithTask::GetCycleCameraQueue() const
-{
-    return m_pCore->Controller().GetCycleCameraQueue();
-}
-
-std::string CStreamPlayWindowWithTask::GetLumoSession() const
-{
-    return m_pCore->Controller().GetLumoSession();
-}
-
-CLiveViewController* CStreamPlayWindowWithTask::GetLiveViewController() const
-{
-    return &m_pCore->Controller();
-}
-
 // --- Device controls ---
 
 void CStreamPlayWindowWithTask::UnlockDoor(int lockNumber, int command)
