@@ -183,6 +183,12 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
     m_pSwitchedOn = next;
 }
 
+void CCameraWindowCore::SwitchOnOver(PictureMode mode)
+{
+    if (CPicturePresenter* next = presenterOf(mode))
+        m_pSwitchedOn = next;
+}
+
 void CCameraWindowCore::AddPresenter(CPicturePresenter& presenter)
 {
     m_presenters.push_back(&presenter);
@@ -270,11 +276,10 @@ void CCameraWindowCore::connectParts()
     if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
         // The recorded picture lies over the live view, which goes on unseen and so is not closed.
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playback) {
-            CPicturePresenter* live = &m_pParts->liveView;
             if (playback)
-                m_pSwitchedOn = m_pInstantPlayback.get();
+                SwitchOnOver(PictureMode::InstantPlayback);
             else if (m_pSwitchedOn == m_pInstantPlayback.get())
-                m_pSwitchedOn = live;
+                SwitchOnOver(PictureMode::LiveView);
             m_pParts->toolBarDock.Refresh();
         });
         connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,

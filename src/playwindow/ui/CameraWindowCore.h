@@ -73,6 +73,8 @@ public:
     PictureMode Mode() const;
     // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
     void SwitchTo(PictureMode mode);
+    // Switches the presenter of this mode on over the one that is on, which goes on unseen under its picture.
+    void SwitchOnOver(PictureMode mode);
     // A mode of the window's own, which the core switches, closes with the others and opens the menu of. The
     // presenter outlives the core.
     void AddPresenter(CPicturePresenter& presenter);

@@ -277,11 +277,7 @@ CInstantPlaybackDisplayWnd& CInstantPlaybackPresenter::display()
 void CInstantPlaybackPresenter::OnPlaybackStarted()
 {
     m_controller.GetPreview().Display(false);
-    m_surface.SetTipShown(false);
-    m_surface.VideoWidget()->hide();
-    Arrange();
-    m_pDisplay->show();
-    m_pDisplay->lower();
+    ShowDisplayOverLive();
 
     LOG_DEBUG("The schedule record state is removed in instant playback.");
     CStreamPlayStateBar* states = m_surface.StateBar();
@@ -309,14 +305,29 @@ void CInstantPlaybackPresenter::OnPlaybackFailed()
     GotoLiveView(true);
 }
 
-void CInstantPlaybackPresenter::restoreLiveDisplay()
+void CInstantPlaybackPresenter::ShowDisplayOverLive()
 {
-    m_bShown = false;
-    m_controller.GetPreview().Display(true);
+    m_surface.SetTipShown(false);
+    m_surface.VideoWidget()->hide();
+    Arrange();
+    display().show();
+    // Under the overlays of the window.
+    m_pDisplay->lower();
+}
+
+void CInstantPlaybackPresenter::ShowLiveSurface()
+{
     m_surface.SetTipShown(true);
     if (m_pDisplay)
         m_pDisplay->hide();
     m_surface.VideoWidget()->show();
+}
+
+void CInstantPlaybackPresenter::restoreLiveDisplay()
+{
+    m_bShown = false;
+    m_controller.GetPreview().Display(true);
+    ShowLiveSurface();
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
 
@@ -430,8 +441,14 @@ void CInstantPlaybackPresenter::OnPlaybackMenu(const OvixPlayWindow::PlaybackMen
 {
     if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView && m_bShown)
         GotoLiveView(true);
-    if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionDownload && m_bShown)
-        display().DownloadPlaybackRecord(keptCamera(), m_playedBegin, m_playedEnd, kDownloadComponent);
+    if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionDownload)
+        DownloadPlayed(kDownloadComponent);
+}
+
+void CInstantPlaybackPresenter::DownloadPlayed(const std::string& component)
+{
+    if (m_bShown)
+        display().DownloadPlaybackRecord(keptCamera(), m_playedBegin, m_playedEnd, component);
 }
 
 bool CInstantPlaybackPresenter::TriggerPlaybackAction(int actionId)

@@ -85,6 +85,11 @@ public:
     OvixPlayWindow::CInstantPlaybackDisplayWnd* Display() const { return m_pDisplay; }
     /// Made when first asked for; the task window plays a task's records on it too.
     OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
+    /// The playback surface takes the place of the live one, whose tip waits under it; and gives it back.
+    void ShowDisplayOverLive();
+    void ShowLiveSurface();
+    /// Hands what the shown playback has played to the download centre, under the requester's name.
+    void DownloadPlayed(const std::string& component);
     void Arrange();
 
 signals:

@@ -104,8 +104,8 @@ public:
     void UpdateTaskRecordState();
     void ShowTaskStateTip(ovixzentor::ITask* task, const QString& text, int errorModule, int errorCode);
     // Both hand the argument to the download of what plays back; the owner names the requester with it.
-    void DownloadInstantPlaybackRecord(const QString& component);
-    void DownloadTaskVideo(const QString& component);
+    void DownloadInstantPlaybackRecord(const std::string& component);
+    void DownloadTaskVideo(const std::string& component);
     // Plays the camera's records of the span from the access device it is linked to, on the surface now shown.
     bool StartAccessDevicePlayback(const ovixzentor::ICamera* camera, const qint64& begin, const qint64& end);
     void StopAccessDevicePlayback();
@@ -195,6 +195,7 @@ public:
     void UpdateTitle();
     bool TriggerLiveViewAction(int type);
     bool TriggerPlaybackAction(int type);
+    // The play button restarts the camera by itself; this continues a preview for a caller.
     void onLumoContinuePlay();
     void onDetectorSilence();
 
