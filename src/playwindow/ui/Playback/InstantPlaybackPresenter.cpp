@@ -14,8 +14,8 @@
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
-#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>

@@ -35,7 +35,7 @@ namespace {
 ICamera* cameraOf(ovixzentor::IElement* element)
 {
     return element && element->getElementType() == ovixzentor::IElement::Camera ? dynamic_cast<ICamera*>(element)
-                                                                                   : nullptr;
+                                                                                : nullptr;
 }
 
 bool isZeroChannel(const ICamera& camera)
@@ -239,8 +239,8 @@ void CStreamPlayWindowWithTask::SirenControl(bool on)
     m_pCore->Doors().OnLiveViewActionToggled(CLiveViewMenuMgr::ActionAlarmLamp, on);
 }
 
-bool CStreamPlayWindowWithTask::PtzControlByJoystick(CPTZControlWnd::PtzControlType enumCommand, bool bStop,
-                                                     int iParam, int iSpeed, bool bNeedJudge3DPTZAbility)
+bool CStreamPlayWindowWithTask::PtzControlByJoystick(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iParam,
+                                                     int iSpeed, bool bNeedJudge3DPTZAbility)
 {
     return m_pCore->Ptz().PtzControlByJoystick(enumCommand, bStop, iParam, iSpeed, bNeedJudge3DPTZAbility);
 }

@@ -236,8 +236,8 @@ TEST(TaskWindowPanoramicView, StepsGrowWithTheSpeedUpToTheFastest)
         int level;
         float step;
     } cases[] = {
-        {0, 1, 0.005F},     {0, 7, 0.011F}, {1, 1, 0.0075F}, {1, 7, 0.0375F}, {2, 3, 0.00195F},
-        {2, 0, 0},          {2, 8, 0},      {1, -1, 0},      {3, 1, 0},
+        {0, 1, 0.005F}, {0, 7, 0.011F}, {1, 1, 0.0075F}, {1, 7, 0.0375F}, {2, 3, 0.00195F},
+        {2, 0, 0},      {2, 8, 0},      {1, -1, 0},      {3, 1, 0},
     };
     for (const auto& row : cases)
         EXPECT_FLOAT_EQ(CStreamPlayWindowWithTask::ScaleCondoraSpeed(row.mode, row.level), row.step)
