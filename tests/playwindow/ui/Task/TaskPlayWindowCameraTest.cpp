@@ -4,6 +4,7 @@
 #include <ScreenModelKit/PermissionManager.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
 #include <playwindow/ui/PTZ/GroupComboBox.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
@@ -139,6 +140,29 @@ TEST_F(TaskWindowCamera, AnInstantPlaybackAtAMomentPlaysFromTheBeginningOfItsSpa
     const std::time_t begin = moment.toSecsSinceEpoch() - kSeconds;
     EXPECT_TRUE(test::waitUntil([&] { return offBy(begin) <= kToleranceSeconds; }))
         << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << begin;
+}
+
+// What a host's playback plug-in could say is playable.
+class PlayableSpan : public CLiveViewPlaybackPlugin {
+public:
+    std::int64_t GetPlayableStart() const override { return reference - 3600; }
+    std::int64_t GetPlayableEnd() const override { return reference + 60; }
+    std::int64_t GetPlaybackReferenceTime() const override { return reference; }
+
+    std::int64_t reference = std::time(nullptr) - 900;
+};
+
+TEST_F(TaskWindowCamera, AnInstantPlaybackGoesBackFromThePlugInsMomentRatherThanTheDevicesClock)
+{
+    PlayableSpan span;
+    window = make(true, &span);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    window->StartInstantPlayback(&camera(), 60);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(span.reference - 60) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << span.reference - 60;
+    window->ClearPlugins();
 }
 
 TEST_F(TaskWindowCamera, AnInstantPlaybackThatMayNotPlayShowsNothing)
