@@ -204,6 +204,13 @@ TEST_F(TaskWindowCamera, StoppingTheLiveViewEndsOnlyThePlaybackOfItsMenu)
     EXPECT_EQ(window->GetLiveViewController()->GetPreviewCamera(), nullptr);
 }
 
+TEST_F(TaskWindowCamera, StoppingTheCamerasLiveViewLeavesTheTasksPicture)
+{
+    playTask();
+    window->StopLiveView();
+    EXPECT_EQ(window->GetPreviewTask(), &task());
+}
+
 // The link is written where the door commands read it, so the next command goes to the door just linked.
 TEST_F(TaskWindowCamera, ADoorLinkedInTheMenuOpensByTheDoorCommand)
 {
