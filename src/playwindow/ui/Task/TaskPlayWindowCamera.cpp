@@ -51,29 +51,11 @@ bool isZeroChannel(const ICamera& camera)
 void CStreamPlayWindowWithTask::connectCameraSide()
 {
     RelayPageRequests(m_pCore->Commands(), *this);
-    const CLiveViewController* controller = &m_pCore->Controller();
-    connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindowWithTask::signalPlayResult);
-    connect(controller, &CLiveViewController::SignalRecordFinishFileState, this,
-            &CStreamPlayWindowWithTask::SignalRecordFinishFileState, Qt::QueuedConnection);
-    connect(
-        controller, &CLiveViewController::SignalUpdateCycleState, this,
-        [this](int state) { emit SignalUpdateSingalCycleState(static_cast<CLiveViewController::CycleState>(state)); },
-        Qt::QueuedConnection);
     // The panoramic view is the stream's, and a new stream starts with the camera's own picture.
     connect(&m_pCore->LiveView(), &CLiveViewPresenter::SignalLiveViewStopping, this,
             &CStreamPlayWindowWithTask::CloseCondora);
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
-    if (!playback)
-        return;
-    playback->SetPlaybackPlugin(m_pPlaybackPlugin);
-    connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
-            &CStreamPlayWindowWithTask::SignalPlayTypeChanged);
-    connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
-            &CStreamPlayWindowWithTask::SignalUpdatePlaybackSoundState);
-    connect(playback, &CInstantPlaybackPresenter::SignalClipStateChanged, this,
-            &CStreamPlayWindowWithTask::signalPlaybackRecordStateChange);
-    connect(playback, &CInstantPlaybackPresenter::SignalPlaybackResult, this,
-            &CStreamPlayWindowWithTask::signalPlaybackResult, Qt::DirectConnection);
+    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
+        playback->SetPlaybackPlugin(m_pPlaybackPlugin);
 }
 
 // --- Camera live view and instant playback ---
