@@ -153,6 +153,16 @@ CFisheyeExpansion& CCameraWindowCore::Fisheye() const
     return m_pParts->fisheye;
 }
 
+CPanoramicView& CCameraWindowCore::Panoramic() const
+{
+    return m_pParts->panoramic;
+}
+
+OvixPlayWindow::CWindowDoors& CCameraWindowCore::Doors() const
+{
+    return m_pParts->doors;
+}
+
 CAudioOnlyPresenter& CCameraWindowCore::AudioOnly() const
 {
     return m_pParts->audioOnly;

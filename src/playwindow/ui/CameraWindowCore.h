@@ -22,6 +22,7 @@ class CLiveViewControllerPlugin;
 class CLiveViewMenuMgr;
 class CInstantPlaybackPresenter;
 class CLiveViewPresenter;
+class CPanoramicView;
 class CPictureMarks;
 class CPlayWindowDrag;
 class CPlayWindowSurface;
@@ -35,6 +36,9 @@ class QWidget;
 
 namespace ovixzentor {
 class ICamera;
+}
+namespace OvixPlayWindow {
+class CWindowDoors;
 }
 
 class CCameraWindowCore : public QObject {
@@ -61,6 +65,8 @@ public:
     CWindowPtz& Ptz() const;
     CWindowThermometry& Thermometry() const;
     CFisheyeExpansion& Fisheye() const;
+    CPanoramicView& Panoramic() const;
+    OvixPlayWindow::CWindowDoors& Doors() const;
     CAudioOnlyPresenter& AudioOnly() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.

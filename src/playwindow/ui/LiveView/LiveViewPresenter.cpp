@@ -92,10 +92,15 @@ void CLiveViewPresenter::OpenMenu(const QPoint& globalPosition)
     // The tree or another window may have changed the camera's settings.
     m_menu.UpdateStreamChecked();
     m_menu.UpdateSmartRuleText();
-    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
-        m_menu.SetVoiceTalkChannels(talkChannelsOf(camera->getCameraDeviceData()));
+    UpdateVoiceTalkChannelMenu();
     m_menu.SetRemoteConfigMenu(false);
     m_menu.ShowPopupMenu(globalPosition);
+}
+
+void CLiveViewPresenter::UpdateVoiceTalkChannelMenu()
+{
+    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
+        m_menu.SetVoiceTalkChannels(talkChannelsOf(camera->getCameraDeviceData()));
 }
 
 bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)

@@ -15,6 +15,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
@@ -111,28 +112,50 @@ bool CInstantPlaybackPresenter::GotoPlayback()
 
 bool CInstantPlaybackPresenter::StartPlayback()
 {
+    ICamera* previewed = m_controller.GetPreviewCamera();
+    ICamera* camera = previewed ? previewed : keptCamera();
+    if (m_pPlaybackPlugin) {
+        const PlaybackSpan span = PlaybackSpanOf(*m_pPlaybackPlugin, m_iPlaybackOffset);
+        return camera && play(*camera, span.searchBegin, span.searchEnd, span.playFrom);
+    }
+
     QDateTime moment = QDateTime::currentDateTime();
     LOG_INFO("instant playback pc time %s", qPrintable(moment.toString(kTimeFormat)));
-
-    ICamera* previewed = m_controller.GetPreviewCamera();
     if (previewed && !readDeviceMoment(*previewed, moment))
         return false;
     // The records are searched over the same span whichever camera plays.
-    const QDateTime searchBegin = moment.addSecs(-kSearchSeconds);
-
-    ICamera* camera = previewed ? previewed : keptCamera();
-    if (!camera)
-        return false;
     const std::time_t end = moment.toSecsSinceEpoch();
-    if (!display().StartInstantPlayback(camera, searchBegin.toSecsSinceEpoch(), end, end + m_iPlaybackOffset))
+    return camera && play(*camera, end - kSearchSeconds, end, end + m_iPlaybackOffset);
+}
+
+// The span searched is the span asked for, so the playback starts where its records do.
+void CInstantPlaybackPresenter::DoInstantPlayback(ICamera& camera, int seconds, const QDateTime& moment)
+{
+    m_toolBarDock.PrepareMenus();
+    m_surface.HidePlayButton();
+    m_surface.ClearTip();
+    m_strPlaybackCameraGuid = camera.getGUID();
+    m_iPlaybackOffset = -seconds;
+    const std::time_t end = moment.toSecsSinceEpoch();
+    const std::time_t begin = end + m_iPlaybackOffset;
+    if (play(camera, begin, end, begin))
+        LOG_DEBUG("instant playback of %lld to %lld from %lld", static_cast<long long>(begin),
+                  static_cast<long long>(end), static_cast<long long>(begin));
+}
+
+bool CInstantPlaybackPresenter::play(ICamera& camera, std::time_t searchBegin, std::time_t searchEnd,
+                                     std::time_t playFrom)
+{
+    if (!display().StartInstantPlayback(&camera, searchBegin, searchEnd, playFrom))
         return false;
-    m_playedBegin = end + m_iPlaybackOffset;
-    m_playedEnd = end;
+    m_playedBegin = playFrom;
+    m_playedEnd = searchEnd;
 
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
-        bar->SetTimeRange(searchBegin.date(), moment.date());
-    m_bStreamInfoShown = camera->getCameraDeviceData().deviceCategory != ovixzentor::Device::RestrictedDevice;
-    m_strTitle = QString::fromStdString(camera->getName());
+        bar->SetTimeRange(QDateTime::fromSecsSinceEpoch(searchBegin).date(),
+                          QDateTime::fromSecsSinceEpoch(searchEnd).date());
+    m_bStreamInfoShown = camera.getCameraDeviceData().deviceCategory != ovixzentor::Device::RestrictedDevice;
+    m_strTitle = QString::fromStdString(camera.getName());
     showTitle();
     return true;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 class CLiveViewMenuMgr;
+class CLiveViewPlaybackPlugin;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
 class CLiveViewPresenter;
@@ -64,7 +65,12 @@ public:
     /// Plays the camera from `seconds` back; a zero channel has no records to play.
     void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
     bool GotoPlayback();
+    /// Searches the two hours before the device's clock, or the span that the playback plug-in gives.
     bool StartPlayback();
+    /// Searches the camera's records of the `seconds` before the moment and plays them from their beginning.
+    void DoInstantPlayback(ovixzentor::ICamera& camera, int seconds, const QDateTime& moment);
+    /// The plug-in, which may be null, gives the span of each playback in place of the device's clock.
+    void SetPlaybackPlugin(const CLiveViewPlaybackPlugin* plugin) { m_pPlaybackPlugin = plugin; }
     /// Back to the live picture; a camera that no longer plays live starts again, if the operator may watch it.
     void GotoLiveView(bool stopPlayback);
     /// Reads the clock on a pool thread; the caller waits.
@@ -110,6 +116,8 @@ private:
     void restoreLiveDisplay();
     void restoreLiveActions();
     void restartPlayback();
+    /// Plays the camera on the surface and shows what goes with it; false when the search does not start.
+    bool play(ovixzentor::ICamera& camera, std::time_t searchBegin, std::time_t searchEnd, std::time_t playFrom);
     void showSpeed();
     void showTitle();
     void showSoundState();
@@ -125,6 +133,7 @@ private:
     CLiveViewPresenter& m_liveView;
     CPlayWindowToolBarDock& m_toolBarDock;
     const CLiveViewControllerPlugin* const m_pElementSource;
+    const CLiveViewPlaybackPlugin* m_pPlaybackPlugin = nullptr;
     OvixPlayWindow::CInstantPlaybackDisplayWnd* m_pDisplay = nullptr;
     /// The camera that plays back, kept until the next start.
     std::string m_strPlaybackCameraGuid;

@@ -223,6 +223,8 @@ void CStreamPlayWindowWithTask::ClearPlugins()
     m_pTaskLiveView->SetElementSource(nullptr);
     if (m_pTaskPlayback)
         m_pTaskPlayback->SetPlaybackPlugin(nullptr);
+    if (CInstantPlaybackPresenter* instantPlayback = m_pCore->InstantPlayback())
+        instantPlayback->SetPlaybackPlugin(nullptr);
 }
 
 bool CStreamPlayWindowWithTask::IsAlarmTypeShown(int alarmType)

@@ -149,7 +149,6 @@ public:
     void ClearAllBuffer();
     std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
     std::string GetLumoSession() const;
-    std::string GetCycleGroupID() const;
     CLiveViewController* GetLiveViewController() const;
 
     // --- Device controls ---
@@ -255,6 +254,10 @@ private:
 
     // --- Camera live view and instant playback, device controls, menus (private) ---
     void connectCameraSide();
+    // Emits the request with the shown camera's GUID; nothing without a camera.
+    void askPage(void (CStreamPlayWindowWithTask::*request)(const std::string&));
+    // The camera of a playback that the owner asked for, which plays on when the live view stops.
+    std::string m_strPlaybackElementGuid;
 
     // --- Fisheye view, device slots and input (private) ---
     void connectInput();

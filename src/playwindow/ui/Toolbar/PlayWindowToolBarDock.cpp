@@ -247,11 +247,17 @@ void CPlayWindowToolBarDock::createBar()
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::signalOpenLight, this,
             &CPlayWindowToolBarDock::SignalOpenLight);
     m_pBar->SetTaskMenuManagers(m_pTaskLiveViewMenu, m_pTaskPlaybackMenu);
-    if (const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig())
-        m_pBar->SetCustomToolBar(config->getToolbarStruct());
+    ApplyCustomToolBar();
     m_pBar->SetPlayType(ownPlayType(), false, false);
     if (m_bTimeSliderFixed)
         m_pBar->LockPlayType();
+}
+
+void CPlayWindowToolBarDock::ApplyCustomToolBar()
+{
+    const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig();
+    if (m_pBar && config)
+        m_pBar->SetCustomToolBar(config->getToolbarStruct());
 }
 
 void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera* /*camera*/)

@@ -56,6 +56,8 @@ public:
     OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu();
     /// Makes the playback menu and the bar, if they are not there yet.
     void PrepareMenus();
+    /// Lays the bar out as the host's toolbar configuration says, if there are both.
+    void ApplyCustomToolBar();
 
     /// What the window knows of the camera for its toolbar.
     static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);
