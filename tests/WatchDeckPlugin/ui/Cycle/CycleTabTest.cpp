@@ -116,6 +116,11 @@ TEST_F(CycleTab, TheBarPausesResumesAndStopsARunningCustomCycle)
     EXPECT_EQ(plan.objectName(), "m_pBtnCyclePlay");
     plan.click();
     EXPECT_FALSE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+    // Paused from the page's own toolbar, the bar follows.
+    cycles().PauseCycle(area().GetSelectedPlayWindow(), true);
+    EXPECT_EQ(plan.objectName(), "m_pBtnCyclePlay");
+    cycles().PauseCycle(area().GetSelectedPlayWindow(), false);
+    EXPECT_NE(plan.objectName(), "m_pBtnCyclePlay");
 
     bar().findChild<QToolButton*>("m_pBtnCycleStop")->click();
     EXPECT_FALSE(cycles().IsViewCycling());
