@@ -45,6 +45,8 @@ constexpr double kMostMemoryGrowth = 0.05;
 // Every so many steps the page shows its pictures for a while untouched, to measure the gaps that come without a step.
 constexpr int kRestEvery = 20;
 constexpr auto kRestSpan = 500ms;
+// Freed memory goes back to the system once the streams have neither started nor ended for a while.
+constexpr auto kMemoryReturnSpan = 1500ms;
 
 struct Footprint {
     double megabytes = 0;
@@ -79,6 +81,13 @@ ThreadTimes threadTimes()
     ThreadTimes times;
     std::ifstream("/proc/thread-self/schedstat") >> times.running >> times.waiting;
     return times;
+}
+
+void letMemoryGoBack()
+{
+    QEventLoop loop;
+    QTimer::singleShot(kMemoryReturnSpan, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double percentile(std::vector<double> values, double share)
@@ -217,6 +226,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kWarmUpSteps; ++i)
         watch.pictures(step, held);
     test::settle();
+    letMemoryGoBack();
     const Footprint before = footprint();
 
     std::vector<double> stepped;
@@ -233,6 +243,7 @@ int main(int argc, char** argv)
         }
     }
     test::settle();
+    letMemoryGoBack();
     const Footprint after = footprint();
     page->ClearCurrentView();
 

@@ -20,14 +20,14 @@ void Canvas::attachTo(WId window)
     });
 }
 
-void Canvas::close()
+Canvas::Leftovers Canvas::close()
 {
     std::unique_lock lock(m_mutex);
     m_closed = true;
-    m_frame = nullptr;
-    m_image = {};
+    Leftovers leftovers{std::exchange(m_frame, nullptr), std::exchange(m_image, {})};
     m_hook = nullptr;
     wakeSurface(std::move(lock));
+    return leftovers;
 }
 
 void Canvas::configure(const QRectF& region, bool enabled, DrawHook hook)
@@ -126,13 +126,23 @@ void Canvas::catchUp()
     // to date.
     const bool outdated = isOutdated() && !m_view.dewarp;
     lock.unlock();
-    if (outdated)
-        render();
+    if (!outdated)
+        return;
+    // Nor does it wait for the stream's thread to finish a picture, which may take long on a busy processor: that
+    // picture wakes the surface, which catches up again if it is still outdated.
+    std::unique_lock renderLock(m_renderMutex, std::try_to_lock);
+    if (renderLock.owns_lock())
+        renderHolding();
 }
 
 void Canvas::render()
 {
     const std::lock_guard renderLock(m_renderMutex);
+    renderHolding();
+}
+
+void Canvas::renderHolding()
+{
     std::unique_lock lock(m_mutex);
     const auto frame = m_frame;
     const View view = m_view;

@@ -17,9 +17,15 @@ class Surface;
 
 class Canvas : public std::enable_shared_from_this<Canvas> {
 public:
+    /// What a closed canvas lets go of, for the caller to free where that costs no one a wait.
+    struct Leftovers {
+        std::shared_ptr<const AVFrame> frame;
+        QImage image;
+    };
+
     // For the player, on any thread.
     void attachTo(WId window);
-    void close();
+    Leftovers close();
     void configure(const QRectF& region, bool enabled, DrawHook hook);
     /// A dewarped view shows the whole circle dewarped and no region; none shows the picture as it is.
     void setDewarp(const std::optional<Dewarp>& dewarp);
@@ -67,6 +73,8 @@ private:
     enum class Wake { None, Gathered, Posted };
 
     void render();
+    /// With m_renderMutex held.
+    void renderHolding();
     bool isOutdated() const;
     /// A new picture is gathered with those of other canvases; any other news is posted at once.
     void wakeSurface(std::unique_lock<std::mutex> lock, Wake how = Wake::Posted);

@@ -71,11 +71,16 @@ void Session::stop()
 
     std::unique_lock lock(m_viewsMutex);
     m_stopped = true;
-    m_frame = nullptr;
     const auto closing = m_views;
     lock.unlock();
+    // The pictures go with the session, which the stream's thread keeps until it has closed its connection: they
+    // are freed there, where their heap is, rather than on the calling GUI thread, which would wait for that heap.
+    std::vector<Canvas::Leftovers> leftovers;
     for (const auto& view : *closing)
-        view->close();
+        leftovers.push_back(view->close());
+    lock.lock();
+    m_leftovers.insert(m_leftovers.end(), std::make_move_iterator(leftovers.begin()),
+                       std::make_move_iterator(leftovers.end()));
 }
 
 void Session::notify(const PlayerEvent& event)

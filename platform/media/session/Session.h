@@ -60,6 +60,7 @@ private:
     mutable std::mutex m_viewsMutex;
     std::shared_ptr<const Views> m_views = std::make_shared<Views>();
     std::shared_ptr<const AVFrame> m_frame;
+    std::vector<Canvas::Leftovers> m_leftovers; // of the views closed by a stop
     bool m_stopped = false;
 
     std::recursive_mutex m_listenerMutex; // held during a call; the listener may stop the player

@@ -51,23 +51,46 @@ StreamThreads::~StreamThreads()
 
 void StreamThreads::launch(std::shared_ptr<Interrupt> interrupt, std::function<void()> job)
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock queue(m_queueMutex);
     if (qApp && !std::exchange(m_followsApplication, true))
         qAddPostRoutine([] { instance().shutDown(); });
     // Made here, for a thread inherits the priority of the one that makes it, and the streams' is low.
-    if (!m_trimmer.joinable())
+    if (!m_starter.joinable()) {
+        m_starter = std::thread([this] { startWhenAsked(); });
         m_trimmer = std::thread([this] { trimWhenAsked(); });
+    }
+    m_waiting.push_back({std::move(interrupt), std::move(job), {}});
+    queue.unlock();
+    m_startAsked.notify_one();
+}
 
-    // The entry joins the list only once its thread exists.
-    std::list<Running> launched(1);
-    const auto self = launched.begin();
-    self->interrupt = std::move(interrupt);
-    self->thread = std::thread([this, self, job = std::move(job)]() mutable {
-        prepareThread();
-        std::exchange(job, nullptr)();
-        retire(self);
-    });
-    m_running.splice(m_running.end(), launched);
+void StreamThreads::startWhenAsked()
+{
+    pthread_setname_np(pthread_self(), "media-starter");
+    std::unique_lock queue(m_queueMutex);
+    for (;;) {
+        m_startAsked.wait(queue, [this] { return !m_waiting.empty() || m_isStarterToEnd; });
+        if (m_waiting.empty())
+            return;
+        queue.unlock();
+
+        // The thread retires under m_mutex, so it finds its entry complete; and the entry is in one of the two lists
+        // whenever someone looks at them.
+        const std::lock_guard lock(m_mutex);
+        queue.lock();
+        std::list<Running> started;
+        started.splice(started.end(), m_waiting, m_waiting.begin());
+        queue.unlock();
+        const auto self = started.begin();
+        self->thread = std::thread([this, self, job = std::exchange(self->job, nullptr)]() mutable {
+            prepareThread();
+            std::exchange(job, nullptr)();
+            retire(self);
+        });
+        m_running.splice(m_running.end(), started);
+        m_lastChange = std::chrono::steady_clock::now();
+        queue.lock();
+    }
 }
 
 void StreamThreads::joinCancelled()
@@ -81,10 +104,12 @@ void StreamThreads::joinCancelled()
         last.join();
 }
 
-bool StreamThreads::isAnyStopping() const
+bool StreamThreads::isAnyStopping()
 {
-    return std::any_of(m_running.begin(), m_running.end(),
-                       [](const Running& running) { return running.interrupt->isCancelled(); });
+    const auto cancelled = [](const Running& running) { return running.interrupt->isCancelled(); };
+    const std::lock_guard queue(m_queueMutex);
+    return std::any_of(m_running.begin(), m_running.end(), cancelled)
+           || std::any_of(m_waiting.begin(), m_waiting.end(), cancelled);
 }
 
 void StreamThreads::retire(std::list<Running>::iterator self)
@@ -92,6 +117,7 @@ void StreamThreads::retire(std::list<Running>::iterator self)
     std::unique_lock lock(m_mutex);
     std::thread previous = std::exchange(m_lastEnded, std::move(self->thread));
     m_running.erase(self);
+    m_lastChange = std::chrono::steady_clock::now();
     m_retired.notify_all();
     // The next stream may get another heap, and what this one has freed would stay with the process.
     if (!isAnyStopping()) {
@@ -105,13 +131,16 @@ void StreamThreads::retire(std::list<Running>::iterator self)
 }
 
 // Trimming holds each heap of the process in turn, the GUI thread's among them, for as long as it takes: a thread of
-// low priority would hold it the longer whenever the processor is short.
+// low priority would hold it the longer whenever the processor is short. And as streams start and end in bursts, as
+// when a page of windows switches, it waits for the end of a burst.
 void StreamThreads::trimWhenAsked()
 {
     pthread_setname_np(pthread_self(), "media-trim");
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_trimAsked.wait(lock, [this] { return m_isTrimDue || m_isTrimmerToEnd; });
+        while (!m_isTrimmerToEnd && std::chrono::steady_clock::now() < m_lastChange + kTrimQuiet)
+            m_trimAsked.wait_until(lock, m_lastChange + kTrimQuiet);
         if (m_isTrimmerToEnd)
             return;
         m_isTrimDue = false;
@@ -124,20 +153,34 @@ void StreamThreads::trimWhenAsked()
 void StreamThreads::shutDown()
 {
     std::unique_lock lock(m_mutex);
-    m_followsApplication = false;
-    for (const Running& running : m_running)
-        running.interrupt->cancel();
+    {
+        const std::lock_guard queue(m_queueMutex);
+        m_followsApplication = false;
+        for (const std::list<Running>* jobs : {&m_running, &m_waiting}) {
+            for (const Running& job : *jobs)
+                job.interrupt->cancel();
+        }
+    }
     lock.unlock();
     joinCancelled();
 
     lock.lock();
     m_isTrimmerToEnd = true;
     m_trimAsked.notify_one();
+    std::unique_lock queue(m_queueMutex);
+    m_isStarterToEnd = true;
+    m_startAsked.notify_one();
+    std::thread starter = std::move(m_starter);
     std::thread trimmer = std::move(m_trimmer);
+    queue.unlock();
     lock.unlock();
-    if (trimmer.joinable())
-        trimmer.join();
+    for (std::thread* helper : {&starter, &trimmer}) {
+        if (helper->joinable())
+            helper->join();
+    }
     lock.lock();
+    queue.lock();
+    m_isStarterToEnd = false;
     m_isTrimmerToEnd = false;
     m_isTrimDue = false;
 }

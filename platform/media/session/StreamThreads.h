@@ -3,6 +3,7 @@
 
 #include "../Interrupt.h"
 
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
@@ -10,34 +11,55 @@
 
 namespace media {
 
-/// Each thread joins the one that ended before it, so no thread is needed to clear up.
+/// Each thread joins the one that ended before it, so no thread is needed to clear up. Threads are made by a thread
+/// of their own: making one maps its stack, which waits for every other thread of the process that maps or faults in
+/// memory, and the caller is the GUI thread.
 class StreamThreads {
 public:
     static StreamThreads& instance();
     ~StreamThreads();
 
-    /// The job must return soon after `interrupt` is cancelled.
+    /// Returns at once; the job runs soon after on a thread of its own. It must return soon after `interrupt` is
+    /// cancelled.
     void launch(std::shared_ptr<Interrupt> interrupt, std::function<void()> job);
+    /// Also waits for the cancelled jobs that have yet to get their thread.
     void joinCancelled();
+
+    /// How long the streams must have neither started nor ended before freed memory is given back.
+    static constexpr std::chrono::milliseconds kTrimQuiet{1000};
 
 private:
     struct Running {
         std::shared_ptr<Interrupt> interrupt;
+        std::function<void()> job;
         std::thread thread;
     };
 
     StreamThreads() = default;
-    bool isAnyStopping() const;
+    /// With m_mutex held.
+    bool isAnyStopping();
+    void startWhenAsked();
     void retire(std::list<Running>::iterator self);
     void shutDown();
     void trimWhenAsked();
 
+    // Taken before m_queueMutex.
     std::mutex m_mutex;
     std::condition_variable m_retired;
     std::list<Running> m_running;
     std::thread m_lastEnded;
+    std::chrono::steady_clock::time_point m_lastChange;
+
+    // The jobs that wait for their thread. A launch takes only this lock, which is never held while a thread is made.
+    std::mutex m_queueMutex;
+    std::condition_variable m_startAsked;
+    std::list<Running> m_waiting;
     bool m_followsApplication = false;
-    // Gives freed memory back to the system, at the priority of the thread that first launched a stream.
+    bool m_isStarterToEnd = false;
+
+    // These two run at the priority of the thread that first launched a stream.
+    std::thread m_starter;
+    // Gives freed memory back to the system.
     std::thread m_trimmer;
     std::condition_variable m_trimAsked;
     bool m_isTrimDue = false;

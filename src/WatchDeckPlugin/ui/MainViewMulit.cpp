@@ -1,6 +1,7 @@
 #include "MainViewMulit.h"
 
 #include "Cycle/CustomCycleTimeWnd.h"
+#include "Cycle/CycleConfigWidget.h"
 #include "Cycle/CycleTab.h"
 #include "CycleEditor/CycleEditorPage.h"
 #include "Device/CameraStateActions.h"
@@ -207,6 +208,10 @@ void CMainViewMulit::connectParts()
         if (!parts.cycles.IsCycleToolbarShown())
             parts.cycles.ShowCycleNameLabel();
     });
+    connect(&parts.cycleTab, &CCycleTab::cycleToolbarWanted, &parts.cycles, &CCycleControls::ShowCycleNameLabel);
+    connect(&parts.cycleTab, &CCycleTab::windowDwellTimesToForget, &parts.cycles,
+            [&parts] { parts.cycles.picker().ResetSavedCycleTime(); });
+    connect(&parts.cycles, &CCycleControls::cycleStateShown, cycleBar, &CustomCycleTimeWnd::SetCycleState);
     connect(&parts.cycleTab, &CCycleTab::viewSaveButtonWanted, &parts.cycles, &CCycleControls::ShowViewSaveButton);
     connect(&parts.cycleTab, &CCycleTab::cycleButtonPressed, &parts.cycles, &CCycleControls::OnCycleBtnClicked);
 }
@@ -296,6 +301,7 @@ void CMainViewMulit::attach(CStreamPlayWindow& window)
     connect(&window, &CStreamPlayWindow::signalCycle, cycles, &CCycleControls::OnCycleBtnClicked);
     connect(&window, &CStreamPlayWindow::signalCyclePre, cycles, &CCycleControls::OnCyclePreBtnClicked);
     connect(&window, &CStreamPlayWindow::signalCycleNext, cycles, &CCycleControls::OnCycleNextBtnClicked);
+    connect(&window, &CStreamPlayWindow::signalCycleTime, cycles, &CCycleControls::OnCyclePreviewCtrlBtnClicked);
     connect(&window, &CStreamPlayWindow::signalCycleTimePre, cycles, &CCycleControls::onSetPreCycleTime);
     connect(&window, &CStreamPlayWindow::signalCycleTimeNext, cycles, &CCycleControls::onSetNextCycleTime);
 }

@@ -1,5 +1,6 @@
 #include "PlayerFixture.h"
 
+#include <media/session/StreamThreads.h>
 #include <media/sound/Loudspeaker.h>
 #include <support/Footprint.h>
 #include <video/RtspServer.h>
@@ -42,6 +43,20 @@ TEST_F(MediaLifetime, AThousandStartsAndStopsLeaveNothingBehind)
     startAndStop(1000);
     before.expectNoGrowth();
     EXPECT_TRUE(window->children().isEmpty());
+}
+
+// Jobs get their threads a little after they are launched; one cancelled before it has its thread is waited for too.
+TEST(MediaStreamThreads, WaitsForEveryCancelledJobAlsoThoseYetToStart)
+{
+    constexpr int kJobs = 200;
+    std::atomic<int> ended = 0;
+    for (int i = 0; i < kJobs; ++i) {
+        auto interrupt = std::make_shared<Interrupt>();
+        interrupt->cancel();
+        StreamThreads::instance().launch(interrupt, [&ended] { ++ended; });
+    }
+    StreamThreads::instance().joinCancelled();
+    EXPECT_EQ(ended, kJobs);
 }
 
 TEST_F(MediaLifetime, StopsWithoutWaitingForASourceThatHangs)

@@ -228,7 +228,7 @@ void CCycleTab::onShowCycle()
     if (!m_context.cycleController.IsCycling())
         m_pCycleWidget->GetCycleTree()->setCurrentIndex({});
     else
-        emit cycleNameLabelWanted();
+        emit cycleToolbarWanted();
     SetPTZPanelVisible(false, true);
 
     const auto* uploader = utilkitlib::CEventUploadMgr::Instance();
@@ -277,6 +277,7 @@ void CCycleTab::OnViewItemCycleClick(const QModelIndex& index)
     if (group)
         m_ui.m_pLabelName->setText(index.data().toString());
     leaveCustomCycle();
+    emit windowDwellTimesToForget();
     CMainViewController& controller = m_context.currentController();
     if (group) {
         emit viewCyclesOfAllPagesToStop();

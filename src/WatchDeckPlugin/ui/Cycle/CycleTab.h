@@ -94,6 +94,10 @@ signals:
     void pageClearWanted();
     /// The page shows the cycle's name in its toolbar, unless the cycle controls are there.
     void cycleNameLabelWanted();
+    /// The page's toolbar shows the cycle controls and the cycle's name, also when it shows them already.
+    void cycleToolbarWanted();
+    /// The dwell times that the picker keeps for single windows are forgotten.
+    void windowDwellTimesToForget();
     /// The page's toolbar goes back to the view buttons.
     void viewSaveButtonWanted();
     /// As the toolbar's start, pause and resume button.

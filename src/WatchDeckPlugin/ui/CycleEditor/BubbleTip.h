@@ -16,6 +16,8 @@ class CCyleElement;
 
 /// Labels the parts of the sample step on the third page with red captions and leader lines.
 class CCyclePaintWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit CCyclePaintWidget(QWidget* parent);
 

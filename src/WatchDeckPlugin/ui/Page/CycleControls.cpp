@@ -184,9 +184,12 @@ void CCycleControls::UpdateCycleControls()
         m_ui.m_pLabelName->setText(QString::fromStdString(shown->getName()));
 
     const bool applies = controller.CanControlCycle(window);
-    m_ui.m_pBtnCycle->SetCycleState(!applies                           ? CCycleButton::Stopped
-                                    : controller.IsCyclePaused(window) ? CCycleButton::Paused
-                                                                       : CCycleButton::Cycling);
+    const int state = !applies                           ? CCycleButton::Stopped
+                      : controller.IsCyclePaused(window) ? CCycleButton::Paused
+                                                         : CCycleButton::Cycling;
+    m_ui.m_pBtnCycle->SetCycleState(state);
+    if (applies)
+        emit cycleStateShown(state);
     for (QToolButton* button : buttons)
         button->setEnabled(applies);
     emit SingalCycleToFullScreen(applies);
@@ -222,10 +225,15 @@ void CCycleControls::ShowCycleNameLabel()
     m_ui.m_pBtnViewSaveAs->hide();
     m_ui.m_pGroupFrame->show();
     QLabel* label = m_ui.m_pLabelName;
-    label->setFixedWidth((m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2 - kNameLabelMargin);
-    const QString text = label->text();
-    label->setToolTip(text);
     const QFontMetrics metrics(label->font());
+    QString text = label->text();
+    // Shown again, the label has its text cut already, and the tooltip holds it whole.
+    const QString whole = label->toolTip();
+    if (!whole.isEmpty() && metrics.elidedText(whole, Qt::ElideRight, label->width() - kElideMargin) == text)
+        text = whole;
+    label->setText(text);
+    label->setFixedWidth((m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2 - kNameLabelMargin);
+    label->setToolTip(text);
     if (metrics.horizontalAdvance(text) >= label->width())
         label->setText(metrics.elidedText(text, Qt::ElideRight, label->width() - kElideMargin));
     label->show();

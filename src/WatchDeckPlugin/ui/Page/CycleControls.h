@@ -67,6 +67,8 @@ public:
 signals:
     /// True while the controls apply to the selected window.
     void SingalCycleToFullScreen(bool bCycle);
+    /// The state of a cycle that the controls apply to, for the custom cycles' bar to show it too.
+    void cycleStateShown(int state);
     /// Everything on the page is to stop.
     void stopRequested();
 

@@ -116,6 +116,11 @@ TEST_F(CycleTab, TheBarPausesResumesAndStopsARunningCustomCycle)
     EXPECT_EQ(plan.objectName(), "m_pBtnCyclePlay");
     plan.click();
     EXPECT_FALSE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+    // Paused from the page's own toolbar, the bar follows.
+    cycles().PauseCycle(area().GetSelectedPlayWindow(), true);
+    EXPECT_EQ(plan.objectName(), "m_pBtnCyclePlay");
+    cycles().PauseCycle(area().GetSelectedPlayWindow(), false);
+    EXPECT_NE(plan.objectName(), "m_pBtnCyclePlay");
 
     bar().findChild<QToolButton*>("m_pBtnCycleStop")->click();
     EXPECT_FALSE(cycles().IsViewCycling());
@@ -233,6 +238,17 @@ TEST_F(CycleTab, CyclesAllCamerasFromTheirHeading)
     const QAbstractItemModel& tree = *cycleTree().model();
     cycleTree().OnItemClicked(tree.index(0, 0, tree.index(1, 0)), kPlay);
     EXPECT_TRUE(cycles().IsGroupCycling());
+
+    // Coming back to the tab lays the cycle's name out again, cut to the label, and keeps it whole in the tooltip.
+    auto& name = child<QLabel>("m_pLabelName");
+    const QString whole = QString("A cycle whose name is far too long for the toolbar ").repeated(4);
+    name.setText(whole);
+    for (int visit = 0; visit < 2; ++visit) {
+        child<QTabWidget>("m_widgetTop").setCurrentIndex(0);
+        child<QTabWidget>("m_widgetTop").setCurrentIndex(1);
+    }
+    EXPECT_TRUE(name.text().endsWith(QChar(0x2026))) << name.text().toStdString();
+    EXPECT_EQ(name.toolTip(), whole);
 }
 
 TEST_F(CycleTab, OpensTheEditorForACycleAndLeavesItWhenThatCycleGoes)

@@ -3,9 +3,11 @@
 #include <WatchDeckPlugin/ui/CycleEditor/CyclePictureWid.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -154,6 +156,32 @@ TEST_F(GuideBubble, LabelsTheSampleStepOnlyOnTheThirdPage)
     bubble.onCancelBtn();
     EXPECT_EQ(cancelled.size(), 1);
     EXPECT_EQ(bubble.GetCurrentStep(), 0);
+}
+
+// The bubble's texts and the captions of its sample step are looked up under the names of their own classes.
+TEST_F(GuideBubble, TranslatesItsTextsAndCaptionsInTheirOwnContexts)
+{
+    class Translator : public QTranslator {
+    public:
+        QString translate(const char* context, const char* key, const char*, int) const override
+        {
+            return QString("%1|%2").arg(context, key);
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    next();
+    next();
+    ASSERT_TRUE(bubble.AnnotationLayer());
+    QStringList captions;
+    for (const QLabel* caption : bubble.AnnotationLayer()->findChildren<QLabel*>())
+        captions << caption->text();
+    next();
+    const QString completed = bubble.NextButtonText();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_TRUE(captions.contains("WatchDeckPlugin::CCyclePaintWidget|Index")) << captions.join(", ").toStdString();
+    EXPECT_EQ(completed, "WatchDeckPlugin::CBubbleTip|Completed");
 }
 
 } // namespace

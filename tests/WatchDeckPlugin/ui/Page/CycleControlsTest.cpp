@@ -2,6 +2,7 @@
 
 #include <LiveCore/CycleClock.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
+#include <WatchDeckPlugin/ui/Cycle/CycleConfigWidget.h>
 #include <support/Operator.h>
 
 #include <QFrame>
@@ -90,6 +91,10 @@ TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
     EXPECT_EQ(shown(), std::vector<std::string>({"Gate", "", "", ""}));
     press(CLiveViewMenuMgr::ActionCycleTimeNext);
     EXPECT_EQ(window(0)->GetCycleTime(), 40u);
+    press(CLiveViewMenuMgr::ActionCycleTime);
+    EXPECT_TRUE(child<CCycleConfigWidget>().isVisible());
+    press(CLiveViewMenuMgr::ActionCycleTime);
+    EXPECT_FALSE(child<CCycleConfigWidget>().isVisible());
     press(CLiveViewMenuMgr::ActionCycle);
     EXPECT_FALSE(window(0)->IsCyclePaused());
 }
