@@ -264,7 +264,8 @@ bool CPTZCtrlStream::Track(int command)
 bool CPTZCtrlStream::TrackEx(int command, int patternNo)
 {
     return act(target(), PtzKind::Dome, [&](Dome& dome) -> Refusal {
-        const bool inRange = patternNo >= 1 && patternNo <= dome.abilities.patternCount;
+        const bool inRange = dome.abilities.firstPattern > 0 && patternNo >= dome.abilities.firstPattern
+                             && patternNo <= dome.abilities.lastPattern;
         dome.received.push_back({command, false, 0, patternNo, Clock::now()});
         switch (static_cast<PtzCommand>(command)) {
         case PtzCommand::StartPatternRecording:

@@ -63,7 +63,9 @@ struct DomeAbilities {
     int maxDwell = 30;
     int minSpeed = 1;
     int maxSpeed = 40;
-    int patternCount = 4;
+    /// The pattern numbers, from the first to the last; a first of 0 means the head has no patterns.
+    int firstPattern = 1;
+    int lastPattern = 4;
     /// Whether patrols are read through the device's HTTP interface rather than one by one.
     bool patrolsOverHttp = false;
     bool regionalExposure = true;

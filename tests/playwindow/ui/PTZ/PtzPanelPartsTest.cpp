@@ -237,6 +237,30 @@ TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
     EXPECT_EQ(stop[0].first, 44);
 }
 
+TEST(PtzPatterns, GoByTheDevicesOwnNumbersAlsoInAnotherPanelOfTheCamera)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.abilities.firstPattern = 3;
+        dome.abilities.lastPattern = 6;
+    });
+    DomePanel panel(site);
+    panel.newCommands();
+    auto& view = panel.child<CPatternTableView>("m_pPatternView");
+    ASSERT_EQ(view.model()->rowCount(), 4);
+    EXPECT_EQ(view.model()->index(0, IndexColumn).data().toString(), "03");
+    view.show();
+    clickButton(view, view.model()->index(2, OperationColumn), OvixGUIToolkit::ItemButton3IconRole);
+    EXPECT_EQ(panel.newCommands(), Commands({{36, 5}}));
+    EXPECT_EQ(panel.dome().runningPattern, 5);
+
+    DomePanel other(site);
+    const auto* shown =
+        qobject_cast<const CPatternTableModel*>(other.child<CPatternTableView>("m_pPatternView").model());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->PlayingRow(), 2);
+}
+
 TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
 {
     test::Site site(domes({"North"}));
