@@ -19,6 +19,7 @@
 #include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -293,6 +294,41 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
         EXPECT_EQ(point.dwell, 15);
     }
     EXPECT_TRUE(panel.child<QWidget>("m_pPatrolView").isVisible());
+}
+
+TEST(PtzPatrols, SaveThePresetThatTheOperatorChoseForAPoint)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.presets[1].name = "Door";
+        dome.presets[2].name = "Yard";
+    });
+    DomePanel panel(site);
+    panel.panel.show();
+    panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
+    panel.waitUntilEnabled();
+    auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+    clickButton(list, list.model()->index(0, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    panel.waitUntilEnabled();
+    panel.child<QAbstractButton>("m_pAddBtn").click();
+    panel.child<QAbstractButton>("m_pAddBtn").click();
+
+    auto& points = panel.child<QAbstractItemView>("m_pPatrolEditView");
+    const QModelIndex second = points.model()->index(1, 0);
+    points.setCurrentIndex(second);
+    points.edit(second);
+    auto* editor = points.findChild<QComboBox*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCurrentIndex(editor->findText("Yard"));
+    points.setCurrentIndex(points.model()->index(0, 0));
+    EXPECT_EQ(second.data().toString(), "Yard");
+
+    panel.child<QAbstractButton>("m_pConfirmBtn").click();
+    panel.waitUntilEnabled();
+    const auto saved = panel.dome().patrols[1];
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].preset, 1);
+    EXPECT_EQ(saved[1].preset, 2);
 }
 
 TEST(PtzPatrols, ARunningPatrolIsStoppedBeforeTheCameraIsSteeredAndLosesItsMark)
