@@ -244,11 +244,11 @@ bool CPTZCtrlStream::Cruise(int command, uint8_t patrol, uint8_t point, uint16_t
         }
         case static_cast<int>(PtzCommand::RunPatrol):
             dome.apply(dome.movement ? dome.movement : int(PtzCommand::Up), true, 0, 0, now);
-            dome.runningPatrol = patrol;
+            dome.runPatrol(patrol, now);
             return kDone;
         case static_cast<int>(PtzCommand::StopPatrol):
             if (dome.runningPatrol == patrol)
-                dome.runningPatrol = 0;
+                dome.stopPatrol(now);
             return kDone;
         default:
             return Bedrock::Error::kInvalidParameter;
@@ -368,7 +368,10 @@ bool CPTZCtrlStream::ResetLens()
 bool CPTZCtrlStream::OneTouchCurise(bool on)
 {
     return act(target(), PtzKind::Dome, [on](Dome& dome) {
-        dome.runningPatrol = on ? 1 : 0;
+        if (on)
+            dome.runPatrol(1, Clock::now());
+        else
+            dome.stopPatrol(Clock::now());
         return kDone;
     });
 }
