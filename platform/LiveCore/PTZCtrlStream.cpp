@@ -559,14 +559,15 @@ bool CPTZCtrlStream::SetPresetName(const QDEV_PRESET_NAME* records, int count)
     return act(target(), PtzKind::Dome, [&](Dome& dome) -> Refusal {
         if (!dome.abilities.presetNames)
             return Bedrock::Error::kNotSupported;
+        // A device that names its presets keeps one where the head looks when its name record is written.
+        const auto now = Clock::now();
         for (int i = 0; i < count; ++i) {
             const QDEV_PRESET_NAME& record = records[i];
             const int number = record.wPresetNum;
-            if (number < 1 || number > dome.abilities.maxPresets)
+            if (!dome.setPreset(number, now))
                 return Bedrock::Error::kInvalidParameter;
             const char* end = std::find(record.byName, record.byName + sizeof record.byName, '\0');
             dome.presets[number].name.assign(record.byName, end);
-            dome.received.push_back({int(PtzCommand::SetPreset), false, 0, number, Clock::now()});
         }
         return kDone;
     });

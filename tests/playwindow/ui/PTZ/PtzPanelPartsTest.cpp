@@ -296,7 +296,7 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
     EXPECT_TRUE(panel.child<QWidget>("m_pPatrolView").isVisible());
 }
 
-TEST(PtzPatrols, SaveThePresetThatTheOperatorChoseForAPoint)
+TEST(PtzPatrols, SaveThePresetsThatTheOperatorChoseAndVisitThemInTurn)
 {
     test::Site site(domes({"North"}));
     site.device("North").features(1)->dome.adjust([](Dome& dome) {
@@ -305,6 +305,12 @@ TEST(PtzPatrols, SaveThePresetThatTheOperatorChoseForAPoint)
     });
     DomePanel panel(site);
     panel.panel.show();
+    // The device names its presets, so writing a name keeps the preset where the head looks.
+    panel.adjust([](Dome& dome) { dome.origin = {10, 0, 1}; });
+    clickButton(panel.presets(), panel.presets().model()->index(0, 2), OvixGUIToolkit::ItemButton2IconRole);
+    panel.adjust([](Dome& dome) { dome.origin = {20, 0, 1}; });
+    clickButton(panel.presets(), panel.presets().model()->index(1, 2), OvixGUIToolkit::ItemButton2IconRole);
+    test::settle();
     panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
     panel.waitUntilEnabled();
     auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
@@ -329,6 +335,13 @@ TEST(PtzPatrols, SaveThePresetThatTheOperatorChoseForAPoint)
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].preset, 1);
     EXPECT_EQ(saved[1].preset, 2);
+
+    // The dome stays at each preset for the usual fifteen seconds.
+    clickButton(list, list.model()->index(0, OperationColumn), OvixGUIToolkit::ItemButton3IconRole);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.dome().runningPatrol == 1; }));
+    const Dome running = panel.dome();
+    EXPECT_EQ(running.positionAt(running.patrolStart + std::chrono::seconds(1)).pan, 10);
+    EXPECT_EQ(running.positionAt(running.patrolStart + std::chrono::seconds(16)).pan, 20);
 }
 
 TEST(PtzPatrols, ARunningPatrolIsStoppedBeforeTheCameraIsSteeredAndLosesItsMark)
