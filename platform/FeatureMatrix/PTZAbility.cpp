@@ -130,8 +130,9 @@ bool PTZAbility::GetPTZAbility(PTZAbility& ability, int& errorCode, int login, i
         ability.patrol.iMinSpeed = dome.minSpeed;
         ability.patrol.iMaxSpeed = dome.maxSpeed;
 
-        ability.pattern.bValid = dome.patternCount > 0;
-        ability.pattern.iPatternCount = dome.patternCount;
+        ability.pattern.bValid = dome.firstPattern > 0 && dome.firstPattern <= dome.lastPattern;
+        ability.pattern.uFirstPatternNo = unsigned(dome.firstPattern);
+        ability.pattern.uLastPatternNo = unsigned(dome.lastPattern);
         ability.stRemoveWiperStatus.bValid = !dome.wiperStatusOptions.empty();
         ability.stRemoveWiperStatus.vecOptions = dome.wiperStatusOptions;
     });

@@ -30,9 +30,11 @@ struct Patrol {
     int iMaxSpeed = 0;
 };
 
+/// The device's patterns are numbered from the first to the last number, both included.
 struct Pattern {
     bool bValid = false;
-    int iPatternCount = 0;
+    unsigned uFirstPatternNo = 0;
+    unsigned uLastPatternNo = 0;
 };
 
 /// Whether the channel's head follows a moving target by itself.

@@ -244,11 +244,11 @@ bool CPTZCtrlStream::Cruise(int command, uint8_t patrol, uint8_t point, uint16_t
         }
         case static_cast<int>(PtzCommand::RunPatrol):
             dome.apply(dome.movement ? dome.movement : int(PtzCommand::Up), true, 0, 0, now);
-            dome.runningPatrol = patrol;
+            dome.runPatrol(patrol, now);
             return kDone;
         case static_cast<int>(PtzCommand::StopPatrol):
             if (dome.runningPatrol == patrol)
-                dome.runningPatrol = 0;
+                dome.stopPatrol(now);
             return kDone;
         default:
             return Bedrock::Error::kInvalidParameter;
@@ -264,7 +264,8 @@ bool CPTZCtrlStream::Track(int command)
 bool CPTZCtrlStream::TrackEx(int command, int patternNo)
 {
     return act(target(), PtzKind::Dome, [&](Dome& dome) -> Refusal {
-        const bool inRange = patternNo >= 1 && patternNo <= dome.abilities.patternCount;
+        const bool inRange = dome.abilities.firstPattern > 0 && patternNo >= dome.abilities.firstPattern
+                             && patternNo <= dome.abilities.lastPattern;
         dome.received.push_back({command, false, 0, patternNo, Clock::now()});
         switch (static_cast<PtzCommand>(command)) {
         case PtzCommand::StartPatternRecording:
@@ -367,7 +368,10 @@ bool CPTZCtrlStream::ResetLens()
 bool CPTZCtrlStream::OneTouchCurise(bool on)
 {
     return act(target(), PtzKind::Dome, [on](Dome& dome) {
-        dome.runningPatrol = on ? 1 : 0;
+        if (on)
+            dome.runPatrol(1, Clock::now());
+        else
+            dome.stopPatrol(Clock::now());
         return kDone;
     });
 }
@@ -555,14 +559,15 @@ bool CPTZCtrlStream::SetPresetName(const QDEV_PRESET_NAME* records, int count)
     return act(target(), PtzKind::Dome, [&](Dome& dome) -> Refusal {
         if (!dome.abilities.presetNames)
             return Bedrock::Error::kNotSupported;
+        // A device that names its presets keeps one where the head looks when its name record is written.
+        const auto now = Clock::now();
         for (int i = 0; i < count; ++i) {
             const QDEV_PRESET_NAME& record = records[i];
             const int number = record.wPresetNum;
-            if (number < 1 || number > dome.abilities.maxPresets)
+            if (!dome.setPreset(number, now))
                 return Bedrock::Error::kInvalidParameter;
             const char* end = std::find(record.byName, record.byName + sizeof record.byName, '\0');
             dome.presets[number].name.assign(record.byName, end);
-            dome.received.push_back({int(PtzCommand::SetPreset), false, 0, number, Clock::now()});
         }
         return kDone;
     });

@@ -57,6 +57,10 @@ double wrapPan(double pan)
 
 DomePosition Dome::positionAt(Clock::time_point time) const
 {
+    if (movement == 0) {
+        if (const std::optional<DomePosition> touring = patrolPositionAt(time))
+            return *touring;
+    }
     if (movement == 0 || time <= movementStart)
         return origin;
     const double seconds = std::chrono::duration<double>(time - movementStart).count();
@@ -150,6 +154,45 @@ bool Dome::goToPreset(int number, Clock::time_point time)
     if (found != presets.end())
         origin = found->second.position;
     return true;
+}
+
+void Dome::runPatrol(int patrol, Clock::time_point time)
+{
+    halt(time);
+    runningPatrol = patrol;
+    patrolStart = time;
+}
+
+void Dome::stopPatrol(Clock::time_point time)
+{
+    origin = positionAt(time);
+    runningPatrol = 0;
+}
+
+std::optional<DomePosition> Dome::patrolPositionAt(Clock::time_point time) const
+{
+    const auto patrol = patrols.find(runningPatrol);
+    if (runningPatrol == 0 || patrol == patrols.end())
+        return std::nullopt;
+    std::vector<std::pair<DomePosition, double>> stops;
+    double round = 0;
+    for (const DomePatrolPoint& point : patrol->second) {
+        const auto preset = presets.find(point.preset);
+        if (preset == presets.end())
+            continue;
+        const double dwell = std::max(point.dwell, 1);
+        stops.emplace_back(preset->second.position, dwell);
+        round += dwell;
+    }
+    if (stops.empty())
+        return std::nullopt;
+    double elapsed = std::fmod(std::max(0.0, std::chrono::duration<double>(time - patrolStart).count()), round);
+    for (const auto& [position, dwell] : stops) {
+        if (elapsed < dwell)
+            return position;
+        elapsed -= dwell;
+    }
+    return stops.back().first;
 }
 
 bool Dome::setPreset(int number, Clock::time_point time)

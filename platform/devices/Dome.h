@@ -63,7 +63,9 @@ struct DomeAbilities {
     int maxDwell = 30;
     int minSpeed = 1;
     int maxSpeed = 40;
-    int patternCount = 4;
+    /// The pattern numbers, from the first to the last; a first of 0 means the head has no patterns.
+    int firstPattern = 1;
+    int lastPattern = 4;
     /// Whether patrols are read through the device's HTTP interface rather than one by one.
     bool patrolsOverHttp = false;
     bool regionalExposure = true;
@@ -137,6 +139,7 @@ struct Dome {
     std::map<int, std::vector<DomePatrolPoint>> patrols;
     std::set<int> patterns;
     int runningPatrol = 0;
+    Clock::time_point patrolStart;
     int recordingPattern = 0;
     int runningPattern = 0;
 
@@ -173,6 +176,11 @@ struct Dome {
     bool apply(int command, bool stop, int speed, int value, Clock::time_point time);
     /// Moves to a stored preset; false when there is none of that number.
     bool goToPreset(int number, Clock::time_point time);
+    /// From now on the head visits the patrol's points in turn, staying at each for its dwell time, and begins
+    /// again after the last; points without a stored preset are passed over.
+    void runPatrol(int patrol, Clock::time_point time);
+    /// The head stays where the patrol has brought it.
+    void stopPatrol(Clock::time_point time);
     /// Stores the present position under that number.
     bool setPreset(int number, Clock::time_point time);
     bool clearPreset(int number);
@@ -186,6 +194,8 @@ struct Dome {
     std::vector<DomeCommand> commands() const { return received; }
 
 private:
+    /// Where the running patrol has brought the head; nothing while no point of it can be visited.
+    std::optional<DomePosition> patrolPositionAt(Clock::time_point time) const;
     void record(int command, bool stop, int speed, int value, Clock::time_point time);
     void halt(Clock::time_point time);
 };

@@ -58,10 +58,12 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
     }
     if (combo->currentIndex() < 0)
         return;
-    model->setData(index, combo->currentText(), Qt::DisplayRole);
+    // Read both first: the view puts the model's data back into an open editor as soon as the text changes.
+    const QString text = combo->currentText();
     const QVariant value = combo->currentData();
     if (value.isValid())
         model->setData(index, value, OptionValueRole);
+    model->setData(index, text, Qt::DisplayRole);
 }
 
 } // namespace OvixGUIToolkit

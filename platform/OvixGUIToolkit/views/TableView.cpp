@@ -76,8 +76,9 @@ CTableView::CTableView(QWidget* parent) : QTableView(parent)
     setShowGrid(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    // Columns keep the widths that their headers give.
+    // Columns keep the widths that their headers give, so a header's text must not grow bold with the selection.
     horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { emit SignalClicked(index, roleOfClick(index)); });
 }

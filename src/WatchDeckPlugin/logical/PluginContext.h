@@ -21,6 +21,9 @@ namespace WatchDeckPlugin {
 /// Written on the GUI thread, and only while the pool is stopped; the host may replace the callback at any time.
 class CPluginContext : public Bedrock::CSingleton<CPluginContext> {
 public:
+    /// The client type that neither counts previews nor reports them.
+    static constexpr unsigned int kClientWithoutUsageEvents = 1;
+
     unsigned int GetClientType() const { return m_clientType; }
     void SetClientType(unsigned int type) { m_clientType = type; }
 

@@ -16,6 +16,7 @@
 #include "Page/PageFisheyeStates.h"
 #include "Page/PageOverlay.h"
 #include "Page/PlayAreaScreen.h"
+#include "Page/PreviewStatistics.h"
 #include "Page/SpeakerPanels.h"
 #include "Tree/TreeSelection.h"
 #include "Views/ForceDeleteCustomViewDlg.h"
@@ -90,6 +91,13 @@ ovixzentor::ICamera* firstListedCamera(const QAbstractItemModel& tree, const CMa
     return nullptr;
 }
 
+std::unique_ptr<CPreviewStatistics> makePreviewStatistics(const CMWController& area)
+{
+    if (CPluginContext::Instance()->GetClientType() == CPluginContext::kClientWithoutUsageEvents)
+        return nullptr;
+    return std::make_unique<CPreviewStatistics>(area);
+}
+
 } // namespace
 
 // In the order of construction: a part may use those above it until its own end.
@@ -135,6 +143,7 @@ struct CMainViewMulit::Parts {
                         ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnDown}};
     CCycleEditorPage cycleEditor{page, *ui.m_pStackedWidget};
     CPageFisheyeStates fisheyeStates{context};
+    const std::unique_ptr<CPreviewStatistics> previewStatistics = makePreviewStatistics(area);
 };
 
 CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)

@@ -64,6 +64,30 @@ TEST(Dome, APresetReturnsToWhereItWasSetAndReservedNumbersCannotBeSet)
     EXPECT_FALSE(dome.setPreset(2, start));
 }
 
+TEST(Dome, APatrolVisitsItsPresetsInTurnForTheirDwellTimesUntilItIsStopped)
+{
+    const auto start = Dome::Clock::now();
+    Dome dome;
+    dome.presets[1].position = {10, 0, 1};
+    dome.presets[2].position = {20, 5, 2};
+    // Point 2 names a preset that was never set, so the head passes it over.
+    dome.patrols[3] = {{1, 2, 30}, {9, 4, 30}, {2, 3, 30}};
+    dome.runPatrol(3, start);
+    EXPECT_EQ(dome.positionAt(start + 1s).pan, 10);
+    EXPECT_EQ(dome.positionAt(start + 3s), (DomePosition{20, 5, 2}));
+    EXPECT_EQ(dome.positionAt(start + 6s).pan, 10) << "the second round begins after five seconds";
+
+    dome.stopPatrol(start + 8s);
+    EXPECT_EQ(dome.runningPatrol, 0);
+    EXPECT_EQ(dome.positionAt(start + 20s), (DomePosition{20, 5, 2}));
+
+    // Steering takes the head out of its patrol, from where the patrol had brought it.
+    dome.runPatrol(3, start + 20s);
+    ASSERT_TRUE(dome.apply(kRight, false, 1, 0, start + 20s));
+    EXPECT_EQ(dome.runningPatrol, 0);
+    EXPECT_NEAR(dome.positionAt(start + 21s).pan, 16, 1e-6);
+}
+
 TEST(DomeScene, PanningShiftsThePictureByTheDegreesTurned)
 {
     ChannelSpec channel;

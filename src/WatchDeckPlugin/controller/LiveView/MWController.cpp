@@ -36,7 +36,6 @@ namespace Stream = ovixzentor::Stream;
 namespace {
 
 constexpr SplitTypeData::SplitType kDefaultSplit = SplitTypeData::Split4;
-constexpr unsigned kClientWithoutUsageEvents = 1;
 
 // What a cloud camera is asked for in a large window, by the stream type that it is set to.
 constexpr std::pair<int, int> kCloudStreams[] = {
@@ -76,7 +75,7 @@ void tellHostOfSelection(int pageType, int windowIndex)
 
 void OnUploadPrevieErrorCode(int firstCode, int secondCode)
 {
-    if (CPluginContext::Instance()->GetClientType() == kClientWithoutUsageEvents)
+    if (CPluginContext::Instance()->GetClientType() == CPluginContext::kClientWithoutUsageEvents)
         return;
 
     const auto* uploader = utilkitlib::CEventUploadMgr::Instance();

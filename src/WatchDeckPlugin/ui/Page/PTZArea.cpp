@@ -78,6 +78,10 @@ CPTZArea::~CPTZArea()
 void CPTZArea::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)
 {
     m_pPtzMgr->SetPlayWindows(windows.toVector());
+    // The page selects its first window before the panel follows the windows, and that window announces itself
+    // only when it is selected anew.
+    if (!m_pPtzMgr->CurrentPlayWindow())
+        m_pPtzMgr->SelectPlayWindow(m_context.area.GetSelectedPlayWindow());
 }
 
 void CPTZArea::ForgetCamera(const ovixzentor::ICamera* camera)

@@ -1,6 +1,7 @@
 // What the on-screen PTZ controller paints over the picture, and the thermometry rules that it keeps for it.
 #include "OnScreenPtzController.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,6 +17,10 @@ constexpr int kLabelHeight = 30;
 constexpr int kPlayerLabelWidth = 50;
 constexpr int kPlayerLabelHeight = 17;
 constexpr int kLabelFontHeight = 20;
+constexpr int kLabelFontWidth = 10; // the average width of a character
+// What a font's stretch may be, in hundredths of its own width.
+constexpr int kLeastStretch = 1;
+constexpr int kMostStretch = 4000;
 const QColor kLabelColour(0, 255, 0);
 
 constexpr uint32_t kRuleColour = 0x000000FF; // RGB(255, 0, 0)
@@ -23,6 +28,17 @@ constexpr uint32_t kRuleColour = 0x000000FF; // RGB(255, 0, 0)
 bool isNoPoint(const QKIT_POINT& point)
 {
     return std::fabs(point.fX) <= kNoCoordinate && std::fabs(point.fY) <= kNoCoordinate;
+}
+
+// The label's font is as narrow as its width asks, whatever the family's own proportions.
+QFont LabelFont(QFont font)
+{
+    font.setPixelSize(kLabelFontHeight);
+    font.setStretch(QFont::Unstretched);
+    const int natural = QFontMetrics(font).averageCharWidth();
+    if (natural > 0)
+        font.setStretch(qBound(kLeastStretch, qRound(100.0 * kLabelFontWidth / natural), kMostStretch));
+    return font;
 }
 
 } // namespace
@@ -347,9 +363,7 @@ void COnScreenPtzController::drawRule(QPainter& painter, const RuleLabel& rule, 
 
 void COnScreenPtzController::DrawLabel(QPainter& painter, const QRect& box, const QString& text) const
 {
-    QFont font = painter.font();
-    font.setPixelSize(kLabelFontHeight);
-    painter.setFont(font);
+    painter.setFont(LabelFont(painter.font()));
     painter.setPen(kLabelColour);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);

@@ -49,7 +49,8 @@ void CPatternTableModel::ResetPatterns(const FeatureMatrix::Pattern& capability)
     OnRemoveAllRows();
     if (!capability.bValid)
         return;
-    for (int number = 1; number <= capability.iPatternCount; ++number)
+    // Counted in 64 bits, so that a range that ends at the largest number still ends.
+    for (uint64_t number = capability.uFirstPatternNo; number <= capability.uLastPatternNo; ++number)
         AddPatternRow(unsigned(number));
 }
 

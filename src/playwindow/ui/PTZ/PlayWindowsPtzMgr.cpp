@@ -88,13 +88,17 @@ void CPlayWindowsPtzMgr::ClearPlayWindows()
     refresh(nullptr);
 }
 
-void CPlayWindowsPtzMgr::OnUpdateActiveState()
+void CPlayWindowsPtzMgr::SelectPlayWindow(CStreamPlayWindow* window)
 {
-    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
     if (!window || !m_vecPlayWindows.contains(window))
         return;
     refresh(window);
     m_pCurPlayWindow = window;
+}
+
+void CPlayWindowsPtzMgr::OnUpdateActiveState()
+{
+    SelectPlayWindow(qobject_cast<CStreamPlayWindow*>(sender()));
 }
 
 void CPlayWindowsPtzMgr::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)

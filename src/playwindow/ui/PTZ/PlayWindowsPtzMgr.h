@@ -27,6 +27,11 @@ public:
     void SetPlayWindows(const QVector<CStreamPlayWindow*>& windows);
     void ClearPlayWindows();
 
+    /// Points the panel at this window of the list; a window selects itself so, and the page tells of one that was
+    /// selected before the manager listened to it.
+    void SelectPlayWindow(CStreamPlayWindow* window);
+    CStreamPlayWindow* CurrentPlayWindow() const { return m_pCurPlayWindow; }
+
     void OnUpdateActiveState();
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
 

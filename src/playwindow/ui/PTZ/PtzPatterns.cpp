@@ -39,7 +39,7 @@ CPtzPatterns::CPtzPatterns(CPTZControlWnd& panel, CPatternTableView& view)
 void CPtzPatterns::OnAbilitiesChanged()
 {
     resetRows();
-    markRunningPattern();
+    MarkRunningPattern();
 }
 
 void CPtzPatterns::OnExpandedChanged(bool expanded)
@@ -50,7 +50,7 @@ void CPtzPatterns::OnExpandedChanged(bool expanded)
 
 void CPtzPatterns::OnRunStatesChanged()
 {
-    markRunningPattern();
+    MarkRunningPattern();
 }
 
 void CPtzPatterns::OnSetTablesDefault()
@@ -162,13 +162,19 @@ void CPtzPatterns::resetRows()
 }
 
 // The camera's shared run state tells which pattern plays, also when another panel started it.
-void CPtzPatterns::markRunningPattern()
+void CPtzPatterns::MarkRunningPattern()
 {
     ovixzentor::ICamera* camera = Panel().Camera();
     ovixzentor::IPTZInfo* info = camera ? camera->getPTZInfo() : nullptr;
     if (!info || !Panel().Control().IsPatternRunning())
         return;
+    // The rows hold the device's own numbers, which need not begin at 1.
     const int number = info->getRunningPatternNo();
-    if (number >= 1 && number <= m_pPatternModel->rowCount())
-        m_pPatternModel->SetPatternRunning(m_pPatternModel->index(number - 1, OperationColumn), true);
+    for (int row = 0; number >= 1 && row < m_pPatternModel->rowCount(); ++row) {
+        const QModelIndex operation = m_pPatternModel->index(row, OperationColumn);
+        if (operation.data(PatternNoRole).toInt() == number) {
+            m_pPatternModel->SetPatternRunning(operation, true);
+            return;
+        }
+    }
 }

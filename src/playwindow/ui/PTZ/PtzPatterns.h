@@ -37,7 +37,7 @@ private:
     int workablePattern(const QModelIndex& index) const;
     bool confirmDelete();
     void resetRows();
-    void markRunningPattern();
+    void MarkRunningPattern();
 
     OvixPlayWindow::CPatternTableModel* m_pPatternModel;
 };

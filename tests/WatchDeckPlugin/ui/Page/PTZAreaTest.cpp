@@ -132,6 +132,19 @@ TEST_F(PagePTZ, ThePanelFollowsTheSelectedWindowAndItsRight)
     EXPECT_THAT(received(), testing::IsEmpty());
 }
 
+// The page selects its first window at its start, before the panel follows the windows.
+TEST_F(PagePTZ, ThePanelFollowsTheWindowThatThePageSelectedAtItsStart)
+{
+    ASSERT_EQ(area().GetSelectedPlayWindow(), window(0));
+    const CStreamPlayWindow& mast = play("Mast", 0);
+    ASSERT_TRUE(test::waitUntil([&] { return mast.IsLiveViewing(); }));
+    EXPECT_EQ(panel().Camera(), &site.camera("Mast"));
+    EXPECT_TRUE(panel().MayControlCamera());
+    EXPECT_TRUE(panel().PtzControl(CPTZControlWnd::Right, false, 0, 4, false, std::string()));
+    EXPECT_TRUE(test::waitUntil([&] { return received() == std::vector<std::string>{"24+4"}; }))
+        << testing::PrintToString(received());
+}
+
 // The on-video mode that a window keeps shows on the panel's buttons whenever that window is selected again.
 TEST_F(PagePTZ, ThePanelsModeButtonsShowTheModeOfTheSelectedWindow)
 {

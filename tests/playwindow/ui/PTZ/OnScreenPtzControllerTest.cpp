@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -337,6 +338,47 @@ TEST_F(ThermometryRules, ArePaintedWithTheirLabelsWhileManualThermometryIsOn)
     EXPECT_TRUE(hasColour(paint({rule(1, QKIT_MANUAL_THERMOMETRY::PointRule, {{0.95F, 0.5F}})}), qRgb(0, 255, 0)));
     EXPECT_FALSE(
         hasColour(paint({rule(1, QKIT_MANUAL_THERMOMETRY::LineRule, {{0.1F, 0.1F}, {0.5F, 0.5F}})}), qRgb(0, 255, 0)));
+}
+
+// How far across the picture the label's green reaches.
+int greenWidth(const QImage& image)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(0, 255, 0)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+TEST_F(ThermometryRules, LabelsAreTenPixelsACharacterWhateverThePaintersFont)
+{
+    controller.SetDrawByPlayer(false);
+    controller.SetMode(Controller::ManualThermometry, true, false);
+    // "-88.8°C": seven characters, all of one width in a fixed-pitch family.
+    controller.SetManualThermometryData({rule(1, QKIT_MANUAL_THERMOMETRY::PointRule, {{0.2F, 0.5F}}, -88.8F)});
+    const auto labelWidth = [&](int stretch) {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QFont font("DejaVu Sans Mono");
+        font.setStretch(stretch);
+        painter.setFont(font);
+        controller.DrawOverlay(painter);
+        painter.end();
+        return greenWidth(image);
+    };
+    const int plain = labelWidth(QFont::Unstretched);
+    // Seventy pixels of advance, less the bearings of the outer two characters; the family alone would give 84.
+    EXPECT_GE(plain, 55);
+    EXPECT_LE(plain, 71);
+    EXPECT_NEAR(labelWidth(QFont::UltraExpanded), plain, 2);
+    EXPECT_NEAR(labelWidth(QFont::Condensed), plain, 2);
 }
 
 // The player paints on a thread of its own while the operator works on the GUI thread.

@@ -19,6 +19,7 @@
 #include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -237,6 +238,30 @@ TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
     EXPECT_EQ(stop[0].first, 44);
 }
 
+TEST(PtzPatterns, GoByTheDevicesOwnNumbersAlsoInAnotherPanelOfTheCamera)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.abilities.firstPattern = 3;
+        dome.abilities.lastPattern = 6;
+    });
+    DomePanel panel(site);
+    panel.newCommands();
+    auto& view = panel.child<CPatternTableView>("m_pPatternView");
+    ASSERT_EQ(view.model()->rowCount(), 4);
+    EXPECT_EQ(view.model()->index(0, IndexColumn).data().toString(), "03");
+    view.show();
+    clickButton(view, view.model()->index(2, OperationColumn), OvixGUIToolkit::ItemButton3IconRole);
+    EXPECT_EQ(panel.newCommands(), Commands({{36, 5}}));
+    EXPECT_EQ(panel.dome().runningPattern, 5);
+
+    DomePanel other(site);
+    const auto* shown =
+        qobject_cast<const CPatternTableModel*>(other.child<CPatternTableView>("m_pPatternView").model());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->PlayingRow(), 2);
+}
+
 TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
 {
     test::Site site(domes({"North"}));
@@ -269,6 +294,54 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
         EXPECT_EQ(point.dwell, 15);
     }
     EXPECT_TRUE(panel.child<QWidget>("m_pPatrolView").isVisible());
+}
+
+TEST(PtzPatrols, SaveThePresetsThatTheOperatorChoseAndVisitThemInTurn)
+{
+    test::Site site(domes({"North"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) {
+        dome.presets[1].name = "Door";
+        dome.presets[2].name = "Yard";
+    });
+    DomePanel panel(site);
+    panel.panel.show();
+    // The device names its presets, so writing a name keeps the preset where the head looks.
+    panel.adjust([](Dome& dome) { dome.origin = {10, 0, 1}; });
+    clickButton(panel.presets(), panel.presets().model()->index(0, 2), OvixGUIToolkit::ItemButton2IconRole);
+    panel.adjust([](Dome& dome) { dome.origin = {20, 0, 1}; });
+    clickButton(panel.presets(), panel.presets().model()->index(1, 2), OvixGUIToolkit::ItemButton2IconRole);
+    test::settle();
+    panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
+    panel.waitUntilEnabled();
+    auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+    clickButton(list, list.model()->index(0, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    panel.waitUntilEnabled();
+    panel.child<QAbstractButton>("m_pAddBtn").click();
+    panel.child<QAbstractButton>("m_pAddBtn").click();
+
+    auto& points = panel.child<QAbstractItemView>("m_pPatrolEditView");
+    const QModelIndex second = points.model()->index(1, 0);
+    points.setCurrentIndex(second);
+    points.edit(second);
+    auto* editor = points.findChild<QComboBox*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCurrentIndex(editor->findText("Yard"));
+    points.setCurrentIndex(points.model()->index(0, 0));
+    EXPECT_EQ(second.data().toString(), "Yard");
+
+    panel.child<QAbstractButton>("m_pConfirmBtn").click();
+    panel.waitUntilEnabled();
+    const auto saved = panel.dome().patrols[1];
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].preset, 1);
+    EXPECT_EQ(saved[1].preset, 2);
+
+    // The dome stays at each preset for the usual fifteen seconds.
+    clickButton(list, list.model()->index(0, OperationColumn), OvixGUIToolkit::ItemButton3IconRole);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.dome().runningPatrol == 1; }));
+    const Dome running = panel.dome();
+    EXPECT_EQ(running.positionAt(running.patrolStart + std::chrono::seconds(1)).pan, 10);
+    EXPECT_EQ(running.positionAt(running.patrolStart + std::chrono::seconds(16)).pan, 20);
 }
 
 TEST(PtzPatrols, ARunningPatrolIsStoppedBeforeTheCameraIsSteeredAndLosesItsMark)

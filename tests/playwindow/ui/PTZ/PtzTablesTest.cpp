@@ -16,11 +16,12 @@ using OvixGUIToolkit::CTreeViewWithRightPixmapDelegate;
 
 namespace {
 
-FeatureMatrix::Pattern patterns(int count)
+FeatureMatrix::Pattern patterns(unsigned first, unsigned last)
 {
     FeatureMatrix::Pattern capability;
     capability.bValid = true;
-    capability.iPatternCount = count;
+    capability.uFirstPatternNo = first;
+    capability.uLastPatternNo = last;
     return capability;
 }
 
@@ -69,22 +70,48 @@ using PatrolList = ShownList<CPatrolTableView, CPatrolTableModel>;
 TEST(PatternTable, ListsEveryNumberOfTheCapabilityAndNothingWithoutSupport)
 {
     CPatternTableModel model;
-    model.ResetPatterns(patterns(4));
+    model.ResetPatterns(patterns(1, 4));
     ASSERT_EQ(model.rowCount(), 4);
     EXPECT_EQ(model.index(0, IndexColumn).data().toString(), "01");
     EXPECT_EQ(model.index(3, NameColumn).data().toString(), "Pattern4");
     EXPECT_EQ(model.index(2, OperationColumn).data(PatternNoRole).toUInt(), 3u);
 
-    FeatureMatrix::Pattern unsupported = patterns(4);
+    FeatureMatrix::Pattern unsupported = patterns(1, 4);
     unsupported.bValid = false;
     model.ResetPatterns(unsupported);
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST(PatternTable, ListsTheDevicesRangeFromItsFirstToItsLastNumber)
+{
+    struct Case {
+        unsigned first, last;
+        std::vector<unsigned> numbers;
+    };
+    const Case cases[] = {
+        {3, 5, {3, 4, 5}},
+        {7, 7, {7}},
+        {5, 4, {}},
+        {0xFFFFFFFEu, 0xFFFFFFFFu, {0xFFFFFFFEu, 0xFFFFFFFFu}},
+    };
+    for (const Case& each : cases) {
+        CPatternTableModel model;
+        model.ResetPatterns(patterns(each.first, each.last));
+        std::vector<unsigned> numbers;
+        for (int row = 0; row < model.rowCount(); ++row)
+            numbers.push_back(model.index(row, OperationColumn).data(PatternNoRole).toUInt());
+        EXPECT_EQ(numbers, each.numbers) << each.first << ".." << each.last;
+    }
+    CPatternTableModel model;
+    model.ResetPatterns(patterns(3, 5));
+    EXPECT_EQ(model.index(0, IndexColumn).data().toString(), "03");
+    EXPECT_EQ(model.index(2, NameColumn).data().toString(), "Pattern5");
+}
+
 TEST(PatternTable, ARecordingRowRefusesPlayAndClearButStopsItsRecording)
 {
     PatternList list;
-    list.model.ResetPatterns(patterns(3));
+    list.model.ResetPatterns(patterns(1, 3));
     QSignalSpy played(&list.view, &CPatternTableView::signalPlayControl);
     QSignalSpy recorded(&list.view, &CPatternTableView::signalRecordControl);
     QSignalSpy deleted(&list.view, &CPatternTableView::signalDeleteControl);
@@ -113,7 +140,7 @@ TEST(PatternTable, ARecordingRowRefusesPlayAndClearButStopsItsRecording)
 TEST(PatternTable, PlayingMarksOneRowRedAndAskedAgainStopsIt)
 {
     PatternList list;
-    list.model.ResetPatterns(patterns(3));
+    list.model.ResetPatterns(patterns(1, 3));
     list.model.SetPatternRecording(list.model.index(0, OperationColumn), true);
     list.model.SetPatternRunning(list.model.index(2, OperationColumn), true);
 
@@ -130,7 +157,7 @@ TEST(PatternTable, PlayingMarksOneRowRedAndAskedAgainStopsIt)
     ASSERT_EQ(played.size(), 1);
     EXPECT_FALSE(played.front().at(1).toBool());
 
-    list.model.ResetPatterns(patterns(3));
+    list.model.ResetPatterns(patterns(1, 3));
     EXPECT_EQ(list.model.PlayingRow(), -1);
     EXPECT_EQ(list.model.RecordingRow(), -1);
     EXPECT_FALSE(list.model.index(0, OperationColumn).data(RecordingRole).toBool());
@@ -189,7 +216,7 @@ TEST(PatrolTable, TheRunningPatrolIsRedAndItsButtonStopsIt)
 TEST(PtzLists, GiveTheFixedWidthToTheirOwnColumns)
 {
     PatternList patternList;
-    patternList.model.ResetPatterns(patterns(2));
+    patternList.model.ResetPatterns(patterns(1, 2));
     PatrolList patrolList;
     patrolList.model.ResetPatrols(2);
     patternList.view.resize(344, 300);
