@@ -97,6 +97,9 @@ protected:
         return other;
     }
 
+    /// Where the fixture's windows find their cameras.
+    CLiveViewControllerPlugin* cameraSource() { return this; }
+
     void send(QEvent&& event) { QApplication::sendEvent(&window, &event); }
     QAction* action(Menu::LiveViewActionType type) { return window.GetLiveViewMenuMgr()->GetAction(type); }
 

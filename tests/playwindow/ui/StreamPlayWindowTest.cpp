@@ -8,7 +8,9 @@
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
@@ -19,6 +21,17 @@ using ovixzentor::IVideoSystemConfig;
 QString textOf(ErrorCode error)
 {
     return ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(error);
+}
+
+// A plain background has a colour or two; a camera's picture has many.
+bool showsAPicture(QWidget& widget)
+{
+    const QImage shot = widget.grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7)
+            colours.insert(shot.pixel(x, y));
+    return colours.size() > 16;
 }
 
 class PlayWindow : public PlayWindowFixture {
@@ -391,6 +404,41 @@ TEST_F(PlayWindow, OnlyAControlDoubleClickOnAZeroChannelAsksForItsZoom)
     play("Dock");
     EXPECT_EQ(doubleClick(Qt::NoModifier), QVariantList({20, 30, false}));
     EXPECT_EQ(doubleClick(Qt::ControlModifier), QVariantList({20, 30, true}));
+}
+
+// The page covers its play area with the cycle editor while the operator may still start cameras from the tree.
+TEST_F(PlayWindow, AWindowStartedWhileItsPageIsCoveredShowsEveryPictureOnceItCanBeSeen)
+{
+    QStackedWidget pages(&page);
+    pages.setGeometry(0, 0, 800, 600);
+    QWidget grid;
+    QWidget editor;
+    pages.addWidget(&grid);
+    pages.addWidget(&editor);
+    CStreamPlayWindow covered(liveViewActions, noPlaybackActions, cameraSource(), nullptr, &grid, true, 0);
+    QObject::connect(&covered, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                     [this](const OvixPlayWindow::CLiveViewEvent& event) { states << event.GetState(); });
+    covered.setGeometry(0, 0, 402, 300);
+    pages.show();
+    test::settle();
+    QWidget& video = *covered.findChild<QWidget*>("m_pLiveViewWindow");
+    ASSERT_FALSE(showsAPicture(video));
+
+    pages.setCurrentWidget(&editor);
+    test::settle();
+    playOn(covered, guid("Gate"));
+    test::settle();
+    EXPECT_FALSE(video.isVisible());
+    pages.setCurrentWidget(&grid);
+    EXPECT_TRUE(test::waitUntil([&] { return showsAPicture(video); }));
+
+    // Once the window has shown a picture, the next camera must not depend on what the first one left behind.
+    playOn(covered, guid("Dock"));
+    EXPECT_TRUE(test::waitUntil([&] { return showsAPicture(video); }));
+    pages.setCurrentWidget(&editor);
+    playOn(covered, guid("Gate"));
+    pages.setCurrentWidget(&grid);
+    EXPECT_TRUE(test::waitUntil([&] { return showsAPicture(video); }));
 }
 
 } // namespace
