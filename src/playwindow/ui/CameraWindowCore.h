@@ -22,6 +22,7 @@ class CLiveViewControllerPlugin;
 class CLiveViewMenuMgr;
 class CInstantPlaybackPresenter;
 class CLiveViewPresenter;
+class CPanoramicView;
 class CPictureMarks;
 class CPlayWindowDrag;
 class CPlayWindowSurface;
@@ -59,6 +60,7 @@ public:
     CPointerRouter& Pointer() const;
     CPlayWindowToolBarDock& ToolBarDock() const;
     CWindowPtz& Ptz() const;
+    CPanoramicView& Panoramic() const;
     CWindowThermometry& Thermometry() const;
     CFisheyeExpansion& Fisheye() const;
     CAudioOnlyPresenter& AudioOnly() const;

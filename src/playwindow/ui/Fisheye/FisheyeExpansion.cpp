@@ -117,11 +117,9 @@ void CFisheyeExpansion::SetPtzControlWnd(CPTZControlWnd* panel)
 
 QString CFisheyeExpansion::CapturePrefix(const std::string& localName, const std::string& name)
 {
-    // A name may hold a path separator, which would lead the file out of the snapshot folder.
-    QString prefix = QString::fromStdString(localName + "_" + name);
-    prefix.replace('/', '_');
-    prefix.replace('\\', '_');
-    return prefix;
+    // A name may hold a path separator, which would lead the file out of the snapshot folder, or a character that
+    // no file name may hold.
+    return QString::fromStdString(Bedrock::StringUtil::StringReplaceInvalidChar(localName + "_" + name));
 }
 
 QString CFisheyeExpansion::CruiseModesText()
