@@ -161,7 +161,7 @@ void CFisheyeExpansion::onShowFisheye()
     ovixzentor::ICamera& camera = *m_controller.GetPreviewCamera();
     create(m_controller.GetPreview().GetPlayPort(), camera);
     if (!m_pModeFrame)
-        createModeFrame(camera);
+        createModeFrame();
     m_window.setContextMenuPolicy(Qt::NoContextMenu);
     m_window.installEventFilter(m_pDewarpPane);
 }
@@ -195,7 +195,7 @@ void CFisheyeExpansion::create(int port, ovixzentor::ICamera& camera)
                                this, &CFisheyeExpansion::onFisheyeModeBtnClicked);
 }
 
-void CFisheyeExpansion::createModeFrame(ovixzentor::ICamera& camera)
+void CFisheyeExpansion::createModeFrame()
 {
     dewarppane::DewarpPane* pane = m_pDewarpPane;
     auto* frame = new dewarppane::FishEyeModeFrame(kLayoutFile, pane, pane->getAllWnd(), &m_window);
@@ -213,10 +213,18 @@ void CFisheyeExpansion::createModeFrame(ovixzentor::ICamera& camera)
             &CFisheyeExpansion::onFishRestorePTZ);
 
     dewarppane::FisheyeStateInfo state;
-    state.windowNo = m_windowNumber;
-    state.cameraGuid = camera.getGUID();
-    emit signalGetFisheyeInfo(state);
+    RequestFisheyeInfo(state);
     frame->setFisheyeState(state);
+}
+
+void CFisheyeExpansion::RequestFisheyeInfo(dewarppane::FisheyeStateInfo& state)
+{
+    const ovixzentor::ICamera* camera = m_controller.IsPreviewing() ? m_controller.GetPreviewCamera() : nullptr;
+    if (!camera)
+        return;
+    state.windowNo = m_windowNumber;
+    state.cameraGuid = camera->getGUID();
+    emit signalGetFisheyeInfo(state);
 }
 
 void CFisheyeExpansion::SaveFisheyeInfo()

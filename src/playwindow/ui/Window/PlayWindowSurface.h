@@ -54,6 +54,8 @@ public:
     void HideTopRow();
 
     void OnPointerEntered(bool playing);
+    /// Lays the title out between the window's left edge and the state bar.
+    void onResizeTitle();
     void OnPointerLeft();
     void OnPlayStarted();
     void OnPlayStopped();
@@ -68,7 +70,6 @@ private:
     bool isPlayButtonShown() const;
     void SetCloseButtonVisible(bool visible);
     void AdjustVideoLayout();
-    void onResizeTitle();
     void centrePlayButton();
 
     QWidget& m_window;

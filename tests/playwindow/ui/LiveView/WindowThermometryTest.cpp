@@ -34,13 +34,22 @@ TEST(ThermometryRuleHit, APointIsASquareALineABandAlongItAndAnAreaItsOutline)
         QPoint at;
         bool hit;
     } cases[] = {
-        {point, {54, 46}, true},     {point, {57, 50}, false},
+        {point, {54, 46}, true},
+        {point, {57, 50}, false},
         // The middle of a line is as wide as its ends.
-        {level, {60, 104}, true},    {level, {60, 96}, true},     {level, {60, 107}, false},
-        {level, {12, 103}, true},    {level, {115, 100}, false},
-        {slanting, {50, 50}, true},  {slanting, {53, 47}, true},  {slanting, {56, 44}, false},
-        {upright, {43, 100}, true},  {upright, {36, 100}, true},  {upright, {47, 100}, false},
-        {area, {30, 20}, true},      {area, {30, 45}, false},
+        {level, {60, 104}, true},
+        {level, {60, 96}, true},
+        {level, {60, 107}, false},
+        {level, {12, 103}, true},
+        {level, {115, 100}, false},
+        {slanting, {50, 50}, true},
+        {slanting, {53, 47}, true},
+        {slanting, {56, 44}, false},
+        {upright, {43, 100}, true},
+        {upright, {36, 100}, true},
+        {upright, {47, 100}, false},
+        {area, {30, 20}, true},
+        {area, {30, 45}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CWindowThermometry::RuleHit(c.rule, c.at), c.hit) << c.at.x() << "," << c.at.y();

@@ -1,0 +1,97 @@
+#include "TaskPlayWindowFixture.h"
+
+#include <playwindow/ui/LiveView/LiveViewWndTitle.h>
+
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+using Window = CStreamPlayWindowWithTask;
+
+class TaskWindowInput : public TaskPlayWindowFixture {
+protected:
+    /// The drag data's properties of a drag that a press and a move start, or nothing; the drag is cancelled at
+    /// once.
+    QVariantMap dragged(int distance)
+    {
+        QVariantMap properties;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            if (const QDrag* drag = window->findChild<QDrag*>()) {
+                for (const QByteArray& name : drag->mimeData()->dynamicPropertyNames())
+                    properties[name] = drag->mimeData()->property(name);
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &escape);
+            }
+        });
+        const QPoint press(50, 50);
+        send(QMouseEvent(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        send(QMouseEvent(QEvent::MouseMove, press + QPoint(distance, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+        send(QMouseEvent(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        test::settle();
+        return properties;
+    }
+};
+
+TEST_F(TaskWindowInput, ADragCarriesTheWindowsIndexUnderTheTaskWindowsOwnName)
+{
+    window->SetWndIndex(6);
+    QSignalSpy selected(window.get(), &Window::SignalPlayWindowSelected);
+    EXPECT_THAT(dragged(QApplication::startDragDistance()), testing::IsEmpty()) << "nothing shows";
+    EXPECT_EQ(selected.count(), 1) << "a press selects the window";
+
+    playTask();
+    EXPECT_THAT(dragged(QApplication::startDragDistance() - 1), testing::IsEmpty());
+    EXPECT_EQ(dragged(QApplication::startDragDistance()), (QVariantMap{{"CStreamPlayWindowWithTaskDragFrom", 6}}));
+}
+
+TEST_F(TaskWindowInput, OnlyTaskWindowsOfTheSameDragGroupAreAcceptedAsSources)
+{
+    const std::unique_ptr<Window> neighbour = make(false);
+    QObject tree;
+    EXPECT_TRUE(window->IsDragSourceAccepted(neighbour.get())) << "all windows start in one group";
+    EXPECT_FALSE(window->IsDragSourceAccepted(&tree));
+
+    neighbour->SetDragGroup(2);
+    EXPECT_FALSE(window->IsDragSourceAccepted(neighbour.get()));
+    EXPECT_FALSE(neighbour->IsDragSourceAccepted(window.get()));
+    window->SetDragGroup(2);
+    EXPECT_TRUE(window->IsDragSourceAccepted(neighbour.get()));
+
+    window->SetDragSources({&tree});
+    EXPECT_TRUE(window->IsDragSourceAccepted(&tree));
+}
+
+TEST_F(TaskWindowInput, TheTitleStaysAwayFromATasksPicture)
+{
+    playTask();
+    send(QEvent(QEvent::Enter));
+    EXPECT_FALSE(shows("m_pTitleWidget"));
+    EXPECT_TRUE(shows("m_pCloseBtn"));
+    send(QEvent(QEvent::Leave));
+    EXPECT_FALSE(shows("m_pCloseBtn"));
+}
+
+TEST_F(TaskWindowInput, WithoutACameraTheShortcutsAndTheFisheyeViewDoNothing)
+{
+    playTask();
+    int asked = 0;
+    QObject::connect(window.get(), &Window::signalGetFisheyeInfo, [&asked] { ++asked; });
+    dewarppane::FisheyeStateInfo state;
+    state.windowNo = -1;
+    window->RequestFisheyeInfo(state);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(state.windowNo, -1);
+    EXPECT_FALSE(window->IsFisheyeExpansionOpen());
+
+    EXPECT_FALSE(window->TriggerLiveViewAction(4)) << "no camera to take a snapshot of";
+    EXPECT_FALSE(window->TriggerLiveViewAction(9)) << "no camera to record";
+    EXPECT_TRUE(window->TriggerLiveViewAction(5));
+    EXPECT_EQ(window->GetPreviewTask(), &task()) << "the task plays on";
+}
+
+} // namespace
