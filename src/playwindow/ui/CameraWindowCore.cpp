@@ -159,6 +159,16 @@ CFisheyeExpansion& CCameraWindowCore::Fisheye() const
     return m_pParts->fisheye;
 }
 
+CPanoramicView& CCameraWindowCore::Panoramic() const
+{
+    return m_pParts->panoramic;
+}
+
+OvixPlayWindow::CWindowDoors& CCameraWindowCore::Doors() const
+{
+    return m_pParts->doors;
+}
+
 CAudioOnlyPresenter& CCameraWindowCore::AudioOnly() const
 {
     return m_pParts->audioOnly;
@@ -177,6 +187,12 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
     if (m_pSwitchedOn)
         m_pSwitchedOn->Close();
     m_pSwitchedOn = next;
+}
+
+void CCameraWindowCore::SwitchOnOver(PictureMode mode)
+{
+    if (CPicturePresenter* next = presenterOf(mode))
+        m_pSwitchedOn = next;
 }
 
 void CCameraWindowCore::AddPresenter(CPicturePresenter& presenter)
@@ -266,11 +282,10 @@ void CCameraWindowCore::connectParts()
     if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
         // The recorded picture lies over the live view, which goes on unseen and so is not closed.
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playback) {
-            CPicturePresenter* live = &m_pParts->liveView;
             if (playback)
-                m_pSwitchedOn = m_pInstantPlayback.get();
+                SwitchOnOver(PictureMode::InstantPlayback);
             else if (m_pSwitchedOn == m_pInstantPlayback.get())
-                m_pSwitchedOn = live;
+                SwitchOnOver(PictureMode::LiveView);
             m_pParts->toolBarDock.Refresh();
         });
         connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,

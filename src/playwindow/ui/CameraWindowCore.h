@@ -37,6 +37,9 @@ class QWidget;
 namespace ovixzentor {
 class ICamera;
 }
+namespace OvixPlayWindow {
+class CWindowDoors;
+}
 
 class CCameraWindowCore : public QObject {
     Q_OBJECT
@@ -63,12 +66,16 @@ public:
     CPanoramicView& Panoramic() const;
     CWindowThermometry& Thermometry() const;
     CFisheyeExpansion& Fisheye() const;
+    CPanoramicView& Panoramic() const;
+    OvixPlayWindow::CWindowDoors& Doors() const;
     CAudioOnlyPresenter& AudioOnly() const;
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;
     // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
     void SwitchTo(PictureMode mode);
+    // Switches the presenter of this mode on over the one that is on, which goes on unseen under its picture.
+    void SwitchOnOver(PictureMode mode);
     // A mode of the window's own, which the core switches, closes with the others and opens the menu of. The
     // presenter outlives the core.
     void AddPresenter(CPicturePresenter& presenter);

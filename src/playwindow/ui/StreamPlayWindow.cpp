@@ -70,21 +70,9 @@ void CStreamPlayWindow::connectCore()
             &CStreamPlayWindow::SignalRecordFinishFileState, Qt::QueuedConnection);
 
     const CLiveViewCommands* commands = &core->Commands();
-    connect(commands, &CLiveViewCommands::SignalShowStreamConfig, this, &CStreamPlayWindow::SignalShowStreamConfig);
-    connect(commands, &CLiveViewCommands::SignalShowStreamVCAConfig, this,
-            &CStreamPlayWindow::SignalShowStreamVCAConfig);
-    connect(commands, &CLiveViewCommands::SignalProxyWebConfig, this, &CStreamPlayWindow::SignalProxyWebConfig);
-    connect(commands, &CLiveViewCommands::SignalMoreRemConfig, this, &CStreamPlayWindow::SignalMoreRemConfig);
-    connect(commands, &CLiveViewCommands::signalCheckTime, this, &CStreamPlayWindow::signalCheckTime);
-    connect(commands, &CLiveViewCommands::SignalShowStreamState, this, &CStreamPlayWindow::SignalShowStreamState);
+    RelayPageRequests(*commands, *this);
     connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
-    connect(commands, &CLiveViewCommands::signalCycle, this, &CStreamPlayWindow::signalCycle);
-    connect(commands, &CLiveViewCommands::signalCyclePre, this, &CStreamPlayWindow::signalCyclePre);
-    connect(commands, &CLiveViewCommands::signalCycleNext, this, &CStreamPlayWindow::signalCycleNext);
-    connect(commands, &CLiveViewCommands::signalCycleTime, this, &CStreamPlayWindow::signalCycleTime);
-    connect(commands, &CLiveViewCommands::signalCycleTimePre, this, &CStreamPlayWindow::signalCycleTimePre);
-    connect(commands, &CLiveViewCommands::signalCycleTimeNext, this, &CStreamPlayWindow::signalCycleTimeNext);
 
     if (const CInstantPlaybackPresenter* playback = core->InstantPlayback()) {
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,

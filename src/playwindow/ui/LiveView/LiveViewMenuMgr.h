@@ -79,6 +79,7 @@ public:
     void SetSmartRuleState(int state);
     void UpdateSmartRuleText();
     void SetActionText(const QString& text) { setText(ActionInstantPlayback, text); }
+    void SetActionText(LiveViewActionType type, const QString& text) { setText(type, text); }
     void SetCameraStatusText(const QString& text) { setText(ActionCameraStatus, text); }
 
     void SetVoiceTalkChannels(unsigned int count);

@@ -92,10 +92,15 @@ void CLiveViewPresenter::OpenMenu(const QPoint& globalPosition)
     // The tree or another window may have changed the camera's settings.
     m_menu.UpdateStreamChecked();
     m_menu.UpdateSmartRuleText();
-    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
-        m_menu.SetVoiceTalkChannels(talkChannelsOf(camera->getCameraDeviceData()));
+    UpdateVoiceTalkChannelMenu();
     m_menu.SetRemoteConfigMenu(false);
     m_menu.ShowPopupMenu(globalPosition);
+}
+
+void CLiveViewPresenter::UpdateVoiceTalkChannelMenu()
+{
+    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
+        m_menu.SetVoiceTalkChannels(talkChannelsOf(camera->getCameraDeviceData()));
 }
 
 bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
@@ -294,11 +299,7 @@ void CLiveViewPresenter::showFailure(ICamera& camera, const QString& prefix, Err
 {
     const bool keyError = error == Bedrock::Error::kWrongStreamKey;
     ShowStreamKeyPrompt(keyError, &camera);
-    if (!keyError)
-        m_surface.ShowTip(prefix + textOf(error));
-    CInformationMgr::Instance()->ShowEventInformation(nameOf(camera) + ' ' + prefix + ' ' + textOf(error));
-    // Without a picture the widget paints itself again.
-    m_surface.VideoWidget()->setUpdatesEnabled(true);
+    m_surface.ShowStreamState(nameOf(camera), prefix, error, !keyError);
 }
 
 // A key that the host keeps and the device does not refuse may still be right for the device, so the operator is

@@ -40,6 +40,8 @@ public:
     void StopLiveView();
     /// Ends the talk with the shown camera, if one runs; false when no camera is shown.
     bool StopCameraVoiceTalk();
+    /// The menu's talk channels are the shown camera's device's.
+    void UpdateVoiceTalkChannelMenu();
     void RemoveCamera(const std::string& cameraGuid);
     /// Shows a state as if the live view had reported it.
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);

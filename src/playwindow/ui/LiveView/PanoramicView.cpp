@@ -19,6 +19,8 @@ using ScreenModelKit::CErrorInfoMgr;
 using ScreenModelKit::CInformationMgr;
 
 constexpr int kFastestSpeed = 7;
+constexpr float kViewStepPerSpeed = 0.001F;
+constexpr float kViewStepBase = 0.004F;
 constexpr float kZoomStepPerSpeed = 0.005F;
 constexpr float kZoomStepBase = 0.0025F;
 constexpr float kTurnStepPerSpeed = 0.00065F;
@@ -28,6 +30,8 @@ constexpr double kDragTurnUpDown = 3.1415926 * 4.0;
 constexpr double kWheelZoomPerNotch = 0.3;
 constexpr double kWheelNotch = 120.0;
 constexpr double kPinchZoomPerPixel = 1 / 1200.0;
+
+enum SpeedMode : int { ViewSpeed = 0, ZoomSpeed = 1, TurnSpeed = 2 };
 
 enum Code : int {
     ZoomIn = 11,
@@ -72,11 +76,28 @@ CPanoramicView::CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveVie
     connect(&m_autoScanTimer, &QTimer::timeout, this, &CPanoramicView::OnTimerAutoScan);
 }
 
+float CPanoramicView::ScaleSpeed(int mode, int speed)
+{
+    if (!moves(speed))
+        return 0;
+    const auto level = static_cast<float>(speed);
+    switch (mode) {
+    case ViewSpeed:
+        return kViewStepPerSpeed * level + kViewStepBase;
+    case ZoomSpeed:
+        return kZoomStepPerSpeed * level + kZoomStepBase;
+    case TurnSpeed:
+        return kTurnStepPerSpeed * level;
+    default:
+        return 0;
+    }
+}
+
 AvBridge::CondoraMove CPanoramicView::StepOf(int code, int speed)
 {
     speed = std::abs(speed);
-    const float turn = moves(speed) ? kTurnStepPerSpeed * static_cast<float>(speed) : 0;
-    const float zoom = moves(speed) ? kZoomStepPerSpeed * static_cast<float>(speed) + kZoomStepBase : 0;
+    const float turn = ScaleSpeed(TurnSpeed, speed);
+    const float zoom = ScaleSpeed(ZoomSpeed, speed);
     AvBridge::CondoraMove step;
     for (const Direction& direction : kDirections) {
         if (direction.code != code)
@@ -90,13 +111,13 @@ AvBridge::CondoraMove CPanoramicView::StepOf(int code, int speed)
 
 void CPanoramicView::Toggle()
 {
-    if (m_bCondoraView) {
-        m_menu.SetCondoraViewState(false);
-        setView(false);
-    } else {
-        m_menu.SetCondoraViewState(true);
-        setView(true);
-    }
+    SetOn(!m_bCondoraView);
+}
+
+void CPanoramicView::SetOn(bool on)
+{
+    m_menu.SetCondoraViewState(on);
+    setView(on);
 }
 
 bool CPanoramicView::setView(bool on)
@@ -175,7 +196,7 @@ void CPanoramicView::OnTimerAutoScan()
     if (!m_bCondoraView || m_iAutoScanSpeed == 0)
         return;
     AvBridge::CondoraMove step;
-    step.fX = moves(m_iAutoScanSpeed) ? kTurnStepPerSpeed * static_cast<float>(m_iAutoScanSpeed) : 0;
+    step.fX = ScaleSpeed(TurnSpeed, m_iAutoScanSpeed);
     move(step);
     m_autoScanTimer.start();
 }

@@ -21,10 +21,15 @@ public:
 
     /// Menu entry 38.
     void Toggle();
+    /// Switches the view and the menu's entry; the entry keeps its state when the player refuses.
+    void SetOn(bool on);
     bool IsOn() const { return m_bCondoraView; }
 
     /// The step of a panel command at a speed, in fractions of the picture.
     static AvBridge::CondoraMove StepOf(int code, int speed);
+    /// How far one step goes at a speed from 1 to 7: of the dewarped views of a fisheye (mode 0), of the zoom
+    /// (mode 1) and of a turn (mode 2). Any other speed or mode does not move.
+    static float ScaleSpeed(int mode, int speed);
 
     // From the bound PTZ panel.
     void OnCondoraControl(int code, int speed);

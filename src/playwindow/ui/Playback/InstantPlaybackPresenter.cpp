@@ -15,6 +15,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
@@ -111,28 +112,50 @@ bool CInstantPlaybackPresenter::GotoPlayback()
 
 bool CInstantPlaybackPresenter::StartPlayback()
 {
+    ICamera* previewed = m_controller.GetPreviewCamera();
+    ICamera* camera = previewed ? previewed : keptCamera();
+    if (m_pPlaybackPlugin) {
+        const PlaybackSpan span = PlaybackSpanOf(*m_pPlaybackPlugin, m_iPlaybackOffset);
+        return camera && play(*camera, span.searchBegin, span.searchEnd, span.playFrom);
+    }
+
     QDateTime moment = QDateTime::currentDateTime();
     LOG_INFO("instant playback pc time %s", qPrintable(moment.toString(kTimeFormat)));
-
-    ICamera* previewed = m_controller.GetPreviewCamera();
     if (previewed && !readDeviceMoment(*previewed, moment))
         return false;
     // The records are searched over the same span whichever camera plays.
-    const QDateTime searchBegin = moment.addSecs(-kSearchSeconds);
-
-    ICamera* camera = previewed ? previewed : keptCamera();
-    if (!camera)
-        return false;
     const std::time_t end = moment.toSecsSinceEpoch();
-    if (!display().StartInstantPlayback(camera, searchBegin.toSecsSinceEpoch(), end, end + m_iPlaybackOffset))
+    return camera && play(*camera, end - kSearchSeconds, end, end + m_iPlaybackOffset);
+}
+
+// The span searched is the span asked for, so the playback starts where its records do.
+void CInstantPlaybackPresenter::DoInstantPlayback(ICamera& camera, int seconds, const QDateTime& moment)
+{
+    m_toolBarDock.PrepareMenus();
+    m_surface.HidePlayButton();
+    m_surface.ClearTip();
+    m_strPlaybackCameraGuid = camera.getGUID();
+    m_iPlaybackOffset = -seconds;
+    const std::time_t end = moment.toSecsSinceEpoch();
+    const std::time_t begin = end + m_iPlaybackOffset;
+    if (play(camera, begin, end, begin))
+        LOG_DEBUG("instant playback of %lld to %lld from %lld", static_cast<long long>(begin),
+                  static_cast<long long>(end), static_cast<long long>(begin));
+}
+
+bool CInstantPlaybackPresenter::play(ICamera& camera, std::time_t searchBegin, std::time_t searchEnd,
+                                     std::time_t playFrom)
+{
+    if (!display().StartInstantPlayback(&camera, searchBegin, searchEnd, playFrom))
         return false;
-    m_playedBegin = end + m_iPlaybackOffset;
-    m_playedEnd = end;
+    m_playedBegin = playFrom;
+    m_playedEnd = searchEnd;
 
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
-        bar->SetTimeRange(searchBegin.date(), moment.date());
-    m_bStreamInfoShown = camera->getCameraDeviceData().deviceCategory != ovixzentor::Device::RestrictedDevice;
-    m_strTitle = QString::fromStdString(camera->getName());
+        bar->SetTimeRange(QDateTime::fromSecsSinceEpoch(searchBegin).date(),
+                          QDateTime::fromSecsSinceEpoch(searchEnd).date());
+    m_bStreamInfoShown = camera.getCameraDeviceData().deviceCategory != ovixzentor::Device::RestrictedDevice;
+    m_strTitle = QString::fromStdString(camera.getName());
     showTitle();
     return true;
 }
@@ -254,11 +277,7 @@ CInstantPlaybackDisplayWnd& CInstantPlaybackPresenter::display()
 void CInstantPlaybackPresenter::OnPlaybackStarted()
 {
     m_controller.GetPreview().Display(false);
-    m_surface.SetTipShown(false);
-    m_surface.VideoWidget()->hide();
-    Arrange();
-    m_pDisplay->show();
-    m_pDisplay->lower();
+    ShowDisplayOverLive();
 
     LOG_DEBUG("The schedule record state is removed in instant playback.");
     CStreamPlayStateBar* states = m_surface.StateBar();
@@ -277,21 +296,38 @@ void CInstantPlaybackPresenter::OnPlaybackStarted()
                          instant->IsSpeedControlDisabled());
     m_window.setCursor(Qt::ArrowCursor);
     emit SignalPlayTypeChanged(true);
+    emit SignalPlaybackResult(true);
 }
 
 void CInstantPlaybackPresenter::OnPlaybackFailed()
 {
+    emit SignalPlaybackResult(false);
     GotoLiveView(true);
+}
+
+void CInstantPlaybackPresenter::ShowDisplayOverLive()
+{
+    m_surface.SetTipShown(false);
+    m_surface.VideoWidget()->hide();
+    Arrange();
+    display().show();
+    // Under the overlays of the window.
+    m_pDisplay->lower();
+}
+
+void CInstantPlaybackPresenter::ShowLiveSurface()
+{
+    m_surface.SetTipShown(true);
+    if (m_pDisplay)
+        m_pDisplay->hide();
+    m_surface.VideoWidget()->show();
 }
 
 void CInstantPlaybackPresenter::restoreLiveDisplay()
 {
     m_bShown = false;
     m_controller.GetPreview().Display(true);
-    m_surface.SetTipShown(true);
-    if (m_pDisplay)
-        m_pDisplay->hide();
-    m_surface.VideoWidget()->show();
+    ShowLiveSurface();
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
 
@@ -337,12 +373,13 @@ void CInstantPlaybackPresenter::OnPlaybackSoundValueChanged(uint /*value*/)
     emit SignalUpdatePlaybackSoundState();
 }
 
-void CInstantPlaybackPresenter::OnPlaybackRecord(bool /*recording*/)
+void CInstantPlaybackPresenter::OnPlaybackRecord(bool recording)
 {
     if (m_controller.IsRecord())
         m_surface.StateBar()->AddState(CStreamPlayStateBar::ManualRecord);
     else
         m_surface.StateBar()->RemoveState(CStreamPlayStateBar::ManualRecord);
+    emit SignalClipStateChanged(recording);
 }
 
 void CInstantPlaybackPresenter::OnPlaybackSpeedChanged(int /*speed*/)
@@ -404,8 +441,14 @@ void CInstantPlaybackPresenter::OnPlaybackMenu(const OvixPlayWindow::PlaybackMen
 {
     if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView && m_bShown)
         GotoLiveView(true);
-    if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionDownload && m_bShown)
-        display().DownloadPlaybackRecord(keptCamera(), m_playedBegin, m_playedEnd, kDownloadComponent);
+    if (param.eActionType == OvixPlayWindow::PlaybackMenuParam::ActionDownload)
+        DownloadPlayed(kDownloadComponent);
+}
+
+void CInstantPlaybackPresenter::DownloadPlayed(const std::string& component)
+{
+    if (m_bShown)
+        display().DownloadPlaybackRecord(keptCamera(), m_playedBegin, m_playedEnd, component);
 }
 
 bool CInstantPlaybackPresenter::TriggerPlaybackAction(int actionId)

@@ -14,6 +14,7 @@
 #include <string>
 
 class CLiveViewMenuMgr;
+class CLiveViewPlaybackPlugin;
 class CLiveViewController;
 class CLiveViewControllerPlugin;
 class CLiveViewPresenter;
@@ -64,7 +65,12 @@ public:
     /// Plays the camera from `seconds` back; a zero channel has no records to play.
     void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
     bool GotoPlayback();
+    /// Searches the two hours before the device's clock, or the span that the playback plug-in gives.
     bool StartPlayback();
+    /// Searches the camera's records of the `seconds` before the moment and plays them from their beginning.
+    void DoInstantPlayback(ovixzentor::ICamera& camera, int seconds, const QDateTime& moment);
+    /// The plug-in, which may be null, gives the span of each playback in place of the device's clock.
+    void SetPlaybackPlugin(const CLiveViewPlaybackPlugin* plugin) { m_pPlaybackPlugin = plugin; }
     /// Back to the live picture; a camera that no longer plays live starts again, if the operator may watch it.
     void GotoLiveView(bool stopPlayback);
     /// Reads the clock on a pool thread; the caller waits.
@@ -79,12 +85,21 @@ public:
     OvixPlayWindow::CInstantPlaybackDisplayWnd* Display() const { return m_pDisplay; }
     /// Made when first asked for; the task window plays a task's records on it too.
     OvixPlayWindow::CInstantPlaybackDisplayWnd& display();
+    /// The playback surface takes the place of the live one, whose tip waits under it; and gives it back.
+    void ShowDisplayOverLive();
+    void ShowLiveSurface();
+    /// Hands what the shown playback has played to the download centre, under the requester's name.
+    void DownloadPlayed(const std::string& component);
     void Arrange();
 
 signals:
     /// True while the recorded picture shows. The core switches this presenter on and off by it.
     void SignalPlayTypeChanged(bool playback);
     void SignalUpdatePlaybackSoundState();
+    /// Each time the playback starts, and when it fails to.
+    void SignalPlaybackResult(bool started);
+    /// A clip of the playback is being recorded, or no longer.
+    void SignalClipStateChanged(bool recording);
 
 private:
     void OnPlaybackStarted();
@@ -105,6 +120,8 @@ private:
     void restoreLiveDisplay();
     void restoreLiveActions();
     void restartPlayback();
+    /// Plays the camera on the surface and shows what goes with it; false when the search does not start.
+    bool play(ovixzentor::ICamera& camera, std::time_t searchBegin, std::time_t searchEnd, std::time_t playFrom);
     void showSpeed();
     void showTitle();
     void showSoundState();
@@ -120,6 +137,7 @@ private:
     CLiveViewPresenter& m_liveView;
     CPlayWindowToolBarDock& m_toolBarDock;
     const CLiveViewControllerPlugin* const m_pElementSource;
+    const CLiveViewPlaybackPlugin* m_pPlaybackPlugin = nullptr;
     OvixPlayWindow::CInstantPlaybackDisplayWnd* m_pDisplay = nullptr;
     /// The camera that plays back, kept until the next start.
     std::string m_strPlaybackCameraGuid;

@@ -153,6 +153,12 @@ void CStreamPlayStateBarSupportTimeSlider::SetMenuManagers(CLiveViewMenuMgr* pLi
     m_pToolBar->setLiveViewMenuMgr(pLiveViewMenu, pPlaybackMenu);
 }
 
+void CStreamPlayStateBarSupportTimeSlider::SetTaskMenuManagers(CTaskMenuMgrBase* pTaskLiveViewMenu,
+                                                               CTaskMenuMgrBase* pTaskPlaybackMenu)
+{
+    m_pToolBar->setTaskMenuManagers(pTaskLiveViewMenu, pTaskPlaybackMenu);
+}
+
 void CStreamPlayStateBarSupportTimeSlider::UpdateToolBarForCamera(const PlayToolBarDeviceState& state)
 {
     ToolbarCameraInfo info;
@@ -199,8 +205,7 @@ void CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile()
     std::vector<ReplayCore::CPlaybackFile*> files;
     m_pPlaybackController->GetPlaybackFiles(files);
     // A locked bar still shows what was found.
-    m_pTimeSlider->ClearTime(kRecordTrack);
-    m_pTimeSlider->AddTime(RecordSegmentsOf(files), kRecordTrack);
+    showRecords(files);
 
     const bool reverse = m_pPlaybackController->IsSupportReversePlayback();
     const bool speedDisabled = m_pPlaybackController->IsSpeedControlDisabled();
@@ -210,6 +215,17 @@ void CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile()
     m_pTimeSlider->show();
     m_pToolBar->SetPlayType(m_iPlayType, reverse, speedDisabled);
     emit SignalChangedToolBarHeight(GetToolBarHeight());
+}
+
+void CStreamPlayStateBarSupportTimeSlider::onTaskSearchFileSucceed(std::vector<ReplayCore::CPlaybackFile*> vsFiles)
+{
+    showRecords(vsFiles);
+}
+
+void CStreamPlayStateBarSupportTimeSlider::showRecords(const std::vector<ReplayCore::CPlaybackFile*>& files)
+{
+    m_pTimeSlider->ClearTime(kRecordTrack);
+    m_pTimeSlider->AddTime(RecordSegmentsOf(files), kRecordTrack);
 }
 
 void CStreamPlayStateBarSupportTimeSlider::OnHideToolBarAndTopWidget()

@@ -9,8 +9,14 @@
 #include <QPointer>
 
 #include <ctime>
+#include <vector>
 
+class CTaskMenuMgrBase;
 class QVBoxLayout;
+
+namespace ReplayCore {
+class CPlaybackFile;
+}
 
 namespace OvixGUIToolkit {
 class CMultiTimeSlider;
@@ -58,6 +64,8 @@ public:
     void SetElectricLockVisible(bool visible);
     void SetCustomToolBar(const ovixzentor::ToolbarStruct& toolbar);
     void SetMenuManagers(CLiveViewMenuMgr* pLiveViewMenu, CPlaybackMenuManager* pPlaybackMenu);
+    /// The menus of an analysis task's live view and records, whose buttons the toolbar shows for those pictures.
+    void SetTaskMenuManagers(CTaskMenuMgrBase* pTaskLiveViewMenu, CTaskMenuMgrBase* pTaskPlaybackMenu);
     void UpdateToolBarForCamera(const PlayToolBarDeviceState& state);
 
     CStreamPlayToolBar* ToolBar() const { return m_pToolBar; }
@@ -81,12 +89,16 @@ public slots:
     void OnTimeSliderClicked(time_t tmClicked);
     /// The camera's search has found its records: they go on the slider, and the bar turns to playback.
     void OnPhasePlaybackFile();
+    /// An analysis task's search has found these records; the window has turned the bar to the task's playback.
+    void onTaskSearchFileSucceed(std::vector<ReplayCore::CPlaybackFile*> vsFiles);
     void OnHideToolBarAndTopWidget();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showRecords(const std::vector<ReplayCore::CPlaybackFile*>& files);
+
     QVBoxLayout* m_pLayout = nullptr;
     OvixGUIToolkit::CMultiTimeSlider* m_pTimeSlider = nullptr;
     CStreamPlayToolBar* m_pToolBar = nullptr;

@@ -4,19 +4,30 @@
 #include "TaskPlaybackPresenter.h"
 
 #include <LiveCore/PreviewITask.h>
+#include <ovixzentor/ICamera.h>
+#include <ovixzentor/ITask.h>
+#include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/AccessDevicePlaybackController.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
 #include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/PlaybackPermission.h>
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
+#include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
+#include <playwindow/ui/LiveView/LiveViewPresenter.h>
+#include <playwindow/ui/LiveView/LiveViewWndTitle.h>
+#include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
+#include <playwindow/ui/LiveView/WindowThermometry.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
 #include <playwindow/ui/Window/PlayWindowDrag.h>
 #include <playwindow/ui/Window/PlayWindowSurface.h>
 
-#include <ovixzentor/ITask.h>
+using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
+using OvixPlayWindow::TaskPlaybackController;
 
 CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     QList<CLiveViewMenuMgr::LiveViewActionType>& liveActions,
@@ -35,18 +46,26 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAcceptDrops(true);
-    core->ToolBarDock().SetPlaybackActions(playbackActions);
     core->Menu().SetFireActionsChecked(true);
     core->Fisheye().SetWindowNumber(wndNum);
 
-    m_pTaskLiveView =
-        std::make_unique<CTaskLiveViewPresenter>(*this, core->Surface(), controllerPlugin, taskWithInstantPlayback);
+    CPlayWindowToolBarDock& dock = core->ToolBarDock();
+    dock.SetPlaybackActions(playbackActions);
+    dock.SetToolBarAllowed(true);
+    m_pTaskLiveView = std::make_unique<CTaskLiveViewPresenter>(*this, core->Surface(), dock, controllerPlugin,
+                                                               taskWithInstantPlayback);
     core->AddPresenter(*m_pTaskLiveView);
+    CTaskMenuMgrBase* taskPlaybackMenu = nullptr;
     if (CInstantPlaybackPresenter* instantPlayback = core->InstantPlayback()) {
-        m_pTaskPlayback = std::make_unique<CTaskPlaybackPresenter>(*this, core->Surface(), *instantPlayback);
+        m_pTaskPlayback = std::make_unique<CTaskPlaybackPresenter>(*this, core->Surface(), dock, *instantPlayback,
+                                                                   m_pTaskLiveView->Controller());
         m_pTaskPlayback->SetPlaybackPlugin(playbackPlugin);
         core->AddPresenter(*m_pTaskPlayback);
+        taskPlaybackMenu = &m_pTaskPlayback->Menu();
     }
+    dock.SetTaskMenuManagers(&m_pTaskLiveView->Menu(), taskPlaybackMenu);
+    // The bar follows the task's records from the start.
+    dock.PrepareMenus();
     m_pCore = std::move(core);
     connectCore();
     connectTaskSide();
@@ -73,6 +92,8 @@ void CStreamPlayWindowWithTask::connectCore()
     connect(core, &CCameraWindowCore::SignalSelected, this, &CStreamPlayWindowWithTask::SignalPlayWindowSelected);
     connect(core, &CCameraWindowCore::SignalClosedByButton, this, &CStreamPlayWindowWithTask::SignalPlayClosedByBtn);
     connect(&core->Surface(), &CPlayWindowSurface::signalBtnToPlay, this, &CStreamPlayWindowWithTask::signalBtnToPlay);
+    connect(&core->LiveView(), &CLiveViewPresenter::SignalUpdateLiveViewState, this,
+            &CStreamPlayWindowWithTask::SignalUpdateLiveViewState);
 }
 
 void CStreamPlayWindowWithTask::connectTaskSide()
@@ -85,8 +106,7 @@ void CStreamPlayWindowWithTask::connectTaskSide()
             &CStreamPlayWindowWithTask::onTaskPreviewMenuTriggered);
     if (!m_pTaskPlayback)
         return;
-    const OvixPlayWindow::TaskPlaybackController* playback = &m_pTaskPlayback->Controller();
-    using OvixPlayWindow::TaskPlaybackController;
+    TaskPlaybackController* playback = &m_pTaskPlayback->Controller();
     connect(playback, &TaskPlaybackController::signalUpdatePlayback, this,
             &CStreamPlayWindowWithTask::onUpdateTaskPlayback);
     connect(playback, &TaskPlaybackController::signalPlaybackFailed, this,
@@ -96,7 +116,19 @@ void CStreamPlayWindowWithTask::connectTaskSide()
         Qt::DirectConnection);
     connect(&m_pTaskPlayback->Menu(), &TaskPlaybackMenuMgr::signalActionTriggered, this,
             &CStreamPlayWindowWithTask::onTaskPlaybackMenuTriggered);
+    connect(m_pTaskPlayback.get(), &CTaskPlaybackPresenter::SignalShown, this,
+            [this] { m_pCore->SwitchOnOver(PictureMode::TaskPlayback); });
+
+    CStreamPlayStateBarSupportTimeSlider* bar = m_pCore->ToolBarDock().Bar();
+    connect(playback, &TaskPlaybackController::signalSearchFileSucceed, bar,
+            &CStreamPlayStateBarSupportTimeSlider::onTaskSearchFileSucceed);
+    connect(playback, &TaskPlaybackController::signalUpdateTimeBar, bar,
+            &CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider);
+    connect(bar, &CStreamPlayStateBarSupportTimeSlider::signalTaskPlaybackSetTime, playback,
+            &TaskPlaybackController::SetPlaybackTime);
 }
+
+// --- The window as a cell of the grid ---
 
 void CStreamPlayWindowWithTask::SetPlayWindowSelected(bool selected)
 {
@@ -108,24 +140,117 @@ bool CStreamPlayWindowWithTask::IsSelected() const
     return m_pCore->IsSelected();
 }
 
-bool CStreamPlayWindowWithTask::IsAlarmTypeShown(int alarmType)
+void CStreamPlayWindowWithTask::SetWndIndex(int index)
 {
-    return OvixPlayWindow::CStreamPlayWindowAlarmListener::IsShownAlarmType(
-        static_cast<ovixzentor::Alarm::AlarmType>(alarmType));
+    m_pCore->Drag().SetWndIndex(index);
+}
+
+int CStreamPlayWindowWithTask::GetWindowIndex() const
+{
+    return m_pCore->Drag().GetWindowIndex();
+}
+
+void CStreamPlayWindowWithTask::SetDragSources(const QList<QObject*>& sources)
+{
+    m_pCore->Drag().SetDragSourceList(sources);
+}
+
+void CStreamPlayWindowWithTask::SetExtraAction(QAction* action)
+{
+    m_pCore->Menu().SetExtraAction(action);
+    m_pCore->ToolBarDock().SetExtraAction(action);
+    m_pTaskLiveView->SetExtraAction(action);
+    if (m_pTaskPlayback && action)
+        m_pTaskPlayback->Menu().AppendExtraAction(action);
+}
+
+void CStreamPlayWindowWithTask::SetToolBarEnabled(bool enabled)
+{
+    m_bToolBarEnabled = enabled;
+    m_pCore->ToolBarDock().SetToolBarAllowed(enabled);
+}
+
+// Nothing may stand over the picture: the tip, the play button and the prompt for a stream key keep it away.
+bool CStreamPlayWindowWithTask::CanShowToolBar() const
+{
+    return m_bToolBarEnabled && !m_pCore->Surface().CoversPicture();
+}
+
+void CStreamPlayWindowWithTask::HideCloseButton()
+{
+    m_pCore->Surface().DisableCloseButton();
+}
+
+CLiveManualThermometryData* CStreamPlayWindowWithTask::GetLiveManualThermometryData() const
+{
+    return &m_pCore->Thermometry().ManualData();
 }
 
 void CStreamPlayWindowWithTask::ClearPlugins()
 {
     m_pControllerPlugin = nullptr;
     m_pPlaybackPlugin = nullptr;
+    m_pTaskLiveView->SetElementSource(nullptr);
     if (m_pTaskPlayback)
         m_pTaskPlayback->SetPlaybackPlugin(nullptr);
+    if (CInstantPlaybackPresenter* instantPlayback = m_pCore->InstantPlayback())
+        instantPlayback->SetPlaybackPlugin(nullptr);
+}
+
+bool CStreamPlayWindowWithTask::IsAlarmTypeShown(int alarmType)
+{
+    return OvixPlayWindow::CStreamPlayWindowAlarmListener::IsShownAlarmType(
+        static_cast<ovixzentor::Alarm::AlarmType>(alarmType));
+}
+
+// --- What the window shows ---
+
+ovixzentor::ICamera* CStreamPlayWindowWithTask::GetPreviewCamera() const
+{
+    return m_pCore->Controller().IsPreviewing() ? m_pCore->Controller().GetPreviewCamera() : nullptr;
 }
 
 ovixzentor::ITask* CStreamPlayWindowWithTask::GetPreviewTask() const
 {
     return m_pTaskLiveView->GetPreviewTask();
 }
+
+bool CStreamPlayWindowWithTask::IsInstantPlaybacking() const
+{
+    return m_pCore->Mode() == PictureMode::InstantPlayback;
+}
+
+bool CStreamPlayWindowWithTask::IsStreamKeyWindowHidden() const
+{
+    return m_pCore->Surface().StreamKeyPrompt()->isHidden();
+}
+
+QRect CStreamPlayWindowWithTask::GetPlayRect() const
+{
+    return m_pCore->Surface().VideoWidget()->geometry();
+}
+
+void CStreamPlayWindowWithTask::ClearAllBuffer()
+{
+    m_pCore->Controller().ClearAllBuffer();
+}
+
+std::vector<ovixzentor::ICamera*> CStreamPlayWindowWithTask::GetCycleCameraQueue() const
+{
+    return m_pCore->Controller().GetCycleCameraQueue();
+}
+
+std::string CStreamPlayWindowWithTask::GetLumoSession() const
+{
+    return m_pCore->Controller().GetLumoSession();
+}
+
+CLiveViewController* CStreamPlayWindowWithTask::GetLiveViewController() const
+{
+    return &m_pCore->Controller();
+}
+
+// --- Task live view and task playback ---
 
 bool CStreamPlayWindowWithTask::StartTaskLiveView(const std::string& taskId)
 {
@@ -144,12 +269,18 @@ void CStreamPlayWindowWithTask::StopTaskLiveView()
     m_pTaskLiveView->StopTaskLiveView();
 }
 
+// The task's live view goes on under its records, so that the way back is immediate; anything else goes.
 bool CStreamPlayWindowWithTask::StartTaskPlayback(ovixzentor::ITask* task, int seconds)
 {
     if (!m_pTaskPlayback)
         return false;
-    m_pCore->SwitchTo(PictureMode::TaskPlayback);
-    return m_pTaskPlayback->StartTaskPlayback(task, seconds);
+    if (m_pCore->Mode() != PictureMode::TaskLiveView)
+        m_pCore->SwitchTo(PictureMode::TaskPlayback);
+    if (m_pTaskPlayback->StartTaskPlayback(task, seconds))
+        return true;
+    if (m_pTaskLiveView->HasPicture())
+        m_pCore->ToolBarDock().SetTaskPlayType(CStreamPlayToolBar::TaskLiveView);
+    return false;
 }
 
 void CStreamPlayWindowWithTask::StopTaskPlayback()
@@ -158,23 +289,131 @@ void CStreamPlayWindowWithTask::StopTaskPlayback()
         m_pTaskPlayback->StopTaskPlayback();
 }
 
-void CStreamPlayWindowWithTask::onTaskPreviewMenuTriggered(TaskLiveviewMenu /*enMenu*/) {}
+void CStreamPlayWindowWithTask::SetBackToLiveView(bool back)
+{
+    m_bBackToLiveView = back;
+}
 
-void CStreamPlayWindowWithTask::onTaskPlaybackMenuTriggered(TaskPlaybackMenu /*enMenu*/) {}
+void CStreamPlayWindowWithTask::UpdateTaskRecordState()
+{
+    m_pTaskLiveView->UpdateTaskRecordState();
+}
 
-void CStreamPlayWindowWithTask::onUpdateTaskPreview(LiveCore::CPreviewObserver::Param /*param*/) {}
+void CStreamPlayWindowWithTask::ShowTaskStateTip(ovixzentor::ITask* task, const QString& text, int errorModule,
+                                                 int errorCode)
+{
+    if (task)
+        m_pTaskLiveView->ShowTaskStateTip(*task, text, errorModule, errorCode);
+}
 
-void CStreamPlayWindowWithTask::onUpdateTaskPlayback(ReplayCore::CPlaybackObserver::Param /*param*/) {}
+void CStreamPlayWindowWithTask::onTaskPreviewMenuTriggered(TaskLiveviewMenu enMenu)
+{
+    TaskLiveViewController& controller = m_pTaskLiveView->Controller();
+    switch (enMenu) {
+    case TaskLiveviewMenu::StopLiveView:
+        return StopTaskLiveView();
+    case TaskLiveviewMenu::Screenshot:
+        return controller.Snapshot();
+    case TaskLiveviewMenu::Record:
+        return controller.IsRecord() ? controller.StopRecord() : controller.StartRecord();
+    case TaskLiveviewMenu::Audio:
+        if (controller.GetPreview().IsOpenSound())
+            controller.GetPreview().CloseSound();
+        else
+            controller.OpenSound();
+        return;
+    case TaskLiveviewMenu::InstantPlayback:
+        return;
+    default:
+        StartTaskPlayback(GetPreviewTask(), TaskLiveviewMenuMgr::SecondsBackOf(enMenu));
+        return;
+    }
+}
 
-void CStreamPlayWindowWithTask::onTaskPlaybackFailed(std::string /*strTaskGuid*/, bool /*bLiveview*/) {}
+void CStreamPlayWindowWithTask::onTaskPlaybackMenuTriggered(TaskPlaybackMenu enMenu)
+{
+    if (!m_pTaskPlayback)
+        return;
+    TaskPlaybackController& controller = m_pTaskPlayback->Controller();
+    switch (enMenu) {
+    case TaskPlaybackMenu::Pause:
+        controller.Pause(!controller.IsPause());
+        return;
+    case TaskPlaybackMenu::Stop:
+        return controller.StopPlayback();
+    case TaskPlaybackMenu::SlowForward:
+        controller.Slow();
+        return;
+    case TaskPlaybackMenu::FastForward:
+        controller.Fast();
+        return;
+    case TaskPlaybackMenu::SingleFrame:
+        controller.SingleFrame();
+        return;
+    case TaskPlaybackMenu::Screenshot:
+        return controller.Snapshot();
+    case TaskPlaybackMenu::Record:
+        return controller.IsClips() ? controller.StopClips() : controller.StartClips();
+    case TaskPlaybackMenu::Audio:
+        return controller.IsOpenSound() ? controller.CloseSound() : controller.OpenSound();
+    case TaskPlaybackMenu::SwitchToLiveView:
+        if (const ovixzentor::ITask* task = controller.GetTask())
+            onTaskPlaybackFailed(task->getGUID(), true);
+        return;
+    }
+}
 
+void CStreamPlayWindowWithTask::onUpdateTaskPreview(LiveCore::CPreviewObserver::Param param)
+{
+    m_pTaskLiveView->OnUpdateTaskPreview(param);
+}
+
+void CStreamPlayWindowWithTask::onUpdateTaskPlayback(ReplayCore::CPlaybackObserver::Param param)
+{
+    if (m_pTaskPlayback)
+        m_pTaskPlayback->OnUpdateTaskPlayback(param);
+}
+
+// Back to the task's live view, or, when the window is not to go back, to its stopped live surface.
+void CStreamPlayWindowWithTask::onTaskPlaybackFailed(std::string strTaskGuid, bool bLiveview)
+{
+    if (m_pCore->Controller().IsPreviewing())
+        m_pCore->LiveView().StopLiveView();
+    if (m_pTaskPlayback && m_pTaskPlayback->IsTaskPlaybacking())
+        m_pTaskPlayback->StopTaskPlayback();
+    if (m_bBackToLiveView || bLiveview) {
+        StartTaskLiveView(strTaskGuid);
+    } else {
+        m_pTaskLiveView->StopTaskLiveView();
+        emit signalPlaybackResult(false);
+    }
+    if (m_pTaskPlayback)
+        m_pTaskPlayback->ShowLiveSurface();
+}
+
+void CStreamPlayWindowWithTask::DownloadInstantPlaybackRecord(const std::string& component)
+{
+    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
+        playback->DownloadPlayed(component);
+}
+
+void CStreamPlayWindowWithTask::DownloadTaskVideo(const std::string& component)
+{
+    if (m_pTaskPlayback)
+        m_pTaskPlayback->DownloadTaskVideo(component);
+}
+
+// The operator must be allowed to play the camera's records back, as on every other way to them.
 bool CStreamPlayWindowWithTask::StartAccessDevicePlayback(const ovixzentor::ICamera* camera, const qint64& begin,
                                                           const qint64& end)
 {
-    const QWidget* shown =
-        m_pCore->Mode() == PictureMode::InstantPlayback || m_pCore->Mode() == PictureMode::TaskPlayback
-            ? static_cast<QWidget*>(&m_pCore->InstantPlayback()->display())
-            : m_pCore->Surface().VideoWidget();
+    if (!camera || !OvixPlayWindow::CPlaybackPermission().CheckPlaybackPermission(camera->getGUID(), this, true))
+        return false;
+    const PictureMode mode = m_pCore->Mode();
+    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    const QWidget* shown = playback && (mode == PictureMode::InstantPlayback || mode == PictureMode::TaskPlayback)
+                               ? &playback->display()
+                               : m_pCore->Surface().VideoWidget();
     const time_t from = begin;
     const time_t to = end;
     return m_pAccessDevicePlaybackController->StartPlayback(camera, from, to, shown->winId());
@@ -183,4 +422,62 @@ bool CStreamPlayWindowWithTask::StartAccessDevicePlayback(const ovixzentor::ICam
 void CStreamPlayWindowWithTask::StopAccessDevicePlayback()
 {
     m_pAccessDevicePlaybackController->StopPlayback();
+}
+
+// --- Live-view states and layout ---
+
+void CStreamPlayWindowWithTask::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event)
+{
+    m_pCore->LiveView().OnUpdateLiveViewState(event);
+}
+
+void CStreamPlayWindowWithTask::ShowStreamKeyWindow(bool show, ovixzentor::ICamera* camera)
+{
+    m_pCore->LiveView().ShowStreamKeyPrompt(show, camera);
+}
+
+// Stops the camera and leaves the play button in the middle, which starts it again.
+void CStreamPlayWindowWithTask::ShowPlayButton()
+{
+    m_pCore->LiveView().StopLiveView();
+    CPlayWindowSurface& surface = m_pCore->Surface();
+    surface.ShowPlayButton();
+    surface.ClearTip();
+    surface.StreamKeyPrompt()->hide();
+}
+
+void CStreamPlayWindowWithTask::UpdateVideoLayout(bool live, bool playback)
+{
+    if (live)
+        m_pCore->Surface().Arrange();
+    if (playback && m_pCore->InstantPlayback())
+        m_pCore->InstantPlayback()->Arrange();
+}
+
+void CStreamPlayWindowWithTask::SetScaleType(int scaleType)
+{
+    m_pCore->Surface().SetScaleType(scaleType);
+}
+
+void CStreamPlayWindowWithTask::OnChangedToolBarHeight(int /*height*/)
+{
+    m_pCore->ToolBarDock().Arrange();
+}
+
+void CStreamPlayWindowWithTask::ShowCloseButton(bool show)
+{
+    m_pCore->Surface().ShowCloseButton(show);
+}
+
+// A bar that shows on hover may cover the lower part of the picture, which the pointer then does not operate.
+QRect CStreamPlayWindowWithTask::GetOperableRect() const
+{
+    const QRect video = GetPlayRect();
+    const CStreamPlayStateBarSupportTimeSlider* bar = m_pCore->ToolBarDock().Bar();
+    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
+    const int barHeight = bar && config && config->isEnablePlayWindowToolBar() ? bar->GetToolBarHeight() : 0;
+    const int h = video.height();
+    const int half = height() / 2;
+    const int operable = half - barHeight < h / 2 ? half - h / 2 - barHeight + h : h;
+    return {video.left(), video.top(), video.width(), operable};
 }

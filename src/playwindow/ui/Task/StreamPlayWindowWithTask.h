@@ -104,8 +104,8 @@ public:
     void UpdateTaskRecordState();
     void ShowTaskStateTip(ovixzentor::ITask* task, const QString& text, int errorModule, int errorCode);
     // Both hand the argument to the download of what plays back; the owner names the requester with it.
-    void DownloadInstantPlaybackRecord(const QString& component);
-    void DownloadTaskVideo(const QString& component);
+    void DownloadInstantPlaybackRecord(const std::string& component);
+    void DownloadTaskVideo(const std::string& component);
     // Plays the camera's records of the span from the access device it is linked to, on the surface now shown.
     bool StartAccessDevicePlayback(const ovixzentor::ICamera* camera, const qint64& begin, const qint64& end);
     void StopAccessDevicePlayback();
@@ -149,7 +149,6 @@ public:
     void ClearAllBuffer();
     std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
     std::string GetLumoSession() const;
-    std::string GetCycleGroupID() const;
     CLiveViewController* GetLiveViewController() const;
 
     // --- Device controls ---
@@ -196,6 +195,7 @@ public:
     void UpdateTitle();
     bool TriggerLiveViewAction(int type);
     bool TriggerPlaybackAction(int type);
+    // The play button restarts the camera by itself; this continues a preview for a caller.
     void onLumoContinuePlay();
     void onDetectorSilence();
 
@@ -254,6 +254,10 @@ private:
 
     // --- Camera live view and instant playback, device controls, menus (private) ---
     void connectCameraSide();
+    // Emits the request with the shown camera's GUID; nothing without a camera.
+    void askPage(void (CStreamPlayWindowWithTask::*request)(const std::string&));
+    // The camera of a playback that the owner asked for, which plays on when the live view stops.
+    std::string m_strPlaybackElementGuid;
 
     // --- Fisheye view, device slots and input (private) ---
     void connectInput();

@@ -111,7 +111,12 @@ PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::I
 
 void CPlayWindowToolBarDock::SetWndNum(int count)
 {
-    m_bToolBarAllowed = count <= kMostWindowsWithToolBar;
+    SetToolBarAllowed(count <= kMostWindowsWithToolBar);
+}
+
+void CPlayWindowToolBarDock::SetToolBarAllowed(bool allowed)
+{
+    m_bToolBarAllowed = allowed;
     if (!m_pBar)
         return;
     if (m_bToolBarAllowed && m_bDeviceStatePending)
@@ -174,6 +179,33 @@ void CPlayWindowToolBarDock::SetAudioPreview(bool audioPreview)
         m_pBar->hide();
 }
 
+void CPlayWindowToolBarDock::SetTaskMenuManagers(CTaskMenuMgrBase* liveView, CTaskMenuMgrBase* playback)
+{
+    m_pTaskLiveViewMenu = liveView;
+    m_pTaskPlaybackMenu = playback;
+    if (m_pBar)
+        m_pBar->SetTaskMenuManagers(liveView, playback);
+}
+
+void CPlayWindowToolBarDock::SetTaskPlayType(int playType)
+{
+    m_iTaskPlayType = playType == CStreamPlayToolBar::LiveView ? 0 : playType;
+    if (!m_pBar)
+        createBar();
+    m_pBar->SetPlayType(ownPlayType(), false, false);
+    if (m_iTaskPlayType)
+        Refresh();
+    else
+        m_pBar->hide();
+}
+
+int CPlayWindowToolBarDock::ownPlayType() const
+{
+    if (m_iTaskPlayType)
+        return m_iTaskPlayType;
+    return m_bAudioPreview ? CStreamPlayToolBar::AudioPreview : CStreamPlayToolBar::LiveView;
+}
+
 void CPlayWindowToolBarDock::Refresh()
 {
     if (m_pBar && m_surface.IsPointerInside())
@@ -214,11 +246,18 @@ void CPlayWindowToolBarDock::createBar()
             &CPlayWindowToolBarDock::SignalOpenAudio);
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::signalOpenLight, this,
             &CPlayWindowToolBarDock::SignalOpenLight);
-    if (const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig())
-        m_pBar->SetCustomToolBar(config->getToolbarStruct());
-    m_pBar->SetPlayType(CStreamPlayToolBar::LiveView, false, false);
+    m_pBar->SetTaskMenuManagers(m_pTaskLiveViewMenu, m_pTaskPlaybackMenu);
+    ApplyCustomToolBar();
+    m_pBar->SetPlayType(ownPlayType(), false, false);
     if (m_bTimeSliderFixed)
         m_pBar->LockPlayType();
+}
+
+void CPlayWindowToolBarDock::ApplyCustomToolBar()
+{
+    const ovixzentor::IToolbarConfig* config = CPlayWindowContext::Instance()->GetToolbarConfig();
+    if (m_pBar && config)
+        m_pBar->SetCustomToolBar(config->getToolbarStruct());
 }
 
 void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera* /*camera*/)
@@ -247,8 +286,7 @@ void CPlayWindowToolBarDock::OnChangedCustomPlayWindowToolBar(const ovixzentor::
     if (!m_pBar)
         return;
     m_pBar->SetCustomToolBar(toolbar);
-    m_pBar->SetPlayType(m_bAudioPreview ? CStreamPlayToolBar::AudioPreview : CStreamPlayToolBar::LiveView, false,
-                        false);
+    m_pBar->SetPlayType(ownPlayType(), false, false);
     UpdateToolBarDeviceState();
 }
 
@@ -312,7 +350,7 @@ bool CPlayWindowToolBarDock::isDocked() const
 
 bool CPlayWindowToolBarDock::isPlaying() const
 {
-    return m_controller.IsPreviewing() || m_bAudioPreview;
+    return m_controller.IsPreviewing() || m_bAudioPreview || m_iTaskPlayType != 0;
 }
 
 bool CPlayWindowToolBarDock::toolBarEnabled() const

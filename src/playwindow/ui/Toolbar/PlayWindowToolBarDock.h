@@ -18,6 +18,7 @@
 class CLiveViewController;
 class CLiveViewMenuMgr;
 class CPlayWindowSurface;
+class CTaskMenuMgrBase;
 class QAction;
 class QWidget;
 
@@ -55,6 +56,8 @@ public:
     OvixPlayWindow::CPlaybackMenuManager* PlaybackMenu();
     /// Makes the playback menu and the bar, if they are not there yet.
     void PrepareMenus();
+    /// Lays the bar out as the host's toolbar configuration says, if there are both.
+    void ApplyCustomToolBar();
 
     /// What the window knows of the camera for its toolbar.
     static OvixPlayWindow::PlayToolBarDeviceState DeviceStateOf(const ovixzentor::ICamera& camera);
@@ -65,6 +68,8 @@ public:
     /// How many windows the page's division shows. A division of more than nine windows has no toolbar, and a
     /// window that has not been told one has none either.
     void SetWndNum(int count);
+    /// Whether the window may have a toolbar at all.
+    void SetToolBarAllowed(bool allowed);
     bool IsToolBarAllowed() const { return m_bToolBarAllowed; }
     /// The host has begun or ceased to dock the toolbar: a docked bar shows under a running picture.
     void UpdateToolBarVisible(bool show);
@@ -74,6 +79,11 @@ public:
     void Arrange();
     /// While the window plays an audio input the bar offers the audio recording, and shows as for a live view.
     void SetAudioPreview(bool audioPreview);
+    /// The analysis-task window's menus, whose buttons the bar shows for the task's pictures.
+    void SetTaskMenuManagers(CTaskMenuMgrBase* liveView, CTaskMenuMgrBase* playback);
+    /// While a task's live view or records play the bar shows as for a picture, laid out for that play type; the
+    /// camera's live view type gives the bar back to the camera.
+    void SetTaskPlayType(int playType);
     /// The tip or the play button may have come or gone, and the bar is to give way to them or come back.
     void Refresh();
 
@@ -96,6 +106,8 @@ private:
     bool isDocked() const;
     /// A camera's live view or an audio input plays.
     bool isPlaying() const;
+    /// The type of picture that the window shows besides a camera's.
+    int ownPlayType() const;
     void UpdateToolBarDeviceState();
     bool toolBarEnabled() const;
     bool mayShow() const;
@@ -109,6 +121,9 @@ private:
     QPointer<QAction> m_pExtraAction;
     std::function<OvixPlayWindow::CBasePlayDisplayWnd*()> m_displayWndSource;
     bool m_bAudioPreview = false;
+    int m_iTaskPlayType = 0;
+    CTaskMenuMgrBase* m_pTaskLiveViewMenu = nullptr;
+    CTaskMenuMgrBase* m_pTaskPlaybackMenu = nullptr;
     OvixPlayWindow::CPlaybackMenuManager* m_pPlaybackMenu = nullptr;
     OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pBar = nullptr;
     bool m_bToolBarAllowed = false;

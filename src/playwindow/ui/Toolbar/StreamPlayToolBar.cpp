@@ -7,6 +7,7 @@
 #include <OvixGUIToolkit/menus/Menu.h>
 #include <playwindow/ui/Device/AlarmIOControlWidget.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/LiveView/TaskMenuMgr.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <resources/SkinColor.h>
 
@@ -170,6 +171,12 @@ void CStreamPlayToolBar::setLiveViewMenuMgr(CLiveViewMenuMgr* pLiveViewMenu,
     buildAudioRecordButton();
 }
 
+void CStreamPlayToolBar::setTaskMenuManagers(CTaskMenuMgrBase* pTaskLiveViewMenu, CTaskMenuMgrBase* pTaskPlaybackMenu)
+{
+    m_pTaskLiveViewMenu = pTaskLiveViewMenu;
+    m_pTaskPlaybackMenu = pTaskPlaybackMenu;
+}
+
 void CStreamPlayToolBar::SetToolbarStruct(const ovixzentor::ToolbarStruct& toolbar)
 {
     m_struToolbar = toolbar;
@@ -201,8 +208,13 @@ void CStreamPlayToolBar::SetPlayType(int iPlayType, bool bReversePlayback, bool 
         place(m_listRightWidgets, m_listRightActions, m_audioRecord, false);
         setActionVisible(m_audioRecord.action, true);
         break;
+    case TaskLiveView:
+        layOutTaskLiveView();
+        break;
+    case TaskPlayback:
+        layOutTaskPlayback();
+        break;
     default:
-        // The analysis-task window brings the buttons of its own kinds of picture.
         break;
     }
     m_iPlayType = iPlayType;
@@ -431,6 +443,10 @@ void CStreamPlayToolBar::hideEverything()
             button->hide();
     }
     m_pSeparator->hide();
+    for (CTaskMenuMgrBase* menu : {m_pTaskLiveViewMenu.data(), m_pTaskPlaybackMenu.data()}) {
+        if (menu)
+            menu->HideToolButtons();
+    }
 }
 
 // Every widget leaves the groups, parked: a linked button shows again only where a layout places it. The live-view
@@ -587,6 +603,43 @@ void CStreamPlayToolBar::place(QList<QWidget*>& widgets, QList<QAction*>& action
         widgets << linked.button;
         actions << action;
     }
+}
+
+// The stop, screenshot and recording buttons stand where the configuration's first three are, and the instant
+// playback where its seventh is, whatever buttons the operator has put there.
+void CStreamPlayToolBar::layOutTaskLiveView()
+{
+    constexpr std::pair<TaskLiveviewMenu, std::size_t> kPlaces[] = {{TaskLiveviewMenu::StopLiveView, 0},
+                                                                    {TaskLiveviewMenu::Screenshot, 1},
+                                                                    {TaskLiveviewMenu::Record, 2},
+                                                                    {TaskLiveviewMenu::InstantPlayback, 6}};
+    for (const auto& [type, position] : kPlaces) {
+        if (m_struToolbar.buttonShow[position])
+            placeTaskButton(m_pTaskLiveViewMenu, int(type), m_listRightWidgets, m_listRightActions);
+    }
+}
+
+// The controls of the records on the left, the way back to the live view on the right.
+void CStreamPlayToolBar::layOutTaskPlayback()
+{
+    for (int type = int(TaskPlaybackMenu::Pause); type <= int(TaskPlaybackMenu::Record); ++type)
+        placeTaskButton(m_pTaskPlaybackMenu, type, m_listLeftWidgets, m_listLeftActions);
+    placeTaskButton(m_pTaskPlaybackMenu, int(TaskPlaybackMenu::SwitchToLiveView), m_listRightWidgets,
+                    m_listRightActions);
+}
+
+bool CStreamPlayToolBar::placeTaskButton(CTaskMenuMgrBase* menu, int type, QList<QWidget*>& widgets,
+                                         QList<QAction*>& actions)
+{
+    QToolButton* button = menu ? menu->GetToolButton(type) : nullptr;
+    if (!button)
+        return false;
+    if (button->parent() != this)
+        button->setParent(this);
+    widgets << button;
+    actions << menu->GetAction(type);
+    button->show();
+    return true;
 }
 
 void CStreamPlayToolBar::fillLockMenu()

@@ -12,6 +12,7 @@
 #include <string>
 
 class CLiveViewMenuMgr;
+class CTaskMenuMgrBase;
 class QToolButton;
 
 namespace OvixGUIToolkit {
@@ -102,6 +103,8 @@ public:
     void setLiveViewMenuMgr(CLiveViewMenuMgr* pLiveViewMenu, OvixPlayWindow::CPlaybackMenuManager* pPlaybackMenu);
     /// Builds the buttons again; the next layout places them.
     void SetToolbarStruct(const ovixzentor::ToolbarStruct& toolbar);
+    /// The menus of an analysis task's live view and records, whose own buttons the task layouts place.
+    void setTaskMenuManagers(CTaskMenuMgrBase* pTaskLiveViewMenu, CTaskMenuMgrBase* pTaskPlaybackMenu);
     /// The two flags count for camera playback only.
     void SetPlayType(int iPlayType, bool bReversePlayback, bool bSpeedControlDisabled);
     int GetPlayType() const { return m_iPlayType; }
@@ -156,6 +159,10 @@ private:
     void layOutForCamera();
     void layOutPlayback(bool reversePlayback, bool speedControlDisabled);
     void layOutFisheye();
+    void layOutTaskLiveView();
+    void layOutTaskPlayback();
+    /// The button of a task menu's action, taken into the toolbar; false when the menu has none.
+    bool placeTaskButton(CTaskMenuMgrBase* menu, int type, QList<QWidget*>& widgets, QList<QAction*>& actions);
     void place(QList<QWidget*>& widgets, QList<QAction*>& actions, Linked& linked, bool atFront);
     void fillLockMenu();
     void handOver();
@@ -183,6 +190,8 @@ private:
     Linked m_audioRecord;
     QPointer<CLiveViewMenuMgr> m_pLiveViewMenu;
     QPointer<OvixPlayWindow::CPlaybackMenuManager> m_pPlaybackMenu;
+    QPointer<CTaskMenuMgrBase> m_pTaskLiveViewMenu;
+    QPointer<CTaskMenuMgrBase> m_pTaskPlaybackMenu;
     /// Owned; a window of its own, so that it may reach beyond the play window.
     OvixPlayWindow::CAlarmIOControlWidget* m_pAlarmIOControlDialog = nullptr;
     OvixGUIToolkit::CMenu* m_pLockMenu = nullptr;

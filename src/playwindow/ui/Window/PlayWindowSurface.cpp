@@ -1,5 +1,7 @@
 #include "PlayWindowSurface.h"
 
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/ui/LiveView/LiveViewEventTip.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
@@ -144,6 +146,16 @@ void CPlayWindowSurface::ShowTip(const QString& text)
     HidePlayButton();
 }
 
+void CPlayWindowSurface::ShowStreamState(const QString& playedName, const QString& text,
+                                         Bedrock::Error::ErrorCode error, bool inTip)
+{
+    const QString errorText = ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(error);
+    if (inTip && !(text + errorText).isEmpty())
+        ShowTip(text + errorText);
+    ScreenModelKit::CInformationMgr::Instance()->ShowEventInformation(playedName + ' ' + text + ' ' + errorText);
+    m_pLiveViewWindow->setUpdatesEnabled(true);
+}
+
 void CPlayWindowSurface::ClearTip()
 {
     m_pLiveViewEventTip->ClearTip();
@@ -230,8 +242,20 @@ bool CPlayWindowSurface::isPlayButtonShown() const
     return m_pPlayButton && !m_pPlayButton->isHidden();
 }
 
+void CPlayWindowSurface::ShowCloseButton(bool show)
+{
+    SetCloseButtonVisible(show || (m_bMouseInside && isPlayButtonShown()));
+}
+
+void CPlayWindowSurface::DisableCloseButton()
+{
+    m_bCloseButtonDisabled = true;
+    SetCloseButtonVisible(false);
+}
+
 void CPlayWindowSurface::SetCloseButtonVisible(bool visible)
 {
+    visible = visible && !m_bCloseButtonDisabled;
     m_pCloseBtn->setVisible(visible);
     m_pStateBar->SetOffset(visible ? m_pCloseBtn->width() : 0);
     onResizeTitle();

@@ -1,6 +1,8 @@
 // What a play window is made of: the picture, and the title, icons, tip and buttons that come and go above it.
 #pragma once
 
+#include <Bedrock/Error.h>
+
 #include <QObject>
 #include <QSize>
 
@@ -40,6 +42,10 @@ public:
 
     void ShowTip(const QString& text);
     void ClearTip();
+    /// Tells of a state of the stream with the error's text: in the tip unless asked not to, and in the event list
+    /// after the name of what plays. The picture's widget paints itself again, since no stream draws on it now.
+    void ShowStreamState(const QString& playedName, const QString& text, Bedrock::Error::ErrorCode error,
+                         bool inTip = true);
     /// Hides the tip while another picture lies over the live one, and shows it again if it has a text.
     void SetTipShown(bool shown);
     /// Shows it over everything but the close button.
@@ -52,6 +58,9 @@ public:
     bool IsPointerInside() const { return m_bMouseInside; }
     /// The title and the close button go, as when the pointer leaves, though it may still be inside.
     void HideTopRow();
+    /// The close button shows while asked to, and beside the play button under the pointer; never once disabled.
+    void ShowCloseButton(bool show);
+    void DisableCloseButton();
 
     void OnPointerEntered(bool playing);
     /// Lays the title out between the window's left edge and the state bar.
@@ -85,4 +94,5 @@ private:
     QSize m_pictureSize;
     int m_iReservedBottom = 0;
     bool m_bMouseInside = false;
+    bool m_bCloseButtonDisabled = false;
 };

@@ -1,19 +1,347 @@
 #include "TaskPlayWindowFixture.h"
 
+#include "../../controller/Download/DownloadFixture.h"
+
+#include <Bedrock/ErrorPairs.h>
+#include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
+#include <playwindow/ui/LiveView/TaskMenuMgr.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
+#include <resources/EnglishTranslator.h>
+#include <support/Operator.h>
+
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+#include <thread>
+
 namespace {
 
+using LiveCore::NotifyCode;
+using OvixPlayWindow::TaskPlaybackController;
+using ScreenModelKit::LogElementType;
+using ScreenModelKit::OperationLog;
+using testing::ElementsAre;
+using testing::SizeIs;
 using Window = CStreamPlayWindowWithTask;
 
-TEST_F(TaskPlayWindowFixture, ShowsATaskLiveAndTheCloseButtonEndsIt)
+class TaskWindow : public TaskPlayWindowFixture {
+protected:
+    TaskLiveViewController& liveController() { return *window->findChild<TaskLiveViewController*>(); }
+    TaskPlaybackController& playbackController() { return *window->findChild<TaskPlaybackController*>(); }
+    QAction* liveAction(TaskLiveviewMenu type)
+    {
+        return window->findChild<TaskLiveviewMenuMgr*>()->GetAction(int(type));
+    }
+    QAction* playbackAction(TaskPlaybackMenu type)
+    {
+        return window->findChild<TaskPlaybackMenuMgr*>()->GetAction(int(type));
+    }
+
+    /// A report of the task's stream, from a thread of the library as the library sends it.
+    void reportTask(NotifyCode code, Bedrock::Error::ErrorCode error = Bedrock::Error::kNoError)
+    {
+        LiveCore::CPreviewObserver::Param param;
+        param.code = code;
+        param.cameraId = task().getGUID();
+        param.errorModule = error.module;
+        param.errorCode = error.code;
+        std::thread([&] { liveController().Update(param); }).join();
+        test::settle();
+    }
+
+    /// The entries of the menu that a right click opens, which is closed again at once.
+    QStringList rightClickMenu()
+    {
+        QStringList entries;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* entry : menu->actions())
+                    entries << entry->text();
+                menu->close();
+            }
+        });
+        emit window->customContextMenuRequested({10, 10});
+        return entries;
+    }
+
+    /// Three minutes back, or another entry of the live view's menu, up to the recorded picture.
+    void playThreeMinutesBack(TaskLiveviewMenu entry = TaskLiveviewMenu::InstantPlayback3m)
+    {
+        QSignalSpy result(window.get(), &Window::signalPlaybackResult);
+        liveAction(entry)->trigger();
+        ASSERT_TRUE(test::waitUntil([&] { return !result.isEmpty(); }));
+        ASSERT_EQ(result.value(0), QVariantList{true});
+        ASSERT_TRUE(test::waitUntil([&] { return shows("m_pInstantPlaybackDisplayWnd"); }));
+    }
+
+    bool showsTheLiveTask() { return window->GetPreviewTask() == &task() && shows("m_pLiveViewWindow"); }
+};
+
+TEST_F(TaskWindow, ShowsATaskLiveLoggedAsOneWithTheTasksMenuAndTheCloseButtonEndsIt)
 {
     QSignalSpy closed(window.get(), &Window::SignalPlayClosedByBtn);
+    EXPECT_THAT(rightClickMenu(), SizeIs(0)) << "nothing plays";
     playTask();
+    const auto started = test::operationLog(OperationLog::StartLiveView);
+    ASSERT_THAT(started, SizeIs(1));
+    EXPECT_EQ(started.front().subject.elementType, LogElementType::AnalysisTask);
+    EXPECT_EQ(started.front().subject.guid, task().getGUID());
+
+    EXPECT_THAT(rightClickMenu(),
+                ElementsAre("StopLiveView", "Screenshot", "StartRecording", "AudioOn", "SwitchToInstantPlayback"));
+    QStringList durations;
+    for (const QAction* entry : liveAction(TaskLiveviewMenu::InstantPlayback)->menu()->actions())
+        durations << entry->text();
+    EXPECT_THAT(durations, ElementsAre("30s", "1m", "3m", "5m", "8m", "10m"));
 
     send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pCloseBtn"));
     child<QPushButton>("m_pCloseBtn")->click();
     EXPECT_EQ(window->GetPreviewTask(), nullptr);
     EXPECT_TRUE(window->IsSelected());
     EXPECT_EQ(closed.count(), 1);
+    EXPECT_THAT(rightClickMenu(), SizeIs(0));
+}
+
+TEST_F(TaskWindow, RefusesACameraForATask)
+{
+    QSignalSpy errors(&liveController(), &TaskLiveViewController::signalShowErrorInfo);
+    EXPECT_FALSE(window->StartTaskLiveView(cameraGuid()));
+    EXPECT_EQ(errors.value(0), (QVariantList{2, 427}));
+    EXPECT_EQ(window->GetPreviewTask(), nullptr);
+    EXPECT_THAT(rightClickMenu(), SizeIs(0));
+}
+
+TEST_F(TaskWindow, TheRecordingEntryAndLabelFollowTheTasksRecording)
+{
+    playTask();
+    liveAction(TaskLiveviewMenu::Record)->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return shows("m_pLabRecordState"); }));
+    EXPECT_EQ(liveAction(TaskLiveviewMenu::Record)->text(), "StopRecording");
+
+    liveAction(TaskLiveviewMenu::Record)->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return !shows("m_pLabRecordState"); }));
+    EXPECT_EQ(liveAction(TaskLiveviewMenu::Record)->text(), "StartRecording");
+    EXPECT_THAT(test::operationCodes(), testing::Contains(OperationLog::StopRecording));
+}
+
+TEST_F(TaskWindow, AStreamThatFailsTwiceAndComesBackIsToldOnceEachWay)
+{
+    playTask();
+    reportTask(LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    reportTask(LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    EXPECT_EQ(notices.count("FailedToGetStreamStartReconnection"), 1);
+    const QString lost = ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(Bedrock::Error::kStreamLost);
+    EXPECT_EQ(tip(), "Reconnecting" + lost);
+    EXPECT_TRUE(notices.events().contains("Gate Intrusion Reconnecting " + lost));
+
+    reportTask(LiveCore::StreamConnected);
+    EXPECT_EQ(notices.count("Gate IntrusionReconnected"), 1);
+    EXPECT_EQ(tip(), QString());
+}
+
+TEST_F(TaskWindow, ReportsOfACameraOrOfTheCamerasOwnStatesLeaveTheTaskAlone)
+{
+    playTask();
+    const struct {
+        std::string element;
+        NotifyCode code;
+    } cases[] = {{cameraGuid(), LiveCore::StreamException}, {task().getGUID(), LiveCore::StreamKeyRejected}};
+    for (const auto& report : cases) {
+        LiveCore::CPreviewObserver::Param param;
+        param.code = report.code;
+        param.cameraId = report.element;
+        window->onUpdateTaskPreview(param);
+        EXPECT_EQ(tip(), QString()) << report.code;
+    }
+}
+
+TEST_F(TaskWindow, PlaysTheTaskFromThreeMinutesBackAndGoesBackToItsLiveView)
+{
+    playTask();
+    const std::time_t now = std::time(nullptr);
+    playThreeMinutesBack();
+    EXPECT_FALSE(shows("m_pLiveViewWindow"));
+    const auto started = test::operationLog(OperationLog::StartPlayback);
+    ASSERT_THAT(started, SizeIs(1));
+    EXPECT_EQ(started.front().subject.guid, task().getGUID());
+
+    // The slider follows the playing time, which began three minutes back.
+    auto* bar = window->findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    ASSERT_TRUE(test::waitUntil([&] { return bar->TimeSlider()->GetPlayTime(0).has_value(); }));
+    const std::int64_t first = bar->TimeSlider()->GetPlayTime(0)->toSecsSinceEpoch();
+    EXPECT_GE(first, now - 180 - 1);
+    EXPECT_LT(first, now - 170);
+    EXPECT_TRUE(test::waitUntil([&] { return bar->TimeSlider()->GetPlayTime(0)->toSecsSinceEpoch() > first; }));
+    EXPECT_EQ(bar->GetPlayType(), CStreamPlayToolBar::TaskPlayback);
+    EXPECT_FALSE(bar->TimeSlider()->isHidden());
+
+    EXPECT_THAT(rightClickMenu(), testing::Contains("Pause"));
+    playbackAction(TaskPlaybackMenu::Pause)->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return playbackAction(TaskPlaybackMenu::Pause)->text() == "Play"; }));
+
+    window->SetBackToLiveView(false);
+    QSignalSpy result(window.get(), &Window::signalPlaybackResult);
+    playbackAction(TaskPlaybackMenu::SwitchToLiveView)->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return showsTheLiveTask(); }));
+    EXPECT_FALSE(shows("m_pInstantPlaybackDisplayWnd"));
+    EXPECT_FALSE(playbackController().IsPlaybacking());
+    EXPECT_EQ(result.count(), 0);
+    EXPECT_THAT(rightClickMenu(), testing::Contains("StopLiveView"));
+}
+
+TEST_F(TaskWindow, AFailedPlaybackGoesBackToTheLiveViewOnlyWhenTheWindowIsToGoBack)
+{
+    const struct {
+        bool backToLiveView;
+        bool liveViewAsked;
+        bool live;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(testing::Message() << failure.backToLiveView << failure.liveViewAsked);
+        playTask();
+        playThreeMinutesBack();
+        window->SetBackToLiveView(failure.backToLiveView);
+        QSignalSpy result(window.get(), &Window::signalPlaybackResult);
+        emit playbackController().signalPlaybackFailed(task().getGUID(), failure.liveViewAsked);
+        test::settle();
+        EXPECT_EQ(showsTheLiveTask(), failure.live);
+        EXPECT_FALSE(shows("m_pInstantPlaybackDisplayWnd"));
+        EXPECT_TRUE(shows("m_pLiveViewWindow"));
+        EXPECT_EQ(result.count(), failure.live ? 0 : 1);
+        EXPECT_EQ(result.value(0), failure.live ? QVariantList{} : QVariantList{false});
+    }
+}
+
+TEST_F(TaskWindow, ACameraStoppedAtItsTimeLimitLeavesAPlayButtonThatStartsItAgain)
+{
+    Resources::CEnglishTranslator english;
+    QApplication::installTranslator(&english);
+    states.clear();
+    ASSERT_TRUE(window->GetLiveViewController()->StartLiveView(cameraGuid(), ovixzentor::Stream::SubStream, false));
+    ASSERT_TRUE(test::waitUntil([&] { return states.contains(LiveCore::PlaySucceeded); }));
+    LiveCore::CPreviewObserver::Param param;
+    param.code = LiveCore::LiveViewTimedOut;
+    param.cameraId = cameraGuid();
+    window->GetLiveViewController()->Update(param);
+    ASSERT_TRUE(test::waitUntil([&] { return shows("m_pPlayButton"); }));
+    EXPECT_EQ(window->GetPreviewCamera(), nullptr);
+    EXPECT_EQ(child("m_pPlayButton")->geometry(), QRect(201 - 17, 150 - 17, 35, 35));
+    EXPECT_TRUE(notices.saw("Main Gate has been stopped after 5 minutes"));
+
+    site.camera("Main Gate").setStreamType(ovixzentor::Stream::MainStream);
+    states.clear();
+    child<QPushButton>("m_pPlayButton")->click();
+    ASSERT_TRUE(test::waitUntil([&] { return states.contains(LiveCore::PlaySucceeded); }));
+    EXPECT_EQ(window->GetPreviewCamera(), &site.camera("Main Gate"));
+    EXPECT_EQ(window->GetLiveViewController()->GetLastStreamTypeOfRealStream(), ovixzentor::Stream::MainStream);
+    EXPECT_FALSE(shows("m_pPlayButton"));
+}
+
+TEST_F(TaskWindow, PlaysAnAccessDevicesRecordsOnlyWithThePlaybackRight)
+{
+    test::deny(ScreenModelKit::Right::Playback, cameraGuid());
+    const std::time_t now = std::time(nullptr);
+    EXPECT_FALSE(window->StartAccessDevicePlayback(&site.camera("Main Gate"), now - 60, now));
+    EXPECT_FALSE(notices.shown().isEmpty());
+    EXPECT_FALSE(window->StartAccessDevicePlayback(nullptr, now - 60, now));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskWindow, TheBottomBarCarriesTheButtonsOfWhatTheTaskShows)
+{
+    auto* liveMenu = window->findChild<TaskLiveviewMenuMgr*>();
+    auto* playbackMenu = window->findChild<TaskPlaybackMenuMgr*>();
+    const auto shown = [](const CTaskMenuMgrBase* menu, std::initializer_list<int> types) {
+        QList<int> visible;
+        for (const int type : types) {
+            if (const QToolButton* button = menu->GetToolButton(type); button && button->isVisible())
+                visible << type;
+        }
+        return visible;
+    };
+    playTask();
+    send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pToolBar"));
+    // The host's toolbar shows no stop button unless the operator asks for it.
+    EXPECT_EQ(shown(liveMenu, {0, 1, 2, 4}), (QList<int>{1, 2, 4}));
+
+    playThreeMinutesBack();
+    send(QEvent(QEvent::Enter));
+    ASSERT_TRUE(shows("m_pToolBar"));
+    EXPECT_EQ(shown(liveMenu, {0, 1, 2, 4}), QList<int>{});
+    EXPECT_EQ(shown(playbackMenu, {0, 1, 2, 3, 4, 5, 6, 8}), (QList<int>{0, 1, 2, 3, 4, 5, 6, 8}));
+
+    window->StopTaskLiveView();
+    test::settle();
+    send(QEvent(QEvent::Leave));
+    send(QEvent(QEvent::Enter));
+    EXPECT_FALSE(shows("m_pToolBar")) << "nothing plays";
+}
+
+} // namespace
+
+namespace {
+
+// The centre refuses, so that nothing is fetched: what it is asked is what the window hands over.
+TEST_F(TaskWindow, DownloadsWhatTheTaskPlaysBackThroughTheDownloadCentre)
+{
+    test::OwnDataFolder folder;
+    test::DownloadCentre centre;
+    centre.accept(false);
+    window->DownloadTaskVideo("TaskPage");
+    EXPECT_TRUE(centre.reports().empty()) << "nothing plays back";
+
+    playTask();
+    playThreeMinutesBack();
+    window->DownloadTaskVideo("TaskPage");
+    const auto reports = centre.reports();
+    ASSERT_THAT(reports, SizeIs(1));
+    const auto& added = reports.front().progressDList;
+    ASSERT_THAT(added, SizeIs(1));
+    EXPECT_EQ(added.front().updateType, "add");
+    EXPECT_EQ(added.front().component, "TaskPage");
+    EXPECT_THAT(added.front().strName, testing::StartsWith("Gate_Intrusion_"));
+}
+
+} // namespace
+
+namespace {
+
+class Span : public CLiveViewPlaybackPlugin {
+public:
+    explicit Span(std::time_t now) : m_now(now) {}
+    std::int64_t GetPlayableStart() const override { return m_now - 600; }
+    std::int64_t GetPlayableEnd() const override { return m_now - 60; }
+    std::int64_t GetPlaybackReferenceTime() const override { return m_now - 120; }
+
+private:
+    std::time_t m_now;
+};
+
+// Ten minutes back from the plug-in's moment lies before its span, which then begins there.
+TEST_F(TaskWindow, APlaybackPlugInGivesTheSpanAndTheMomentToGoBackFrom)
+{
+    const std::time_t now = std::time(nullptr);
+    Span span(now);
+    window = make(true, &span);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    playTask();
+    QSignalSpy timeBar(&playbackController(), &TaskPlaybackController::signalUpdateTimeBar);
+    playThreeMinutesBack(TaskLiveviewMenu::InstantPlayback10m);
+    ASSERT_TRUE(test::waitUntil([&] { return !timeBar.isEmpty() && timeBar.last().value(0).toLongLong() > 0; }));
+    const auto first = timeBar.last().value(0).toLongLong();
+    EXPECT_GE(first, now - 120 - 600 - 1);
+    EXPECT_LT(first, now - 120 - 590);
 }
 
 } // namespace
