@@ -159,11 +159,6 @@ CFisheyeExpansion& CCameraWindowCore::Fisheye() const
     return m_pParts->fisheye;
 }
 
-CPanoramicView& CCameraWindowCore::Panoramic() const
-{
-    return m_pParts->panoramic;
-}
-
 OvixPlayWindow::CWindowDoors& CCameraWindowCore::Doors() const
 {
     return m_pParts->doors;

@@ -66,7 +66,6 @@ public:
     CPanoramicView& Panoramic() const;
     CWindowThermometry& Thermometry() const;
     CFisheyeExpansion& Fisheye() const;
-    CPanoramicView& Panoramic() const;
     OvixPlayWindow::CWindowDoors& Doors() const;
     CAudioOnlyPresenter& AudioOnly() const;
 

@@ -50,22 +50,6 @@ void CStreamPlayWindowWithTask::SetDragGroup(qint64 group)
     m_nDragGroup = group;
 }
 
-void CStreamPlayWindowWithTask::SetWndIndex(int index)
-{
-    m_pCore->Drag().SetWndIndex(index);
-    m_pCore->Fisheye().SetWindowNumber(index);
-}
-
-int CStreamPlayWindowWithTask::GetWindowIndex() const
-{
-    return m_pCore->Drag().GetWindowIndex();
-}
-
-void CStreamPlayWindowWithTask::SetDragSources(const QList<QObject*>& sources)
-{
-    m_pCore->Drag().SetDragSourceList(sources);
-}
-
 bool CStreamPlayWindowWithTask::IsDragSourceAccepted(QObject* source) const
 {
     return m_pCore->Drag().IsDragSourceAccepted(source);
