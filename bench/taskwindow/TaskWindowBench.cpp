@@ -1,5 +1,6 @@
 // What the analysis-task window costs against the camera window: the same 720p stream in a window of the same size,
-// shown by a camera window and by a task window as the task's live view, in turns within one run. Each turn counts the
+// shown by a camera window, by a task window as the task's live view and by a task window as the camera's live
+// view, in turns within one run. Each turn counts the
 // pictures that reached the screen, the processor time of the whole process and that of the GUI thread.
 
 #include <LiveCore/PreviewICamera.h>
@@ -24,6 +25,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -156,12 +158,16 @@ int main(int argc, char** argv)
                                                                                    : nullptr;
              },
              [&] { taskWindow.StopTaskLiveView(); }},
+            {"task window, the camera's live view",
+             [&] { return taskWindow.StartLiveView(cameraGuid, ovixzentor::Stream::MainStream, false); },
+             [&] { return cameraPreview(taskWindow.GetLiveViewController()); }, [&] { taskWindow.StopLiveView(); }},
         };
 
-        // Every other turn the task window goes first, so that neither gains by its place in the order.
+        // The order turns round every other turn, so that none gains by its place in it.
+        constexpr int kSubjects = static_cast<int>(std::size(subjects));
         for (int turn = 0; within && turn < kTurns; ++turn) {
-            for (int place = 0; place < 2; ++place) {
-                Subject& subject = subjects[turn % 2 == 0 ? place : 1 - place];
+            for (int place = 0; place < kSubjects; ++place) {
+                Subject& subject = subjects[turn % 2 == 0 ? place : kSubjects - 1 - place];
                 if (!measureTurn(subject)) {
                     std::printf("The %s does not play\n", subject.name);
                     within = false;

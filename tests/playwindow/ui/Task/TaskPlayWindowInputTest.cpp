@@ -1,5 +1,7 @@
 #include "TaskPlayWindowFixture.h"
 
+#include <AvBridge/CondoraCtrl.h>
+#include <LiveCore/PreviewICamera.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 
 #include <QDrag>
@@ -35,6 +37,18 @@ protected:
         test::settle();
         return properties;
     }
+
+    void playCamera()
+    {
+        ASSERT_TRUE(window->StartLiveView(cameraGuid(), ovixzentor::Stream::SubStream, false));
+        ASSERT_TRUE(test::waitUntil([&] { return window->GetLiveViewController()->getPreviewFlag(); }));
+        test::settle();
+    }
+    QRectF view() const
+    {
+        return AvBridge::CCondoraCtrl::ViewOf(window->GetLiveViewController()->GetPreview().GetPlayPort());
+    }
+    QWidget* video() { return child("m_pLiveViewWindow"); }
 };
 
 TEST_F(TaskWindowInput, ADragCarriesTheWindowsIndexUnderTheTaskWindowsOwnName)
@@ -92,6 +106,36 @@ TEST_F(TaskWindowInput, WithoutACameraTheShortcutsAndTheFisheyeViewDoNothing)
     EXPECT_FALSE(window->TriggerLiveViewAction(9)) << "no camera to record";
     EXPECT_TRUE(window->TriggerLiveViewAction(5));
     EXPECT_EQ(window->GetPreviewTask(), &task()) << "the task plays on";
+}
+
+TEST_F(TaskWindowInput, OverThePanoramicViewADragTurnsTheViewInPlaceOfTheWindowAndTheWheelZoomsIt)
+{
+    window->SetWndIndex(3);
+    playCamera();
+    window->OpenCondora();
+    const QRectF start = view();
+    ASSERT_FALSE(start.isEmpty());
+
+    const QPoint press = video()->geometry().center();
+    const QPoint step(-1, 0);
+    EXPECT_THAT(dragged(QApplication::startDragDistance()), testing::IsEmpty()) << "no window is dragged";
+    EXPECT_GT(view().center().x(), start.center().x());
+
+    const QRectF turned = view();
+    send(QMouseEvent(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    send(QMouseEvent(QEvent::MouseMove, press + step, Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+    EXPECT_NEAR(turned.center().x() - view().center().x(), 3.1415926 * 8 / video()->width(), 1e-4);
+    send(QMouseEvent(QEvent::MouseButtonRelease, press + step, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    const QRectF released = view();
+    send(QMouseEvent(QEvent::MouseMove, press + 5 * step, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    EXPECT_EQ(view(), released) << "the turn ends with the release";
+
+    send(QWheelEvent(QPointF(press), QPointF(window->mapToGlobal(press)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false));
+    EXPECT_NEAR(view().width(), released.width() * 0.7, 1e-6);
+
+    window->CloseCondora();
+    EXPECT_EQ(dragged(QApplication::startDragDistance()), (QVariantMap{{"CStreamPlayWindowWithTaskDragFrom", 3}}));
 }
 
 } // namespace
