@@ -22,10 +22,12 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -35,8 +37,8 @@ using namespace std::chrono_literals;
 constexpr QSize kScreen{1600, 900};
 constexpr QSize kWindow{800, 450};
 constexpr double kMostRatio = 1.05;
-constexpr int kTurns = 4;
-constexpr auto kTurnTime = 5s;
+constexpr int kTurns = 8;
+constexpr auto kTurnTime = 4s;
 constexpr auto kWarmUp = 1s;
 // Above every layer that the windows paint themselves.
 constexpr int kCountingLayer = 1000;
@@ -72,8 +74,9 @@ struct Subject {
     std::function<bool()> start;
     std::function<LiveCore::CBasePreview*()> preview;
     std::function<void()> stop;
-    double cpuSeconds = 0;
-    double guiSeconds = 0;
+    // Of each turn: the processor time of the process and of the GUI thread a picture, in seconds.
+    std::vector<double> cpu = {};
+    std::vector<double> gui = {};
     double pictures = 0;
 };
 
@@ -95,9 +98,12 @@ bool measureTurn(Subject& subject)
     const double cpuBefore = bench::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const double guiBefore = bench::cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     runEventLoop(kTurnTime);
-    subject.cpuSeconds += bench::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
-    subject.guiSeconds += bench::cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore;
-    subject.pictures += static_cast<double>(drawn - drawnBefore);
+    const double shown = static_cast<double>(drawn - drawnBefore);
+    if (shown == 0)
+        return false;
+    subject.cpu.push_back((bench::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / shown);
+    subject.gui.push_back((bench::cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiBefore) / shown);
+    subject.pictures += shown;
 
     preview->RegisterDrawFun(kCountingLayer, nullptr);
     subject.stop();
@@ -105,9 +111,20 @@ bool measureTurn(Subject& subject)
     return true;
 }
 
-double perPicture(double seconds, const Subject& subject)
+double median(std::vector<double> values)
 {
-    return subject.pictures > 0 ? seconds / subject.pictures : 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The median over the rounds of the subject's cost against the reference's of the same round.
+double medianRatio(const std::vector<double>& costs, const std::vector<double>& reference)
+{
+    std::vector<double> ratios;
+    for (size_t round = 0; round < costs.size() && round < reference.size(); ++round)
+        ratios.push_back(costs[round] / reference[round]);
+    return median(ratios);
 }
 
 } // namespace
@@ -177,20 +194,19 @@ int main(int argc, char** argv)
         }
 
         const Subject& reference = subjects[0];
-        const double referenceCpu = perPicture(reference.cpuSeconds, reference);
-        const double referenceGui = perPicture(reference.guiSeconds, reference);
-        std::printf("A %d x %d window of a 720p stream, %d turns of %lld s each, in turn:\n", kWindow.width(),
+        std::printf("A %d x %d window of a 720p stream, %d rounds of a %lld s turn each, in turn:\n", kWindow.width(),
                     kWindow.height(), kTurns, static_cast<long long>(kTurnTime.count()));
         for (const Subject& subject : subjects) {
-            const double cpu = perPicture(subject.cpuSeconds, subject);
-            const double gui = perPicture(subject.guiSeconds, subject);
-            const double cpuRatio = cpu / referenceCpu;
-            const double guiRatio = gui / referenceGui;
+            if (subject.cpu.empty() || reference.cpu.empty())
+                continue;
+            const double cpuRatio = medianRatio(subject.cpu, reference.cpu);
+            const double guiRatio = medianRatio(subject.gui, reference.gui);
             const bool over = &subject != &reference && (cpuRatio > kMostRatio || guiRatio > kMostRatio);
             within = within && !over;
-            std::printf("  %-36s %6.0f pictures, %.3f ms of processor time and %.3f ms of the GUI thread a picture: "
-                        "%.3f and %.3f times the camera window's%s\n",
-                        subject.name, subject.pictures, 1000 * cpu, 1000 * gui, cpuRatio, guiRatio,
+            std::printf("  %-36s %6.0f pictures, %.3f ms of processor time and %.3f ms of the GUI thread a picture "
+                        "(medians): %.3f and %.3f times the camera window's%s\n",
+                        subject.name, subject.pictures, 1000 * median(subject.cpu), 1000 * median(subject.gui),
+                        cpuRatio, guiRatio,
                         &subject == &reference ? ""
                         : over                 ? " (OVER THE LIMIT)"
                                                : " (within the limit)");

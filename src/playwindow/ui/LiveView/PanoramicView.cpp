@@ -137,13 +137,16 @@ bool CPanoramicView::setView(bool on)
     return set;
 }
 
-void CPanoramicView::move(const AvBridge::CondoraMove& step)
+bool CPanoramicView::rotate(const AvBridge::CondoraMove& step)
 {
-    if (!m_controller.IsPreviewing())
-        return;
     AvBridge::CondoraTransform transform;
     transform.pMove = &step;
-    if (m_condora.CondoraRotate(m_controller.GetPreview().GetPlayPort(), transform))
+    return m_condora.CondoraRotate(m_controller.GetPreview().GetPlayPort(), transform);
+}
+
+void CPanoramicView::move(const AvBridge::CondoraMove& step)
+{
+    if (!m_controller.IsPreviewing() || rotate(step))
         return;
     if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
         CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
@@ -267,9 +270,6 @@ bool CPanoramicView::OnTouch(QTouchEvent& event)
 
 void CPanoramicView::moveQuietly(const AvBridge::CondoraMove& step)
 {
-    if (!m_controller.IsPreviewing())
-        return;
-    AvBridge::CondoraTransform transform;
-    transform.pMove = &step;
-    m_condora.CondoraRotate(m_controller.GetPreview().GetPlayPort(), transform);
+    if (m_controller.IsPreviewing())
+        rotate(step);
 }

@@ -60,6 +60,7 @@ public:
 
 private:
     bool setView(bool on);
+    bool rotate(const AvBridge::CondoraMove& step);
     void move(const AvBridge::CondoraMove& step);
     void moveQuietly(const AvBridge::CondoraMove& step);
 
