@@ -1,7 +1,9 @@
 #include "TaskPlayWindowFixture.h"
 
 #include <AvBridge/CondoraCtrl.h>
+#include <DewarpPane/DewarpPane.h>
 #include <LiveCore/PreviewICamera.h>
+#include <devices/DeviceRegistry.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 
 #include <QDrag>
@@ -136,6 +138,39 @@ TEST_F(TaskWindowInput, OverThePanoramicViewADragTurnsTheViewInPlaceOfTheWindowA
 
     window->CloseCondora();
     EXPECT_EQ(dragged(QApplication::startDragDistance()), (QVariantMap{{"CStreamPlayWindowWithTaskDragFrom", 3}}));
+}
+
+TEST_F(TaskWindowInput, TheFisheyeExpansionOfACameraAsksTheOwnerForTheStateOfThisWindowAndCamera)
+{
+    devices::DeviceSpec spec = site.device("Main Gate").spec();
+    spec.channels.front().ptz = devices::PtzKind::FisheyeView;
+    devices::CDeviceRegistry::Instance()->add(spec);
+    liveViewActions << Menu::ActionFisheyeExpansion;
+    window = make(true);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    test::settle();
+    std::vector<std::pair<int, std::string>> asked;
+    QObject::connect(window.get(), &Window::signalGetFisheyeInfo, [&](dewarppane::FisheyeStateInfo& state) {
+        asked.emplace_back(state.windowNo, state.cameraGuid);
+        state.expandType = 8;
+    });
+    QObject::connect(window.get(), &Window::signalIsCycle, [](bool* cycling) { *cycling = false; });
+
+    playCamera();
+    window->findChild<CLiveViewMenuMgr*>()->GetAction(Menu::ActionFisheyeExpansion)->trigger();
+    ASSERT_TRUE(window->IsFisheyeExpansionOpen());
+    EXPECT_TRUE(window->findChild<dewarppane::DewarpPane*>()->isVisible());
+    ASSERT_THAT(asked, testing::SizeIs(1));
+    EXPECT_EQ(asked.front().second, cameraGuid());
+
+    dewarppane::FisheyeStateInfo state;
+    window->RequestFisheyeInfo(state);
+    EXPECT_THAT(asked, testing::SizeIs(2));
+    EXPECT_EQ(state.expandType, 8);
+
+    window->StopLiveView();
+    EXPECT_FALSE(window->IsFisheyeExpansionOpen());
 }
 
 } // namespace
