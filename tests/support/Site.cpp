@@ -104,4 +104,13 @@ host::CTask& Site::task(const std::string& name) const
     return named(groupManager()->tasks(), name);
 }
 
+ovixzentor::IElement* Site::element(const std::string& id) const
+{
+    for (const auto& group : groupManager()->getGroups()) {
+        if (const auto element = groupManager()->CreateElementCopy(group->getGUID(), id))
+            return element.get();
+    }
+    return nullptr;
+}
+
 } // namespace test

@@ -34,6 +34,8 @@ public:
     /// An analysis task of the camera's picture, with its one analysis channel, in the camera's group.
     host::CTask& addTask(const std::string& cameraName, const std::string& name);
     host::CTask& task(const std::string& name) const;
+    /// Any element of any group, as a page finds it by its id; null for an id that names none.
+    ovixzentor::IElement* element(const std::string& id) const;
     void removeCamera(const std::string& name) { groupManager()->removeElement(camera(name)); }
     /// Unlike the device's own setOnline(), this tells the tree's observers.
     void setOnline(const std::string& cameraName, bool online)

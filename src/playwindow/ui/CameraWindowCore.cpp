@@ -179,8 +179,11 @@ void CCameraWindowCore::SwitchTo(PictureMode mode)
     CPicturePresenter* next = presenterOf(mode);
     if (!next || next == m_pSwitchedOn)
         return;
-    if (m_pSwitchedOn)
-        m_pSwitchedOn->Close();
+    // What went on unseen under the one that was on goes with it.
+    for (CPicturePresenter* presenter : m_presenters) {
+        if (presenter != next)
+            presenter->Close();
+    }
     m_pSwitchedOn = next;
 }
 

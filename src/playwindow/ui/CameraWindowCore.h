@@ -71,7 +71,8 @@ public:
 
     // Idle unless the presenter that is switched on has a picture. The live view's is on from the start.
     PictureMode Mode() const;
-    // Switches the presenter of this mode on, and closes the one that was on. Idle switches nothing.
+    // Switches the presenter of this mode on, and closes the one that was on and any that went on under it. Idle
+    // switches nothing.
     void SwitchTo(PictureMode mode);
     // Switches the presenter of this mode on over the one that is on, which goes on unseen under its picture.
     void SwitchOnOver(PictureMode mode);

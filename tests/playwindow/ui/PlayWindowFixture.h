@@ -117,12 +117,5 @@ protected:
     CStreamPlayWindow window{liveViewActions, noPlaybackActions, this, nullptr, &page, true, 0};
 
 private:
-    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
-    {
-        for (const auto& group : site.groupManager()->getGroups()) {
-            if (const auto element = site.groupManager()->CreateElementCopy(group->getGUID(), id))
-                return element.get();
-        }
-        return nullptr;
-    }
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override { return site.element(id); }
 };

@@ -296,12 +296,10 @@ void CInstantPlaybackPresenter::OnPlaybackStarted()
                          instant->IsSpeedControlDisabled());
     m_window.setCursor(Qt::ArrowCursor);
     emit SignalPlayTypeChanged(true);
-    emit SignalPlaybackResult(true);
 }
 
 void CInstantPlaybackPresenter::OnPlaybackFailed()
 {
-    emit SignalPlaybackResult(false);
     GotoLiveView(true);
 }
 
@@ -373,13 +371,12 @@ void CInstantPlaybackPresenter::OnPlaybackSoundValueChanged(uint /*value*/)
     emit SignalUpdatePlaybackSoundState();
 }
 
-void CInstantPlaybackPresenter::OnPlaybackRecord(bool recording)
+void CInstantPlaybackPresenter::OnPlaybackRecord(bool /*recording*/)
 {
     if (m_controller.IsRecord())
         m_surface.StateBar()->AddState(CStreamPlayStateBar::ManualRecord);
     else
         m_surface.StateBar()->RemoveState(CStreamPlayStateBar::ManualRecord);
-    emit SignalClipStateChanged(recording);
 }
 
 void CInstantPlaybackPresenter::OnPlaybackSpeedChanged(int /*speed*/)

@@ -96,10 +96,6 @@ signals:
     /// True while the recorded picture shows. The core switches this presenter on and off by it.
     void SignalPlayTypeChanged(bool playback);
     void SignalUpdatePlaybackSoundState();
-    /// Each time the playback starts, and when it fails to.
-    void SignalPlaybackResult(bool started);
-    /// A clip of the playback is being recorded, or no longer.
-    void SignalClipStateChanged(bool recording);
 
 private:
     void OnPlaybackStarted();

@@ -94,6 +94,36 @@ void CStreamPlayWindowWithTask::connectCore()
     connect(&core->Surface(), &CPlayWindowSurface::signalBtnToPlay, this, &CStreamPlayWindowWithTask::signalBtnToPlay);
     connect(&core->LiveView(), &CLiveViewPresenter::SignalUpdateLiveViewState, this,
             &CStreamPlayWindowWithTask::SignalUpdateLiveViewState);
+
+    const CLiveViewController* controller = &core->Controller();
+    connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindowWithTask::signalPlayResult);
+    connect(
+        controller, &CLiveViewController::SignalUpdateCycleState, this,
+        [this](int state) { emit SignalUpdateSingalCycleState(static_cast<CLiveViewController::CycleState>(state)); },
+        Qt::QueuedConnection);
+    connect(controller, &CLiveViewController::SignalRecordFinishFileState, this,
+            &CStreamPlayWindowWithTask::SignalRecordFinishFileState, Qt::QueuedConnection);
+
+    const CInstantPlaybackPresenter* playback = core->InstantPlayback();
+    if (!playback)
+        return;
+    connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
+            &CStreamPlayWindowWithTask::SignalPlayTypeChanged);
+    connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
+            &CStreamPlayWindowWithTask::SignalUpdatePlaybackSoundState);
+    // The bar, made in the constructor, has made the surface.
+    using OvixPlayWindow::CInstantPlaybackDisplayWnd;
+    const CInstantPlaybackDisplayWnd* display = playback->Display();
+    if (!display)
+        return;
+    connect(
+        display, &CInstantPlaybackDisplayWnd::SignalPlaybackStarted, this, [this] { emit signalPlaybackResult(true); },
+        Qt::DirectConnection);
+    connect(
+        display, &CInstantPlaybackDisplayWnd::SignalStartPlaybackFailed, this,
+        [this] { emit signalPlaybackResult(false); }, Qt::DirectConnection);
+    connect(display, &CInstantPlaybackDisplayWnd::SignalRecordChanged, this,
+            &CStreamPlayWindowWithTask::signalPlaybackRecordStateChange);
 }
 
 void CStreamPlayWindowWithTask::connectTaskSide()

@@ -32,6 +32,9 @@ namespace Right = ScreenModelKit::Right;
 
 namespace {
 
+// What the PTZ panel reports of a dome that its device links to a panoramic camera.
+constexpr int kDeviceLinked = 1;
+
 ICamera* cameraOf(ovixzentor::IElement* element)
 {
     return element && element->getElementType() == ovixzentor::IElement::Camera ? dynamic_cast<ICamera*>(element)
@@ -48,29 +51,11 @@ bool isZeroChannel(const ICamera& camera)
 void CStreamPlayWindowWithTask::connectCameraSide()
 {
     RelayPageRequests(m_pCore->Commands(), *this);
-    const CLiveViewController* controller = &m_pCore->Controller();
-    connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindowWithTask::signalPlayResult);
-    connect(controller, &CLiveViewController::SignalRecordFinishFileState, this,
-            &CStreamPlayWindowWithTask::SignalRecordFinishFileState, Qt::QueuedConnection);
-    connect(
-        controller, &CLiveViewController::SignalUpdateCycleState, this,
-        [this](int state) { emit SignalUpdateSingalCycleState(static_cast<CLiveViewController::CycleState>(state)); },
-        Qt::QueuedConnection);
     // The panoramic view is the stream's, and a new stream starts with the camera's own picture.
     connect(&m_pCore->LiveView(), &CLiveViewPresenter::SignalLiveViewStopping, this,
             &CStreamPlayWindowWithTask::CloseCondora);
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
-    if (!playback)
-        return;
-    playback->SetPlaybackPlugin(m_pPlaybackPlugin);
-    connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
-            &CStreamPlayWindowWithTask::SignalPlayTypeChanged);
-    connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
-            &CStreamPlayWindowWithTask::SignalUpdatePlaybackSoundState);
-    connect(playback, &CInstantPlaybackPresenter::SignalClipStateChanged, this,
-            &CStreamPlayWindowWithTask::signalPlaybackRecordStateChange);
-    connect(playback, &CInstantPlaybackPresenter::SignalPlaybackResult, this,
-            &CStreamPlayWindowWithTask::signalPlaybackResult, Qt::DirectConnection);
+    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
+        playback->SetPlaybackPlugin(m_pPlaybackPlugin);
 }
 
 // --- Camera live view and instant playback ---
@@ -78,6 +63,7 @@ void CStreamPlayWindowWithTask::connectCameraSide()
 bool CStreamPlayWindowWithTask::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
     m_pCore->Surface().ClearTip();
+    m_pCore->Menu().SetFireActionsChecked(true);
     if (m_pCore->Controller().IsPreviewing())
         StopLiveView();
     // The page checks the right before it starts a camera window; this window is started by its owner directly.
@@ -91,8 +77,9 @@ bool CStreamPlayWindowWithTask::StartLiveView(const std::string& cameraGuid, int
 // A playback that the owner asked for goes on without the live view; one of the live view's own goes with it.
 void CStreamPlayWindowWithTask::StopLiveView()
 {
-    if (m_strPlaybackElementGuid.empty())
-        m_pCore->SwitchTo(PictureMode::LiveView);
+    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    if (playback && m_strPlaybackElementGuid.empty())
+        playback->Close();
     m_strPlaybackElementGuid.clear();
     m_pCore->AudioOnly().Close();
     m_pCore->LiveView().StopLiveView();
@@ -250,9 +237,18 @@ bool CStreamPlayWindowWithTask::Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData,
     return m_pCore->Ptz().Ptz3DControlByJoystick(pData, bStop);
 }
 
+// A dome that the device links to the panoramic picture follows the box drawn on it at once.
 void CStreamPlayWindowWithTask::UpdateBallLinkageMenu()
 {
-    m_pCore->Ptz().UpdateMenu();
+    CWindowPtz& ptz = m_pCore->Ptz();
+    ptz.UpdateMenu();
+    const CPTZControlWnd* panel = ptz.PtzControlWnd();
+    if (!panel)
+        return;
+    const bool linked = panel->GetLinkageStatus() == kDeviceLinked;
+    if (linked)
+        ptz.OnScreen().SetMode(COnScreenPtzController::BallLinkage, true, false);
+    m_pCore->Menu().SetBallLinkState(linked ? CLiveViewMenuMgr::BallLinkManual : CLiveViewMenuMgr::BallLinkNone);
 }
 
 void CStreamPlayWindowWithTask::OpenCondora()

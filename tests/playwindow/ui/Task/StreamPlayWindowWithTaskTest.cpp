@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -178,6 +179,10 @@ TEST_F(TaskWindow, PlaysTheTaskFromThreeMinutesBackAndGoesBackToItsLiveView)
     EXPECT_GE(first, now - 180 - 1);
     EXPECT_LT(first, now - 170);
     EXPECT_TRUE(test::waitUntil([&] { return bar->TimeSlider()->GetPlayTime(0)->toSecsSinceEpoch() > first; }));
+    std::time_t searchedFrom = 0;
+    std::time_t searchedTo = 0;
+    playbackController().GetSearchTimeRange(searchedFrom, searchedTo);
+    EXPECT_LT(searchedFrom, now - 3600) << "the two hours before the PC's clock are searched";
     EXPECT_EQ(bar->GetPlayType(), CStreamPlayToolBar::TaskPlayback);
     EXPECT_FALSE(bar->TimeSlider()->isHidden());
 
@@ -342,6 +347,76 @@ TEST_F(TaskWindow, APlaybackPlugInGivesTheSpanAndTheMomentToGoBackFrom)
     const auto first = timeBar.last().value(0).toLongLong();
     EXPECT_GE(first, now - 120 - 600 - 1);
     EXPECT_LT(first, now - 120 - 590);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskWindow, TheMenusEntriesTakeTheFaceOfWhatTheirStreamsReport)
+{
+    const auto live = [this](int code) {
+        LiveCore::CPreviewObserver::Param param;
+        param.code = code;
+        param.cameraId = task().getGUID();
+        window->onUpdateTaskPreview(param);
+    };
+    const auto recorded = [this](int code) {
+        ReplayCore::CPlaybackObserver::Param param;
+        param.code = code;
+        window->onUpdateTaskPlayback(param);
+    };
+    playTask();
+    const struct {
+        std::function<void(int)> report;
+        int code;
+        QAction* entry;
+        const char* text;
+    } cases[] = {
+        {live, LiveCore::SoundOpened, liveAction(TaskLiveviewMenu::Audio), "CloseVoice"},
+        {live, LiveCore::SoundClosed, liveAction(TaskLiveviewMenu::Audio), "AudioOn"},
+        {recorded, ReplayCore::PlaybackPaused, playbackAction(TaskPlaybackMenu::Pause), "Play"},
+        {recorded, ReplayCore::PlaybackResumed, playbackAction(TaskPlaybackMenu::Pause), "Pause"},
+        {recorded, ReplayCore::ClipStarted, playbackAction(TaskPlaybackMenu::Record), "StopRecording"},
+        {recorded, ReplayCore::ClipStopped, playbackAction(TaskPlaybackMenu::Record), "StartRecording"},
+        {recorded, ReplayCore::SoundOpened, playbackAction(TaskPlaybackMenu::Audio), "CloseVoice"},
+        {recorded, ReplayCore::SoundClosed, playbackAction(TaskPlaybackMenu::Audio), "AudioOn"},
+    };
+    for (const auto& report : cases) {
+        report.report(report.code);
+        EXPECT_EQ(report.entry->text(), report.text) << report.code;
+    }
+    live(LiveCore::SoundOpened);
+    EXPECT_TRUE(shows("m_pLabVoiceState"));
+}
+
+// The part of the picture that the pointer operates ends where a bar that shows under the pointer begins.
+TEST_F(TaskWindow, TheOperablePartOfThePictureKeepsAboveTheBottomBar)
+{
+    playTask();
+    const QRect video = window->GetPlayRect();
+    const int bar = window->findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>()->GetToolBarHeight();
+    ASSERT_GT(bar, 0);
+    const QRect operable = window->GetOperableRect();
+    EXPECT_EQ(operable.topLeft(), video.topLeft());
+    EXPECT_EQ(operable.width(), video.width());
+    EXPECT_EQ(operable.height(), window->height() / 2 - video.height() / 2 - bar + video.height());
+}
+
+} // namespace
+
+namespace {
+
+// The task's live view goes on under its records; another task ends both.
+TEST_F(TaskWindow, AnotherTaskTakesTheSurfaceFromTheRecordsAndTheLiveViewUnderThem)
+{
+    playTask();
+    playThreeMinutesBack();
+    playTask("Bay Line Crossing");
+    EXPECT_FALSE(playbackController().IsPlaybacking());
+    EXPECT_FALSE(shows("m_pInstantPlaybackDisplayWnd"));
+    EXPECT_TRUE(shows("m_pLiveViewWindow"));
+    EXPECT_THAT(rightClickMenu(), testing::Contains("StopLiveView"));
 }
 
 } // namespace

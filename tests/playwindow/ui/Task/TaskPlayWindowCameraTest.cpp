@@ -4,6 +4,7 @@
 #include <ScreenModelKit/PermissionManager.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
 #include <playwindow/ui/PTZ/GroupComboBox.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
@@ -141,6 +142,29 @@ TEST_F(TaskWindowCamera, AnInstantPlaybackAtAMomentPlaysFromTheBeginningOfItsSpa
         << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << begin;
 }
 
+// What a host's playback plug-in could say is playable.
+class PlayableSpan : public CLiveViewPlaybackPlugin {
+public:
+    std::int64_t GetPlayableStart() const override { return reference - 3600; }
+    std::int64_t GetPlayableEnd() const override { return reference + 60; }
+    std::int64_t GetPlaybackReferenceTime() const override { return reference; }
+
+    std::int64_t reference = std::time(nullptr) - 900;
+};
+
+TEST_F(TaskWindowCamera, AnInstantPlaybackGoesBackFromThePlugInsMomentRatherThanTheDevicesClock)
+{
+    PlayableSpan span;
+    window = make(true, &span);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    window->StartInstantPlayback(&camera(), 60);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(span.reference - 60) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << span.reference - 60;
+    window->ClearPlugins();
+}
+
 TEST_F(TaskWindowCamera, AnInstantPlaybackThatMayNotPlayShowsNothing)
 {
     const struct {
@@ -178,6 +202,13 @@ TEST_F(TaskWindowCamera, StoppingTheLiveViewEndsOnlyThePlaybackOfItsMenu)
     window->StopLiveView();
     EXPECT_TRUE(playsBack());
     EXPECT_EQ(window->GetLiveViewController()->GetPreviewCamera(), nullptr);
+}
+
+TEST_F(TaskWindowCamera, StoppingTheCamerasLiveViewLeavesTheTasksPicture)
+{
+    playTask();
+    window->StopLiveView();
+    EXPECT_EQ(window->GetPreviewTask(), &task());
 }
 
 // The link is written where the door commands read it, so the next command goes to the door just linked.

@@ -81,12 +81,5 @@ protected:
     std::unique_ptr<CStreamPlayWindowWithTask> window;
 
 private:
-    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
-    {
-        for (const auto& group : site.groupManager()->getGroups()) {
-            if (const auto element = site.groupManager()->CreateElementCopy(group->getGUID(), id))
-                return element.get();
-        }
-        return nullptr;
-    }
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override { return site.element(id); }
 };

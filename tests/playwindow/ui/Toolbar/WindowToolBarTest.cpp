@@ -145,14 +145,7 @@ protected:
     std::vector<std::unique_ptr<CStreamPlayWindow>> windows;
 
 private:
-    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
-    {
-        for (const auto& group : site.groupManager()->getGroups()) {
-            if (const auto element = site.groupManager()->CreateElementCopy(group->getGUID(), id))
-                return element.get();
-        }
-        return nullptr;
-    }
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override { return site.element(id); }
 };
 
 TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
