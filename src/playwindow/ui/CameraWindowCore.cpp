@@ -25,6 +25,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
 #include <QDropEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -143,6 +144,11 @@ CWindowPtz& CCameraWindowCore::Ptz() const
     return m_pParts->ptz;
 }
 
+CPanoramicView& CCameraWindowCore::Panoramic() const
+{
+    return m_pParts->panoramic;
+}
+
 CWindowThermometry& CCameraWindowCore::Thermometry() const
 {
     return m_pParts->thermometry;
@@ -151,11 +157,6 @@ CWindowThermometry& CCameraWindowCore::Thermometry() const
 CFisheyeExpansion& CCameraWindowCore::Fisheye() const
 {
     return m_pParts->fisheye;
-}
-
-CPanoramicView& CCameraWindowCore::Panoramic() const
-{
-    return m_pParts->panoramic;
 }
 
 OvixPlayWindow::CWindowDoors& CCameraWindowCore::Doors() const
@@ -379,6 +380,11 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         if (Mode() != PictureMode::Idle)
             m_pParts->pointer.Move(static_cast<QMouseEvent&>(*event));
         break;
+    // Only a window that takes touches gets them; the panoramic view is turned by them.
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return m_pParts->panoramic.OnTouch(static_cast<QTouchEvent&>(*event));
     // A drag is the core's alone.
     case QEvent::DragEnter:
         m_pParts->drag.OnDragEnter(static_cast<QDragEnterEvent&>(*event), static_cast<QDropEvent*>(event)->source());

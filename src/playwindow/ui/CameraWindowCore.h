@@ -63,9 +63,9 @@ public:
     CPointerRouter& Pointer() const;
     CPlayWindowToolBarDock& ToolBarDock() const;
     CWindowPtz& Ptz() const;
+    CPanoramicView& Panoramic() const;
     CWindowThermometry& Thermometry() const;
     CFisheyeExpansion& Fisheye() const;
-    CPanoramicView& Panoramic() const;
     OvixPlayWindow::CWindowDoors& Doors() const;
     CAudioOnlyPresenter& AudioOnly() const;
 

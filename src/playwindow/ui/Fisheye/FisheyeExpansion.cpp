@@ -117,11 +117,9 @@ void CFisheyeExpansion::SetPtzControlWnd(CPTZControlWnd* panel)
 
 QString CFisheyeExpansion::CapturePrefix(const std::string& localName, const std::string& name)
 {
-    // A name may hold a path separator, which would lead the file out of the snapshot folder.
-    QString prefix = QString::fromStdString(localName + "_" + name);
-    prefix.replace('/', '_');
-    prefix.replace('\\', '_');
-    return prefix;
+    // A name may hold a path separator, which would lead the file out of the snapshot folder, or a character that
+    // no file name may hold.
+    return QString::fromStdString(Bedrock::StringUtil::StringReplaceInvalidChar(localName + "_" + name));
 }
 
 QString CFisheyeExpansion::CruiseModesText()
@@ -163,7 +161,7 @@ void CFisheyeExpansion::onShowFisheye()
     ovixzentor::ICamera& camera = *m_controller.GetPreviewCamera();
     create(m_controller.GetPreview().GetPlayPort(), camera);
     if (!m_pModeFrame)
-        createModeFrame(camera);
+        createModeFrame();
     m_window.setContextMenuPolicy(Qt::NoContextMenu);
     m_window.installEventFilter(m_pDewarpPane);
 }
@@ -197,7 +195,7 @@ void CFisheyeExpansion::create(int port, ovixzentor::ICamera& camera)
                                this, &CFisheyeExpansion::onFisheyeModeBtnClicked);
 }
 
-void CFisheyeExpansion::createModeFrame(ovixzentor::ICamera& camera)
+void CFisheyeExpansion::createModeFrame()
 {
     dewarppane::DewarpPane* pane = m_pDewarpPane;
     auto* frame = new dewarppane::FishEyeModeFrame(kLayoutFile, pane, pane->getAllWnd(), &m_window);
@@ -215,10 +213,18 @@ void CFisheyeExpansion::createModeFrame(ovixzentor::ICamera& camera)
             &CFisheyeExpansion::onFishRestorePTZ);
 
     dewarppane::FisheyeStateInfo state;
-    state.windowNo = m_windowNumber;
-    state.cameraGuid = camera.getGUID();
-    emit signalGetFisheyeInfo(state);
+    RequestFisheyeInfo(state);
     frame->setFisheyeState(state);
+}
+
+void CFisheyeExpansion::RequestFisheyeInfo(dewarppane::FisheyeStateInfo& state)
+{
+    const ovixzentor::ICamera* camera = m_controller.IsPreviewing() ? m_controller.GetPreviewCamera() : nullptr;
+    if (!camera)
+        return;
+    state.windowNo = m_windowNumber;
+    state.cameraGuid = camera->getGUID();
+    emit signalGetFisheyeInfo(state);
 }
 
 void CFisheyeExpansion::SaveFisheyeInfo()

@@ -51,6 +51,9 @@ public:
     void onFisheyeFullScreen();
     void onFisheyeSnapshot();
     void onDeviceMountTypeChanged(dewarppane::MountType::Type mountType);
+    /// While a camera plays, asks the page for the state that it keeps for this window and camera; a state that the
+    /// page does not have stays as it is.
+    void RequestFisheyeInfo(dewarppane::FisheyeStateInfo& state);
     /// Asks the page to store the state of the shown expansion.
     void SaveFisheyeInfo();
 
@@ -83,7 +86,7 @@ signals:
 private:
     bool mayExpand();
     void create(int port, ovixzentor::ICamera& camera);
-    void createModeFrame(ovixzentor::ICamera& camera);
+    void createModeFrame();
     void restack(bool expanded);
     void setBarPlayType(int type);
     bool steers() const { return m_bSelected && isFisheyeShow(); }

@@ -48,6 +48,10 @@ public:
     /// Shows why a start failed, in the tip over the picture.
     void OnShowErrorInfo(int module, int code);
     void OnShowErrorString(const QString& errorText, const QString& objectName, const QString& headline);
+    /// The camera's name over the picture, and whether its analysis results can show there.
+    void updateTitle();
+    /// Starts again the camera whose preview stopped at its time limit, as the play button does.
+    void replay();
 
 signals:
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event);
@@ -74,9 +78,7 @@ private:
     void showStreamInfo(const ovixzentor::ICamera& camera, const LiveCore::StreamInfo& info);
     void showTimedOut(const ovixzentor::ICamera& camera);
     void SetRecordState();
-    void updateTitle();
     void updatePictureSize();
-    void replay();
     void notify(const QString& text, const ScreenModelKit::NoticeSubject& subject = {}) const;
 
     QWidget& m_window;

@@ -8,6 +8,9 @@
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 
+#include <QLineF>
+#include <QTouchEvent>
+
 #include <cstdlib>
 
 namespace {
@@ -21,6 +24,12 @@ constexpr float kViewStepBase = 0.004F;
 constexpr float kZoomStepPerSpeed = 0.005F;
 constexpr float kZoomStepBase = 0.0025F;
 constexpr float kTurnStepPerSpeed = 0.00065F;
+// A drag across the whole picture turns the view by 8 pi to the side, or 4 pi up or down.
+constexpr double kDragTurnAcross = 3.1415926 * 8.0;
+constexpr double kDragTurnUpDown = 3.1415926 * 4.0;
+constexpr double kWheelZoomPerNotch = 0.3;
+constexpr double kWheelNotch = 120.0;
+constexpr double kPinchZoomPerPixel = 1 / 1200.0;
 
 enum SpeedMode : int { ViewSpeed = 0, ZoomSpeed = 1, TurnSpeed = 2 };
 
@@ -128,13 +137,16 @@ bool CPanoramicView::setView(bool on)
     return set;
 }
 
-void CPanoramicView::move(const AvBridge::CondoraMove& step)
+bool CPanoramicView::rotate(const AvBridge::CondoraMove& step)
 {
-    if (!m_controller.IsPreviewing())
-        return;
     AvBridge::CondoraTransform transform;
     transform.pMove = &step;
-    if (m_condora.CondoraRotate(m_controller.GetPreview().GetPlayPort(), transform))
+    return m_condora.CondoraRotate(m_controller.GetPreview().GetPlayPort(), transform);
+}
+
+void CPanoramicView::move(const AvBridge::CondoraMove& step)
+{
+    if (!m_controller.IsPreviewing() || rotate(step))
         return;
     if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
         CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
@@ -190,4 +202,74 @@ void CPanoramicView::OnTimerAutoScan()
     step.fX = ScaleSpeed(TurnSpeed, m_iAutoScanSpeed);
     move(step);
     m_autoScanTimer.start();
+}
+
+AvBridge::CondoraMove CPanoramicView::DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture)
+{
+    AvBridge::CondoraMove step;
+    if (picture.isEmpty())
+        return step;
+    step.fX = static_cast<float>((to.x() - from.x()) / static_cast<double>(picture.width()) * kDragTurnAcross);
+    step.fY = static_cast<float>((to.y() - from.y()) / static_cast<double>(picture.height()) * kDragTurnUpDown);
+    return step;
+}
+
+void CPanoramicView::StartDrag(const QPoint& at)
+{
+    if (!m_bCondoraView || !m_controller.IsPreviewing())
+        return;
+    m_dragLast = at;
+    m_bDragging = true;
+}
+
+void CPanoramicView::DragTo(const QPoint& at, const QSize& picture)
+{
+    if (!m_bDragging || !m_bCondoraView)
+        return;
+    moveQuietly(DragStepOf(m_dragLast, at, picture));
+    m_dragLast = at;
+}
+
+void CPanoramicView::EndDrag(const QPoint& at)
+{
+    m_bDragging = false;
+    m_dragLast = at;
+}
+
+void CPanoramicView::WheelZoom(int delta)
+{
+    if (!m_bCondoraView)
+        return;
+    AvBridge::CondoraMove step;
+    step.fValue = static_cast<float>(delta / kWheelNotch * kWheelZoomPerNotch);
+    moveQuietly(step);
+}
+
+void CPanoramicView::PinchZoom(qreal spread)
+{
+    if (!m_bCondoraView)
+        return;
+    AvBridge::CondoraMove step;
+    step.fValue = static_cast<float>(static_cast<int>(spread) * kPinchZoomPerPixel);
+    moveQuietly(step);
+}
+
+bool CPanoramicView::OnTouch(QTouchEvent& event)
+{
+    if (!m_bCondoraView || !m_controller.IsPreviewing())
+        return false;
+    const QList<QTouchEvent::TouchPoint>& points = event.touchPoints();
+    if (event.type() == QEvent::TouchUpdate && points.size() == 2) {
+        const qreal now = QLineF(points[0].pos(), points[1].pos()).length();
+        const qreal atStart = QLineF(points[0].startPos(), points[1].startPos()).length();
+        PinchZoom(now - atStart);
+    }
+    event.accept();
+    return true;
+}
+
+void CPanoramicView::moveQuietly(const AvBridge::CondoraMove& step)
+{
+    if (m_controller.IsPreviewing())
+        rotate(step);
 }

@@ -8,6 +8,7 @@
 
 class CLiveViewController;
 class CLiveViewMenuMgr;
+class QTouchEvent;
 class QWidget;
 
 class CPanoramicView : public QObject {
@@ -35,6 +36,21 @@ public:
     void OnCondoraControlStop();
     void OnCondoraCondoraAutoScan(int speed);
 
+    // The pointer turns and zooms the view while it is on: a drag with the left button, the wheel, and two fingers
+    // that spread or close. Positions are the picture's, and a gesture that the player refuses is not told.
+    void StartDrag(const QPoint& at);
+    void DragTo(const QPoint& at, const QSize& picture);
+    void EndDrag(const QPoint& at);
+    bool IsDragging() const { return m_bDragging; }
+    void WheelZoom(int delta);
+    /// By how many pixels the two fingers are farther apart than when they touched.
+    void PinchZoom(qreal spread);
+    /// While the view is on it takes every touch, and zooms with two fingers; true when it took the event.
+    bool OnTouch(QTouchEvent& event);
+
+    /// The turn that a drag from one point to the next gives, for a picture of that size.
+    static AvBridge::CondoraMove DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture);
+
     // A step of each timer; the timers call them, and so may a test.
     void OnTimerPTZControl();
     void OnTimerAutoScan();
@@ -44,7 +60,9 @@ public:
 
 private:
     bool setView(bool on);
+    bool rotate(const AvBridge::CondoraMove& step);
     void move(const AvBridge::CondoraMove& step);
+    void moveQuietly(const AvBridge::CondoraMove& step);
 
     QWidget& m_window;
     CLiveViewMenuMgr& m_menu;
@@ -56,4 +74,6 @@ private:
     int m_iAutoScanSpeed = 0;
     AvBridge::CondoraMove m_step;
     bool m_bMoving = false;
+    bool m_bDragging = false;
+    QPoint m_dragLast;
 };

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -72,29 +73,31 @@ QString readoutText(const Readout& reading)
     return lines.join(QLatin1Char('\n'));
 }
 
-/// What a press can hit of a rule: a point is a small square, a line a thin band, anything else its outline.
-QPolygon clickableArea(const QPolygon& rule)
+QPolygon squareAround(const QPoint& p)
 {
     const QPoint m(kRuleMargin, kRuleMargin);
-    if (rule.size() == 1) {
-        const QPoint p = rule.at(0);
-        return QPolygon({p - m, p + QPoint(-kRuleMargin, kRuleMargin), p + m, p + QPoint(kRuleMargin, -kRuleMargin)});
-    }
-    if (rule.size() == 2) {
-        const QPoint a = rule.at(0);
-        const QPoint b = rule.at(1);
-        return QPolygon({a + QPoint(0, -kRuleMargin), a + QPoint(0, kRuleMargin), b + QPoint(0, -kRuleMargin),
-                         b + QPoint(0, kRuleMargin)});
-    }
-    return rule;
+    return QPolygon({p - m, p + QPoint(-kRuleMargin, kRuleMargin), p + m, p + QPoint(kRuleMargin, -kRuleMargin)});
 }
 
-bool hits(const QPolygon& rule, const QPoint& at)
+/// The corners go round the band, so that it is as wide in its middle as at its ends, whichever way the line runs.
+QPolygonF bandAlong(const QPoint& a, const QPoint& b)
 {
-    return clickableArea(rule).containsPoint(at, Qt::WindingFill);
+    const QPointF along = b - a;
+    const QPointF side = QPointF(-along.y(), along.x()) * (kRuleMargin / std::hypot(along.x(), along.y()));
+    return QPolygonF({a + side, b + side, b - side, a - side});
 }
 
 } // namespace
+
+bool CWindowThermometry::RuleHit(const QPolygon& rule, const QPoint& at)
+{
+    // What a press can hit of a rule: a point is a small square, a line a thin band, anything else its outline.
+    if (rule.size() == 1 || (rule.size() == 2 && rule.at(0) == rule.at(1)))
+        return squareAround(rule.at(0)).containsPoint(at, Qt::WindingFill);
+    if (rule.size() == 2)
+        return bandAlong(rule.at(0), rule.at(1)).containsPoint(at, Qt::WindingFill);
+    return rule.containsPoint(at, Qt::WindingFill);
+}
 
 CWindowThermometry::CWindowThermometry(QWidget& window, QWidget& videoWidget, CLiveViewMenuMgr& menu,
                                        CLiveViewController& controller, COnScreenPtzController& onScreen)
@@ -252,7 +255,7 @@ void CWindowThermometry::showReadout(const QPoint& inVideo, const QPoint& global
                                             point.current, point.unit, point.ruleType}));
     }
     for (auto region = m_mapRealRects.cbegin(); region != m_mapRealRects.cend(); ++region) {
-        if (!hits(region.value(), inVideo)) {
+        if (!RuleHit(region.value(), inVideo)) {
             OvixGUIToolkit::CToolTip::HideText();
             continue;
         }
@@ -292,7 +295,7 @@ void CWindowThermometry::deleteRuleAt(const QPoint& inVideo)
     if (!camera || m_onScreen.GetThermometryDrawType() != COnScreenPtzController::PointRuleDraw)
         return;
     for (auto rule = m_mapManualThermometry.cbegin(); rule != m_mapManualThermometry.cend(); ++rule) {
-        if (!hits(rule.value().shape, inVideo))
+        if (!RuleHit(rule.value().shape, inVideo))
             continue;
         const int id = rule.key();
         if (!m_manualData.DeleteManualTherData(camera, id)) {

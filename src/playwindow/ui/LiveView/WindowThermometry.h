@@ -55,6 +55,9 @@ public:
     void OnLiveViewStopped();
     /// After each layout of the video widget.
     void Layout();
+    /// Whether a press there lands on the rule: within 5 px of a point, within 5 px on either side of a line, or
+    /// inside an area.
+    static bool RuleHit(const QPolygon& rule, const QPoint& at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

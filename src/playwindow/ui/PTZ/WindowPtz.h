@@ -76,6 +76,9 @@ public:
     void onManualPersonTrackControl(float xStart, float yStart, float xEnd, float yEnd);
     void OnRestoreMouseCursor();
 
+    /// With flag bit 0, ends the pattern that the camera is recording, if it records one.
+    void processPTZOpt(ovixzentor::ICamera* camera, int flag);
+
     /// Offers the panoramic view for a panoramic camera, and the ball linkage for one with a bound panel.
     void UpdateMenu();
 
@@ -96,7 +99,6 @@ private:
     QPoint inVideo(const QPoint& windowPosition) const;
     void applyCursor(const QCursor& cursor);
     void connectOnScreen();
-    void processPTZOpt(ovixzentor::ICamera* camera, int flag);
 
     QWidget& m_window;
     QWidget& m_videoWidget;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr auto kDragFromProperty = "CStreamPlayWindowDragFrom";
-
 bool carriesView(const QDropEvent& event)
 {
     return event.mimeData()->property(DragProperty::kViewID).isValid();
@@ -44,7 +42,7 @@ void CPlayWindowDrag::OnMove(const QMouseEvent& event)
     m_ptPress.reset();
 
     auto* data = new QMimeData;
-    data->setProperty(kDragFromProperty, m_iWndIndex);
+    data->setProperty(m_dragFromProperty.constData(), m_iWndIndex);
     auto* drag = new QDrag(&m_window);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap(":/OvixZentor/Tree/Images/Public/Control/Tree/Camera.png"));
@@ -71,7 +69,7 @@ void CPlayWindowDrag::OnDrop(QDropEvent& event, const QObject* source)
         return;
     }
 
-    const QVariant fromWindow = event.mimeData()->property(kDragFromProperty);
+    const QVariant fromWindow = event.mimeData()->property(m_dragFromProperty.constData());
     if (accepted && fromWindow.isValid()) {
         emit SignalExchangePlayWindow(fromWindow.toInt(), m_iWndIndex);
     } else {
@@ -89,6 +87,8 @@ bool CPlayWindowDrag::isFromElsewhere(const QObject* source) const
 
 bool CPlayWindowDrag::IsDragSourceAccepted(const QObject* source) const
 {
-    const bool isPlayWindow = m_window.metaObject()->cast(source) != nullptr;
-    return isPlayWindow || std::count(m_listDragSources.begin(), m_listDragSources.end(), source) > 0;
+    const bool isPeer = source && m_window.metaObject()->cast(source) != nullptr;
+    if (isPeer)
+        return !m_peerTest || m_peerTest(*source);
+    return std::count(m_listDragSources.begin(), m_listDragSources.end(), source) > 0;
 }

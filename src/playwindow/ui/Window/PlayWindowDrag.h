@@ -3,10 +3,12 @@
 
 #include "PointerTools.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 
 class QDropEvent;
@@ -24,6 +26,11 @@ public:
     void SetWndIndex(int index) { m_iWndIndex = index; }
     int GetWindowIndex() const { return m_iWndIndex; }
     void SetDragSourceList(const QList<QObject*>& sources) { m_listDragSources = sources; }
+    /// Another window of the same kind is accepted as a source only when it passes this test; without one, always.
+    void SetPeerTest(std::function<bool(const QObject& peer)> test) { m_peerTest = std::move(test); }
+    /// The drag data's property that carries the dragged window's index; each kind of window has its own.
+    void SetDragFromProperty(QByteArray name) { m_dragFromProperty = std::move(name); }
+    bool IsDragSourceAccepted(const QObject* source) const;
 
     void OnPress(const QMouseEvent& event) override;
     void OnRelease() override { m_ptPress.reset(); }
@@ -42,10 +49,11 @@ signals:
 
 private:
     bool isFromElsewhere(const QObject* source) const;
-    bool IsDragSourceAccepted(const QObject* source) const;
 
     QWidget& m_window;
     int m_iWndIndex = -1;
     std::optional<QPoint> m_ptPress;
     QList<QObject*> m_listDragSources;
+    std::function<bool(const QObject&)> m_peerTest;
+    QByteArray m_dragFromProperty = "CStreamPlayWindowDragFrom";
 };

@@ -63,6 +63,8 @@ public:
     void DisableCloseButton();
 
     void OnPointerEntered(bool playing);
+    /// Lays the title out between the window's left edge and the state bar.
+    void onResizeTitle();
     void OnPointerLeft();
     void OnPlayStarted();
     void OnPlayStopped();
@@ -77,7 +79,6 @@ private:
     bool isPlayButtonShown() const;
     void SetCloseButtonVisible(bool visible);
     void AdjustVideoLayout();
-    void onResizeTitle();
     void centrePlayButton();
 
     QWidget& m_window;

@@ -39,6 +39,7 @@ TEST(FisheyeCapturePrefix, KeepsOrdinaryNamesAndLeadsNoFileOutOfTheFolder)
         {"Hall", "Fisheye 1.2", "Hall_Fisheye 1.2"},
         {"../Dock", "A/1", ".._Dock_A_1"},
         {"Yard\\North", "..\\..\\x", "Yard_North_.._.._x"},
+        {"Pier", "Dock: \"7\" <east>?", "Pier_Dock_ _7_ _east__"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CFisheyeExpansion::CapturePrefix(c.localName, c.name).toStdString(), c.prefix);

@@ -33,6 +33,25 @@ TEST(PanoramicViewStep, MovesOnlyAtTheSpeedsOneToSevenAndOnlyForTheDirectionsAnd
     }
 }
 
+TEST(PanoramicViewDragStep, TurnsByEightPiAcrossAndFourPiUpOrDownAPicture)
+{
+    const struct {
+        QPoint to;
+        QSize picture;
+        float x, y;
+    } cases[] = {
+        {{110, 105}, {400, 200}, 10 / 400.F * 3.1415926F * 8, 5 / 200.F * 3.1415926F * 4},
+        {{90, 100}, {1000, 1000}, -10 / 1000.F * 3.1415926F * 8, 0},
+        {{150, 150}, {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const AvBridge::CondoraMove step = CPanoramicView::DragStepOf({100, 100}, c.to, c.picture);
+        EXPECT_FLOAT_EQ(step.fX, c.x);
+        EXPECT_FLOAT_EQ(step.fY, c.y);
+        EXPECT_FLOAT_EQ(step.fValue, 0);
+    }
+}
+
 class PanoramicView : public PlayWindowFixture {
 protected:
     QRectF view() const
@@ -74,6 +93,35 @@ TEST_F(PanoramicView, TurnsWhileTheDirectionIsHeldAndShowsAllWhenSwitchedOff)
     // Off, the panel's directions turn nothing.
     panoramic.OnCondoraControl(24, 7);
     EXPECT_FALSE(panoramic.PtzTimer().isActive());
+}
+
+TEST_F(PanoramicView, TheDragTheWheelAndAPinchTurnAndZoomItOnlyWhileItIsOn)
+{
+    play();
+    panoramic.StartDrag({100, 100});
+    EXPECT_FALSE(panoramic.IsDragging()) << "the view is off";
+
+    panoramic.Toggle();
+    panoramic.StartDrag({100, 100});
+    panoramic.DragTo({101, 100}, {1000, 1000});
+    EXPECT_NEAR(view().left(), 0.25 + 3.1415926 * 8 / 1000, 1e-5);
+    panoramic.DragTo({101, 101}, {1000, 1000});
+    EXPECT_NEAR(view().top(), 0.25 + 3.1415926 * 4 / 1000, 1e-5) << "each step goes from the last point";
+    panoramic.EndDrag({101, 101});
+    const QRectF dropped = view();
+    panoramic.DragTo({300, 300}, {1000, 1000});
+    EXPECT_EQ(view(), dropped);
+
+    panoramic.WheelZoom(120);
+    EXPECT_NEAR(view().width(), 0.5 * 0.7, 1e-6);
+    panoramic.PinchZoom(600.9);
+    EXPECT_NEAR(view().width(), 0.5 * 0.7 * 0.5, 1e-6) << "whole pixels of the spread count";
+
+    panoramic.Toggle();
+    panoramic.WheelZoom(120);
+    panoramic.PinchZoom(600);
+    EXPECT_TRUE(view().isEmpty());
+    EXPECT_FALSE(notices.saw("MovingTheViewFailed"));
 }
 
 TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)

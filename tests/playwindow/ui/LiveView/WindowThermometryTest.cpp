@@ -2,6 +2,7 @@
 
 #include <devices/Thermal.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
+#include <playwindow/ui/LiveView/WindowThermometry.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 
 #include <QTest>
@@ -19,6 +20,39 @@ host::SiteDescription thermalSite()
     host::CameraDescription plain;
     plain.name = "Dock";
     return {{{"Yard", {thermal, plain}}}, {}, std::chrono::hours(24)};
+}
+
+TEST(ThermometryRuleHit, APointIsASquareALineABandAlongItAndAnAreaItsOutline)
+{
+    const QPolygon point(QVector<QPoint>{{50, 50}});
+    const QPolygon level(QVector<QPoint>{{10, 100}, {110, 100}});
+    const QPolygon slanting(QVector<QPoint>{{0, 0}, {100, 100}});
+    const QPolygon upright(QVector<QPoint>{{40, 0}, {40, 200}});
+    const QPolygon area(QVector<QPoint>{{0, 0}, {60, 0}, {60, 40}, {0, 40}});
+    const struct {
+        const QPolygon& rule;
+        QPoint at;
+        bool hit;
+    } cases[] = {
+        {point, {54, 46}, true},
+        {point, {57, 50}, false},
+        // The middle of a line is as wide as its ends.
+        {level, {60, 104}, true},
+        {level, {60, 96}, true},
+        {level, {60, 107}, false},
+        {level, {12, 103}, true},
+        {level, {115, 100}, false},
+        {slanting, {50, 50}, true},
+        {slanting, {53, 47}, true},
+        {slanting, {56, 44}, false},
+        {upright, {43, 100}, true},
+        {upright, {36, 100}, true},
+        {upright, {47, 100}, false},
+        {area, {30, 20}, true},
+        {area, {30, 45}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CWindowThermometry::RuleHit(c.rule, c.at), c.hit) << c.at.x() << "," << c.at.y();
 }
 
 // A thermal camera live in a window that offers both thermometry entries.

@@ -52,4 +52,29 @@ TEST(PlayWindowDrag, TakesOtherWindowsListedSourcesAndViews)
     }
 }
 
+TEST(PlayWindowDrag, ExchangesOnlyWithPeersThatPassItsTestAndUnderItsOwnProperty)
+{
+    QFrame window;
+    QFrame sameGroup;
+    QFrame otherGroup;
+    CPlayWindowDrag drag(window);
+    drag.SetWndIndex(2);
+    drag.SetDragFromProperty("TaskDragFrom");
+    drag.SetPeerTest([&](const QObject& peer) { return &peer != &otherGroup; });
+    std::vector<std::pair<int, int>> exchanges;
+    QObject::connect(&drag, &CPlayWindowDrag::SignalExchangePlayWindow,
+                     [&](int from, int to) { exchanges.emplace_back(from, to); });
+
+    for (const QObject* source : {&sameGroup, &otherGroup}) {
+        QMimeData data;
+        data.setProperty("TaskDragFrom", 7);
+        QDropEvent drop({}, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drag.OnDrop(drop, source);
+        EXPECT_EQ(drop.isAccepted(), source == &sameGroup);
+    }
+    EXPECT_THAT(exchanges, testing::ElementsAre(std::pair{7, 2}));
+    EXPECT_TRUE(drag.IsDragSourceAccepted(&sameGroup));
+    EXPECT_FALSE(drag.IsDragSourceAccepted(&otherGroup));
+}
+
 } // namespace
