@@ -24,9 +24,6 @@ constexpr float kViewStepBase = 0.004F;
 constexpr float kZoomStepPerSpeed = 0.005F;
 constexpr float kZoomStepBase = 0.0025F;
 constexpr float kTurnStepPerSpeed = 0.00065F;
-// A drag across the whole picture turns the view by 8 pi to the side, or 4 pi up or down.
-constexpr double kDragTurnAcross = 3.1415926 * 8.0;
-constexpr double kDragTurnUpDown = 3.1415926 * 4.0;
 constexpr double kWheelZoomPerNotch = 0.3;
 constexpr double kWheelNotch = 120.0;
 constexpr double kPinchZoomPerPixel = 1 / 1200.0;
@@ -204,13 +201,15 @@ void CPanoramicView::OnTimerAutoScan()
     m_autoScanTimer.start();
 }
 
-AvBridge::CondoraMove CPanoramicView::DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture)
+// The view moves in fractions of the panorama, so a drag across the whole picture moves it by as much as it shows.
+AvBridge::CondoraMove CPanoramicView::DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture,
+                                                 const QSizeF& shown)
 {
     AvBridge::CondoraMove step;
     if (picture.isEmpty())
         return step;
-    step.fX = static_cast<float>((to.x() - from.x()) / static_cast<double>(picture.width()) * kDragTurnAcross);
-    step.fY = static_cast<float>((to.y() - from.y()) / static_cast<double>(picture.height()) * kDragTurnUpDown);
+    step.fX = static_cast<float>((to.x() - from.x()) / static_cast<double>(picture.width()) * shown.width());
+    step.fY = static_cast<float>((to.y() - from.y()) / static_cast<double>(picture.height()) * shown.height());
     return step;
 }
 
@@ -226,7 +225,8 @@ void CPanoramicView::DragTo(const QPoint& at, const QSize& picture)
 {
     if (!m_bDragging || !m_bCondoraView)
         return;
-    moveQuietly(DragStepOf(m_dragLast, at, picture));
+    const QSizeF shown = AvBridge::CCondoraCtrl::ViewOf(m_controller.GetPreview().GetPlayPort()).size();
+    moveQuietly(DragStepOf(m_dragLast, at, picture, shown));
     m_dragLast = at;
 }
 

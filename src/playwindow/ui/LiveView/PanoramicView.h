@@ -4,6 +4,7 @@
 
 #include "CondoraController.h"
 
+#include <QSizeF>
 #include <QTimer>
 
 class CLiveViewController;
@@ -48,8 +49,10 @@ public:
     /// While the view is on it takes every touch, and zooms with two fingers; true when it took the event.
     bool OnTouch(QTouchEvent& event);
 
-    /// The turn that a drag from one point to the next gives, for a picture of that size.
-    static AvBridge::CondoraMove DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture);
+    /// The step that a drag from one point to the next gives, for a picture of that size that shows that part of the
+    /// panorama.
+    static AvBridge::CondoraMove DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture,
+                                            const QSizeF& shown);
 
     // A step of each timer; the timers call them, and so may a test.
     void OnTimerPTZControl();

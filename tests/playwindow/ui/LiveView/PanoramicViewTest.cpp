@@ -33,19 +33,21 @@ TEST(PanoramicViewStep, MovesOnlyAtTheSpeedsOneToSevenAndOnlyForTheDirectionsAnd
     }
 }
 
-TEST(PanoramicViewDragStep, TurnsByEightPiAcrossAndFourPiUpOrDownAPicture)
+TEST(PanoramicViewDragStep, ADragAcrossThePictureMovesTheViewByWhatItShows)
 {
     const struct {
         QPoint to;
         QSize picture;
+        QSizeF shown;
         float x, y;
     } cases[] = {
-        {{110, 105}, {400, 200}, 10 / 400.F * 3.1415926F * 8, 5 / 200.F * 3.1415926F * 4},
-        {{90, 100}, {1000, 1000}, -10 / 1000.F * 3.1415926F * 8, 0},
-        {{150, 150}, {}, 0, 0},
+        {{110, 105}, {400, 200}, {0.5, 0.5}, 10 / 400.F * 0.5F, 5 / 200.F * 0.5F},
+        {{90, 100}, {1000, 1000}, {0.2, 0.1}, -10 / 1000.F * 0.2F, 0},
+        {{500, 300}, {400, 200}, {0.25, 0.5}, 0.25F, 0.5F},
+        {{150, 150}, {}, {0.5, 0.5}, 0, 0},
     };
     for (const auto& c : cases) {
-        const AvBridge::CondoraMove step = CPanoramicView::DragStepOf({100, 100}, c.to, c.picture);
+        const AvBridge::CondoraMove step = CPanoramicView::DragStepOf({100, 100}, c.to, c.picture, c.shown);
         EXPECT_FLOAT_EQ(step.fX, c.x);
         EXPECT_FLOAT_EQ(step.fY, c.y);
         EXPECT_FLOAT_EQ(step.fValue, 0);
@@ -103,10 +105,10 @@ TEST_F(PanoramicView, TheDragTheWheelAndAPinchTurnAndZoomItOnlyWhileItIsOn)
 
     panoramic.Toggle();
     panoramic.StartDrag({100, 100});
-    panoramic.DragTo({101, 100}, {1000, 1000});
-    EXPECT_NEAR(view().left(), 0.25 + 3.1415926 * 8 / 1000, 1e-5);
-    panoramic.DragTo({101, 101}, {1000, 1000});
-    EXPECT_NEAR(view().top(), 0.25 + 3.1415926 * 4 / 1000, 1e-5) << "each step goes from the last point";
+    panoramic.DragTo({200, 100}, {1000, 1000});
+    EXPECT_NEAR(view().left(), 0.25 + 0.5 * 100 / 1000, 1e-5) << "a tenth of the picture moves a tenth of the view";
+    panoramic.DragTo({200, 200}, {1000, 1000});
+    EXPECT_NEAR(view().top(), 0.25 + 0.5 * 100 / 1000, 1e-5) << "each step goes from the last point";
     panoramic.EndDrag({101, 101});
     const QRectF dropped = view();
     panoramic.DragTo({300, 300}, {1000, 1000});

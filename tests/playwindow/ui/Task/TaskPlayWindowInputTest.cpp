@@ -126,7 +126,8 @@ TEST_F(TaskWindowInput, OverThePanoramicViewADragTurnsTheViewInPlaceOfTheWindowA
     const QRectF turned = view();
     send(QMouseEvent(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     send(QMouseEvent(QEvent::MouseMove, press + step, Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
-    EXPECT_NEAR(turned.center().x() - view().center().x(), 3.1415926 * 8 / video()->width(), 1e-4);
+    EXPECT_NEAR(turned.center().x() - view().center().x(), turned.width() / video()->width(), 1e-4)
+        << "the view follows the pointer by the share of the picture that it went";
     send(QMouseEvent(QEvent::MouseButtonRelease, press + step, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     const QRectF released = view();
     send(QMouseEvent(QEvent::MouseMove, press + 5 * step, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
