@@ -97,14 +97,17 @@ protected:
             test::waitUntil([&] { return controller.player.GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
     }
 
-    /// Pauses, and waits until the picture stands still.
+    /// Pauses, and waits until the picture stands still. The surface may paint the paused picture only after the
+    /// pause, when the stream has finished scaling it, so an empty surface does not count as standing still.
     QImage stillPicture()
     {
         EXPECT_TRUE(controller.player.Pause(true));
         QImage last = surface.grab().toImage();
         EXPECT_TRUE(test::waitUntil([&] {
             const QImage now = surface.grab().toImage();
-            return std::exchange(last, now) == now;
+            QImage filled(now.size(), now.format());
+            filled.fill(now.pixel(0, 0));
+            return std::exchange(last, now) == now && distance(now, filled) > 0;
         }));
         return last;
     }
