@@ -50,7 +50,8 @@ protected:
     [[nodiscard]] bool play()
     {
         QSignalSpy started(surface, &Surface::SignalPlaybackStarted);
-        const std::time_t now = std::time(nullptr);
+        // Each playback of a test searches the same span, so that a record does not leave it or come into it.
+        const std::time_t now = m_startedAt;
         return surface->StartInstantPlayback(&gate, now - 7200, now, now - 120)
                && test::waitUntil([&] { return !started.isEmpty(); });
     }
@@ -68,6 +69,7 @@ protected:
     QWidget window;
     OvixPlayWindow::CPlaybackMenuManager menu{&window};
     CInstantPlaybackDisplayWnd* surface = new CInstantPlaybackDisplayWnd(&menu, &window);
+    const std::time_t m_startedAt = std::time(nullptr);
 };
 
 TEST_F(InstantSurface, PlaysTheCamerasRecordsAndTellsTheWindow)
