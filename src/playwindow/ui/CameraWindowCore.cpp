@@ -11,6 +11,7 @@
 #include "LiveView/LiveViewPresenter.h"
 #include "LiveView/PanoramicView.h"
 #include "LiveView/PictureMarks.h"
+#include "LiveView/StreamKeyConfigWindow.h"
 #include "LiveView/WindowThermometry.h"
 #include "PTZ/WindowPtz.h"
 #include "Playback/InstantPlaybackPresenter.h"
@@ -308,6 +309,9 @@ void CCameraWindowCore::connectParts()
     });
 
     connect(&m_window, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        // The prompt waits for its key over whatever the window shows.
+        if (!Surface().StreamKeyPrompt()->isHidden())
+            return;
         if (m_pSwitchedOn == &m_pParts->liveView) {
             m_pParts->ptz.UpdateMenu();
             m_pParts->doors.UpdateMenuEntries();

@@ -183,7 +183,7 @@ bool CInstantPlaybackPresenter::readDeviceMoment(const ICamera& camera, QDateTim
         return false;
     if (read) {
         moment = QDateTime(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
-    } else if (time.sdkError == Bedrock::Error::kDeviceOffline.code) {
+    } else if (time.sdkError == Bedrock::Error::kDeviceOffline.code && m_bOfflineClockStops) {
         ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("DeviceOfflineOrConnectionTimeout"), &m_window);
         LOG_INFO("Failed to GetDevTime,the Device is timeout");

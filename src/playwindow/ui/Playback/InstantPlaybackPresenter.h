@@ -71,6 +71,9 @@ public:
     void DoInstantPlayback(ovixzentor::ICamera& camera, int seconds, const QDateTime& moment);
     /// The plug-in, which may be null, gives the span of each playback in place of the device's clock.
     void SetPlaybackPlugin(const CLiveViewPlaybackPlugin* plugin) { m_pPlaybackPlugin = plugin; }
+    /// Whether a device that does not answer for its clock keeps the playback from starting (the default), or the
+    /// span is taken from this machine's clock as for any other clock that cannot be read.
+    void SetOfflineClockStopsPlayback(bool stops) { m_bOfflineClockStops = stops; }
     /// Back to the live picture; a camera that no longer plays live starts again, if the operator may watch it.
     void GotoLiveView(bool stopPlayback);
     /// Reads the clock on a pool thread; the caller waits.
@@ -149,6 +152,7 @@ private:
     /// The prompt for a stream key stopped the playback, which a right key starts again.
     bool m_bStreamKeyStopped = false;
     bool m_bShown = false;
+    bool m_bOfflineClockStops = true;
     /// How the live-view actions were shown before the playback hid them all.
     std::map<int, bool> m_liveActionsShown;
 };

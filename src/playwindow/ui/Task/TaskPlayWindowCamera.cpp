@@ -18,6 +18,7 @@
 #include <playwindow/ui/LiveView/LiveViewCommands.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
+#include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/LiveView/WindowThermometry.h>
 #include <playwindow/ui/PTZ/WindowPtz.h>
@@ -54,8 +55,17 @@ void CStreamPlayWindowWithTask::connectCameraSide()
     // The panoramic view is the stream's, and a new stream starts with the camera's own picture.
     connect(&m_pCore->LiveView(), &CLiveViewPresenter::SignalLiveViewStopping, this,
             &CStreamPlayWindowWithTask::CloseCondora);
-    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
-        playback->SetPlaybackPlugin(m_pPlaybackPlugin);
+    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    if (!playback)
+        return;
+    playback->SetPlaybackPlugin(m_pPlaybackPlugin);
+    // Whatever keeps the device's clock from being read, this window goes back from this machine's clock.
+    playback->SetOfflineClockStopsPlayback(false);
+    // The prompt asks for the key of the live stream, which the recorded picture now replaces.
+    connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playingBack) {
+        if (playingBack)
+            m_pCore->Surface().StreamKeyPrompt()->hide();
+    });
 }
 
 // --- Camera live view and instant playback ---

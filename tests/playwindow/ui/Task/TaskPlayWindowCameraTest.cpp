@@ -1,11 +1,13 @@
 // The camera side of the task window: the camera's live view and instant playback, its doors and its menu.
 #include "TaskPlayWindowFixture.h"
 
+#include <Bedrock/ErrorPairs.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
+#include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/PTZ/GroupComboBox.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <site/StableGuid.h>
@@ -34,6 +36,7 @@ protected:
     TaskWindowCamera()
     {
         liveViewActions << Menu::ActionInstantPlayback << Menu::ActionAccessControlPoint << Menu::ActionDoorMenu;
+        playbackActions << OvixPlayWindow::PlaybackMenuParam::ActionSwitchToLiveView;
         window = make(true);
         window->setGeometry(100, 100, 402, 300);
         window->show();
@@ -89,6 +92,24 @@ protected:
                 popup->close();
         });
         emit window->customContextMenuRequested({10, 10});
+    }
+
+    bool rightClickOpensMenu()
+    {
+        bool opened = false;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                opened = popup->close();
+        });
+        emit window->customContextMenuRequested({10, 10});
+        test::settle();
+        return opened;
+    }
+
+    OvixPlayWindow::CStreamKeyConfigWindow* keyPrompt()
+    {
+        return child<OvixPlayWindow::CStreamKeyConfigWindow>("m_pStreamKeyConfigWindow");
     }
 
     /// The last notice, once one has come.
@@ -184,6 +205,38 @@ TEST_F(TaskWindowCamera, AnInstantPlaybackThatMayNotPlayShowsNothing)
         EXPECT_EQ(tip(), row.tip) << row.camera;
         CPermissionManager::Instance()->grantAll();
     }
+}
+
+// The records are not on the camera, so a camera that does not answer for its clock is played back by this machine's.
+TEST_F(TaskWindowCamera, AnInstantPlaybackOfACameraThatDoesNotAnswerGoesBackFromThisMachinesClock)
+{
+    playCamera();
+    site.device("Main Gate").clock().failWith(Bedrock::Error::kDeviceOffline);
+    window->StartInstantPlayback(&camera(), 60);
+    const std::time_t pcNow = std::time(nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(pcNow - 60) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << pcNow - 60;
+    EXPECT_THAT(notices.shown(), testing::Not(testing::Contains("DeviceOfflineOrConnectionTimeout")));
+}
+
+// The prompt for the live stream's key goes once the records show; while it waits, a right click opens no menu, also
+// over the task's picture.
+TEST_F(TaskWindowCamera, TheStreamKeyPromptLeavesForThePlaybackAndKeepsTheMenuShut)
+{
+    playCamera();
+    window->ShowStreamKeyWindow(true, &camera());
+    ASSERT_TRUE(test::waitUntil([&] { return keyPrompt()->isVisible(); }));
+    window->StartInstantPlayback(&camera(), 60);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_FALSE(keyPrompt()->isVisible());
+    EXPECT_TRUE(rightClickOpensMenu());
+
+    playTask();
+    ASSERT_TRUE(rightClickOpensMenu());
+    window->ShowStreamKeyWindow(true, &camera());
+    ASSERT_TRUE(keyPrompt()->isVisible());
+    EXPECT_FALSE(rightClickOpensMenu());
 }
 
 // A playback that the owner asked for plays on without the live view; one picked in the live view's menu goes with it.
