@@ -5,6 +5,8 @@
 #include <LiveCore/PreviewICamera.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PtzPresets.h>
 
 #include <QDrag>
 #include <QMimeData>
@@ -172,6 +174,45 @@ TEST_F(TaskWindowInput, TheFisheyeExpansionOfACameraAsksTheOwnerForTheStateOfThi
 
     window->StopLiveView();
     EXPECT_FALSE(window->IsFisheyeExpansionOpen());
+}
+
+TEST_F(TaskWindowInput, ThePanelBoundToTheWindowSavesAFisheyePresetsZoomInWholeThousandthsCutOff)
+{
+    devices::DeviceSpec spec = site.device("Main Gate").spec();
+    spec.channels.front().ptz = devices::PtzKind::FisheyeView;
+    devices::CDeviceRegistry::Instance()->add(spec);
+    liveViewActions << Menu::ActionFisheyeExpansion;
+    window = make(true);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    QObject::connect(window.get(), &Window::signalIsCycle, [](bool* cycling) { *cycling = false; });
+    CPTZControlWnd panel(nullptr, false, false, true);
+    window->SetPTZControlWidget(&panel);
+    playCamera();
+    window->findChild<CLiveViewMenuMgr*>()->GetAction(Menu::ActionFisheyeExpansion)->trigger();
+    ASSERT_TRUE(window->IsFisheyeExpansionOpen());
+    window->SetPlayWindowSelected(true);
+    auto& pane = *window->findChild<dewarppane::DewarpPane*>();
+    pane.setExpandType(7);
+    host::CCamera& camera = site.camera("Main Gate");
+    panel.SetCamera(&camera, {});
+    panel.SetPTZEnable(true);
+    panel.GetAbilityFromDevice(&camera);
+    panel.SetPTZPanelExpanded(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    const auto& presets = *panel.FindPart<CPtzPresets>();
+
+    pane.setPTZ({20, 10, 1.2345F});
+    emit panel.SignalSetPreset(2);
+    ASSERT_EQ(presets.FishEyePresets().size(), 1U);
+    EXPECT_EQ(presets.FishEyePresets().front().iPresetIndex, 2);
+    EXPECT_EQ(presets.FishEyePresets().front().wZoom, 1234);
+
+    pane.setPTZ({0, 0, 1});
+    emit panel.SignalCallPreset(0);
+    EXPECT_FLOAT_EQ(pane.getPTZ().x, 20);
+    EXPECT_FLOAT_EQ(pane.getPTZ().z, 1.234F);
+    window->SetPTZControlWidget(nullptr);
 }
 
 } // namespace
