@@ -30,6 +30,12 @@
 using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
 using OvixPlayWindow::TaskPlaybackController;
 
+namespace {
+
+constexpr int kWheelZoomTime = 100;
+
+} // namespace
+
 CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     QList<CLiveViewMenuMgr::LiveViewActionType>& liveActions,
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& playbackActions,
@@ -50,6 +56,8 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     core->Menu().SetFireActionsChecked(true);
     core->Fisheye().SetWindowNumber(wndNum);
     core->Fisheye().SetPresetZoomTruncated(true);
+    // A turn of the wheel is a short pulse of the lens here.
+    core->Ptz().SetWheelZoomTime(kWheelZoomTime);
 
     CPlayWindowToolBarDock& dock = core->ToolBarDock();
     dock.SetPlaybackActions(playbackActions);
