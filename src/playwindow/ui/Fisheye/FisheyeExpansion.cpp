@@ -417,7 +417,8 @@ void CFisheyeExpansion::onFishEyeSetPreset(int index)
     preset.iPresetIndex = index;
     preset.fPan = position.x;
     preset.fTilt = position.y;
-    preset.wZoom = static_cast<uint16_t>(std::lround(position.z * kZoomScale));
+    const float zoom = position.z * kZoomScale;
+    preset.wZoom = static_cast<uint16_t>(m_bPresetZoomTruncated ? zoom : std::lround(zoom));
     presets->SetFishEyePreset(preset);
 }
 

@@ -34,6 +34,8 @@ public:
     ~CFisheyeExpansion() override;
 
     void SetWindowNumber(int number) { m_windowNumber = number; }
+    /// Whether a saved preset keeps the zoom's thousandths cut off rather than rounded; the task window cuts them.
+    void SetPresetZoomTruncated(bool truncated) { m_bPresetZoomTruncated = truncated; }
     /// The PTZ slots act only in the selected window.
     void SetSelected(bool selected) { m_bSelected = selected; }
     /// The page's PTZ panel, or null.
@@ -106,4 +108,5 @@ private:
     int m_iPort = -1;
     int m_windowNumber = -1;
     bool m_bSelected = false;
+    bool m_bPresetZoomTruncated = false;
 };

@@ -10,7 +10,9 @@
 #include <ScreenModelKit/PermissionManager.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
+#include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
 
@@ -395,6 +397,11 @@ bool CWindowPtz::OnWheel(const QWheelEvent& event)
     const int delta = event.angleDelta().y();
     if (delta == 0)
         return false;
+    // The wheel is the operator's to give to PTZ in the settings; otherwise it serves only a bound panel.
+    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
+    const bool wheelPtz = config && config->isWheelPtzEnabled();
+    if (!wheelPtz && !m_pPanel)
+        return false;
     if (m_menu.IsCheckActionChecked(LiveViewActionTypes::ActionDigitalZoom)) {
         const QPoint at = inVideo(event.position().toPoint());
         if (delta < 1)
@@ -405,14 +412,15 @@ bool CWindowPtz::OnWheel(const QWheelEvent& event)
         return true;
     }
     const int mode = m_onScreen.GetMode();
-    const bool steersLens = mode == Mode::PtzByMouse || mode == Mode::Position3D || mode == Mode::ManualTrack;
+    const bool steersLens =
+        wheelPtz || mode == Mode::PtzByMouse || mode == Mode::Position3D || mode == Mode::ManualTrack;
     if (!steersLens || m_bWheelBusy)
         return steersLens;
-    // A turn of the wheel zooms for half a second; the next turn is taken after a short rest.
+    // A turn of the wheel zooms for a moment; the next turn is taken after a short rest.
     const Type zoom = delta < 1 ? Type::ZoomOut : Type::ZoomIn;
     m_bWheelBusy = true;
     PtzControlByJoystick(zoom, false, -1, -1, false);
-    QTimer::singleShot(kWheelZoomTime, this, [this, zoom] {
+    QTimer::singleShot(m_wheelZoomTime, this, [this, zoom] {
         PtzControlByJoystick(zoom, true, -1, -1, false);
         QTimer::singleShot(kWheelRestTime, this, [this] { m_bWheelBusy = false; });
     });

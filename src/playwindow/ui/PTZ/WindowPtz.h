@@ -55,8 +55,11 @@ public:
     void Reset();
     /// After each layout of the video widget.
     void Layout();
-    /// The wheel zooms the digital zoom, or the lens while PTZ by mouse, 3D positioning or manual tracking is on.
+    /// With the wheel given to PTZ in the settings, or a bound panel, the wheel zooms the digital zoom, or else the
+    /// lens: always with the setting, with the panel only while PTZ by mouse, 3D positioning or manual tracking is on.
     bool OnWheel(const QWheelEvent& event);
+    /// How long a turn of the wheel zooms the lens before it stops.
+    void SetWheelZoomTime(int milliseconds) { m_wheelZoomTime = milliseconds; }
     /// The position of the release that follows; the pointer's road hands releases on without one.
     void SetReleasePosition(const QPoint& windowPosition) { m_releaseAt = windowPosition; }
 
@@ -112,4 +115,5 @@ private:
     QPoint m_releaseAt;
     bool m_bDrawing = false;
     bool m_bWheelBusy = false;
+    int m_wheelZoomTime = kWheelZoomTime;
 };

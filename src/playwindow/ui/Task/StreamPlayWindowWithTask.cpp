@@ -19,6 +19,7 @@
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/WindowThermometry.h>
+#include <playwindow/ui/PTZ/WindowPtz.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
@@ -28,6 +29,12 @@
 
 using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
 using OvixPlayWindow::TaskPlaybackController;
+
+namespace {
+
+constexpr int kWheelZoomTime = 100;
+
+} // namespace
 
 CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     QList<CLiveViewMenuMgr::LiveViewActionType>& liveActions,
@@ -48,6 +55,9 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     setAcceptDrops(true);
     core->Menu().SetFireActionsChecked(true);
     core->Fisheye().SetWindowNumber(wndNum);
+    core->Fisheye().SetPresetZoomTruncated(true);
+    // A turn of the wheel is a short pulse of the lens here.
+    core->Ptz().SetWheelZoomTime(kWheelZoomTime);
 
     CPlayWindowToolBarDock& dock = core->ToolBarDock();
     dock.SetPlaybackActions(playbackActions);
@@ -204,6 +214,13 @@ void CStreamPlayWindowWithTask::SetToolBarEnabled(bool enabled)
 bool CStreamPlayWindowWithTask::CanShowToolBar() const
 {
     return m_bToolBarEnabled && !m_pCore->Surface().CoversPicture();
+}
+
+// The panel steers the camera, and the views of its fisheye expansion while that is open.
+void CStreamPlayWindowWithTask::SetPTZControlWidget(CPTZControlWnd* panel)
+{
+    m_pCore->Ptz().SetPtzControlWnd(panel);
+    m_pCore->Fisheye().SetPtzControlWnd(panel);
 }
 
 void CStreamPlayWindowWithTask::HideCloseButton()

@@ -5,11 +5,15 @@
 #include <LiveCore/PreviewICamera.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PtzPresets.h>
 
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -172,6 +176,107 @@ TEST_F(TaskWindowInput, TheFisheyeExpansionOfACameraAsksTheOwnerForTheStateOfThi
 
     window->StopLiveView();
     EXPECT_FALSE(window->IsFisheyeExpansionOpen());
+}
+
+TEST_F(TaskWindowInput, ThePanelBoundToTheWindowSavesAFisheyePresetsZoomInWholeThousandthsCutOff)
+{
+    devices::DeviceSpec spec = site.device("Main Gate").spec();
+    spec.channels.front().ptz = devices::PtzKind::FisheyeView;
+    devices::CDeviceRegistry::Instance()->add(spec);
+    liveViewActions << Menu::ActionFisheyeExpansion;
+    window = make(true);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    QObject::connect(window.get(), &Window::signalIsCycle, [](bool* cycling) { *cycling = false; });
+    CPTZControlWnd panel(nullptr, false, false, true);
+    window->SetPTZControlWidget(&panel);
+    playCamera();
+    window->findChild<CLiveViewMenuMgr*>()->GetAction(Menu::ActionFisheyeExpansion)->trigger();
+    ASSERT_TRUE(window->IsFisheyeExpansionOpen());
+    window->SetPlayWindowSelected(true);
+    auto& pane = *window->findChild<dewarppane::DewarpPane*>();
+    pane.setExpandType(7);
+    host::CCamera& camera = site.camera("Main Gate");
+    panel.SetCamera(&camera, {});
+    panel.SetPTZEnable(true);
+    panel.GetAbilityFromDevice(&camera);
+    panel.SetPTZPanelExpanded(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    const auto& presets = *panel.FindPart<CPtzPresets>();
+
+    pane.setPTZ({20, 10, 1.2345F});
+    emit panel.SignalSetPreset(2);
+    ASSERT_EQ(presets.FishEyePresets().size(), 1U);
+    EXPECT_EQ(presets.FishEyePresets().front().iPresetIndex, 2);
+    EXPECT_EQ(presets.FishEyePresets().front().wZoom, 1234);
+
+    pane.setPTZ({0, 0, 1});
+    emit panel.SignalCallPreset(0);
+    EXPECT_FLOAT_EQ(pane.getPTZ().x, 20);
+    EXPECT_FLOAT_EQ(pane.getPTZ().z, 1.234F);
+    window->SetPTZControlWidget(nullptr);
+}
+
+// The wheel serves PTZ only when the settings give it to PTZ or a panel is bound; then a turn is one short pulse of
+// the lens, or a step of the digital zoom while that is on.
+TEST_F(TaskWindowInput, TheWheelZoomsOnlyWhenTheSettingsOrABoundPanelGiveItToPtz)
+{
+    liveViewActions << Menu::ActionDigitalZoom;
+    const struct {
+        bool wheelPtz;
+        bool panelBound;
+        bool digitalZoom;
+        bool zoomsDigitally;
+        bool pulsesLens;
+    } cases[] = {
+        {false, false, true, false, false}, {false, true, true, true, false}, {true, false, true, true, false},
+        {false, true, false, false, false}, {true, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setting " << c.wheelPtz << ", panel " << c.panelBound << ", zoom "
+                                        << c.digitalZoom);
+        site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, c.wheelPtz);
+        window = make(true);
+        window->setGeometry(100, 100, 402, 300);
+        window->show();
+        CPTZControlWnd panel(nullptr, false, false, true);
+        if (c.panelBound) {
+            panel.SetCamera(&site.camera("Gatehouse Dome"), {});
+            panel.SetPTZEnable(true);
+            window->SetPTZControlWidget(&panel);
+        }
+        ASSERT_TRUE(window->StartLiveView(cameraGuid("Gatehouse Dome"), ovixzentor::Stream::SubStream, false));
+        ASSERT_TRUE(test::waitUntil([&] { return window->GetLiveViewController()->getPreviewFlag(); }));
+        test::settle();
+        auto& menu = *window->findChild<CLiveViewMenuMgr*>();
+        if (c.digitalZoom)
+            menu.GetAction(Menu::ActionDigitalZoom)->trigger();
+        ASSERT_EQ(menu.IsCheckActionChecked(Menu::ActionDigitalZoom), c.digitalZoom);
+        const COnScreenPtzController& onScreen = *window->GetOnScreenPtzController();
+        const QRectF zoomBefore = onScreen.GetZoomRect();
+        const auto commands = [&] { return site.device("Gatehouse Dome").features(1)->dome.state().commands(); };
+        const size_t before = commands().size();
+
+        const QPoint at = video()->geometry().center();
+        for (int turn = 0; turn < 2; ++turn)
+            send(QWheelEvent(QPointF(at), QPointF(window->mapToGlobal(at)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false));
+        if (c.pulsesLens)
+            ASSERT_TRUE(test::waitUntil([&] { return commands().size() >= before + 2; }));
+        QTest::qWait(300);
+        test::settle();
+
+        EXPECT_EQ(onScreen.GetZoomRect() != zoomBefore, c.zoomsDigitally);
+        const std::vector<devices::DomeCommand> sent = commands();
+        ASSERT_EQ(sent.size(), before + (c.pulsesLens ? 2 : 0)) << "a turn during a pulse is not taken";
+        if (c.pulsesLens) {
+            EXPECT_FALSE(sent[before].stop);
+            EXPECT_TRUE(sent[before + 1].stop);
+            EXPECT_EQ(sent[before].command, sent[before + 1].command);
+        }
+        window->SetPTZControlWidget(nullptr);
+        window.reset();
+    }
 }
 
 } // namespace
