@@ -48,6 +48,8 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     setAcceptDrops(true);
     core->Menu().SetFireActionsChecked(true);
     core->Fisheye().SetWindowNumber(wndNum);
+    // Unlike a camera's cell, this one keeps its frame's line above and below the picture as well.
+    core->Surface().SetFramedAllRound(true);
 
     CPlayWindowToolBarDock& dock = core->ToolBarDock();
     dock.SetPlaybackActions(playbackActions);
@@ -352,10 +354,16 @@ void CStreamPlayWindowWithTask::onTaskPreviewMenuTriggered(TaskLiveviewMenu enMe
         else
             controller.OpenSound();
         return;
-    case TaskLiveviewMenu::InstantPlayback:
-        return;
-    default:
+    case TaskLiveviewMenu::InstantPlayback30s:
+    case TaskLiveviewMenu::InstantPlayback1m:
+    case TaskLiveviewMenu::InstantPlayback3m:
+    case TaskLiveviewMenu::InstantPlayback5m:
+    case TaskLiveviewMenu::InstantPlayback8m:
+    case TaskLiveviewMenu::InstantPlayback10m:
         StartTaskPlayback(GetPreviewTask(), TaskLiveviewMenuMgr::SecondsBackOf(enMenu));
+        return;
+    case TaskLiveviewMenu::InstantPlayback:
+        // Only opens the choice of durations; a type the menu does not know does nothing either.
         return;
     }
 }
