@@ -58,6 +58,8 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     core->Fisheye().SetPresetZoomTruncated(true);
     // A turn of the wheel is a short pulse of the lens here.
     core->Ptz().SetWheelZoomTime(kWheelZoomTime);
+    // Unlike a camera's cell, this one keeps its frame's line above and below the picture as well.
+    core->Surface().SetFramedAllRound(true);
 
     CPlayWindowToolBarDock& dock = core->ToolBarDock();
     dock.SetPlaybackActions(playbackActions);
@@ -369,10 +371,16 @@ void CStreamPlayWindowWithTask::onTaskPreviewMenuTriggered(TaskLiveviewMenu enMe
         else
             controller.OpenSound();
         return;
-    case TaskLiveviewMenu::InstantPlayback:
-        return;
-    default:
+    case TaskLiveviewMenu::InstantPlayback30s:
+    case TaskLiveviewMenu::InstantPlayback1m:
+    case TaskLiveviewMenu::InstantPlayback3m:
+    case TaskLiveviewMenu::InstantPlayback5m:
+    case TaskLiveviewMenu::InstantPlayback8m:
+    case TaskLiveviewMenu::InstantPlayback10m:
         StartTaskPlayback(GetPreviewTask(), TaskLiveviewMenuMgr::SecondsBackOf(enMenu));
+        return;
+    case TaskLiveviewMenu::InstantPlayback:
+        // Only opens the choice of durations; a type the menu does not know does nothing either.
         return;
     }
 }

@@ -139,6 +139,14 @@ void CPlayWindowSurface::SetReservedBottom(int height)
     AdjustVideoLayout();
 }
 
+void CPlayWindowSurface::SetFramedAllRound(bool framed)
+{
+    if (framed == m_bFramedAllRound)
+        return;
+    m_bFramedAllRound = framed;
+    AdjustVideoLayout();
+}
+
 void CPlayWindowSurface::ShowTip(const QString& text)
 {
     m_pLiveViewEventTip->ShowTip(text);
@@ -197,7 +205,9 @@ void CPlayWindowSurface::HidePlayButton()
 
 bool CPlayWindowSurface::CoversPicture() const
 {
-    return isPlayButtonShown() || !m_pLiveViewEventTip->GetText().isEmpty() || !m_pStreamKeyConfigWindow->isHidden();
+    // A tip put away under another picture keeps its text for the way back, but covers nothing meanwhile.
+    const bool tipShown = !m_pLiveViewEventTip->isHidden() && !m_pLiveViewEventTip->GetText().isEmpty();
+    return isPlayButtonShown() || tipShown || !m_pStreamKeyConfigWindow->isHidden();
 }
 
 void CPlayWindowSurface::HideTopRow()
@@ -263,9 +273,10 @@ void CPlayWindowSurface::SetCloseButtonVisible(bool visible)
 
 void CPlayWindowSurface::AdjustVideoLayout()
 {
-    const QSize area(m_window.width() - 2 * kBorder, std::max(0, m_window.height() - m_iReservedBottom));
+    const int rim = m_bFramedAllRound ? kBorder : 0;
+    const QSize area(m_window.width() - 2 * kBorder, std::max(0, m_window.height() - m_iReservedBottom - 2 * rim));
     const QSize size = fit(aspectOf(m_iScaleType, m_pictureSize), area);
-    const QPoint corner((area.width() - size.width()) / 2 + kBorder, (area.height() - size.height()) / 2);
+    const QPoint corner((area.width() - size.width()) / 2 + kBorder, (area.height() - size.height()) / 2 + rim);
     m_pLiveViewWindow->setGeometry({corner, size});
 }
 

@@ -39,6 +39,8 @@ public:
     void Arrange();
     /// The picture keeps above this much of the window's bottom edge, where a docked toolbar lies.
     void SetReservedBottom(int height);
+    /// The picture keeps the frame's line above and below it too, not only at its sides.
+    void SetFramedAllRound(bool framed);
 
     void ShowTip(const QString& text);
     void ClearTip();
@@ -93,6 +95,7 @@ private:
     int m_iScaleType = 0;
     QSize m_pictureSize;
     int m_iReservedBottom = 0;
+    bool m_bFramedAllRound = false;
     bool m_bMouseInside = false;
     bool m_bCloseButtonDisabled = false;
 };

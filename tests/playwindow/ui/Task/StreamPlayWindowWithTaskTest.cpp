@@ -420,3 +420,45 @@ TEST_F(TaskWindow, AnotherTaskTakesTheSurfaceFromTheRecordsAndTheLiveViewUnderTh
 }
 
 } // namespace
+
+namespace {
+
+// The cell's frame is a line of one pixel on every side, also above and below the picture.
+TEST_F(TaskWindow, ThePictureFitsWithinTheFrameOnEverySide)
+{
+    const struct {
+        int scaleType;
+        QRect picture;
+    } cases[] = {{0, {1, 1, 400, 298}}, {1, {2, 1, 397, 298}}, {2, {1, 37, 400, 225}}};
+    for (const auto& layout : cases) {
+        window->SetScaleType(layout.scaleType);
+        EXPECT_EQ(window->GetPlayRect(), layout.picture) << layout.scaleType;
+    }
+}
+
+// A tip of the live view that waits under the records for the way back does not keep their bar away.
+TEST_F(TaskWindow, ALiveTipWaitingUnderTheRecordsLeavesTheirBarFree)
+{
+    playTask();
+    reportTask(LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    ASSERT_FALSE(tip().isEmpty());
+    playThreeMinutesBack();
+    send(QEvent(QEvent::Enter));
+    EXPECT_TRUE(shows("m_pToolBar"));
+    EXPECT_TRUE(window->CanShowToolBar());
+}
+
+// The entry that opens the durations, and a type that the menu does not have, start no playback.
+TEST_F(TaskWindow, OnlyADurationOfTheLiveViewsMenuPlaysTheRecords)
+{
+    playTask();
+    auto* bar = window->findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    for (const int type : {4, 5}) {
+        window->onTaskPreviewMenuTriggered(static_cast<TaskLiveviewMenu>(type));
+        test::settle();
+        EXPECT_EQ(bar->GetPlayType(), CStreamPlayToolBar::TaskLiveView) << type;
+        EXPECT_THAT(test::operationLog(OperationLog::StartPlayback), testing::IsEmpty()) << type;
+    }
+}
+
+} // namespace
