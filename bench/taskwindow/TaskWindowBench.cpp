@@ -55,14 +55,7 @@ class CSiteElements : public CLiveViewControllerPlugin {
 public:
     explicit CSiteElements(const test::Site& site) : m_site(site) {}
 
-    ovixzentor::IElement* GetCameraByID(const std::string& id) const override
-    {
-        for (const auto& group : m_site.groupManager()->getGroups()) {
-            if (const auto element = m_site.groupManager()->CreateElementCopy(group->getGUID(), id))
-                return element.get();
-        }
-        return nullptr;
-    }
+    ovixzentor::IElement* GetCameraByID(const std::string& id) const override { return m_site.element(id); }
 
 private:
     const test::Site& m_site;
