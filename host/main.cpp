@@ -8,6 +8,7 @@
 
 #include <Bedrock/Logger.h>
 #include <UtilityKit/UserDataPath.h>
+#include <media/ProcessMemory.h>
 #include <resources/EnglishTranslator.h>
 
 #include <QApplication>
@@ -16,19 +17,9 @@
 
 #include <iostream>
 
-#include <malloc.h>
-
 namespace {
 
 enum ExitCode { Success = 0, Failure = 1, BadInput = 2 };
-
-// Left to itself, the C library raises this limit to the largest picture freed so far. The heap of every thread that
-// has ever played a stream then keeps that much.
-void returnPicturesToTheSystem()
-{
-    constexpr int kSmallestMappedBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBytes);
-}
 
 void openDataFolder(const std::string& folder)
 {
@@ -77,7 +68,7 @@ int fail(const std::exception& error, ExitCode code)
 
 int main(int argc, char** argv)
 {
-    returnPicturesToTheSystem();
+    media::returnPicturesToTheSystem();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     try {
         const host::CommandLine commandLine = host::parseCommandLine(argc, argv);

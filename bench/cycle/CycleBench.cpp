@@ -3,6 +3,7 @@
 // memory, threads and descriptors stay level. The dwell timer runs on the cycle clock, so steps follow one another
 // as soon as every window shows its picture.
 
+#include <Bedrock/ThreadPoolDevCfg.h>
 #include <LiveCore/CycleClock.h>
 #include <WatchDeckPlugin/Exports.h>
 #include <WatchDeckPlugin/WatchDeckPlugin.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -55,7 +57,36 @@ struct Footprint {
     // Of the heap: what is allocated, and what the allocator keeps free for later.
     double heapInUse = 0;
     double heapFree = 0;
+    // How many threads have each name.
+    std::map<std::string, int> threadNames;
 };
+
+std::map<std::string, int> threadNames()
+{
+    std::map<std::string, int> names;
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::string name;
+        std::getline(std::ifstream("/proc/self/task/" + thread.toStdString() + "/comm"), name);
+        ++names[name];
+    }
+    return names;
+}
+
+// The names of the threads that one footprint has more of than the other, with the counts of both.
+std::string threadsThatDiffer(const Footprint& before, const Footprint& after)
+{
+    std::map<std::string, std::pair<int, int>> counts;
+    for (const auto& [name, count] : before.threadNames)
+        counts[name].first = count;
+    for (const auto& [name, count] : after.threadNames)
+        counts[name].second = count;
+    std::string text;
+    for (const auto& [name, count] : counts) {
+        if (count.first != count.second)
+            text += " " + name + " " + std::to_string(count.first) + " -> " + std::to_string(count.second) + ";";
+    }
+    return text;
+}
 
 Footprint footprint()
 {
@@ -67,7 +98,9 @@ Footprint footprint()
     return {resident * double(sysconf(_SC_PAGESIZE)) / kMegabyte,
             QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
             QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
-            double(heap.uordblks + heap.hblkhd) / kMegabyte, double(heap.fordblks) / kMegabyte};
+            double(heap.uordblks + heap.hblkhd) / kMegabyte,
+            double(heap.fordblks) / kMegabyte,
+            threadNames()};
 }
 
 // The nanoseconds that this thread has run, and those that it has waited, ready, for a processor.
@@ -266,11 +299,21 @@ int main(int argc, char** argv)
                 percentile(plain, 0.95) > 0 ? percentile(stepped, 0.95) / percentile(plain, 0.95) : 0);
     std::printf("Memory %.1f MB -> %.1f MB, threads %d -> %d, descriptors %d -> %d\n", before.megabytes,
                 after.megabytes, before.threads, after.threads, before.descriptors, after.descriptors);
+    if (after.threads != before.threads)
+        std::printf("Threads that differ:%s\n", threadsThatDiffer(before, after).c_str());
     std::printf("Heap in use %.1f MB -> %.1f MB; kept free by the allocator %.1f MB -> %.1f MB\n", before.heapInUse,
                 after.heapInUse, before.heapFree, after.heapFree);
     watch.printGuiThreadTimes();
 
-    const bool level = after.threads <= before.threads && after.descriptors <= before.descriptors
+    // The device-configuration pool makes its threads as calls wait for them and keeps them, up to its bound: it
+    // may fill during the run, and is level once full.
+    const auto pooled = [](const Footprint& footprint) {
+        const auto found = footprint.threadNames.find(Bedrock::CThreadPoolDevCfg::kThreadName);
+        return found == footprint.threadNames.end() ? 0 : found->second;
+    };
+    const bool threadsLevel = after.threads - pooled(after) <= before.threads - pooled(before)
+                              && size_t(pooled(after)) <= Bedrock::CThreadPoolDevCfg::kMaxThreads;
+    const bool level = threadsLevel && after.descriptors <= before.descriptors
                        && after.megabytes <= before.megabytes * (1 + kMostMemoryGrowth);
     UninitPreview(0);
     WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();

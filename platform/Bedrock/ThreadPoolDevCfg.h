@@ -7,10 +7,14 @@
 namespace Bedrock {
 
 class CThreadPoolDevCfg : public CTaskRunner, public CSingleton<CThreadPoolDevCfg> {
+public:
+    /// Threads are made as calls wait for them, up to this many, and kept.
     static constexpr size_t kMaxThreads = 8;
+    static constexpr const char* kThreadName = "device-config";
 
+private:
     friend class CSingleton<CThreadPoolDevCfg>;
-    CThreadPoolDevCfg() : CTaskRunner("device-config", kMaxThreads) {}
+    CThreadPoolDevCfg() : CTaskRunner(kThreadName, kMaxThreads) {}
 };
 
 } // namespace Bedrock

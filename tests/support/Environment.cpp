@@ -2,6 +2,7 @@
 
 #include <Bedrock/FileUtil.h>
 #include <Bedrock/Logger.h>
+#include <media/ProcessMemory.h>
 #include <media/sound/Loudspeaker.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 Environment::Environment(int& argc, char** argv, const char* platform)
 {
+    // As the program does, so that what a test or a benchmark measures of memory is the program's.
+    media::returnPicturesToTheSystem();
     for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, m_folder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", platform);
