@@ -92,8 +92,9 @@ TEST(ClientCatalogue, TaskChannelsAndCoordinationModelsAddUpOverReads)
 
 TEST(ClientCatalogue, TheAppStoreIsReadOtherwiseThanItIsWritten)
 {
-    EXPECT_EQ(rewritten<FenwaAppListData>(R"([{"commodityId":5000000000.9},{"commodityId":"12"}])"),
-              R"({"appList":[{"appName":"","commodityId":"5000000000"},{"appName":"","commodityId":"12"}]})");
+    EXPECT_EQ(rewritten<FenwaAppListData>(R"([{"commodityId":5000000000.9},{"commodityId":-7.5},{"commodityId":0}])"),
+              R"({"appList":[{"appName":"","commodityId":"5000000000"},{"appName":"","commodityId":"-7"},)"
+              R"({"appName":"","commodityId":"0"}]})");
     EXPECT_EQ(rewritten<CommodityAppIdData>(R"({"commodityAppId":3.5,"auditStatus":"a"})"),
               R"({"commodityAppId":3.5,"enableFlag":""})");
 
@@ -107,6 +108,13 @@ TEST(ClientCatalogue, TheAppStoreIsReadOtherwiseThanItIsWritten)
         EXPECT_EQ(licence.licenseInfo, url);
         EXPECT_EQ(licence.presentKeys.empty(), url.empty());
     }
+}
+
+// The id is written as a string; reading a string as "0" would lose it as soon as an app is written and read again.
+TEST(ClientCatalogue, AnAppKeepsItsCommodityIdThroughWritingAndReading)
+{
+    EXPECT_EQ(read<FenwaApp>(rewritten<FenwaApp>(R"({"commodityId":5000000000})")).commodityId, "5000000000");
+    EXPECT_EQ(read<FenwaApp>(R"({"commodityId":"12"})").commodityId, "12");
 }
 
 TEST(ClientCatalogue, HttpHostsAreABareArrayAndTheirCapabilityMixesSpellings)

@@ -60,6 +60,7 @@ protected:
     }
 };
 
+// The recording comes from the second window: a camera recorded in any window must not read as not recording.
 TEST_F(EventRouting, TheTreeShowsWhatAnyWindowDoesWithACameraUntilTheUserSwitches)
 {
     play("Gate", 0);

@@ -5,7 +5,8 @@
 
 namespace protocol {
 
-/// The store sends the commodity id as a number of up to 64 bits; it is kept and written as text.
+/// The store sends the commodity id as a number of up to 64 bits; it is kept and written as text, so a string (the
+/// form this record writes) is kept as it stands.
 struct FenwaApp : IReturnData {
     JSON_RECORD(FenwaApp);
 

@@ -116,10 +116,10 @@ void CSoundButtons::UpdateSoundButtons()
 
     CVolumeButton& button = *m_ui.m_pVolumeBtn;
     button.setEnabled(cloud || ((window->IsPreviewing() || window->IsAudioPreview()) && !zeroChannel));
-    button.SetVolumeValue(window->GetVolume());
     if (window->IsOpenSound()) {
         button.OpenSound();
         button.setToolTip(tr("Mute"));
+        button.SetVolumeValue(window->GetVolume());
     } else {
         button.CloseSound();
         button.setToolTip(tr("CancelTheMute"));

@@ -6,6 +6,7 @@
 #include <FeatureMatrix/Intercom.h>
 #include <MessageBus/DialLogComm.h>
 #include <MessageBus/DoorControlComm.h>
+#include <ovixzentor/DeviceKinds.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/DeviceTracking.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
@@ -23,7 +24,6 @@ constexpr char kOnline[] = "online";
 constexpr char kOffline[] = "offline";
 constexpr int kSecondLock = 1;
 constexpr int kGatewayCategory = 15;
-constexpr int kPlatformProtocol = 6;
 
 constexpr const char* kLockCommands[] = {"CLOSE", "OPEN", "ALWAYSOPEN", "ALWAYSCLOSE"};
 
@@ -262,7 +262,7 @@ void CDeviceCfgManager::UnlockDoor(int login, const ovixzentor::CameraDeviceData
     protocol::ResourceControl request;
     request.resourceNo = lock;
     request.command = LockCommandText(command);
-    if (device.deviceCategory == kGatewayCategory && device.registerProtocol == kPlatformProtocol) {
+    if (device.deviceCategory == kGatewayCategory && device.registerProtocol == ovixzentor::Device::PlatformProtocol) {
         request.resourceNo = 1;
         const bool done = msgbus::DialLogComm::orbiskNorvoControlGateway(request, deviceGuid);
         emit SignalUnlockDoorFinished(done ? tr("OperatingCompleted") : tr("OperationFailed"));

@@ -9,6 +9,7 @@
 #include <MessageBus/DialLogComm.h>
 #include <MessageBus/GetAllDeviceInfo.h>
 #include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/DeviceKinds.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/Device/DeviceCfgManager.h>
 #include <playwindow/controller/Device/DoorStationOutputs.h>
@@ -35,7 +36,6 @@ using Menu = CLiveViewMenuMgr;
 using Manager = CDeviceCfgManager;
 
 constexpr int kIntercomTypes[] = {603, 605};
-constexpr int kPlatformProtocol = 6;
 constexpr int kAccessDeviceCategories[] = {102, 19};
 constexpr int kAccessAndIntercomCategories[] = {102, 14, 15, 16, 109, 19};
 
@@ -103,7 +103,7 @@ DoorOffer DoorOffer::Read(const std::string& cameraGuid, int login, const std::s
 {
     DoorOffer offer;
     offer.cameraGuid = cameraGuid;
-    offer.platformProtocol = registerProtocol == kPlatformProtocol;
+    offer.platformProtocol = registerProtocol == ovixzentor::Device::PlatformProtocol;
     offer.intercom = contains(kIntercomTypes, deviceType);
     offer.accessPointsListed = hasAccessDevices();
     if (!offer.intercom)

@@ -200,6 +200,7 @@ TEST_F(ViewManager, ADivisionGetsItsGuidOnce)
     EXPECT_EQ(afterRestart(view->GetGUID()).customSplit.splitGuid, guid);
 }
 
+// Emptying only the first window that held it would keep a removed camera in the view's other windows for good.
 TEST_F(ViewManager, ARemovedCameraLeavesEveryWindowAtOnce)
 {
     const ViewRef view = observedView({"a", "b", "a", ""});

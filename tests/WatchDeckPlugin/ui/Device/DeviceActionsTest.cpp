@@ -195,6 +195,7 @@ TEST_F(DeviceActions, TheSoundButtonFollowsTheSelectedWindow)
     EXPECT_FALSE(sound.isEnabled());
 }
 
+// A cloud camera's button once offered to mute a closed sound and to unmute an open one; it reads as for any camera.
 TEST_F(DeviceActions, AnOpenSoundOffersToMuteAlsoOnACloudCamera)
 {
     devices::DeviceSpec spec = site.device("Gate").spec();
@@ -220,6 +221,11 @@ TEST_F(DeviceActions, AnOpenSoundOffersToMuteAlsoOnACloudCamera)
     sound.click();
     EXPECT_FALSE(window(0)->IsOpenSound());
     EXPECT_EQ(sound.toolTip(), "CancelTheMute");
+
+    const int shown = sound.GetVolumeValue();
+    window(0)->SetVolume(1234);
+    emit area().SignalUpdateSoundState();
+    EXPECT_EQ(sound.GetVolumeValue(), shown) << "a closed sound leaves the slider as it was";
 }
 
 TEST_F(DeviceActions, TheFirstCamerasDeviceIsLoggedInAheadOfLiveView)
