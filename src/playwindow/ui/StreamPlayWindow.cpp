@@ -410,6 +410,11 @@ std::vector<ovixzentor::ICamera*> CStreamPlayWindow::GetCycleCameraQueue() const
     return m_pCore->Controller().GetCycleCameraQueue();
 }
 
+bool CStreamPlayWindow::TemporaryCyclePreview(const std::string& cameraGuid, int streamType)
+{
+    return m_pCore->Controller().TemporaryPreview(cameraGuid, streamType);
+}
+
 bool CStreamPlayWindow::InsertCycleCamera(const std::string& cameraGuid, unsigned position)
 {
     return m_pCore->Controller().InsertCamera(cameraGuid, position);

@@ -132,6 +132,8 @@ public:
     // Null entries keep the places of cameras that could not be found.
     std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
     bool InsertCycleCamera(const std::string& cameraGuid, unsigned position);
+    // Shows the camera in its turn's place; the cycle goes on with its next camera. False unless the cycle runs.
+    bool TemporaryCyclePreview(const std::string& cameraGuid, int streamType);
     CLiveViewMenuMgr* GetLiveViewMenuMgr() const;
 
     // While the fisheye expansion shows, its state can be saved through the page.
