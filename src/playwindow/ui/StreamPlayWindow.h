@@ -62,6 +62,8 @@ public:
     // How many windows the page's division shows; more than nine leave no room for the bottom toolbar.
     void SetWndNum(int iCount);
     void UpdateToolBarVisible(bool bShow);
+    // The docked toolbar takes its room from the picture, and the pointer over the video has to know.
+    void UpdateOnScreenPtzRect();
     void SetLiveViewUpdatesEnabled(bool enabled);
 
     // The alarm strip floats above every window of the screen, so it has to hear what happens to the page.
