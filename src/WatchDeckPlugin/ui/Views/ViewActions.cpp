@@ -58,6 +58,9 @@ CViewActions::CViewActions(const PageContext& context, const Widgets& widgets, C
             [this](const std::string& viewGuid) { emit SignalResetViewInOtherMainViews(viewGuid, m_context.screen); });
     connect(&context.resourceController, &CMainViewController::SignalUpdateCurrentView, this,
             &CViewActions::OnUpdateCurrentView);
+    // The cycle tab marks its own tree.
+    connect(&context.cycleController, &CMainViewController::SignalUpdateCurrentView, this,
+            [this](const QModelIndex&, const QModelIndex& current) { UpdateViewEditState(current); });
     for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
         connect(controller, &CMainViewController::signalViewNumReachMax, this, &CViewActions::onSignalViewNumReachMax);
 
