@@ -201,6 +201,8 @@ void CMainViewContainer::ReportPreviewCounts(int& previewing, int& counted, int&
     if (!container || !container->m_pParts)
         return;
     for (const CStreamPlayWindow* window : container->GetScreens().GetAllPlayWindows()) {
+        if (window->IsStreamCycling())
+            ++cycling;
         if (const ovixzentor::ICamera* camera = window->GetPreviewCamera()) {
             ++previewing;
             if (camera->getCameraDeviceData().linkKind == ovixzentor::Device::CloudLink)

@@ -1,5 +1,6 @@
 #include "ContainerTest.h"
 
+#include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
@@ -262,6 +263,17 @@ TEST_F(EventRouting, ThePointerOverTheVideoFollowsThePictureWhenTheHostDocksOrTu
     ASSERT_TRUE(test::waitUntil([&] { return gate.GetPlayRect().height() == whole; }));
     test::settle();
     EXPECT_EQ(onScreenPtz->GetDisplayRect().size(), gate.GetPlayRect().size());
+}
+
+TEST_F(EventRouting, TheRelayReportCountsThePlayingWindowsAndThoseThatCycleOnTheirOwn)
+{
+    play("Gate", 0);
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), screens().GetPlayWindows(0).at(2), 60));
+    test::settle();
+    const auto report = relaytelemetry::CRelayTelemetryInfoManager::Instance()->report();
+    EXPECT_EQ(report.previewing, 2);
+    EXPECT_EQ(report.cycling, 1);
+    EXPECT_EQ(report.relayed, 0);
 }
 
 } // namespace
