@@ -81,6 +81,7 @@ void CMainViewContainer::InitUi(std::shared_ptr<ovixzentor::IGroupManager> group
 
     m_pParts->screens.CreatePage(kPrimaryScreen);
     LOG_INFO("Create MainView LiveView Plugin.");
+    LOG_INFO("Set Camera StateWnd.");
     CIntancePlaybackMgr::CreateInstance(this);
 
     LOG_INFO("Begin To Create PlayWindows.");
@@ -104,6 +105,8 @@ void CMainViewContainer::ConnectToHost()
         return;
     connect(host, &CSystemConfigObject::SignalDisplayScaleChanged, this, &CMainViewContainer::OnScaleTypeChanged,
             Qt::UniqueConnection);
+    connect(host, &CSystemConfigObject::SignalEnableToolBarChanged, this,
+            &CMainViewContainer::OnEnablePlayWindowToolBarChanged, Qt::UniqueConnection);
     connect(host, &CSystemConfigObject::SignalClockedToolBarChanged, this,
             &CMainViewContainer::OnClockedPlayWindowToolBarClocked, Qt::UniqueConnection);
     for (Page* page : GetScreens().pages())
@@ -198,6 +201,8 @@ void CMainViewContainer::ReportPreviewCounts(int& previewing, int& counted, int&
     if (!container || !container->m_pParts)
         return;
     for (const CStreamPlayWindow* window : container->GetScreens().GetAllPlayWindows()) {
+        if (window->IsStreamCycling())
+            ++cycling;
         if (const ovixzentor::ICamera* camera = window->GetPreviewCamera()) {
             ++previewing;
             if (camera->getCameraDeviceData().linkKind == ovixzentor::Device::CloudLink)
@@ -220,6 +225,12 @@ void CMainViewContainer::OnScaleTypeChanged()
 {
     if (m_pParts)
         GetScreens().SetAllScaleType();
+}
+
+void CMainViewContainer::OnEnablePlayWindowToolBarChanged()
+{
+    if (m_pParts)
+        GetScreens().UpdateAllOnScreenPtzRects();
 }
 
 void CMainViewContainer::OnClockedPlayWindowToolBarClocked(bool bEnable)

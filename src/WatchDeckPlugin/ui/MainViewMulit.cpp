@@ -183,6 +183,10 @@ void CMainViewMulit::connectParts()
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
     connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
             &CMainViewMulit::SignalResetViewInOtherMainViews);
+    connect(&parts.views, &CViewActions::viewCyclingOfAllPagesAsked, this,
+            &CMainViewMulit::SignalIsViewCyclingInAnyPage);
+    connect(&parts.views, &CViewActions::viewCyclesOfAllPagesToStop, this,
+            &CMainViewMulit::SignalStopViewCyclesOfAllPages);
     connect(&parts.leftPanel, &CLeftPanel::folded, this, &CMainViewMulit::placeFloatingWidgets);
     connect(&parts.selection, &CTreeSelection::SignalSynCameraTreeSelection, this,
             &CMainViewMulit::SignalSynCameraTreeSelection);

@@ -7,6 +7,7 @@
 #include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
+#include "PTZ/WindowPtz.h"
 #include "Playback/InstantPlaybackPresenter.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
@@ -136,6 +137,15 @@ void CStreamPlayWindow::SetScaleType(int scaleType)
 void CStreamPlayWindow::UpdateToolBarVisible(bool bShow)
 {
     m_pCore->ToolBarDock().UpdateToolBarVisible(bShow);
+    // Docking takes room from the picture as well.
+    m_pCore->Ptz().Layout();
+}
+
+void CStreamPlayWindow::UpdateOnScreenPtzRect()
+{
+    // The toolbar's own notice of the setting may come later than this one.
+    m_pCore->ToolBarDock().Arrange();
+    m_pCore->Ptz().Layout();
 }
 
 void CStreamPlayWindow::SetWndNum(int iCount)
@@ -408,6 +418,11 @@ void CStreamPlayWindow::SetCycleTime(unsigned cycleTime)
 std::vector<ovixzentor::ICamera*> CStreamPlayWindow::GetCycleCameraQueue() const
 {
     return m_pCore->Controller().GetCycleCameraQueue();
+}
+
+bool CStreamPlayWindow::TemporaryCyclePreview(const std::string& cameraGuid, int streamType)
+{
+    return m_pCore->Controller().TemporaryPreview(cameraGuid, streamType);
 }
 
 bool CStreamPlayWindow::InsertCycleCamera(const std::string& cameraGuid, unsigned position)

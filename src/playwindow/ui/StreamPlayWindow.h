@@ -62,6 +62,8 @@ public:
     // How many windows the page's division shows; more than nine leave no room for the bottom toolbar.
     void SetWndNum(int iCount);
     void UpdateToolBarVisible(bool bShow);
+    // The docked toolbar takes its room from the picture, and the pointer over the video has to know.
+    void UpdateOnScreenPtzRect();
     void SetLiveViewUpdatesEnabled(bool enabled);
 
     // The alarm strip floats above every window of the screen, so it has to hear what happens to the page.
@@ -132,6 +134,8 @@ public:
     // Null entries keep the places of cameras that could not be found.
     std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
     bool InsertCycleCamera(const std::string& cameraGuid, unsigned position);
+    // Shows the camera in its turn's place; the cycle goes on with its next camera. False unless the cycle runs.
+    bool TemporaryCyclePreview(const std::string& cameraGuid, int streamType);
     CLiveViewMenuMgr* GetLiveViewMenuMgr() const;
 
     // While the fisheye expansion shows, its state can be saved through the page.

@@ -1,7 +1,9 @@
 #include "ContainerTest.h"
 
+#include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
@@ -241,6 +243,38 @@ TEST_F(EventRouting, EveryPlayingWindowDocksItsToolbarWhenTheHostSaysSo)
     site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, false);
     EXPECT_TRUE(test::waitUntil([&] { return !bar->isVisible(); }));
     EXPECT_EQ(gate.GetPlayRect().height(), whole);
+}
+
+TEST_F(EventRouting, ThePointerOverTheVideoFollowsThePictureWhenTheHostDocksOrTurnsOffTheToolbar)
+{
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    waitForPicture(gate);
+    const OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (bar = gate.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>()) != nullptr; }));
+    const auto* onScreenPtz = gate.findChild<COnScreenPtzController*>();
+    ASSERT_NE(onScreenPtz, nullptr);
+    const int whole = gate.GetPlayRect().height();
+
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, true);
+    ASSERT_TRUE(test::waitUntil([&] { return gate.GetPlayRect().height() < whole; }));
+    EXPECT_EQ(onScreenPtz->GetDisplayRect().size(), gate.GetPlayRect().size());
+
+    site.videoSystemConfig()->set(host::VideoSetting::ToolBarEnabled, false);
+    ASSERT_TRUE(test::waitUntil([&] { return gate.GetPlayRect().height() == whole; }));
+    test::settle();
+    EXPECT_EQ(onScreenPtz->GetDisplayRect().size(), gate.GetPlayRect().size());
+}
+
+TEST_F(EventRouting, TheRelayReportCountsThePlayingWindowsAndThoseThatCycleOnTheirOwn)
+{
+    play("Gate", 0);
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), screens().GetPlayWindows(0).at(2), 60));
+    test::settle();
+    const auto report = relaytelemetry::CRelayTelemetryInfoManager::Instance()->report();
+    EXPECT_EQ(report.previewing, 2);
+    EXPECT_EQ(report.cycling, 1);
+    EXPECT_EQ(report.relayed, 0);
 }
 
 } // namespace

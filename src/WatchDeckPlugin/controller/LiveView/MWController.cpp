@@ -133,6 +133,9 @@ void CMWController::attach(CStreamPlayWindow* window)
 {
     using Window = CStreamPlayWindow;
     connect(window, &Window::SignalPlayWindowSelected, this, [this, window] { OnPlayWindowSelected(window); });
+    connect(window, &Window::SignalPlayTypeChanged, this, [this, window] { OnPlayTypeChange(window); });
+    connect(window, &Window::SignalUpdatePlaybackSoundState, this, &CMWController::SignalUpdateSoundState);
+    connect(window, &Window::signalGetMaximized, this, &CMWController::OnGetMaximized);
     connect(window, &Window::SignalDropEvent, this,
             [this, window](const QDropEvent* event) { OnPlayWindowDropEvent(*window, *event); });
     connect(window, &Window::SignalLiveViewPlayWindowDoubleClick, this,
@@ -194,6 +197,20 @@ void CMWController::OnPlayWindowSelected(CStreamPlayWindow* window)
         SelectPlayWindow(window);
     else
         window->SetPlayWindowSelected(false);
+}
+
+void CMWController::OnPlayTypeChange(const CStreamPlayWindow* window)
+{
+    if (window == m_pSelected)
+        emit SignalUpdateSoundState();
+}
+
+void CMWController::OnGetMaximized(bool* maximized, bool* single) const
+{
+    if (maximized)
+        *maximized = m_pLayoutMgr->GetMaxState();
+    if (single)
+        *single = GetSplitType() == SplitTypeData::Split1;
 }
 
 void CMWController::SelectPlayWindow(CStreamPlayWindow* window)

@@ -97,6 +97,10 @@ private:
     void attach(CStreamPlayWindow* window);
     void forget(CStreamPlayWindow* window);
     void OnPlayWindowSelected(CStreamPlayWindow* window);
+    // The sound button follows the selected window between its live view and its playback.
+    void OnPlayTypeChange(const CStreamPlayWindow* window);
+    /// Either pointer may be null.
+    void OnGetMaximized(bool* maximized, bool* single) const;
     void OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event);
     void OnDoubleClickedPlayWnd(CStreamPlayWindow* window);
     /// A double click with Ctrl on a zero channel zooms it in or out; false when it is left to the division.

@@ -107,6 +107,9 @@ bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWind
     const int streamType = m_pArea->GetStreamType(window, camera);
     if (recover)
         LOG_INFO("Recover live view with stream type [%d].", streamType);
+    // A camera put into a window that cycles on its own takes one turn there, and the cycle goes on.
+    if (window->IsStreamCycling() && !m_pPageCycle->IsCycling())
+        return window->TemporaryCyclePreview(camera->getGUID(), streamType);
     const bool started = window->StartLiveView(camera->getGUID(), streamType, false);
     window->SetWndNum(m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
     return started;

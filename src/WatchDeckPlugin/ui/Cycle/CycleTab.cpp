@@ -101,9 +101,21 @@ CCycleTab::CCycleTab(const PageContext& context, const Widgets& widgets)
             [this](int tab) { tab == kResourceTab ? onShowResource() : onShowCycle(); });
     connect(&m_context.area, &CMWController::SignalUpdateGroupSelectState, this,
             &CCycleTab::OnUpdateGroupTreeSelectedCamera);
+    connect(&m_context.cycleController, &CMainViewController::SignalUpdateCurrentView, this,
+            &CCycleTab::onUpdateCurrentViewCycle);
 }
 
 CCycleTab::~CCycleTab() = default;
+
+void CCycleTab::onUpdateCurrentViewCycle(const QModelIndex& previous, const QModelIndex& current)
+{
+    CMainViewCycleTree* tree = m_pCycleWidget->GetCycleTree();
+    if (previous.isValid() && previous != current)
+        tree->SetItemUsing(previous, false);
+    const NodeType::Type type = ScreenModelKit::nodeTypeOf(current);
+    if (type == NodeType::DefaultViewNode || type == NodeType::CustomViewNode)
+        tree->SetItemUsing(current, true);
+}
 
 void CCycleTab::InitModels()
 {

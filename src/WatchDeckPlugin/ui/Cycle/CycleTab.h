@@ -88,6 +88,8 @@ public:
     void onSignalClickedPreBtn();
     /// A camera was chosen elsewhere on the page: while the cycle tab is shown, its tree goes to that camera.
     void OnUpdateGroupTreeSelectedCamera(const std::string& cameraId);
+    /// The cycle tree marks the view that the cycle tab's controller shows.
+    void onUpdateCurrentViewCycle(const QModelIndex& previous, const QModelIndex& current);
 
 signals:
     /// Everything that the page shows stops, as with its stop button.

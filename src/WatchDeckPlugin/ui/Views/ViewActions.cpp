@@ -52,10 +52,15 @@ CViewActions::CViewActions(const PageContext& context, const Widgets& widgets, C
     connect(ui.m_pResource, &CMVResourceView::SignalMenuEditViewName, this, &CViewActions::OnViewMenuEditViewName);
     connect(ui.m_pResource, &CMVResourceView::SignalMenuDeleteView, this, &CViewActions::OnViewMenuDeleteView);
     connect(ui.m_pResource, &CMVResourceView::SignalStartInstantPlayBack, this, &CViewActions::OnStartInstantPlayback);
+    connect(&m_saver, &CViewSaver::viewCyclingOfAllPagesAsked, this, &CViewActions::viewCyclingOfAllPagesAsked);
+    connect(&m_saver, &CViewSaver::viewCyclesOfAllPagesToStop, this, &CViewActions::viewCyclesOfAllPagesToStop);
     connect(&m_saver, &CViewSaver::SignalAboutToOverwrite, this,
             [this](const std::string& viewGuid) { emit SignalResetViewInOtherMainViews(viewGuid, m_context.screen); });
     connect(&context.resourceController, &CMainViewController::SignalUpdateCurrentView, this,
             &CViewActions::OnUpdateCurrentView);
+    // The cycle tab marks its own tree.
+    connect(&context.cycleController, &CMainViewController::SignalUpdateCurrentView, this,
+            [this](const QModelIndex&, const QModelIndex& current) { UpdateViewEditState(current); });
     for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
         connect(controller, &CMainViewController::signalViewNumReachMax, this, &CViewActions::onSignalViewNumReachMax);
 
@@ -174,8 +179,19 @@ void CViewActions::OnViewMenuEditViewName(const std::string& viewGuid)
 
 void CViewActions::OnViewMenuDeleteView(const std::string& viewGuid)
 {
-    if (!requireCustomView(viewGuid).isValid() || !confirm(tr("AreYouSureToDeleteTheSelectedCustomView")))
+    if (!requireCustomView(viewGuid).isValid())
         return;
+    // Letting the cycles stop is consent enough.
+    switch (m_saver.StopViewCyclesFirst()) {
+    case CViewSaver::CycleAnswer::Refused:
+        return;
+    case CViewSaver::CycleAnswer::NoneRunning:
+        if (!confirm(tr("AreYouSureToDeleteTheSelectedCustomView")))
+            return;
+        break;
+    case CViewSaver::CycleAnswer::Stopped:
+        break;
+    }
     emit SignalResetViewInOtherMainViews(viewGuid, kNoPage);
     if (CMainViewModel* views = m_context.viewsModel(); views && !views->DeleteView(viewGuid))
         m_context.notify(tr("DeletingViewFailed"));

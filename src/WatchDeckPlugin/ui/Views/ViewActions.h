@@ -40,6 +40,9 @@ public:
 signals:
     /// The view is about to change or go: every page that shows it, but for the one named, has to close it.
     void SignalResetViewInOtherMainViews(const std::string& viewGuid, int exceptMainViewIndex);
+    /// Whoever holds the pages sets the answer.
+    void viewCyclingOfAllPagesAsked(bool* cycling);
+    void viewCyclesOfAllPagesToStop();
 
 private:
     void OnSaveViewBtnClicked();

@@ -50,7 +50,7 @@ bool CViewSaver::SaveCurrentView(const QString& name)
         return false;
 
     const std::optional<Windows> windows = collectWindows();
-    if (!windows)
+    if (!windows || StopViewCyclesFirst() == CycleAnswer::Refused || !view.isValid())
         return false;
     emit SignalAboutToOverwrite(CMainViewModel::GetViewGUID(view));
     const bool renamed = m_renamer.RenameCustomView(view, name);
@@ -85,7 +85,7 @@ QModelIndex CViewSaver::AddNewCustomView()
 
 void CViewSaver::OnSaveViewAsBtnClicked()
 {
-    if (!m_context.viewsModel())
+    if (!m_context.viewsModel() || StopViewCyclesFirst() == CycleAnswer::Refused)
         return;
 
     // The page may go while the dialog is open, and takes it along.
@@ -96,6 +96,20 @@ void CViewSaver::OnSaveViewAsBtnClicked()
     if (dialog->exec() == QDialog::Accepted && SaveViewAs(dialog->GetInputName(), dialog->GetCoverGUID()))
         m_context.notify(QObject::tr("SavedAsSucceeded"));
     delete dialog;
+}
+
+CViewSaver::CycleAnswer CViewSaver::StopViewCyclesFirst()
+{
+    bool cycling = false;
+    emit viewCyclingOfAllPagesAsked(&cycling);
+    if (!cycling)
+        return CycleAnswer::NoneRunning;
+    const int answer = OvixGUIToolkit::CWarningDlg::CheckMessageInfo(
+        tr("Information"), tr("ThisOperationWillStopCustomAuto-switchingAreYouSureToContinue"), &m_context.page);
+    if (answer != OvixGUIToolkit::CWarningDlg::kConfirmed)
+        return CycleAnswer::Refused;
+    emit viewCyclesOfAllPagesToStop();
+    return CycleAnswer::Stopped;
 }
 
 std::optional<CViewSaver::Windows> CViewSaver::collectWindows() const

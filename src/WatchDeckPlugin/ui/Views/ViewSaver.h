@@ -35,8 +35,15 @@ public:
 
     void OnSaveViewAsBtnClicked();
 
+    enum class CycleAnswer { NoneRunning, Stopped, Refused };
+    /// A view that a view cycle of any page may show is changed only after the operator has let those cycles stop.
+    CycleAnswer StopViewCyclesFirst();
+
 signals:
     void SignalAboutToOverwrite(const std::string& viewGuid);
+    /// Whoever holds the pages sets the answer.
+    void viewCyclingOfAllPagesAsked(bool* cycling);
+    void viewCyclesOfAllPagesToStop();
 
 private:
     struct Windows;

@@ -157,7 +157,7 @@ void CLiveViewActionStates::offerByRegistration(const CameraDeviceData& device)
     setVisible(direct, {ActionStreamType, ActionInstantPlayback});
     if (!direct)
         setVisible(false, {ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea, ActionSound,
-                           ActionTemperatureInfo, ActionTimeSync});
+                           ActionTemperatureInfo, ActionTimeSync, ActionFisheyeExpansion, ActionBallLinkage});
 }
 
 void CLiveViewActionStates::UpdateChannelActions(const CameraChannelData& channel)

@@ -256,7 +256,10 @@ void CWindowPtz::UpdateMenu()
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     const bool panoramic = camera && m_controller.GetPreview().IsDeviceCondora();
     m_menu.SetActionVisible(LiveViewActionTypes::ActionPanoramicView, panoramic);
-    m_menu.SetActionVisible(LiveViewActionTypes::ActionBallLinkage, panoramic && m_pPanel);
+    // A device registered with the platform is not linked to its domes through it.
+    const bool direct =
+        camera && camera->getCameraDeviceData().registerProtocol != ovixzentor::Device::PlatformProtocol;
+    m_menu.SetActionVisible(LiveViewActionTypes::ActionBallLinkage, panoramic && direct && m_pPanel);
 }
 
 void CWindowPtz::onBallLinkActionTriggered(int which)

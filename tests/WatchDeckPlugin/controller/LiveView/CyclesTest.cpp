@@ -456,4 +456,20 @@ TEST_F(Cycles, ACameraThatFailsShowsItsErrorAndTheCycleGoesOn)
     EXPECT_TRUE(test::waitUntil([&] { return window->IsLiveViewing(); }));
 }
 
+TEST_F(Cycles, ACameraPutIntoAWindowThatCyclesOnItsOwnTakesOneTurnThere)
+{
+    CStreamPlayWindow* window = grid->windows[1];
+    ASSERT_TRUE(grid->controller.StartGroupCycle(&site.group("Yard"), window, 20));
+    EXPECT_EQ(grid->playing(), Names({"", "Gate", "", ""}));
+
+    ASSERT_TRUE(grid->controller.StartCameraLiveView(&site.camera("Lobby"), window, false));
+    EXPECT_EQ(grid->playing(), Names({"", "Lobby", "", ""}));
+    EXPECT_TRUE(window->IsStreamCycling());
+
+    pass(20 * kSecond);
+    EXPECT_EQ(grid->playing(), Names({"", "Dock", "", ""}));
+    EXPECT_TRUE(grid->controller.StartCameraLiveView(&site.camera("Lobby"), grid->windows[0], false));
+    EXPECT_EQ(grid->playing(), Names({"Lobby", "Dock", "", ""}));
+}
+
 } // namespace

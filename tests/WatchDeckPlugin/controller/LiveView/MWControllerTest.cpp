@@ -277,4 +277,34 @@ TEST_F(SplitArea, LetsGoOfWindowsThatAreTakenAwayOrDeleted)
     EXPECT_EQ(grid->area.GetPlayWindows().size(), 4);
 }
 
+TEST_F(SplitArea, FollowsTheSoundOfTheSelectedWindowAndTellsWindowsWhetherTheyFillThePage)
+{
+    grid->area.SetSplitType(Split::Split9);
+    grid->area.SelectPlayWindow(grid->windows[1]);
+    const QSignalSpy sound(&grid->area, &CMWController::SignalUpdateSoundState);
+
+    emit grid->windows[2]->SignalPlayTypeChanged(true);
+    EXPECT_EQ(sound.size(), 0);
+    emit grid->windows[1]->SignalPlayTypeChanged(true);
+    EXPECT_EQ(sound.size(), 1);
+    emit grid->windows[2]->SignalUpdatePlaybackSoundState();
+    EXPECT_EQ(sound.size(), 2);
+
+    struct Answer {
+        bool maximized = true;
+        bool single = true;
+    };
+    const auto ask = [&](int position) {
+        Answer answer;
+        emit grid->windows[position]->signalGetMaximized(&answer.maximized, &answer.single);
+        return std::pair(answer.maximized, answer.single);
+    };
+    EXPECT_EQ(ask(2), std::pair(false, false));
+    grid->area.GetLayoutMgr()->ShowMaximized(grid->windows[1]);
+    EXPECT_EQ(ask(1), std::pair(true, false));
+    ASSERT_TRUE(grid->area.SetSplitType(Split::Split1));
+    EXPECT_EQ(ask(0), std::pair(false, true));
+    emit grid->windows[0]->signalGetMaximized(nullptr, nullptr);
+}
+
 } // namespace

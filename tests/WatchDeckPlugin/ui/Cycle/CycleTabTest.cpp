@@ -3,7 +3,9 @@
 #include <Bedrock/GuidUtil.h>
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/CycleClock.h>
+#include <OvixGUIToolkit/model/ItemDataRole.h>
 #include <ScreenModelKit/ItemRoles.h>
+#include <ScreenModelKit/LogicIcon.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
 #include <WatchDeckPlugin/ui/Cycle/CustomCycleTimeWnd.h>
@@ -188,6 +190,30 @@ TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
         EXPECT_TRUE(child<QAbstractButton>(button).isEnabled()) << button;
     start.click();
     EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+}
+
+TEST_F(CycleTab, TheTreeMarksTheViewThatAViewCycleShows)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    const QImage inUse =
+        ScreenModelKit::CLogicIcon::GetPixmap(":/OvixZentor/Tree/Images/Public/Control/Tree/DefaultView1Using.svg")
+            .toImage();
+    const auto marked = [&](const QString& view) {
+        return cycleRow(view).data(OvixGUIToolkit::ItemIconRole).value<QPixmap>().toImage() == inUse;
+    };
+    EXPECT_FALSE(marked("Day") || marked("Night"));
+
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+    const bool dayFirst = marked("Day");
+    EXPECT_NE(dayFirst, marked("Night"));
+    child<QAbstractButton>("m_pBtnCycleNext").click();
+    test::settle();
+    EXPECT_EQ(marked("Day"), !dayFirst);
+    EXPECT_EQ(marked("Night"), dayFirst);
 }
 
 TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTree)

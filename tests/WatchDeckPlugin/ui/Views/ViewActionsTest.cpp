@@ -347,4 +347,35 @@ TEST_F(PageViews, DeletingAsksFirstAndClosesTheView)
     EXPECT_TRUE(notices.saw("PleaseSelectACustomView"));
 }
 
+TEST_F(PageViews, ChangingOrDeletingAViewWhileAViewCycleRunsAsksOnlyToStopTheCycleFirst)
+{
+    openChangedView();
+    Page* second = open(1);
+    second->SwitchToCycleTab();
+    ASSERT_TRUE(second->StartViewCycle("", 20));
+    ASSERT_TRUE(second->IsViewCycling());
+    const QString question = "ThisOperationWillStopCustomAuto-switchingAreYouSureToContinue";
+    const auto save = [this] {
+        click(page->findChild<QWidget*>("m_pBtnViewSave") ? "m_pBtnViewSave" : "m_pBtnViewSaveEx");
+        child<QLineEdit>("m_lineEditViewName").setText("Dawn");
+        click("m_btnSave");
+    };
+    const auto remove = [this, guid = stored()["Night"].guid] { emit tree().SignalMenuDeleteView(guid); };
+
+    EXPECT_TRUE(answering(QDialog::Rejected, save).contains(question));
+    const QString refused = answering(QDialog::Rejected, remove);
+    EXPECT_TRUE(refused.contains(question));
+    EXPECT_FALSE(refused.contains("AreYouSureToDeleteTheSelectedCustomView"));
+    EXPECT_TRUE(second->IsViewCycling());
+    EXPECT_THAT(stored(), ElementsAre(Key("Day"), Key("Night")));
+
+    const QString agreed = answering(QDialog::Accepted, remove);
+    EXPECT_TRUE(agreed.contains(question));
+    EXPECT_FALSE(agreed.contains("AreYouSureToDeleteTheSelectedCustomView"));
+    EXPECT_FALSE(second->IsViewCycling());
+    EXPECT_THAT(stored(), ElementsAre(Key("Day")));
+    EXPECT_EQ(saveFromBalloon("Dawn"), "");
+    EXPECT_THAT(stored(), ElementsAre(Key("Dawn")));
+}
+
 } // namespace

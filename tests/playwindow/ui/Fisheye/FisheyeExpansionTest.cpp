@@ -103,6 +103,21 @@ TEST_F(FisheyeExpansion, EntryTwentyThreeOpensTheViewsOverThePictureAndClosesThe
     EXPECT_FALSE(modeFrame());
 }
 
+TEST_F(FisheyeExpansion, IsNotOfferedForADeviceThatIsRegisteredWithThePlatform)
+{
+    const auto offered = [this] {
+        return fisheye->GetLiveViewMenuMgr()->GetAction(Menu::ActionFisheyeExpansion)->isVisible();
+    };
+    playFisheye();
+    EXPECT_TRUE(offered());
+
+    fisheye->StopLiveView();
+    site.camera("Gate").amendRecords(
+        [](host::CameraRecords& records) { records.device.registerProtocol = ovixzentor::Device::PlatformProtocol; });
+    playFisheye();
+    EXPECT_FALSE(offered());
+}
+
 TEST_F(FisheyeExpansion, OpensNothingWithoutAPictureOrWhileACycleRuns)
 {
     trigger(Menu::ActionFisheyeExpansion);
