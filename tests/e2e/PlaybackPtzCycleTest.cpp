@@ -235,8 +235,12 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
         return recorded.isValid() && recorded < now.addSecs(-kAskedSeconds / 2);
     });
     const qint64 played = QDateTime::currentDateTime().toSecsSinceEpoch() - asked.toSecsSinceEpoch() - kAskedSeconds;
-    EXPECT_GE(recorded, asked.addSecs(-kSlackSeconds));
-    EXPECT_LE(recorded, asked.addSecs(played + kSlackSeconds));
+    const qint64 fromAsked = asked.secsTo(recorded);
+    const std::string times = (asked.toString(Qt::ISODate) + " asked, " + recorded.toString(Qt::ISODate) + " shown in "
+                               + QString::fromStdString(m_program.keepScreen()))
+                                  .toStdString();
+    EXPECT_GE(fromAsked, -kSlackSeconds) << times;
+    EXPECT_LE(fromAsked, played + kSlackSeconds) << times;
 
     // The last button of the bar of a playing window goes back to live view.
     m_desktop.move(window.center());
