@@ -227,12 +227,15 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
     const QDateTime asked = QDateTime::currentDateTime().addSecs(-kAskedSeconds);
     chooseLine(kThreeMinutes, menu);
 
-    // Until the records play, the window goes on showing the live picture.
+    // Until the records play, the window goes on showing the live picture. A picture caught while the window
+    // changes over may read as any time, so two readings in a row must agree.
     QDateTime recorded;
     m_program.await("the recorded picture", [&] {
         const QDateTime now = QDateTime::currentDateTime();
-        recorded = filming.second(shown(window), asked.addSecs(-kAskedSeconds / 2), now);
-        return recorded.isValid() && recorded < now.addSecs(-kAskedSeconds / 2);
+        const QDateTime previous =
+            std::exchange(recorded, filming.second(shown(window), asked.addSecs(-kAskedSeconds / 2), now));
+        const qint64 apart = previous.isValid() && recorded.isValid() ? previous.secsTo(recorded) : -1;
+        return apart >= 0 && apart <= kSlackSeconds && recorded < now.addSecs(-kAskedSeconds / 2);
     });
     const qint64 played = QDateTime::currentDateTime().toSecsSinceEpoch() - asked.toSecsSinceEpoch() - kAskedSeconds;
     const qint64 fromAsked = asked.secsTo(recorded);
