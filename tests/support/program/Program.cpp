@@ -41,11 +41,15 @@ QJsonObject siteOf(const std::vector<Program::Camera>& cameras, size_t firstStar
 
 } // namespace
 
-Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart) : m_desktop(desktop)
+Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart) : Program(desktop)
 {
     Bedrock::FileUtil::WriteAtomically(m_folder.filePath(kSiteFile).toStdString(),
                                        QJsonDocument(siteOf(cameras, firstStart)).toJson().toStdString());
+    m_hasSiteFile = true;
+}
 
+Program::Program(const Desktop& desktop) : m_desktop(desktop)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", desktop.display());
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -74,8 +78,10 @@ QString Program::builtExecutable()
 
 void Program::start(const QString& executable)
 {
-    m_process.start("setpriv", {"--pdeathsig", "KILL", executable, "--site", m_folder.filePath(kSiteFile), "--data-dir",
-                                dataFolder()});
+    QStringList arguments{"--pdeathsig", "KILL", executable, "--data-dir", dataFolder()};
+    if (m_hasSiteFile)
+        arguments << "--site" << m_folder.filePath(kSiteFile);
+    m_process.start("setpriv", arguments);
     m_process.waitForStarted();
     await("the main window", [this] {
         const std::vector<Desktop::Window> windows = m_desktop.windows();

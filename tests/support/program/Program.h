@@ -28,6 +28,8 @@ public:
 
     /// The cameras form one group; the leading `firstStart` of them play when nothing has been saved.
     Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart);
+    /// The program's own site of simulated cameras, domes and recorders, which it shows when given no site file.
+    explicit Program(const Desktop& desktop);
     ~Program();
 
     static QString builtExecutable();
@@ -62,6 +64,7 @@ private:
 
     const Desktop& m_desktop;
     QTemporaryDir m_folder;
+    bool m_hasSiteFile = false;
     QProcess m_process;
     Desktop::Window m_window;
 };
