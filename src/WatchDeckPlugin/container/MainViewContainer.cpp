@@ -104,6 +104,8 @@ void CMainViewContainer::ConnectToHost()
         return;
     connect(host, &CSystemConfigObject::SignalDisplayScaleChanged, this, &CMainViewContainer::OnScaleTypeChanged,
             Qt::UniqueConnection);
+    connect(host, &CSystemConfigObject::SignalEnableToolBarChanged, this,
+            &CMainViewContainer::OnEnablePlayWindowToolBarChanged, Qt::UniqueConnection);
     connect(host, &CSystemConfigObject::SignalClockedToolBarChanged, this,
             &CMainViewContainer::OnClockedPlayWindowToolBarClocked, Qt::UniqueConnection);
     for (Page* page : GetScreens().pages())
@@ -220,6 +222,13 @@ void CMainViewContainer::OnScaleTypeChanged()
 {
     if (m_pParts)
         GetScreens().SetAllScaleType();
+}
+
+// Each window reads the setting itself when it lays out the part of its picture that its bar leaves free.
+void CMainViewContainer::OnEnablePlayWindowToolBarChanged(bool /*bEnable*/)
+{
+    if (m_pParts)
+        GetScreens().UpdateAllOnScreenPtzRects();
 }
 
 void CMainViewContainer::OnClockedPlayWindowToolBarClocked(bool bEnable)

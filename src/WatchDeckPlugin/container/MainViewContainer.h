@@ -76,6 +76,7 @@ private:
     static void ReportPreviewCounts(int& previewing, int& counted, int& cycling);
     void onStopWorking();
     void OnScaleTypeChanged();
+    void OnEnablePlayWindowToolBarChanged(bool bEnable);
     void OnClockedPlayWindowToolBarClocked(bool bEnable);
 
     std::unique_ptr<Parts> m_pParts;

@@ -138,6 +138,11 @@ void CStreamPlayWindow::UpdateToolBarVisible(bool bShow)
     m_pCore->ToolBarDock().UpdateToolBarVisible(bShow);
 }
 
+void CStreamPlayWindow::UpdateOnScreenPtzRect()
+{
+    m_pCore->UpdateOnScreenPtzRect();
+}
+
 void CStreamPlayWindow::SetWndNum(int iCount)
 {
     m_pCore->ToolBarDock().SetWndNum(iCount);

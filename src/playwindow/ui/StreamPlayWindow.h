@@ -62,6 +62,8 @@ public:
     // How many windows the page's division shows; more than nine leave no room for the bottom toolbar.
     void SetWndNum(int iCount);
     void UpdateToolBarVisible(bool bShow);
+    // After the host switched its bottom bars on or off: the on-video tools take presses only above the bar.
+    void UpdateOnScreenPtzRect();
     void SetLiveViewUpdatesEnabled(bool enabled);
 
     // The alarm strip floats above every window of the screen, so it has to hear what happens to the page.

@@ -2,6 +2,7 @@
 
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
@@ -240,6 +241,32 @@ TEST_F(EventRouting, EveryPlayingWindowDocksItsToolbarWhenTheHostSaysSo)
     site.videoSystemConfig()->set(host::VideoSetting::ToolBarClocked, false);
     EXPECT_TRUE(test::waitUntil([&] { return !bar->isVisible(); }));
     EXPECT_EQ(gate.GetPlayRect().height(), whole);
+}
+
+// A bar that shows over the picture takes the presses on its part of it, so the on-video tools leave that part to
+// it, as long as the host shows such bars at all.
+TEST_F(EventRouting, EveryWindowLeavesThePictureUnderItsBarToTheBarWhileTheHostShowsBars)
+{
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    waitForPicture(gate);
+    const OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (bar = gate.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>()) != nullptr; }));
+    const QRect picture = gate.GetPlayRect();
+    ASSERT_GT(picture.bottom(), gate.height() - bar->GetToolBarHeight());
+    COnScreenPtzController& onVideo = *gate.GetOnScreenPtzController();
+    onVideo.SetMode(COnScreenPtzController::DigitalZoom, true, false);
+    // In the picture's own coordinates: its lowest row, and a row above the bar.
+    const QPoint underTheBar(picture.width() / 2, picture.height() - 1);
+    const QPoint aboveTheBar(picture.width() / 2, picture.height() / 4);
+
+    for (const bool barsShown : {false, true}) {
+        site.videoSystemConfig()->set(host::VideoSetting::ToolBarEnabled, barsShown);
+        test::settle();
+        EXPECT_EQ(onVideo.OnMousePress(underTheBar, nullptr), !barsShown) << barsShown;
+        EXPECT_TRUE(onVideo.OnMousePress(aboveTheBar, nullptr)) << barsShown;
+    }
+    onVideo.SetMode(COnScreenPtzController::DigitalZoom, false, false);
 }
 
 } // namespace

@@ -360,6 +360,12 @@ void CScreenSet::UpdateAllToolBarsVisible(bool show) const
         each->UpdateToolBarVisible(show);
 }
 
+void CScreenSet::UpdateAllOnScreenPtzRects() const
+{
+    for (CStreamPlayWindow* each : GetAllPlayWindows())
+        each->UpdateOnScreenPtzRect();
+}
+
 void CScreenSet::OnMainViewCustomLayoutConfigChanged(
     int iMainViewIndex, OvixGUIToolkit::CAddCustomLayoutWidget::ConfigChangedType enumChangedType,
     OvixGUIToolkit::SplitTypeData::SplitType enumSplitType)

@@ -83,6 +83,7 @@ public:
     /// Gives every window the picture scale of the host's settings.
     void SetAllScaleType() const;
     void UpdateAllToolBarsVisible(bool show) const;
+    void UpdateAllOnScreenPtzRects() const;
 
 signals:
     /// Of any window.
