@@ -227,6 +227,7 @@ void CMainViewContainer::OnScaleTypeChanged()
         GetScreens().SetAllScaleType();
 }
 
+// Each window reads the setting itself when it lays out the part of its picture that its bar leaves free.
 void CMainViewContainer::OnEnablePlayWindowToolBarChanged()
 {
     if (m_pParts)

@@ -15,6 +15,7 @@
 #include "LiveView/WindowThermometry.h"
 #include "PTZ/WindowPtz.h"
 #include "Playback/InstantPlaybackPresenter.h"
+#include "Playback/StreamPlayStateBarSupportTimeSlider.h"
 #include "Snapshot/SnapshotDialogs.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
@@ -23,7 +24,9 @@
 
 #include <LiveCore/PreviewICamera.h>
 #include <ovixzentor/ICamera.h>
+#include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/logical/PlayWindowContext.h>
 
 #include <QDropEvent>
 #include <QTouchEvent>
@@ -79,7 +82,7 @@ CCameraWindowCore::CCameraWindowCore(QWidget& window,
       m_pSwitchedOn(&m_pParts->liveView)
 {
     m_pParts->menu.SetClientType(clientType);
-    m_pParts->menu.CreateMenu(CLiveViewCommands::Supported(liveViewActions, instantPlayback));
+    m_pParts->menu.CreateMenu(CLiveViewCommands::Offered(liveViewActions, instantPlayback));
     if (instantPlayback) {
         m_pInstantPlayback =
             std::make_unique<CInstantPlaybackPresenter>(window, m_pParts->surface, m_pParts->menu, m_pParts->controller,
@@ -143,6 +146,24 @@ CPlayWindowToolBarDock& CCameraWindowCore::ToolBarDock() const
 CWindowPtz& CCameraWindowCore::Ptz() const
 {
     return m_pParts->ptz;
+}
+
+QRect CCameraWindowCore::OperableRect() const
+{
+    const QRect picture = m_pParts->surface.VideoWidget()->geometry();
+    const OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar = m_pParts->toolBarDock.Bar();
+    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
+    const int barHeight = bar && config && config->isEnablePlayWindowToolBar() ? bar->GetToolBarHeight() : 0;
+    // The picture is centred in the window, and the bar lies along the window's bottom edge.
+    const int h = picture.height();
+    const int half = m_window.height() / 2;
+    const int operable = half - barHeight < h / 2 ? half - h / 2 - barHeight + h : h;
+    return {picture.left(), picture.top(), picture.width(), operable};
+}
+
+void CCameraWindowCore::UpdateOnScreenPtzRect()
+{
+    m_pParts->ptz.Layout(OperableRect());
 }
 
 CPanoramicView& CCameraWindowCore::Panoramic() const
@@ -360,7 +381,7 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         break;
     case QEvent::Resize:
         m_pParts->surface.Arrange();
-        m_pParts->ptz.Layout();
+        UpdateOnScreenPtzRect();
         m_pParts->audioOnly.Arrange();
         if (m_pInstantPlayback)
             m_pInstantPlayback->Arrange();

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 
 #include <memory>
 #include <vector>
@@ -45,7 +46,7 @@ class CCameraWindowCore : public QObject {
     Q_OBJECT
 
 public:
-    // The menu offers those of the listed actions that the window can carry out. A window with instant playback
+    // The menu offers the listed actions. A window with instant playback
     // plays its camera's latest records in place of the live picture.
     CCameraWindowCore(QWidget& window, const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
                       CLiveViewControllerPlugin* elementSource, int clientType, bool instantPlayback = false);
@@ -85,6 +86,11 @@ public:
     bool StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes, unsigned cycleTime);
     /// Plays the camera from that many seconds back, if the window has instant playback.
     void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
+
+    // The picture, less what of it a bar that shows on hover would cover; the pointer operates only this part.
+    QRect OperableRect() const;
+    // Tells the on-video tools where the picture lies and which part of it they may take presses in.
+    void UpdateOnScreenPtzRect();
 
     // When it becomes true the core announces it and the window takes the focus.
     void SetSelected(bool selected);

@@ -138,14 +138,14 @@ void CStreamPlayWindow::UpdateToolBarVisible(bool bShow)
 {
     m_pCore->ToolBarDock().UpdateToolBarVisible(bShow);
     // Docking takes room from the picture as well.
-    m_pCore->Ptz().Layout();
+    m_pCore->UpdateOnScreenPtzRect();
 }
 
 void CStreamPlayWindow::UpdateOnScreenPtzRect()
 {
     // The toolbar's own notice of the setting may come later than this one.
     m_pCore->ToolBarDock().Arrange();
-    m_pCore->Ptz().Layout();
+    m_pCore->UpdateOnScreenPtzRect();
 }
 
 void CStreamPlayWindow::SetWndNum(int iCount)

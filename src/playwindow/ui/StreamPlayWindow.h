@@ -62,7 +62,8 @@ public:
     // How many windows the page's division shows; more than nine leave no room for the bottom toolbar.
     void SetWndNum(int iCount);
     void UpdateToolBarVisible(bool bShow);
-    // The docked toolbar takes its room from the picture, and the pointer over the video has to know.
+    // After the host docked its toolbar or switched its bottom bars on or off: the docked toolbar takes its room from
+    // the picture, and the on-video tools take presses only above a bar.
     void UpdateOnScreenPtzRect();
     void SetLiveViewUpdatesEnabled(bool enabled);
 

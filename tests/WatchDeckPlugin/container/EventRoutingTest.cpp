@@ -277,4 +277,30 @@ TEST_F(EventRouting, TheRelayReportCountsThePlayingWindowsAndThoseThatCycleOnThe
     EXPECT_EQ(report.relayed, 0);
 }
 
+// A bar that shows over the picture takes the presses on its part of it, so the on-video tools leave that part to
+// it, as long as the host shows such bars at all.
+TEST_F(EventRouting, EveryWindowLeavesThePictureUnderItsBarToTheBarWhileTheHostShowsBars)
+{
+    const CStreamPlayWindow& gate = play("Gate", 0, 1);
+    waitForPicture(gate);
+    const OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider* bar = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (bar = gate.findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>()) != nullptr; }));
+    const QRect picture = gate.GetPlayRect();
+    ASSERT_GT(picture.bottom(), gate.height() - bar->GetToolBarHeight());
+    COnScreenPtzController& onVideo = *gate.GetOnScreenPtzController();
+    onVideo.SetMode(COnScreenPtzController::DigitalZoom, true, false);
+    // In the picture's own coordinates: its lowest row, and a row above the bar.
+    const QPoint underTheBar(picture.width() / 2, picture.height() - 1);
+    const QPoint aboveTheBar(picture.width() / 2, picture.height() / 4);
+
+    for (const bool barsShown : {false, true}) {
+        site.videoSystemConfig()->set(host::VideoSetting::ToolBarEnabled, barsShown);
+        test::settle();
+        EXPECT_EQ(onVideo.OnMousePress(underTheBar, nullptr), !barsShown) << barsShown;
+        EXPECT_TRUE(onVideo.OnMousePress(aboveTheBar, nullptr)) << barsShown;
+    }
+    onVideo.SetMode(COnScreenPtzController::DigitalZoom, false, false);
+}
+
 } // namespace

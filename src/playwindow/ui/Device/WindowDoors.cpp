@@ -335,7 +335,6 @@ void CWindowDoors::applyAssistantResult(ActionType action, bool on, bool done, c
         ScreenModelKit::CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
             tr(on ? row->switchOnFailed : row->switchOffFailed) + reason, &m_window);
     }
-    emit SignalAssistantSwitched(action, done);
 }
 
 void CWindowDoors::OnGetOtherStatus()
@@ -416,7 +415,6 @@ void CWindowDoors::applyOffer(const DoorOffer& offer)
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetElectricLockVisible(electricLock);
     showDoorMenuEntry(*camera);
-    emit SignalDoorOfferApplied();
 }
 
 } // namespace OvixPlayWindow

@@ -78,12 +78,6 @@ public:
 
     const DoorOffer& Offer() const { return m_offer; }
 
-signals:
-    /// The camera's door offer has come in and is shown.
-    void SignalDoorOfferApplied();
-    /// The lock or the lamp has answered a switch; `done` is false when the device refused.
-    void SignalAssistantSwitched(OvixPlayWindow::CWindowDoors::ActionType action, bool done);
-
 private:
     void OnLiveViewActionTriggered(ActionType action);
     void sendDoorCommand(const std::string& command, const char* label);

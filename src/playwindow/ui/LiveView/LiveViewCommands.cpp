@@ -7,65 +7,9 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 
-#include <algorithm>
-
 namespace {
 
 using Menu = CLiveViewMenuMgr;
-
-constexpr Menu::LiveViewActionType kSupportedActions[] = {
-    Menu::ActionStopLiveView,
-    Menu::ActionCapture,
-    Menu::ActionCaptureModes,
-    Menu::ActionRecord,
-    Menu::ActionStreamType,
-    Menu::ActionSound,
-    Menu::ActionRemoteConfig,
-    Menu::ActionVcaConfig,
-    Menu::ActionTimeSync,
-    Menu::ActionFireSource,
-    Menu::ActionShieldedArea,
-    Menu::ActionExhaustGasInfo,
-    Menu::ActionSmartRule,
-    Menu::ActionPtzControl,
-    Menu::ActionDigitalZoom,
-    Menu::ActionBallLinkage,
-    Menu::ActionPanoramicView,
-    Menu::ActionTwoWayAudio,
-    Menu::ActionIpTwoWayAudio,
-    Menu::ActionChannelVoiceTalk,
-    Menu::ActionCycle,
-    Menu::ActionCyclePre,
-    Menu::ActionCycleNext,
-    Menu::ActionCycleTime,
-    Menu::ActionCycleTimePre,
-    Menu::ActionCycleTimeNext,
-    Menu::ActionAutoTracking,
-    Menu::ActionCancelAlarm,
-    Menu::ActionAlarmOutput,
-    Menu::ActionCameraStatus,
-    Menu::ActionManualThermometry,
-    Menu::ActionTemperatureInfo,
-    Menu::ActionFisheyeExpansion,
-    Menu::ActionAudioRecord,
-    Menu::ActionElecLock,
-    Menu::ActionAlarmLamp,
-    Menu::ActionOpenLock,
-    Menu::ActionLockMenu,
-    Menu::ActionLock1,
-    Menu::ActionLock2,
-    Menu::ActionLockOperations,
-    Menu::ActionLockClose,
-    Menu::ActionLockOpen,
-    Menu::ActionLockAlwaysOpen,
-    Menu::ActionLockRecovery,
-    Menu::ActionAccessControlPoint,
-    Menu::ActionDoorMenu,
-    Menu::ActionOpenDoor,
-    Menu::ActionCloseDoor,
-    Menu::ActionDoorAlwaysOpen,
-    Menu::ActionDoorAlwaysClose,
-};
 
 // The cycle buttons ask the page, which steers the cycles, in the order of their numbers.
 constexpr void (CLiveViewCommands::*kCycleRequests[])() = {
@@ -88,15 +32,11 @@ CLiveViewCommands::CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController
             &CLiveViewCommands::showTalkState);
 }
 
-QList<CLiveViewCommands::ActionType> CLiveViewCommands::Supported(const QList<ActionType>& actions,
-                                                                  bool instantPlayback)
+QList<CLiveViewCommands::ActionType> CLiveViewCommands::Offered(QList<ActionType> actions, bool instantPlayback)
 {
-    QList<ActionType> supported;
-    std::copy_if(std::begin(kSupportedActions), std::end(kSupportedActions), std::back_inserter(supported),
-                 [&](ActionType action) { return actions.contains(action); });
-    if (instantPlayback && actions.contains(Menu::ActionInstantPlayback))
-        supported.append(Menu::ActionInstantPlayback);
-    return supported;
+    if (!instantPlayback)
+        actions.removeAll(Menu::ActionInstantPlayback);
+    return actions;
 }
 
 void CLiveViewCommands::OnLiveViewActionTriggered(ActionType action, int relayTime, unsigned int voiceChannel)

@@ -20,8 +20,8 @@ public:
 
     CLiveViewCommands(CLiveViewMenuMgr& menu, CLiveViewController& controller, CPictureMarks& marks);
 
-    // Leaves out the actions that would do nothing here; instant playback is there only for a window that offers it.
-    static QList<ActionType> Supported(const QList<ActionType>& actions, bool instantPlayback);
+    // The menu offers every action listed; instant playback only in a window that has a surface to play it on.
+    static QList<ActionType> Offered(QList<ActionType> actions, bool instantPlayback);
     /// Entry 23 opens and closes it, and a snapshot while it shows takes its views.
     void SetFisheye(CFisheyeExpansion* fisheye) { m_pFisheye = fisheye; }
 

@@ -331,11 +331,11 @@ void CWindowPtz::Reset()
     m_onScreen.SetMode(Mode::NoMode, true, true);
 }
 
-void CWindowPtz::Layout()
+void CWindowPtz::Layout(const QRect& operable)
 {
     m_onScreen.SetVideoSize(m_videoWidget.width(), m_videoWidget.height());
-    m_onScreen.SetPictureRect(QRect(m_videoWidget.mapFrom(&m_videoWidget, QPoint(0, 0)), m_videoWidget.size()));
-    m_onScreen.SetRenderRect(QRect(m_videoWidget.mapFrom(&m_window, QPoint(0, 0)), m_window.size()));
+    m_onScreen.SetPictureRect(QRect(QPoint(0, 0), m_videoWidget.size()));
+    m_onScreen.SetRenderRect(operable.translated(m_videoWidget.mapFrom(&m_window, QPoint(0, 0))));
 }
 
 QPoint CWindowPtz::inVideo(const QPoint& windowPosition) const

@@ -53,8 +53,9 @@ public:
     void OnLiveViewStopping();
     /// Before the window shows new content: leaves whatever mode is on, keeping the linkage.
     void Reset();
-    /// After each layout of the video widget.
-    void Layout();
+    /// After each layout of the video widget. A press counts only within `operable`, the part of the picture that
+    /// the window's bar leaves free, in the window's coordinates.
+    void Layout(const QRect& operable);
     /// With the wheel given to PTZ in the settings, or a bound panel, the wheel zooms the digital zoom, or else the
     /// lens: always with the setting, with the panel only while PTZ by mouse, 3D positioning or manual tracking is on.
     bool OnWheel(const QWheelEvent& event);

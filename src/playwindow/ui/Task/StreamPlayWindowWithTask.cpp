@@ -6,13 +6,11 @@
 #include <LiveCore/PreviewITask.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ITask.h>
-#include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/AccessDevicePlaybackController.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
 #include <playwindow/controller/LiveView/TaskPlaybackController.h>
 #include <playwindow/controller/Playback/PlaybackPermission.h>
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
-#include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
@@ -524,15 +522,7 @@ void CStreamPlayWindowWithTask::ShowCloseButton(bool show)
     m_pCore->Surface().ShowCloseButton(show);
 }
 
-// A bar that shows on hover may cover the lower part of the picture, which the pointer then does not operate.
 QRect CStreamPlayWindowWithTask::GetOperableRect() const
 {
-    const QRect video = GetPlayRect();
-    const CStreamPlayStateBarSupportTimeSlider* bar = m_pCore->ToolBarDock().Bar();
-    const ovixzentor::IVideoSystemConfig* config = CPlayWindowContext::Instance()->GetVideoSystemConfig();
-    const int barHeight = bar && config && config->isEnablePlayWindowToolBar() ? bar->GetToolBarHeight() : 0;
-    const int h = video.height();
-    const int half = height() / 2;
-    const int operable = half - barHeight < h / 2 ? half - h / 2 - barHeight + h : h;
-    return {video.left(), video.top(), video.width(), operable};
+    return m_pCore->OperableRect();
 }

@@ -298,6 +298,8 @@ void CStreamPlayToolBar::buildLiveButtons()
                     } else if (code == FireSourceButton) {
                         connect(linked.button, &QToolButton::clicked, this, &CStreamPlayToolBar::onShowFireInfoMenu);
                     } else if (code == CancelAlarmButton) {
+                        // The linked entry already silences the detector on the click, so the windows leave this
+                        // signal unanswered: answering it would send the device the same request twice.
                         connect(linked.button, &QToolButton::clicked, this,
                                 &CStreamPlayToolBar::signalDetectorSilenceBtnClicked);
                     }
