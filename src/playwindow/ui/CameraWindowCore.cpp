@@ -302,10 +302,14 @@ void CCameraWindowCore::connectParts()
     if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
         // The recorded picture lies over the live view, which goes on unseen and so is not closed.
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playback) {
-            if (playback)
+            if (playback) {
                 SwitchOnOver(PictureMode::InstantPlayback);
-            else if (m_pSwitchedOn == m_pInstantPlayback.get())
-                SwitchOnOver(PictureMode::LiveView);
+            } else {
+                if (m_pSwitchedOn == m_pInstantPlayback.get())
+                    SwitchOnOver(PictureMode::LiveView);
+                // Back on the live picture, the pointer shows what the on-video mode would do there.
+                m_pParts->ptz.UpdateCursor();
+            }
             m_pParts->toolBarDock.Refresh();
         });
         connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,

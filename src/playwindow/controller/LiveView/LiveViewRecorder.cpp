@@ -101,7 +101,7 @@ std::optional<RecordFile> CLiveViewRecorder::nameAndCover(const Recorded& elemen
     AvBridge::CPlayLocalFile player;
     if (!player.StartPlay(temporaryPath, AvBridge::kNoWindow, element.streamKey)) {
         const ErrorCode error = GetLastError();
-        LOG_ERROR("The record file could not be opened [%s]", temporaryPath.c_str());
+        LOG_ERROR("open record file failed. file path: %s", temporaryPath.c_str());
         Kvx_DeleteFile(temporaryPath);
         showFailure(error == kUnreadableFile ? kRecordTooShort : error, element);
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <ScreenModelKit/InformationMgr.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
+#include <playwindow/controller/Voice/VoiceIntercom.h>
 #include <playwindow/ui/Alarm/CameraStateDisplay.h>
 #include <playwindow/ui/Window/PlayWindowSurface.h>
 
@@ -212,6 +213,11 @@ void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
     case LiveCore::TwoWayAudioError:
         StopCameraVoiceTalk();
         return notify(tr("Two-wayAudioError") + textOf(error));
+    case LiveCore::TalkException:
+        // The cloud tells of the end of a talk that went over the stream's session after that stream had ended.
+        if (error.code == 0 && !m_controller.IsPreviewing())
+            m_controller.VoiceTalk().NotifyVoiceTalkException(OvixPlayWindow::CVoiceIntercom::kVoiceTalkException, 0);
+        return;
     case LiveCore::PtzException:
         return notify(tr("PTZException") + textOf(error));
     case LiveCore::PtzControlFailed:

@@ -9,6 +9,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Task/StreamPlayWindowWithTask.h>
 
 #include <algorithm>
 
@@ -26,6 +27,32 @@ bool changesBinding(int state)
 // A camera of this kind has no patrols of its own.
 constexpr int kKindWithoutPatrols = 4;
 
+// What the two kinds of window call by different names.
+void handPanel(CStreamPlayWindow* window, CPTZControlWnd* panel)
+{
+    window->SetPtzControlWnd(panel);
+}
+void handPanel(CStreamPlayWindowWithTask* window, CPTZControlWnd* panel)
+{
+    window->SetPTZControlWidget(panel);
+}
+bool showsFisheye(const CStreamPlayWindow* window)
+{
+    return window->isFisheyeShow();
+}
+bool showsFisheye(const CStreamPlayWindowWithTask* window)
+{
+    return window->IsFisheyeExpansionOpen();
+}
+bool isLiveViewing(const CStreamPlayWindow* window)
+{
+    return window->IsLiveViewing();
+}
+bool isLiveViewing(const CStreamPlayWindowWithTask* window)
+{
+    return CPlayWindowsPtzMgr::IsPlayWindowPreviewing(window);
+}
+
 } // namespace
 
 CPlayWindowsPtzMgr::CPlayWindowsPtzMgr(QWidget* parent) : QObject(parent), m_pParentWidget(parent) {}
@@ -37,55 +64,77 @@ void CPlayWindowsPtzMgr::SetPTZControlWnd(CPTZControlWnd* panel)
         window->SetPtzControlWnd(panel);
 }
 
-void CPlayWindowsPtzMgr::disconnectWindow(CStreamPlayWindow* window)
+template <class Window> void CPlayWindowsPtzMgr::disconnectWindow(Window* window)
 {
-    disconnect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
-    disconnect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
+    disconnect(window, &Window::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
+    disconnect(window, &Window::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
     disconnect(window, &QObject::destroyed, this, nullptr);
-    window->SetPtzControlWnd(nullptr);
+    handPanel(window, nullptr);
 }
 
-void CPlayWindowsPtzMgr::SetPlayWindows(const QVector<CStreamPlayWindow*>& windows)
+template <class Window>
+void CPlayWindowsPtzMgr::setWindows(QVector<Window*>& list, Window*& current, const QVector<Window*>& windows)
 {
-    for (CStreamPlayWindow* window : qAsConst(m_vecPlayWindows))
+    for (Window* window : qAsConst(list))
         disconnectWindow(window);
-    m_vecPlayWindows.clear();
+    list.clear();
     bool emptyEntry = false;
-    for (CStreamPlayWindow* window : windows) {
+    for (Window* window : windows) {
         if (!window) {
             emptyEntry = true;
             continue;
         }
-        m_vecPlayWindows.push_back(window);
-        connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
-        connect(window, &CStreamPlayWindow::SignalUpdateLiveViewState, this,
-                &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
-        window->SetPtzControlWnd(m_pPTZControlWnd);
+        list.push_back(window);
+        connect(window, &Window::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
+        connect(window, &Window::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
+        handPanel(window, m_pPTZControlWnd);
         // A selected window that goes takes its camera with it, and whatever it was told to do is stopped.
-        connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
+        connect(window, &QObject::destroyed, this, [this, &list, &current, window] { forget(list, current, window); });
     }
-    if (m_pCurPlayWindow && !m_vecPlayWindows.contains(m_pCurPlayWindow))
-        m_pCurPlayWindow = nullptr;
+    if (current && !list.contains(current))
+        current = nullptr;
     if (emptyEntry)
-        refresh(nullptr);
+        refresh(list, static_cast<Window*>(nullptr));
 }
 
-void CPlayWindowsPtzMgr::forget(CStreamPlayWindow* window)
+void CPlayWindowsPtzMgr::SetPlayWindows(const QVector<CStreamPlayWindow*>& windows)
 {
-    m_vecPlayWindows.removeAll(window);
-    if (window != m_pCurPlayWindow)
+    setWindows(m_vecPlayWindows, m_pCurPlayWindow, windows);
+}
+
+void CPlayWindowsPtzMgr::SetTaskPlayWindows(const QVector<CStreamPlayWindowWithTask*>& windows)
+{
+    setWindows(m_vecTaskPlayWindows, m_pCurTaskPlayWindow, windows);
+}
+
+template <class Window> void CPlayWindowsPtzMgr::forget(QVector<Window*>& list, Window*& current, Window* window)
+{
+    list.removeAll(window);
+    if (window != current)
         return;
-    m_pCurPlayWindow = nullptr;
-    refresh(nullptr);
+    current = nullptr;
+    refresh(list, static_cast<Window*>(nullptr));
+}
+
+template <class Window> void CPlayWindowsPtzMgr::clearWindows(QVector<Window*>& list, Window*& current)
+{
+    for (Window* window : qAsConst(list))
+        disconnectWindow(window);
+    list.clear();
+    current = nullptr;
 }
 
 void CPlayWindowsPtzMgr::ClearPlayWindows()
 {
-    for (CStreamPlayWindow* window : qAsConst(m_vecPlayWindows))
-        disconnectWindow(window);
-    m_vecPlayWindows.clear();
-    m_pCurPlayWindow = nullptr;
-    refresh(nullptr);
+    clearWindows(m_vecPlayWindows, m_pCurPlayWindow);
+    clearWindows(m_vecTaskPlayWindows, m_pCurTaskPlayWindow);
+    refresh(m_vecPlayWindows, static_cast<CStreamPlayWindow*>(nullptr));
+}
+
+bool CPlayWindowsPtzMgr::IsPlayWindowPreviewing(const CStreamPlayWindowWithTask* window)
+{
+    const CLiveViewController* live = window ? window->GetLiveViewController() : nullptr;
+    return live && live->IsPreviewing() && !live->IsErrorReported();
 }
 
 void CPlayWindowsPtzMgr::SelectPlayWindow(CStreamPlayWindow* window)
@@ -96,24 +145,51 @@ void CPlayWindowsPtzMgr::SelectPlayWindow(CStreamPlayWindow* window)
     m_pCurPlayWindow = window;
 }
 
+void CPlayWindowsPtzMgr::SelectTaskPlayWindow(CStreamPlayWindowWithTask* window)
+{
+    if (!window || !m_vecTaskPlayWindows.contains(window))
+        return;
+    refresh(window);
+    m_pCurTaskPlayWindow = window;
+}
+
 void CPlayWindowsPtzMgr::OnUpdateActiveState()
 {
-    SelectPlayWindow(qobject_cast<CStreamPlayWindow*>(sender()));
+    if (auto* window = qobject_cast<CStreamPlayWindow*>(sender()))
+        SelectPlayWindow(window);
+    else
+        SelectTaskPlayWindow(qobject_cast<CStreamPlayWindowWithTask*>(sender()));
 }
 
 void CPlayWindowsPtzMgr::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
 {
-    auto* window = qobject_cast<CStreamPlayWindow*>(sender());
-    if (window && window == m_pCurPlayWindow && changesBinding(eventLiveView.GetState()))
-        refresh(window);
+    if (!changesBinding(eventLiveView.GetState()))
+        return;
+    if (auto* window = qobject_cast<CStreamPlayWindow*>(sender())) {
+        if (window == m_pCurPlayWindow)
+            refresh(window);
+    } else if (auto* task = qobject_cast<CStreamPlayWindowWithTask*>(sender())) {
+        if (task == m_pCurTaskPlayWindow)
+            refresh(task);
+    }
 }
 
 void CPlayWindowsPtzMgr::refresh(CStreamPlayWindow* window)
 {
+    refresh(m_vecPlayWindows, window);
+}
+
+void CPlayWindowsPtzMgr::refresh(CStreamPlayWindowWithTask* window)
+{
+    refresh(m_vecTaskPlayWindows, window);
+}
+
+template <class Window> void CPlayWindowsPtzMgr::refresh(const QVector<Window*>& list, Window* window)
+{
     CPTZControlWnd* panel = m_pPTZControlWnd;
     if (!panel)
         return;
-    if (window && !m_vecPlayWindows.contains(window))
+    if (window && !list.contains(window))
         return;
 
     CLiveViewController* live = window ? window->GetLiveViewController() : nullptr;
@@ -128,11 +204,11 @@ void CPlayWindowsPtzMgr::refresh(CStreamPlayWindow* window)
     }
 
     // A window that shows its fisheye expansion is steered in its dewarped views.
-    panel->SetFishEyeMode(window->isFisheyeShow());
+    panel->SetFishEyeMode(showsFisheye(window));
     panel->SetPatrolFrameVisible(true, camera->getResourceRecord().iKind != kKindWithoutPatrols);
     panel->SetCamera(camera, live->GetLumoSession());
     const bool allowed =
-        window->IsLiveViewing()
+        isLiveViewing(window)
         && ScreenModelKit::CPermissionManager::Instance()->verityResPermission(
             ScreenModelKit::Right::PtzControl, camera->getGUID(), m_pParentWidget, ScreenModelKit::Refusal::Silent);
     panel->SetPTZEnable(allowed);

@@ -17,6 +17,7 @@
 #include <playwindow/ui/LiveView/PanoramicView.h>
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -298,6 +299,14 @@ void CWindowPtz::OnLiveViewStarted()
     const int saved = m_onScreen.GetSavedMode();
     if (COnScreenPtzController::IsRectangleMode(saved))
         m_onScreen.SetMode(saved, true, false);
+    UpdateCursor();
+}
+
+void CWindowPtz::UpdateCursor()
+{
+    QCursor cursor = m_window.cursor();
+    m_onScreen.UpdateCursor(m_videoWidget.mapFromGlobal(QCursor::pos()), &cursor);
+    applyCursor(cursor);
 }
 
 // Before the stream goes, so that a movement that the mouse started is still stopped on the camera, and a pattern

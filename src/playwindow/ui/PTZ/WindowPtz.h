@@ -51,6 +51,8 @@ public:
     // Around the live view.
     void OnLiveViewStarted();
     void OnLiveViewStopping();
+    /// Gives the window the cursor of the on-video mode for where the pointer is now, as a move would.
+    void UpdateCursor();
     /// Before the window shows new content: leaves whatever mode is on, keeping the linkage.
     void Reset();
     /// After each layout of the video widget. A press counts only within `operable`, the part of the picture that

@@ -122,4 +122,35 @@ TEST_F(WindowTalk, ALostStreamEndsTheTalkOnlyOfACloudDevice)
     }
 }
 
+// The cloud reports the end of a talk that it carried over the stream's session as a state of that stream; only once
+// the stream has ended and with no error is the talk over.
+TEST_F(WindowTalk, TheCloudsReportEndsItsTalkOnlyAfterTheStreamHasEnded)
+{
+    const struct {
+        bool streamEnded;
+        Bedrock::Error::ErrorCode error;
+        bool talkEnds;
+    } cases[] = {{false, Bedrock::Error::kNoError, false},
+                 {true, Bedrock::Error::kDeviceOffline, false},
+                 {true, Bedrock::Error::kNoError, true}};
+    site.camera("Gate").amendRecords(
+        [](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "ended " << row.streamEnded << ", error " << row.error.code);
+        play();
+        ASSERT_FALSE(window.GetLiveViewController()->GetLumoSession().empty());
+        talk(1);
+        CCameraVoiceTalkController& talks = *CCameraVoiceTalkController::ExistingInstance();
+        ASSERT_TRUE(talks.IsVoiceTalking());
+        if (row.streamEnded)
+            window.GetLiveViewController()->GetPreview().StopPreview();
+        report(LiveCore::TalkException, row.error);
+        EXPECT_EQ(talks.IsVoiceTalking(), !row.talkEnds);
+        if (row.talkEnds)
+            break;
+        talks.StopCurrentVoiceTalk(nullptr);
+        ASSERT_EQ(voice().openCount(), 0);
+        window.StopLiveView();
+    }
+}
 } // namespace

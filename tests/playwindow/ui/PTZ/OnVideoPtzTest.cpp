@@ -149,6 +149,7 @@ TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)
     EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::NoMode);
     play();
     EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::Position3D);
+    EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor) << "the pointer shows the mode before it moves";
 }
 
 // Closing the page's panel ends the two modes of the video that steer the camera through it.

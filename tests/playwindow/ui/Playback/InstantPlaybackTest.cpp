@@ -7,6 +7,7 @@
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
+#include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
@@ -156,6 +157,16 @@ TEST_F(WindowInstantPlayback, PlaysTheLastSecondsByTheDevicesClockAndGoesBackToT
     EXPECT_TRUE(window.IsLiveViewing());
     for (const auto action : {Menu::ActionStopLiveView, Menu::ActionSound, Menu::ActionCapture})
         EXPECT_TRUE(liveActionShown(action)) << action;
+}
+
+TEST_F(WindowInstantPlayback, BackOnTheLiveViewThePointerShowsTheOnVideoModeAgain)
+{
+    playLive();
+    window.GetOnScreenPtzController()->SetMode(COnScreenPtzController::ManualTrack, true, false);
+    chooseSecondsBack("3m");
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    window.GotoLiveView(true);
+    EXPECT_EQ(window.cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(WindowInstantPlayback, AClockThatCannotBeReadLeavesTheLiveViewOnlyWhenTheDeviceIsOffline)
