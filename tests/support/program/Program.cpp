@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kSiteFile[] = "site.json";
 constexpr char kTerminalFile[] = "terminal.txt";
+constexpr char kLogFile[] = "log/watchdeck.log";
 constexpr int kLastWordsBytes = 3000;
 // Most conditions read the screen, which takes the X server away from the program.
 constexpr std::chrono::milliseconds kPollInterval{25};
@@ -41,11 +42,15 @@ QJsonObject siteOf(const std::vector<Program::Camera>& cameras, size_t firstStar
 
 } // namespace
 
-Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart) : m_desktop(desktop)
+Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart) : Program(desktop)
 {
+    m_hasSiteFile = true;
     Bedrock::FileUtil::WriteAtomically(m_folder.filePath(kSiteFile).toStdString(),
                                        QJsonDocument(siteOf(cameras, firstStart)).toJson().toStdString());
+}
 
+Program::Program(const Desktop& desktop) : m_desktop(desktop), m_hasSiteFile(false)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", desktop.display());
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -72,10 +77,19 @@ QString Program::builtExecutable()
     return BUILT_PROGRAM;
 }
 
+void Program::setEnvironment(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = m_process.processEnvironment();
+    environment.insert(name, value);
+    m_process.setProcessEnvironment(environment);
+}
+
 void Program::start(const QString& executable)
 {
-    m_process.start("setpriv", {"--pdeathsig", "KILL", executable, "--site", m_folder.filePath(kSiteFile), "--data-dir",
-                                dataFolder()});
+    QStringList arguments{"--pdeathsig", "KILL", executable, "--data-dir", dataFolder()};
+    if (m_hasSiteFile)
+        arguments << "--site" << m_folder.filePath(kSiteFile);
+    m_process.start("setpriv", arguments);
     m_process.waitForStarted();
     await("the main window", [this] {
         const std::vector<Desktop::Window> windows = m_desktop.windows();
@@ -138,6 +152,11 @@ QStringList Program::files(const QString& folder) const
     return found;
 }
 
+QString Program::log() const
+{
+    return contentsOf(dataFolder() + kLogFile);
+}
+
 std::string Program::complaints() const
 {
     QStringList lines = QString(contentsOf(m_folder.filePath(kTerminalFile))).split('\n', Qt::SkipEmptyParts);
@@ -156,7 +175,7 @@ void Program::fail(const std::string& what) const
 {
     throw std::runtime_error(what + "\nThe screen: " + keepScreen() + "\nThe terminal:\n" + complaints()
                              + "\nThe end of the log:\n"
-                             + contentsOf(dataFolder() + "log/watchdeck.log").right(kLastWordsBytes).toStdString());
+                             + contentsOf(dataFolder() + kLogFile).right(kLastWordsBytes).toStdString());
 }
 
 QByteArray contentsOf(const QString& path)

@@ -28,6 +28,8 @@ public:
 
     /// The cameras form one group; the leading `firstStart` of them play when nothing has been saved.
     Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart);
+    /// The built-in site of simulated devices, which answer talks, keep records and film through a fisheye.
+    explicit Program(const Desktop& desktop);
     ~Program();
 
     static QString builtExecutable();
@@ -35,6 +37,9 @@ public:
     void start(const QString& executable = builtExecutable());
     /// Returns the exit code, or -1 when the program did not exit by itself.
     int stop(int signal);
+
+    /// For the starts that follow.
+    void setEnvironment(const QString& name, const QString& value);
 
     const Desktop& desktop() const { return m_desktop; }
     const Desktop::Window& window() const { return m_window; }
@@ -51,6 +56,8 @@ public:
     QString dataFolder() const { return m_folder.filePath("data/"); }
     /// The files at or below a folder of the data folder.
     QStringList files(const QString& folder = {}) const;
+    /// What the program has logged so far.
+    QString log() const;
     /// What all starts wrote to the terminal: Qt's warnings and the sanitizers' reports.
     std::string complaints() const;
     /// Saves what the screen shows, and answers where.
@@ -62,6 +69,7 @@ private:
 
     const Desktop& m_desktop;
     QTemporaryDir m_folder;
+    bool m_hasSiteFile = true;
     QProcess m_process;
     Desktop::Window m_window;
 };
