@@ -3,6 +3,8 @@
 #include <program/Page.h>
 #include <video/Clip.h>
 
+#include <resources/SkinColor.h>
+
 #include <gmock/gmock.h>
 
 #include <QRegularExpression>
@@ -80,6 +82,23 @@ protected:
         chooseInMenu(kClientMenu, Qt::LeftButton, [](size_t count) { return count - 1; });
     }
 
+    // The tree follows the selected window a little later, and would then undo a search begun before.
+    void selectWindow(int place)
+    {
+        const auto selectedRows = [this] {
+            const QImage edge = m_desktop.picture({Page::kTree.topLeft(), Page::kTree.bottomLeft()});
+            std::vector<int> rows;
+            for (int y = 0; y < edge.height(); ++y) {
+                if (edge.pixelColor(0, y) == OvixGUIToolkit::SkinColor::kSelection)
+                    rows.push_back(y);
+            }
+            return rows;
+        };
+        const std::vector<int> before = selectedRows();
+        m_page.click(Page::cell(kColumns, place).center());
+        m_program.await("the tree to follow the window", [&] { return selectedRows() != before; });
+    }
+
     QColor meanColour(const QRect& area) const
     {
         return m_desktop.picture(area).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
@@ -151,8 +170,7 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
 
     // The fisheye camera in the last window, where its circle leaves the left side black until a panorama fills it.
     const QRect fisheye = Page::cell(kColumns, Garden);
-    m_page.click(fisheye.center());
-    m_page.doubleClick(m_page.findRow("Hall Fisheye"));
+    m_page.drag(m_page.findRow("Hall Fisheye"), fisheye.center());
     m_program.await("the fisheye's circle", [&] {
         return isPicture(meanColour({fisheye.center(), kPatch})) && !isPicture(patch(Garden));
     });
@@ -180,7 +198,7 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
 
     // The first window cycles through the four cameras of the second group, of which the second window shows one.
     const QColor northPier = patch(NorthPier);
-    m_page.click(Page::cell(kColumns, MainGate).center());
+    selectWindow(MainGate);
     m_page.click(kCycleTab);
     m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
     const QPoint heading = m_page.findRow("Single-window cycles");
