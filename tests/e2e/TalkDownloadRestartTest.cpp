@@ -26,7 +26,8 @@ constexpr size_t kFisheyeExpansionLine = 19;
 // and the seven lines above it the modes, two to a line.
 constexpr QSize kModeChooser{380, 404};
 constexpr size_t kModeLines = 7;
-constexpr size_t kPanorama360 = 1; // on the first line of modes
+// The right one of the first line, a panorama of the whole room; on the second, a panorama under the circle.
+constexpr size_t kPanoramaMode = 1;
 // The bar of a fisheye expansion starts with the button that opens the chooser, beside which the picture's date may
 // lie, and ends with the screenshot and fisheye buttons.
 constexpr int kBarHeight = 24;
@@ -106,6 +107,12 @@ protected:
 
     // Where the wall samples a window: on its left, which the circle of a fisheye picture leaves black.
     QColor patch(int place) const { return m_page.wall(kColumns).at(size_t(place)); }
+    // Low on the left, which a panorama fills in either mode, and the circle leaves black.
+    QColor panoramaPatch(int place) const
+    {
+        const QRect cell = Page::cell(kColumns, place);
+        return meanColour({QPoint(cell.left() + kPatch.width(), cell.top() + cell.height() * 3 / 4), kPatch});
+    }
 
     // A picture that stands still has lost its stream, though it may still have the right colours.
     void awaitMoving(int place)
@@ -172,7 +179,7 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     const QRect fisheye = Page::cell(kColumns, Garden);
     m_page.drag(m_page.findRow("Hall Fisheye"), fisheye.center());
     m_program.await("the fisheye's circle", [&] {
-        return isPicture(meanColour({fisheye.center(), kPatch})) && !isPicture(patch(Garden));
+        return isPicture(meanColour({fisheye.center(), kPatch})) && !isPicture(panoramaPatch(Garden));
     });
     chooseInWindowMenu(Garden, kFisheyeExpansionLine);
     m_program.await("the bar of the fisheye expansion", [&] {
@@ -191,10 +198,10 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
             const int y = lines[lines.size() - 1 - kModeLines].y();
             modes = m_page.items({QPoint(chooser.left(), y - kLineHeight / 2), QSize(chooser.width(), kLineHeight)});
         }
-        return modes.size() > kPanorama360;
+        return modes.size() > kPanoramaMode;
     });
-    m_page.click(modes[kPanorama360]);
-    m_program.await("the panorama", [&] { return isPicture(patch(Garden)); });
+    m_page.click(modes[kPanoramaMode]);
+    m_program.await("the panorama", [&] { return isPicture(panoramaPatch(Garden)); });
 
     // The first window cycles through the four cameras of the second group, of which the second window shows one.
     const QColor northPier = patch(NorthPier);
