@@ -3,9 +3,11 @@
 #include "Device.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/Logger.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace devices {
@@ -44,9 +46,11 @@ Refusal openVoiceSession(CDevice& device, VoiceSession& session)
     });
 }
 
+// The log is how someone outside the program, an operator or a test, can tell that a simulated camera heard a talk.
 Refusal receiveVoice(CDevice& device, int id, const uint8_t* data, size_t length)
 {
-    return device.voiceTalk().change([&](VoiceTalk& talk) -> Refusal {
+    bool isFirst = false;
+    const Refusal refusal = device.voiceTalk().change([&](VoiceTalk& talk) -> Refusal {
         VoiceSession* session = talk.find(id);
         if (!session || !session->open)
             return Bedrock::Error::kInvalidParameter;
@@ -58,17 +62,29 @@ Refusal receiveVoice(CDevice& device, int id, const uint8_t* data, size_t length
             std::min(length, VoiceTalk::kKeptBytes - std::min(VoiceTalk::kKeptBytes, session->received.size()));
         session->received.insert(session->received.end(), data, data + kept);
         session->receivedBytes += length;
-        ++session->receivedFrames;
+        isFirst = ++session->receivedFrames == 1;
         return {};
     });
+    if (isFirst)
+        LOG_INFO("The simulated device %s hears talk %d.", device.spec().name.c_str(), id);
+    return refusal;
 }
 
 void closeVoiceSession(CDevice& device, int id)
 {
-    device.voiceTalk().adjust([id](VoiceTalk& talk) {
-        if (VoiceSession* session = talk.find(id))
+    std::optional<std::pair<uint64_t, uint64_t>> heard; // bytes and frames
+    device.voiceTalk().adjust([&](VoiceTalk& talk) {
+        VoiceSession* session = talk.find(id);
+        if (session && session->open) {
             session->open = false;
+            heard.emplace(session->receivedBytes, session->receivedFrames);
+        }
     });
+    if (heard) {
+        LOG_INFO("The simulated device %s ended talk %d, having heard %llu bytes in %llu frames.",
+                 device.spec().name.c_str(), id, static_cast<unsigned long long>(heard->first),
+                 static_cast<unsigned long long>(heard->second));
+    }
 }
 
 Refusal replyVoice(CDevice& device, int id, size_t count, std::vector<int16_t>& samples)

@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kSiteFile[] = "site.json";
 constexpr char kTerminalFile[] = "terminal.txt";
+constexpr char kLogFile[] = "log/watchdeck.log";
 constexpr int kLastWordsBytes = 3000;
 // Most conditions read the screen, which takes the X server away from the program.
 constexpr std::chrono::milliseconds kPollInterval{25};
@@ -74,6 +75,13 @@ Program::~Program()
 QString Program::builtExecutable()
 {
     return BUILT_PROGRAM;
+}
+
+void Program::setEnvironment(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = m_process.processEnvironment();
+    environment.insert(name, value);
+    m_process.setProcessEnvironment(environment);
 }
 
 void Program::start(const QString& executable)
@@ -144,6 +152,11 @@ QStringList Program::files(const QString& folder) const
     return found;
 }
 
+QString Program::log() const
+{
+    return contentsOf(dataFolder() + kLogFile);
+}
+
 std::string Program::complaints() const
 {
     QStringList lines = QString(contentsOf(m_folder.filePath(kTerminalFile))).split('\n', Qt::SkipEmptyParts);
@@ -162,7 +175,7 @@ void Program::fail(const std::string& what) const
 {
     throw std::runtime_error(what + "\nThe screen: " + keepScreen() + "\nThe terminal:\n" + complaints()
                              + "\nThe end of the log:\n"
-                             + contentsOf(dataFolder() + "log/watchdeck.log").right(kLastWordsBytes).toStdString());
+                             + contentsOf(dataFolder() + kLogFile).right(kLastWordsBytes).toStdString());
 }
 
 QByteArray contentsOf(const QString& path)

@@ -38,6 +38,9 @@ public:
     /// Returns the exit code, or -1 when the program did not exit by itself.
     int stop(int signal);
 
+    /// For the starts that follow.
+    void setEnvironment(const QString& name, const QString& value);
+
     const Desktop& desktop() const { return m_desktop; }
     const Desktop::Window& window() const { return m_window; }
 
@@ -53,6 +56,8 @@ public:
     QString dataFolder() const { return m_folder.filePath("data/"); }
     /// The files at or below a folder of the data folder.
     QStringList files(const QString& folder = {}) const;
+    /// What the program has logged so far.
+    QString log() const;
     /// What all starts wrote to the terminal: Qt's warnings and the sanitizers' reports.
     std::string complaints() const;
     /// Saves what the screen shows, and answers where.
