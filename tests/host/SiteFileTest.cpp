@@ -82,7 +82,8 @@ TEST(SiteFile, AddsTheDemonstrationSiteAfterItsOwnGroupsWhenAsked)
     EXPECT_TRUE(plain.accessDevices.empty());
 
     const host::SiteDescription demonstration = host::demonstrationSite();
-    const auto both = host::readSiteFile(writeSite(own + R"(, "demonstration": true, "firstStart": ["Gate", "Garden"]})"));
+    const auto both =
+        host::readSiteFile(writeSite(own + R"(, "demonstration": true, "firstStart": ["Gate", "Garden"]})"));
     ASSERT_EQ(both.groups.size(), 1 + demonstration.groups.size());
     EXPECT_EQ(both.groups[0].cameras.at(0).mainAddress, "rtsp://h/1");
     for (size_t group = 0; group < demonstration.groups.size(); ++group) {

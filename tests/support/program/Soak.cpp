@@ -18,7 +18,7 @@ constexpr int kSpareDescriptors = 6;
 // Cameras of the simulated site beside the sixteen: those with records, domes, and those of devices that do more.
 constexpr const char* kRecordedCameras[] = {"Garden", "North Pier", "Driveway", "Marina", "Lakeside"};
 constexpr const char* kDomes[] = {"Gatehouse Dome", "Yard Tracker", "Hall Fisheye", "Quay Panorama"};
-constexpr const char* kDeviceCameras[] = {"Door Station", "Loading Bay", "Post Room", "Main Gate",
+constexpr const char* kDeviceCameras[] = {"Door Station", "Loading Bay",  "Post Room",   "Main Gate",
                                           "Paint Store",  "Hall Fisheye", "Zero Channel"};
 constexpr const char* kCamerasWithOutputs[] = {"Loading Bay", "Post Room"};
 
@@ -56,6 +56,9 @@ constexpr auto kSteering = std::chrono::milliseconds(400);
 constexpr QPoint kBroadcastBar{1480, 823};
 constexpr QPoint kStopBroadcast{1518, 803};
 constexpr QRect kBroadcastButton{QPoint(1432, 872), QPoint(1452, 888)};
+// The corner of the grid where the broadcast shows its bar and its panel, and where notices show too.
+constexpr QRect kBroadcastPanel{QPoint(1130, 540), QPoint(1590, 850)};
+constexpr auto kNoticesGo = std::chrono::seconds(30);
 constexpr int kBlueOverRed = 80;
 constexpr auto kTalking = std::chrono::seconds(2);
 constexpr auto kPictureWait = std::chrono::seconds(10);
@@ -288,8 +291,8 @@ void Soak::playBackAndSeek()
     });
     pickFromMenus();
 
-    const QRect slider = lineAt(cell.bottom() - kSliderAboveBottom, cell.left() + kSliderMargin,
-                                cell.right() - 2 * kSliderMargin);
+    const QRect slider =
+        lineAt(cell.bottom() - kSliderAboveBottom, cell.left() + kSliderMargin, cell.right() - 2 * kSliderMargin);
     const QRect hours = slider.translated(0, -kHoursAboveSlider);
     // The slider shows while the pointer is over the window.
     m_program.await("the time slider", [&] {
@@ -389,43 +392,58 @@ void Soak::talk()
 // Some speakers are checked, the broadcast or the emergency call starts, and its panel stops it.
 void Soak::broadcast()
 {
-    m_page.use(Page::Tool::Broadcast);
-    const QRect list = awaitFront();
-    std::vector<QPoint> lines;
-    m_program.await("the speakers", [&] { return (lines = m_page.lines(list)).size() > 1; });
-    for (int checked = 1 + below(2); checked > 0; --checked) {
-        const QPoint line = lines.at(below(int(lines.size()) - 1));
-        const std::vector<QPoint> items = m_page.items(lineAt(line.y(), list.left(), list.right()));
-        if (!items.empty())
-            m_page.click(items.size() > 1 ? items[1] : items[0]);
+    if (!broadcasting()) {
+        m_page.use(Page::Tool::Broadcast);
+        const QRect list = awaitFront();
+        std::vector<QPoint> lines;
+        m_program.await("the speakers", [&] { return (lines = m_page.lines(list)).size() > 1; });
+        for (int checked = 1 + below(2); checked > 0; --checked) {
+            const QPoint line = lines.at(below(int(lines.size()) - 1));
+            const std::vector<QPoint> items = m_page.items(lineAt(line.y(), list.left(), list.right()));
+            if (!items.empty())
+                m_page.click(items.size() > 1 ? items[1] : items[0]);
+        }
+        if (const auto starts = m_page.items(lineAt(lines.back().y(), list.left(), list.right())); !starts.empty())
+            m_page.click(anyOf(starts));
+        clearScreen();
+        std::this_thread::sleep_for(kTalking);
     }
-    if (const auto starts = m_page.items(lineAt(lines.back().y(), list.left(), list.right())); !starts.empty())
-        m_page.click(anyOf(starts));
-    clearScreen();
-    std::this_thread::sleep_for(kTalking);
+    // Without a speaker checked nothing starts, and a notice says so.
+    if (!broadcasting())
+        return;
 
-    // Without a speaker checked nothing starts, and a notice says so. The toolbar's button is blue while a broadcast
-    // goes on.
+    // The notices that come meanwhile show where the broadcast's bar is; they go by themselves. A broadcast that
+    // goes on all the same is stopped the next time.
+    const auto noticeOverBar = [this] {
+        const std::vector<Desktop::Window> windows = m_desktop.windows();
+        return std::any_of(windows.begin(), windows.end(), [](const Desktop::Window& window) {
+            return window.kind == Desktop::Window::Passive && window.area.intersects(kBroadcastPanel);
+        });
+    };
     const auto shows = [this](const QPoint& place) {
         return !m_page.items(lineAt(place.y(), place.x() - kSliderMargin, place.x() + kSliderMargin)).empty();
     };
-    const auto broadcasting = [this] {
-        const QImage button = m_desktop.picture(kBroadcastButton);
-        for (int y = 0; y < button.height(); ++y) {
-            for (int x = 0; x < button.width(); ++x) {
-                const QColor colour = button.pixelColor(x, y);
-                if (colour.blue() > colour.red() + kBlueOverRed)
-                    return true;
-            }
-        }
-        return false;
-    };
-    if (!broadcasting())
+    if (!waitUntil([&] { return !noticeOverBar(); }, kNoticesGo))
         return;
     m_page.click(kBroadcastBar);
-    m_program.await("the broadcast's stop button", [&] { return shows(kStopBroadcast); });
+    if (!waitUntil([&] { return shows(kStopBroadcast); }, kPictureWait))
+        return;
     m_page.click(kStopBroadcast);
-    m_program.await("the broadcast to stop", [&] { return !broadcasting(); });
+    m_program.await("the broadcast to stop", [this] { return !broadcasting(); });
+}
+
+// The toolbar's button is blue while a broadcast goes on.
+bool Soak::broadcasting() const
+{
+    const QImage button = m_desktop.picture(kBroadcastButton);
+    for (int y = 0; y < button.height(); ++y) {
+        for (int x = 0; x < button.width(); ++x) {
+            const QColor colour = button.pixelColor(x, y);
+            if (colour.blue() > colour.red() + kBlueOverRed)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Nothing that an operator can reach starts a download, so the list is only opened, clicked in and closed.

@@ -72,6 +72,7 @@ private:
     void closePtzPanel();
     /// A menu, dialog or panel over the main window.
     QRect awaitFront();
+    bool broadcasting() const;
 
     int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(m_random); }
     template <class T, size_t N> const T& anyOf(const T (&items)[N]) { return items[below(int(N))]; }
