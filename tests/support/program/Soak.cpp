@@ -27,8 +27,8 @@ constexpr const char* kCamerasWithOutputs[] = {"Loading Bay", "Post Room"};
 constexpr int kSliderAboveBottom = 36;
 constexpr int kButtonsAboveBottom = 13;
 constexpr int kSliderMargin = 30;
-// The hours are written above the slider's bar.
-constexpr int kHoursAboveSlider = 10;
+// The hours are written above the slider's bar, in a line of their own below the picture.
+constexpr int kHoursAboveBottom = 45;
 constexpr int kLeastHoursShown = 4;
 constexpr int kLineHalfHeight = 6;
 // The toolbar of a live window lies at its right end; the alarm-output bell is its first button.
@@ -293,7 +293,8 @@ void Soak::playBackAndSeek()
 
     const QRect slider =
         lineAt(cell.bottom() - kSliderAboveBottom, cell.left() + kSliderMargin, cell.right() - 2 * kSliderMargin);
-    const QRect hours = slider.translated(0, -kHoursAboveSlider);
+    const QRect hours(QPoint(slider.left(), cell.bottom() - kHoursAboveBottom - 2),
+                      QPoint(slider.right(), cell.bottom() - kHoursAboveBottom + 2));
     // The slider shows while the pointer is over the window.
     m_program.await("the time slider", [&] {
         m_desktop.move(cell.center() + QPoint(below(kSliderMargin), 0));
