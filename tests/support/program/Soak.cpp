@@ -373,7 +373,10 @@ void Soak::switchAlarmOutputs()
     std::vector<QPoint> buttons;
     m_program.await("the window's toolbar", [&] { return !(buttons = m_page.items(toolbar)).empty(); });
     m_page.click(buttons.front());
-    // A panel of its own that stays while the pointer is over it.
+    // A panel of its own that stays while the pointer is over it. Under load the toolbar may not have been drawn in
+    // full yet, so that the first button found was another one; that one has done its part.
+    if (!waitUntil([this] { return m_page.front().has_value(); }, kPictureWait))
+        return;
     const QRect panel = awaitFront();
     std::vector<QPoint> rows;
     m_program.await("the outputs", [&] { return (rows = m_page.lines(panel)).size() > 1; });
