@@ -462,7 +462,17 @@ void Soak::visitDownloads()
 QRect Soak::showInWindow(const QString& camera)
 {
     m_page.choose(Page::Division::Of4);
-    const int place = below(4);
+    // Notices pile up over the bottom right; a click on one would miss the window below.
+    std::vector<int> free;
+    const std::vector<Desktop::Window> windows = m_desktop.windows();
+    for (int place = 0; place < 4; ++place) {
+        const bool covered = std::any_of(windows.begin(), windows.end(), [place](const Desktop::Window& window) {
+            return window.kind == Desktop::Window::Passive && window.area.intersects(Page::cell(2, place));
+        });
+        if (!covered)
+            free.push_back(place);
+    }
+    const int place = free.empty() ? 0 : free.at(size_t(below(int(free.size()))));
     const QRect cell = Page::cell(2, place);
     m_page.drag(m_page.findRow(camera), cell.center());
     // A camera may refuse or stall like any other; the operator goes on with the window all the same.
