@@ -21,6 +21,7 @@ constexpr const char* kDomes[] = {"Gatehouse Dome", "Yard Tracker", "Hall Fishey
 constexpr const char* kDeviceCameras[] = {"Door Station", "Loading Bay",  "Post Room",   "Main Gate",
                                           "Paint Store",  "Hall Fisheye", "Zero Channel"};
 constexpr const char* kCamerasWithOutputs[] = {"Loading Bay", "Post Room"};
+constexpr const char* kTalkingCameras[] = {"Main Gate", "Driveway", "Loading Bay", "Post Room", "Door Station"};
 
 // Places in a window, from its bottom edge: the time slider of a playback, and the bar of buttons below it, where a
 // live window shows its toolbar under the pointer.
@@ -282,6 +283,9 @@ void Soak::playBackAndSeek()
 {
     const QRect cell = showInWindow(anyOf(kRecordedCameras));
     m_page.click(cell.center(), Qt::RightButton);
+    const auto popupShows = [this] { return m_page.front() && m_page.front()->kind == Desktop::Window::Popup; };
+    if (!waitUntil(popupShows, kPictureWait))
+        return; // as for a talk
     const QRect menu = m_page.awaitPopup();
     const uint32_t menuId = m_page.front()->id;
     m_page.click(m_page.lines(menu, Page::Ink::AlsoFaded).at(size_t(Page::WindowEntry::InstantPlayback)));
@@ -386,11 +390,18 @@ void Soak::switchAlarmOutputs()
 
 void Soak::talk()
 {
-    const QRect cell = showInWindow(anyOf(kDeviceCameras));
-    m_page.choose(Page::WindowEntry::TwoWayAudio, cell);
-    clearScreen();
-    std::this_thread::sleep_for(kTalking);
-    m_page.choose(Page::WindowEntry::TwoWayAudio, cell);
+    const QRect cell = showInWindow(anyOf(kTalkingCameras));
+    for (int turn = 0; turn < 2; ++turn) {
+        // The window may still be busy with its start, and open no menu for the click.
+        m_page.click(cell.center(), Qt::RightButton);
+        const auto popupShows = [this] { return m_page.front() && m_page.front()->kind == Desktop::Window::Popup; };
+        if (!waitUntil(popupShows, kPictureWait))
+            return;
+        const QRect menu = m_page.awaitPopup();
+        m_page.click(m_page.lines(menu, Page::Ink::AlsoFaded).at(size_t(Page::WindowEntry::TwoWayAudio)));
+        clearScreen();
+        std::this_thread::sleep_for(kTalking);
+    }
 }
 
 // Some speakers are checked, the broadcast or the emergency call starts, and its panel stops it.
