@@ -269,16 +269,32 @@ std::vector<std::string> readFirstStart(const Node& list, const std::vector<Grou
     return names;
 }
 
+// The simulated devices join the file's own cameras, each group under its own name.
+void addDemonstrationSite(SiteDescription& site, const Node& node)
+{
+    SiteDescription demonstration = demonstrationSite();
+    for (GroupDescription& group : demonstration.groups) {
+        const bool taken = std::any_of(site.groups.begin(), site.groups.end(),
+                                       [&](const GroupDescription& own) { return own.name == group.name; });
+        if (taken)
+            node.fail("a group of the file has the name of a group of the demonstration site");
+        site.groups.push_back(std::move(group));
+    }
+    site.accessDevices = std::move(demonstration.accessDevices);
+}
+
 } // namespace
 
 SiteDescription readSiteFile(const std::string& path)
 {
     const rapidjson::Document document = parse(path);
     const Node root(document, path);
-    root.allowOnly({"groups", "firstStart", "retainHours"});
+    root.allowOnly({"groups", "firstStart", "retainHours", "demonstration"});
 
     SiteDescription site;
     site.groups = readGroups(root.required("groups"), QFileInfo(QString::fromStdString(path)).absoluteDir());
+    if (const auto demonstration = root.optional("demonstration"); demonstration && demonstration->flag())
+        addDemonstrationSite(site, *demonstration);
     if (const auto firstStart = root.optional("firstStart"))
         site.firstStart = readFirstStart(*firstStart, site.groups);
     if (const auto retainHours = root.optional("retainHours")) {

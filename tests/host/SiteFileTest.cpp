@@ -74,6 +74,27 @@ TEST(SiteFile, SaysWhichCamerasRecordAndForHowLong)
     EXPECT_EQ(plain.retention, std::chrono::hours(24));
 }
 
+TEST(SiteFile, AddsTheDemonstrationSiteAfterItsOwnGroupsWhenAsked)
+{
+    const std::string own = R"({"groups": [{"name": "Yard", "cameras": [{"name": "Gate", "main": "rtsp://h/1"}]}])";
+    const auto plain = host::readSiteFile(writeSite(own + R"(, "demonstration": false})"));
+    EXPECT_EQ(plain.groups.size(), 1u);
+    EXPECT_TRUE(plain.accessDevices.empty());
+
+    const host::SiteDescription demonstration = host::demonstrationSite();
+    const auto both =
+        host::readSiteFile(writeSite(own + R"(, "demonstration": true, "firstStart": ["Gate", "Garden"]})"));
+    ASSERT_EQ(both.groups.size(), 1 + demonstration.groups.size());
+    EXPECT_EQ(both.groups[0].cameras.at(0).mainAddress, "rtsp://h/1");
+    for (size_t group = 0; group < demonstration.groups.size(); ++group) {
+        EXPECT_EQ(both.groups[1 + group].name, demonstration.groups[group].name);
+        EXPECT_EQ(both.groups[1 + group].cameras.size(), demonstration.groups[group].cameras.size());
+        EXPECT_EQ(both.groups[1 + group].speakerDevices.size(), demonstration.groups[group].speakerDevices.size());
+    }
+    EXPECT_EQ(both.accessDevices.size(), demonstration.accessDevices.size());
+    EXPECT_THAT(both.firstStart, ElementsAre("Gate", "Garden"));
+}
+
 TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
 {
     const auto withCameras = [](const std::string& cameras, const std::string& rest = {}) {
@@ -115,6 +136,9 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
         {withCameras(gate, R"(, "retainHours": -24)"), "retainHours: expected a number above 0"},
         {withCameras(gate, R"(, "retainHours": "24")"), "retainHours: expected a number above 0"},
         {withCameras(gate, R"(, "retainHours": 1e300)"), "retainHours: expected at most"},
+        {withCameras(gate, R"(, "demonstration": 1)"), "demonstration: expected true or false"},
+        {R"({"groups": [{"name": "Domes", "cameras": []}], "demonstration": true})",
+         "demonstration: a group of the file has the name of a group of the demonstration site"},
     };
     for (const auto& [text, place] : cases) {
         const std::string path = writeSite(text);

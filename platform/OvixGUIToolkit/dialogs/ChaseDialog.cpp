@@ -6,6 +6,8 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 namespace OvixGUIToolkit {
 namespace {
@@ -15,6 +17,9 @@ constexpr int kRingSize = 28;
 constexpr int kRingWidth = 3;
 constexpr int kFullTurn = 360 * 16;
 constexpr int kTurnMilliseconds = 1000;
+// How long a dialog that has ended waits for the screen to show it, and how often it looks.
+constexpr qint64 kMostWaitForScreenMilliseconds = 1000;
+constexpr int kScreenPollMilliseconds = 10;
 
 } // namespace
 
@@ -47,9 +52,24 @@ void CChaseDialog::paintEvent(QPaintEvent*)
     painter.drawArc(ring, m_angle.currentValue().toInt(), kFullTurn / 4);
 }
 
+// A modal window asks for the input focus once the X server has mapped it. Hidden again before Qt has heard of the
+// mapping, it would ask for the focus of a window that is no longer viewable, which the server refuses with an
+// error. A job that ends at once therefore closes the dialog only when the dialog is on the screen, or when it has
+// not got there within a second.
+void CChaseDialog::OnImmediatelyStopChase()
+{
+    const QWindow* window = windowHandle();
+    if (!isVisible() || !window || window->isExposed() || m_sinceShown.hasExpired(kMostWaitForScreenMilliseconds)) {
+        accept();
+        return;
+    }
+    QTimer::singleShot(kScreenPollMilliseconds, this, &CChaseDialog::OnImmediatelyStopChase);
+}
+
 void CChaseDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    m_sinceShown.start();
     m_angle.start();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QVariantAnimation>
 
 namespace OvixGUIToolkit {
@@ -13,7 +14,8 @@ public:
     CChaseDialog(QWidget* parent, const QString& text);
 
 public slots:
-    void OnImmediatelyStopChase() { accept(); }
+    /// Closes the dialog once it has reached the screen.
+    void OnImmediatelyStopChase();
     void reject() override {}
 
 protected:
@@ -23,6 +25,7 @@ protected:
 
 private:
     QVariantAnimation m_angle;
+    QElapsedTimer m_sinceShown;
 };
 
 } // namespace OvixGUIToolkit

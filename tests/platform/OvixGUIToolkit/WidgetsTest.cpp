@@ -1,5 +1,6 @@
 #include <OvixGUIToolkit/core/ObjectSingleton.h>
 #include <OvixGUIToolkit/core/Wait.h>
+#include <OvixGUIToolkit/dialogs/ChaseDialog.h>
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <OvixGUIToolkit/dialogs/PrintCaptureDialog.h>
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
@@ -125,6 +126,22 @@ TEST(WaitWatcher, ShadesTheWindowAndCannotBeDismissedUntilTheJobEnds)
     CWaitWatcher::Instance()->Wait(job, &window, "Processing");
     EXPECT_TRUE(finished);
     EXPECT_TRUE(window.children().isEmpty());
+}
+
+// Hidden before the screen has shown it, the modal dialog would later ask the X server for the focus of a window that
+// is no longer viewable.
+TEST(WaitWatcher, AJobThatEndsAtOnceClosesTheDialogOnlyOnceTheScreenShowsIt)
+{
+    QWidget window;
+    window.show();
+    CChaseDialog dialog(&window, "Processing");
+    dialog.show();
+    ASSERT_FALSE(dialog.windowHandle()->isExposed());
+
+    dialog.OnImmediatelyStopChase();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(test::waitUntil([&] { return !dialog.isVisible(); }, std::chrono::seconds(1)));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(NoticePile, ShowsEqualTextsOnceAndSumsUpTheOldestWithoutOverlap)

@@ -20,12 +20,22 @@ public:
     static constexpr QRect kToolbar{QPoint(292, 864), QPoint(1599, 897)};
 
     /// Counted from the toolbar's left end, or, when negative, from its right end.
-    enum class Tool { SaveView = 1, Division = -4, StopAll = -3, FullScreen = -2, Settings = -1 };
+    enum class Tool { SaveView = 1, Broadcast = -5, Division = -4, StopAll = -3, FullScreen = -2, Settings = -1 };
     /// In the order of the picker.
     enum class Division { Of1, Of4, Of6, Of8, Of9, Of13, Of16, Of25, Of32, Of36, Of64 };
     // In the order of their menus.
-    enum class WindowEntry { Stop, Snapshot, MoreSnapshots, Record };
-    enum class ClientEntry { AuxiliaryScreen, SwitchUser, TestAlarm };
+    // Those of a simulated camera's menu go on where a site file's cameras have none.
+    enum class WindowEntry {
+        Stop,
+        Snapshot,
+        MoreSnapshots,
+        Record,
+        PtzControl,
+        DigitalZoom,
+        InstantPlayback,
+        TwoWayAudio = 12,
+    };
+    enum class ClientEntry { AuxiliaryScreen, SwitchUser, TestAlarm, Activity, Downloads };
 
     explicit Page(Program& program) : m_program(program), m_desktop(program.desktop()) {}
 
@@ -53,6 +63,8 @@ public:
     void choose(WindowEntry entry, const QRect& cell);
     void choose(ClientEntry entry);
     void saveView(const QString& name);
+    /// Waits for a menu or the like, and answers where its lines lie.
+    QRect awaitPopup();
     void openAndCloseSettings();
 
     /// Whether faded (disabled) text and icons count, or only what can be used.
@@ -67,7 +79,6 @@ public:
 
 private:
     void dragAlong(const QPoint& from, const QPoint& to);
-    QRect awaitPopup();
     void chooseLine(size_t line);
 
     Program& m_program;

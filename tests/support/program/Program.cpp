@@ -25,7 +25,7 @@ constexpr int kLastWordsBytes = 3000;
 // Most conditions read the screen, which takes the X server away from the program.
 constexpr std::chrono::milliseconds kPollInterval{25};
 
-QJsonObject siteOf(const std::vector<Program::Camera>& cameras, size_t firstStart)
+QJsonObject siteOf(const std::vector<Program::Camera>& cameras, size_t firstStart, Program::Devices devices)
 {
     QJsonArray entries, playing;
     for (const auto& [name, main, sub] : cameras) {
@@ -37,15 +37,17 @@ QJsonObject siteOf(const std::vector<Program::Camera>& cameras, size_t firstStar
             playing << name;
     }
     return {{"groups", QJsonArray{QJsonObject{{"name", Program::kGroup}, {"cameras", entries}}}},
-            {"firstStart", playing}};
+            {"firstStart", playing},
+            {"demonstration", devices == Program::Devices::AndDemonstration}};
 }
 
 } // namespace
 
-Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart) : Program(desktop)
+Program::Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart, Devices devices)
+    : Program(desktop)
 {
     Bedrock::FileUtil::WriteAtomically(m_folder.filePath(kSiteFile).toStdString(),
-                                       QJsonDocument(siteOf(cameras, firstStart)).toJson().toStdString());
+                                       QJsonDocument(siteOf(cameras, firstStart, devices)).toJson().toStdString());
     m_hasSiteFile = true;
 }
 
@@ -58,6 +60,8 @@ Program::Program(const Desktop& desktop) : m_desktop(desktop)
     // No stray click may reach a real printer, browser or file manager.
     environment.insert("CUPS_SERVER", m_folder.filePath("no-printer"));
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // The screen has no sound card: talks and broadcasts send a tone.
+    environment.insert("WATCHDECK_MICROPHONE", "tone");
     environment.insert("PATH", m_folder.path() + ':' + environment.value("PATH"));
     QFile::link("/bin/true", m_folder.filePath("xdg-open"));
 

@@ -26,8 +26,12 @@ public:
     /// A process under the sanitizers, on a machine that runs other tests too, can be slow.
     static constexpr std::chrono::seconds kPatience{90};
 
+    /// Whether the simulated devices of the demonstration site join the cameras, in groups after theirs.
+    enum class Devices { CamerasOnly, AndDemonstration };
+
     /// The cameras form one group; the leading `firstStart` of them play when nothing has been saved.
-    Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart);
+    Program(const Desktop& desktop, const std::vector<Camera>& cameras, size_t firstStart,
+            Devices devices = Devices::CamerasOnly);
     /// The program's own site of simulated cameras, domes and recorders, which it shows when given no site file.
     explicit Program(const Desktop& desktop);
     ~Program();

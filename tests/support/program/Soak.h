@@ -53,12 +53,29 @@ private:
     void visitAuxiliaryScreen();
     void switchUser();
     void disturbServer();
+    void playBackAndSeek();
+    void steerDome();
+    void runCycle();
+    void useDeviceCamera();
+    void switchAlarmOutputs();
+    void talk();
+    void broadcast();
+    void visitDownloads();
 
     void pickFromMenus();
     void clearScreen();
     void restoreServer();
+    /// Shows the camera in one of four windows, selected, and answers which.
+    QRect showInWindow(const QString& camera);
+    void useWindowToolbar(const QRect& cell);
+    void openPtzPanel();
+    void closePtzPanel();
+    /// A menu, dialog or panel over the main window.
+    QRect awaitFront();
+    bool broadcasting() const;
 
     int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(m_random); }
+    template <class T, size_t N> const T& anyOf(const T (&items)[N]) { return items[below(int(N))]; }
     QPoint anyOf(const std::vector<QPoint>& places) { return places.at(below(int(places.size()))); }
     QPoint anyPlaceInGrid();
     QPoint anyRow();
