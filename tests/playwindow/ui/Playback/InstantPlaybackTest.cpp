@@ -53,6 +53,7 @@ protected:
         page.show();
         test::settle();
     }
+    ~WindowInstantPlayback() override { UninitPlayWindowLogical(); }
 
     void playLive()
     {
