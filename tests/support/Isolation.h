@@ -6,7 +6,8 @@
 namespace test {
 
 /// The tests of one program share a process and run in any order. After each test, this puts back what the process
-/// holds for all of them: the notices on the screen, the files in the data folder and the log.
+/// holds for all of them: the operator's rights, reserves and operation log, the notices on the screen, the files in
+/// the data folder and the log.
 class Isolation : public testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const testing::TestInfo& test) override;
