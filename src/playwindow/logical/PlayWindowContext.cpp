@@ -1,15 +1,6 @@
 #include "PlayWindowContext.h"
 
-#include "PublicSignalManager.h"
-
 #include <ovixzentor/ILocalDataManager.h>
-
-void CPlayWindowContext::SetLocalDataManager(ovixzentor::ILocalDataManager* manager)
-{
-    if (manager != m_pLocalDataManager)
-        OvixPlayWindow::CPublicSignalManager::Release();
-    m_pLocalDataManager = manager;
-}
 
 ovixzentor::IVideoSystemConfig* CPlayWindowContext::GetVideoSystemConfig() const
 {

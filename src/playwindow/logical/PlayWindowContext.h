@@ -17,8 +17,7 @@ public:
     void SetGroupManager(ovixzentor::IGroupManager* manager) { m_pGroupManager = manager; }
 
     ovixzentor::ILocalDataManager* GetLocalDataManager() const { return m_pLocalDataManager; }
-    /// A new manager ends the relay of settings changes, which observes the old one's configurations.
-    void SetLocalDataManager(ovixzentor::ILocalDataManager* manager);
+    void SetLocalDataManager(ovixzentor::ILocalDataManager* manager) { m_pLocalDataManager = manager; }
 
     ovixzentor::IVideoSystemConfig* GetVideoSystemConfig() const;
     ovixzentor::IToolbarConfig* GetToolbarConfig() const;
