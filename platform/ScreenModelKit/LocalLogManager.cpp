@@ -108,4 +108,10 @@ std::vector<OperationLogEntry> CLocalLogManager::entries() const
     return {m_entries.begin(), m_entries.end()};
 }
 
+void CLocalLogManager::forgetEntries()
+{
+    const std::lock_guard lock(m_mutex);
+    m_entries.clear();
+}
+
 } // namespace ScreenModelKit

@@ -97,6 +97,8 @@ public:
 
     // Oldest first.
     std::vector<OperationLogEntry> entries() const;
+    // Empties the list as at start-up; the log file keeps what it holds.
+    void forgetEntries();
 
 signals:
     // Emitted on the thread that wrote the entry.

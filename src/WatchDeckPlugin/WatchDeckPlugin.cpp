@@ -5,6 +5,7 @@
 #include "logical/Alarm/AlarmListener.h"
 #include "logical/Alarm/ClientAlarmEventPool.h"
 #include "logical/Host/MainViewSystemConfigManager.h"
+#include "logical/WorkState/BaseDBConn.h"
 #include "logical/WorkState/DBCheckImpl.h"
 #include "logical/WorkState/MainViewWorkStateMgr.h"
 
@@ -81,6 +82,7 @@ bool CWatchDeckPlugin::InitDatabase()
 
 void CWatchDeckPlugin::InitLogical(int clientType)
 {
+    CBaseDBConn::Instance()->Open();
     CMainViewWorkStateMgr::Instance()->Init();
     CPluginContext::Instance()->SetClientType(clientType);
     utility_kit::CThreadPoolStealModel::Instance()->Init(kStealingThreads);
@@ -130,6 +132,13 @@ void CWatchDeckPlugin::PostAlarmMessage(const ClientAlarmEventData* record)
 
 void CWatchDeckPlugin::ListenToAlarms(CAlarmListener& listener)
 {
+    // Each listener releases the events that it takes, so a second one would release them again.
+    if (m_pAlarmListener && m_pAlarmListener != &listener) {
+        disconnect(this, &CWatchDeckPlugin::SignalClientAlarmEvent, m_pAlarmListener,
+                   &CAlarmListener::OnClientAlarmEvent);
+        disconnect(m_pAlarmListener, &QObject::destroyed, this, &CWatchDeckPlugin::onAlarmListenerDestroyed);
+    }
+    m_pAlarmListener = &listener;
     // In this order, or an event could be emitted that nobody releases.
     connect(this, &CWatchDeckPlugin::SignalClientAlarmEvent, &listener, &CAlarmListener::OnClientAlarmEvent,
             Qt::UniqueConnection);

@@ -6,6 +6,7 @@
 #include "logical/PluginContext.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace WatchDeckPlugin {
 
@@ -47,7 +48,8 @@ public:
     /// Whoever enables alarm events must be connected to SignalClientAlarmEvent. Both work on any thread.
     void SetAlarmEventEnabled(bool enabled) { m_alarmEventsEnabled = enabled; }
     void PostAlarmMessage(const ClientAlarmEventData* record);
-    /// Hands the host's alarm events to the listener from now on, and stops taking them once the listener is gone.
+    /// Hands the host's alarm events to the listener from now on, in place of the one before, and stops taking them
+    /// once the listener is gone.
     void ListenToAlarms(CAlarmListener& listener);
 
 signals:
@@ -58,6 +60,7 @@ private:
     void onAlarmListenerDestroyed() { SetAlarmEventEnabled(false); }
 
     std::atomic<bool> m_alarmEventsEnabled = false;
+    QPointer<CAlarmListener> m_pAlarmListener;
     std::unique_ptr<CMainViewUI> m_pMainViewUI;
 };
 

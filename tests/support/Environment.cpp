@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <cstdio>
 
 namespace test {
@@ -28,6 +30,11 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
 
+void openLog()
+{
+    Bedrock::Logger::Open(logPath(), Bedrock::Logger::Level::Debug);
+}
+
 } // namespace
 
 Environment::Environment(int& argc, char** argv, const char* platform)
@@ -43,7 +50,7 @@ Environment::Environment(int& argc, char** argv, const char* platform)
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     qputenv("LC_ALL", "C.UTF-8");
 
-    Bedrock::Logger::Open(logPath(), Bedrock::Logger::Level::Debug);
+    openLog();
     qInstallMessageHandler(failOnWarning);
     m_application = std::make_unique<QApplication>(argc, argv);
     // Sound plays into nothing on a machine without a card, as far as a test can tell.
@@ -79,6 +86,20 @@ QString dataFolder()
 QString logText()
 {
     return QString::fromStdString(Bedrock::FileUtil::ReadAll(logPath()).value_or(""));
+}
+
+void clearDataFolder()
+{
+    Bedrock::Logger::Close();
+    QDir folder(dataFolder());
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            folder.remove(entry.fileName());
+    }
+    openLog();
 }
 
 } // namespace test

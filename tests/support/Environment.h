@@ -29,4 +29,7 @@ QString dataFolder();
 /// Everything logged so far.
 QString logText();
 
+/// Empties the data folder and starts the log anew, as the environment made them.
+void clearDataFolder();
+
 } // namespace test

@@ -27,6 +27,7 @@ protected:
     PlayWindowFixture() { prepare(); }
     /// Over a site of the test's own.
     explicit PlayWindowFixture(const host::SiteDescription& description) : site(description) { prepare(); }
+    ~PlayWindowFixture() override { UninitPlayWindowLogical(); }
 
     void prepare()
     {

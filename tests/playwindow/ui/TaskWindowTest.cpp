@@ -81,6 +81,7 @@ protected:
         page.show();
         test::settle();
     }
+    ~TaskWindowCore() override { UninitPlayWindowLogical(); }
 
     void play()
     {

@@ -1,4 +1,5 @@
 #include <support/Environment.h>
+#include <support/Isolation.h>
 
 #include <gtest/gtest.h>
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     const test::Environment environment(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new test::Isolation);
     return RUN_ALL_TESTS();
 }

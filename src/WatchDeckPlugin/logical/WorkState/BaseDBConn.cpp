@@ -7,8 +7,9 @@ using TableStore::CSQlite3Error;
 
 namespace WatchDeckPlugin {
 
-CBaseDBConn::CBaseDBConn()
+void CBaseDBConn::Open()
 {
+    m_opened = true;
     try {
         utilkitlib::OpenLocalDatabase(m_connection, utilkitlib::kMainViewDatabase);
     } catch (const CSQlite3Error& error) {
@@ -20,7 +21,7 @@ std::optional<TableStore::CSQLite3Recordset> CBaseDBConn::Read(const std::string
                                                                const TableStore::Parameters& parameters)
 {
     try {
-        return m_connection.Query(sql, parameters);
+        return connection().Query(sql, parameters);
     } catch (const CSQlite3Error& error) {
         LOG_ERROR("The work state could not be read, [%d]-[%s].", error.GetErrorCode(), error.what());
         return std::nullopt;
@@ -30,12 +31,26 @@ std::optional<TableStore::CSQLite3Recordset> CBaseDBConn::Read(const std::string
 bool CBaseDBConn::Write(const std::function<void(TableStore::CSQLite3Conn&)>& statements)
 {
     try {
-        m_connection.InTransaction([&] { statements(m_connection); });
+        TableStore::CSQLite3Conn& database = connection();
+        database.InTransaction([&] { statements(database); });
     } catch (const CSQlite3Error& error) {
         LOG_ERROR("The work state could not be saved, [%d]-[%s].", error.GetErrorCode(), error.what());
         return false;
     }
     return true;
+}
+
+void CBaseDBConn::Close()
+{
+    m_connection.Close();
+    m_opened = false;
+}
+
+TableStore::CSQLite3Conn& CBaseDBConn::connection()
+{
+    if (!m_opened)
+        Open();
+    return m_connection;
 }
 
 } // namespace WatchDeckPlugin

@@ -8,10 +8,13 @@
 
 namespace WatchDeckPlugin {
 
-/// Opened on first use and never again. For the GUI thread, and for the start-up job while that thread waits.
+/// Opened at each start-up, or on first use. For the GUI thread, and for the start-up job while that thread waits.
 class CBaseDBConn : public Bedrock::CSingleton<CBaseDBConn> {
 public:
-    CBaseDBConn();
+    /// Opens the database anew, so that a start-up after a shut-down reads the file as it is now.
+    void Open();
+    /// The next use opens it again.
+    void Close();
 
     /// Empty when the statement failed.
     std::optional<TableStore::CSQLite3Recordset> Read(const std::string& sql,
@@ -20,7 +23,10 @@ public:
     bool Write(const std::function<void(TableStore::CSQLite3Conn&)>& statements);
 
 private:
+    TableStore::CSQLite3Conn& connection();
+
     TableStore::CSQLite3Conn m_connection;
+    bool m_opened = false;
 };
 
 } // namespace WatchDeckPlugin

@@ -100,6 +100,30 @@ TEST_F(AlarmListener, FindsTheCameraByTheKindOfEvent)
     EXPECT_THAT(takeChanges(), IsEmpty());
 }
 
+// Each listener releases the events that it takes: two that both took one would release it twice.
+TEST_F(AlarmListener, ANewListenerTakesTheEventsInPlaceOfTheOneBefore)
+{
+    std::vector<std::string> heardByNext;
+    {
+        CAlarmListener next{{[] { return 0s; }, 1ms}};
+        QObject::connect(
+            &next, &CAlarmListener::SignalUpdateAlarmState,
+            [&](const std::string& key, const std::string&, int, bool, const QString&) { heardByNext.push_back(key); });
+        CWatchDeckPlugin::Instance()->ListenToAlarms(next);
+        post("S", 3, kStart);
+        EXPECT_THAT(heardByNext, ElementsAre("S"));
+        EXPECT_THAT(takeChanges(), IsEmpty());
+
+        CWatchDeckPlugin::Instance()->ListenToAlarms(listener);
+        post("T", 3, kStart);
+        EXPECT_THAT(heardByNext, ElementsAre("S"));
+        EXPECT_THAT(takeChanges(), ElementsAre(Change("T", 3, true, "MotionDetectionAlarm")));
+    }
+    // The one before is gone, but the current one still takes them.
+    post("U", 3, kStart);
+    EXPECT_THAT(takeChanges(), ElementsAre(Change("U", 3, true, "MotionDetectionAlarm")));
+}
+
 TEST_F(AlarmListener, AcceptsOnlyTheTypesOfLiveView)
 {
     for (int type : {0, 2, 3, 6, 801, 803, 901, 904, 1001, 1101, 1110, 1202, 100001, 199999, 209500, 209516})

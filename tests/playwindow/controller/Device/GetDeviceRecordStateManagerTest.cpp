@@ -44,6 +44,7 @@ protected:
             cache.RemoveChannel(channel, device);
         devices::CDeviceRegistry::Instance()->remove("recorder");
         cache.SetRefreshInterval(CGetDeviceRecordStateManager::kRefreshInterval);
+        UninitPlayWindowLogical();
     }
 
     void add(int channel, const std::string& device = "recorder")

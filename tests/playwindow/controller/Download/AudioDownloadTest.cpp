@@ -36,6 +36,7 @@ host::SiteDescription siteWithAnAudioInput()
 class AudioDownload : public Test {
 protected:
     AudioDownload() { InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get()); }
+    ~AudioDownload() override { UninitPlayWindowLogical(); }
 
     std::string addedGuid() const
     {

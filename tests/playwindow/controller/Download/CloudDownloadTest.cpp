@@ -82,6 +82,7 @@ TEST(CloudDownload, OpensASessionOfItsOwnForEachDownloadWithOneSearch)
     test::OwnDataFolder ownFolder;
     test::Site site{boathouse()};
     InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
+    const std::shared_ptr<void> uninit(nullptr, [](void*) { UninitPlayWindowLogical(); });
     const host::CCamera& camera = site.camera("Boathouse");
     const std::time_t end = std::time(nullptr) / 60 * 60 - 1800;
     const std::time_t begin = end - 120;

@@ -34,6 +34,7 @@ public:
 class PictureDownload : public Test {
 protected:
     PictureDownload() { InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get()); }
+    ~PictureDownload() override { UninitPlayWindowLogical(); }
 
     const host::CCamera& gate() const { return site.camera("Gate"); }
     devices::CRecordStore& gateRecorder() const { return site.device("Gate").features(gate().getChannelNo())->records; }

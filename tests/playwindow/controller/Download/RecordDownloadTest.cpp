@@ -36,6 +36,7 @@ public:
 class RecordDownload : public Test {
 protected:
     RecordDownload() { InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get()); }
+    ~RecordDownload() override { UninitPlayWindowLogical(); }
 
     const host::CCamera& camera(const std::string& name = "Front Door") const { return site.camera(name); }
 

@@ -11,12 +11,21 @@ constexpr int kLineCrossing = 100001;
 
 class PlayWindowAlarms : public PlayWindowFixture {
 protected:
+    // The store lives as long as the process, and the next test's cameras have the same keys.
+    ~PlayWindowAlarms() override
+    {
+        for (const auto& [key, type, name] : started)
+            OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->UpdateAlarmState(key, type, false, name);
+    }
+
     // As the plug-in does it: the store records the alarm once, and the window hears of it.
     void alarm(int type, bool start, const QString& name, const std::string& camera = "Gate")
     {
         const std::string key = site.camera(camera).getElementGUID();
         OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->UpdateAlarmState(key, type, start, name);
         window.UpdateAlarmState(key, {}, type, start, name);
+        if (start)
+            started.emplace_back(key, type, name);
     }
 
     QWidget* strip() { return window.findChild<CCameraStateParentBar*>(); }
@@ -25,6 +34,8 @@ protected:
         return strip() && strip()->isVisible() ? strip()->findChild<QWidget*>()->toolTip() : QString();
     }
     QPoint stripCorner() { return window.mapFromGlobal(strip()->geometry().topRight() + QPoint(1, 0)); }
+
+    std::vector<std::tuple<std::string, int, QString>> started;
 };
 
 TEST_F(PlayWindowAlarms, OpensWithTheAlarmsThatTheCameraAlreadyHas)

@@ -33,6 +33,7 @@ protected:
             setState(camera, [](devices::ChannelWorkState& state) { state = {}; });
         dialog.show();
     }
+    ~CameraStateWindow() override { UninitPlayWindowLogical(); }
 
     void setState(const char* camera, const std::function<void(devices::ChannelWorkState&)>& change)
     {

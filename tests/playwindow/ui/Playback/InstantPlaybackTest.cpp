@@ -54,6 +54,7 @@ protected:
         page.show();
         test::settle();
     }
+    ~WindowInstantPlayback() override { UninitPlayWindowLogical(); }
 
     void playLive()
     {

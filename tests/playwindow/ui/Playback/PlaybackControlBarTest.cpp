@@ -152,6 +152,7 @@ protected:
         surface.StopInstantPlayback();
         // The controller reports its last stop as it goes, which the surface hears only while it is whole.
         delete surface.GetInstantController();
+        UninitPlayWindowLogical();
     }
 
     /// Half an hour back from the last two hours' records, where the bar was told to start.

@@ -29,6 +29,7 @@ using Slider = OvixGUIToolkit::CMultiTimeSlider;
 class StateBar : public testing::Test {
 protected:
     StateBar() { InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get()); }
+    ~StateBar() override { UninitPlayWindowLogical(); }
 
     void enableToolBar(bool enabled)
     {
@@ -170,6 +171,7 @@ protected:
         surface.StopInstantPlayback();
         // The controller reports its last stop as it goes, which the surface hears only while it is whole.
         delete surface.GetInstantController();
+        UninitPlayWindowLogical();
     }
 
     /// Binds files of our own to a device that takes them without starting to play.
