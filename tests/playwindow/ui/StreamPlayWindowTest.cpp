@@ -358,6 +358,34 @@ TEST_F(PlayWindow, SwitchesTheCamerasSmartRule)
     EXPECT_EQ(site.camera("Gate").getResourceRecord().iSmartRuleState, ovixzentor::SmartRule::Off);
 }
 
+// What one camera lacks must not stay offered from the last one, nor stay hidden for the next.
+TEST_F(PlayWindow, OffersManualThermometryAndTheDetectorsSilenceOnlyForACameraThatHasThem)
+{
+    liveViewActions << Menu::ActionManualThermometry << Menu::ActionCancelAlarm;
+    const std::unique_ptr<CStreamPlayWindow> other = neighbour();
+    const auto offered = [&](Menu::LiveViewActionType type) {
+        return other->GetLiveViewMenuMgr()->GetAction(type)->isVisible();
+    };
+    const struct {
+        bool thermometry;
+        bool detector;
+    } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "thermometry " << c.thermometry << ", detector " << c.detector);
+        site.camera("Dock").amendRecords([&](host::CameraRecords& records) {
+            records.ability.manualThermometry = c.thermometry;
+            records.ability.cancelAlarm = c.detector;
+        });
+        playOn(*other, guid("Dock"));
+        EXPECT_EQ(offered(Menu::ActionManualThermometry), c.thermometry);
+        EXPECT_EQ(offered(Menu::ActionCancelAlarm), c.detector);
+
+        playOn(*other, guid("Gate"));
+        EXPECT_FALSE(offered(Menu::ActionManualThermometry)) << "a plain camera";
+        EXPECT_FALSE(offered(Menu::ActionCancelAlarm)) << "a plain camera";
+    }
+}
+
 TEST_F(PlayWindow, OnlyAPlayingWindowDragsAndOnlyPastTheStartDistance)
 {
     // The window whose drag was started, or -1; the drag is cancelled at once.

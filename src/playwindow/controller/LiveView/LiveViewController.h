@@ -132,8 +132,9 @@ public:
     int GetTrackEnable();
     /// Switches the tracking over and answers the new state, or 0. Any thread; a question goes to the GUI thread.
     int TrackEnable();
-    /// The camera's cancel-alarm ability, which also asks for its thermal set-up after each start, and the next one.
+    /// The camera's manual-thermometry ability, which also asks for its thermal set-up after each start.
     bool GetCameraAbilityFlag() const;
+    /// The camera's cancel-alarm ability: its detector can be silenced.
     bool GetCameraAbilityFlag2() const;
     /// Ends the alarm of the device's detector; returns at once.
     void SetDetectorSilence();

@@ -189,18 +189,18 @@ bool CLiveViewController::AskToSetMultiplier()
 bool CLiveViewController::GetCameraAbilityFlag() const
 {
     const ICamera* camera = GetPreviewCamera();
-    return camera && camera->getAbility().cancelAlarm;
+    return camera && camera->getAbility().manualThermometry;
 }
 
 bool CLiveViewController::GetCameraAbilityFlag2() const
 {
     const ICamera* camera = GetPreviewCamera();
-    return camera && camera->getAbility().lightOutput;
+    return camera && camera->getAbility().cancelAlarm;
 }
 
 void CLiveViewController::startThermalSetUp(const ICamera& camera)
 {
-    if (!camera.getAbility().cancelAlarm)
+    if (!camera.getAbility().manualThermometry)
         return;
     // The worker gets the values themselves: the camera may be gone by the time it runs.
     postDeviceWork([login = camera.getUserID(kLiveView), channel = camera.getChannelNo()] {

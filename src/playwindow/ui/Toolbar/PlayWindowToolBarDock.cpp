@@ -34,6 +34,8 @@ enum WindowFlag : int {
     FisheyeFlag = 1,
     TrackingFlag = 2,
     PanoramicFlag = 3,
+    ManualThermometryFlag = 4,
+    CancelAlarmFlag = 5,
     ShieldedAreaFlag = 6,
     ExhaustGasFlag = 7,
     FireSourceFlag = 8,
@@ -104,6 +106,8 @@ PlayToolBarDeviceState CPlayWindowToolBarDock::DeviceStateOf(const ovixzentor::I
     state.set(IntercomFlag, contains(kIntercomDeviceTypes, device.deviceType));
     state.set(AlarmOutputFlag, device.deviceCategory == ovixzentor::Device::EncodingDevice);
     const ovixzentor::CameraAbility ability = camera.getAbility();
+    state.set(ManualThermometryFlag, ability.manualThermometry);
+    state.set(CancelAlarmFlag, ability.cancelAlarm);
     state.set(LightOutputFlag, ability.lightOutput);
     state.set(AudibleWarningOutputFlag, ability.audibleOutput);
     return state;

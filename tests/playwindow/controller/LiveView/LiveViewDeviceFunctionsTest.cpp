@@ -201,7 +201,8 @@ TEST_F(DeviceFunctions, ReappliesTheThermalConfigurationAfterAStartOnlyWhenTheCa
 {
     for (const bool asks : {true, false}) {
         SCOPED_TRACE(asks);
-        site.camera("Boiler").amendRecords([&](host::CameraRecords& records) { records.ability.cancelAlarm = asks; });
+        site.camera("Boiler").amendRecords(
+            [&](host::CameraRecords& records) { records.ability.manualThermometry = asks; });
         devices::ChannelFeatures& channel = channelOf("Boiler");
         channel.thermal.adjust([](devices::ThermalConfig& config) { config.reads = config.writes = 0; });
         const devices::ThermalConfig before = channel.thermal.state();

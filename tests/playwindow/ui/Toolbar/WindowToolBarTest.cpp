@@ -346,6 +346,14 @@ TEST_F(WindowToolBar, TellsTheToolbarWhatTheCameraOffers)
     // The window counts the light before the audible warning.
     state = CPlayWindowToolBarDock::DeviceStateOf(site.camera("Lobby"));
     EXPECT_TRUE(state.has(21) && state.has(22));
+
+    // A thermal camera with a detector: its manual thermometry and the silencing of the detector.
+    camera.amendRecords([](host::CameraRecords& records) {
+        records.ability.manualThermometry = true;
+        records.ability.cancelAlarm = true;
+    });
+    state = CPlayWindowToolBarDock::DeviceStateOf(camera);
+    EXPECT_TRUE(state.has(4) && state.has(5));
 }
 
 TEST_F(WindowToolBar, TheAlarmOutputPanelSwitchesTheDevicesWarningAndTheWindowShowsItsSign)
