@@ -129,8 +129,11 @@ void CSegmentRecorder::beginSegment()
     const std::lock_guard lock(m_mutex);
     if (m_failed || m_stopping || m_player->isRecording())
         return;
-    // Names have whole seconds, and no file may take the place of another.
-    m_lastBegin = std::max(std::time(nullptr), m_lastBegin + 1);
+    // A record is found and sought by its name, so the name is the time of its first picture: the key frame that the
+    // recording begins with, which a slow stream may have brought seconds ago. Names have whole seconds, and no file
+    // may take the place of another.
+    const std::time_t firstPicture = m_player->recordingBegin().value_or(std::time(nullptr));
+    m_lastBegin = std::max(firstPicture, m_lastBegin + 1);
     const std::string path = m_settings.folder + '/' + recordFileName(m_lastBegin);
     if (const std::error_code error = m_player->startRecording(path)) {
         m_failed = true;

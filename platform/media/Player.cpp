@@ -154,6 +154,12 @@ bool Player::isRecording() const
     return current && current->recorder().isRecording();
 }
 
+std::optional<std::time_t> Player::recordingBegin() const
+{
+    const auto current = session();
+    return current ? current->recorder().pendingBegin() : std::nullopt;
+}
+
 std::error_code Player::openSound()
 {
     const auto current = session();

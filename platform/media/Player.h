@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <qwindowdefs.h>
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,6 +67,9 @@ public:
     /// The file is complete when this returns; no event follows.
     Recording stopRecording();
     bool isRecording() const;
+    /// The calendar second of the picture with which a recording started now begins; none while the stream has
+    /// brought no key frame to begin with. Exact when asked from the event listener, which runs between two packets.
+    std::optional<std::time_t> recordingBegin() const;
 
     /// Fails when the stream has no sound. Without a sound card it succeeds and only the hook hears it.
     std::error_code openSound();

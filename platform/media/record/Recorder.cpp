@@ -63,6 +63,14 @@ std::error_code Recorder::start(const std::string& path)
     return {};
 }
 
+std::optional<std::time_t> Recorder::pendingBegin() const
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_backlog.empty() || m_pictureSize.isEmpty())
+        return std::nullopt;
+    return m_backlogBegin;
+}
+
 Recording Recorder::stop()
 {
     const std::lock_guard lock(m_mutex);
@@ -104,6 +112,7 @@ void Recorder::remember(const InputPacket& packet)
     if (packet.isKeyFrame()) {
         m_backlog.clear();
         m_backlogBytes = 0;
+        m_backlogBegin = calendarTime(packet.arrival);
     } else if (m_backlog.empty()) {
         return;
     }
@@ -129,8 +138,8 @@ std::error_code Recorder::writeBacklog()
         m_muxer->addSound(*m_sound);
 
     m_videoTimes = m_soundTimes = Timeline(keyFrame.arrival);
-    std::error_code error = m_muxer->writeHeader(
-        calendarTime(keyFrame.arrival), {{"cluster_time_limit", kClusterMilliseconds}, {"flush_packets", "1"}});
+    std::error_code error =
+        m_muxer->writeHeader(m_backlogBegin, {{"cluster_time_limit", kClusterMilliseconds}, {"flush_packets", "1"}});
     for (auto packet = m_backlog.cbegin(); !error && packet != m_backlog.cend(); ++packet)
         error = write(*packet);
     return error;

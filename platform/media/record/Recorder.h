@@ -5,6 +5,8 @@
 #include "Timeline.h"
 
 #include <atomic>
+#include <ctime>
+#include <optional>
 #include <vector>
 
 namespace media {
@@ -15,6 +17,9 @@ public:
     std::error_code start(const std::string& path);
     Recording stop();
     bool isRecording() const { return m_recording; }
+    /// The calendar second of the key frame with which a recording started now begins; none while no key frame is
+    /// at hand, when the recording begins with the next one.
+    std::optional<std::time_t> pendingBegin() const;
 
     // For the stream's thread. Both return the recording if they had to end it.
 
@@ -28,11 +33,12 @@ private:
     std::error_code write(const InputPacket& packet);
     Recording finish(std::error_code error);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     ParametersPtr m_video;
     ParametersPtr m_sound;
     QSize m_pictureSize;
     std::vector<InputPacket> m_backlog; // from the latest key frame on
+    std::time_t m_backlogBegin = 0;     // when its key frame arrived
     size_t m_backlogBytes = 0;
 
     std::atomic<bool> m_recording{false}; // readable while a slow disk holds the mutex

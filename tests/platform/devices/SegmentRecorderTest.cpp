@@ -57,7 +57,8 @@ protected:
         media::FileInfo info;
         EXPECT_FALSE(media::readFileInfo(record.path, info)) << record.path;
         EXPECT_GT(info.duration, 0ms) << record.path;
-        EXPECT_NEAR(static_cast<double>(info.beginTime), static_cast<double>(record.begin), 2) << record.path;
+        // The name is the second of the first picture, which a recording takes from before it began.
+        EXPECT_NEAR(static_cast<double>(info.beginTime), static_cast<double>(record.begin), 1) << record.path;
     }
 
     std::shared_ptr<CDevice> m_device;

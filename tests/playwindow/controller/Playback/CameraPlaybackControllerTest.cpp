@@ -219,7 +219,12 @@ TEST_F(PlaybackActions, AStopTakesTheControlsAwayAndTellsTheWindowsThatClipsAndS
     ASSERT_TRUE(w.bind(gate));
     ASSERT_TRUE(w.playForward());
     ASSERT_TRUE(w.controller->IsSoundEnabled());
-    QSignalSpy events(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackEvent);
+    // The player's own reports come on its thread. A spy would hear them there, beside the events raised here, and
+    // its list is no place for two threads; a receiver of the GUI thread gets them queued.
+    std::vector<CPlaybackRemoteEvent> events;
+    QObject scope;
+    QObject::connect(w.controller.get(), &CBaseCameraPlaybackController::SignalPlaybackEvent, &scope,
+                     [&events](const CPlaybackRemoteEvent& event) { events.push_back(event); });
     w.controller->StopPlayback();
     EXPECT_FALSE(w.enabled(Action::ActionPause) || w.enabled(Action::ActionStop));
     for (int action = Action::ActionDigitalZoom; action <= Action::ActionClip; ++action) {
@@ -231,8 +236,7 @@ TEST_F(PlaybackActions, AStopTakesTheControlsAwayAndTellsTheWindowsThatClipsAndS
     EXPECT_FALSE(w.controller->IsSoundEnabled());
     std::vector<State> raised;
     bool soundOffered = true;
-    for (const QList<QVariant>& arguments : events) {
-        const auto event = arguments.front().value<CPlaybackRemoteEvent>();
+    for (const CPlaybackRemoteEvent& event : events) {
         raised.push_back(event.GetState());
         if (event.GetState() == State::SoundEnableChanged)
             soundOffered = event.IsSoundEnable();
