@@ -317,8 +317,7 @@ TEST_F(PlaybackPtzCycle, ADomeSteeredFromThePanelTurnsAndComesBackToAPreset)
 }
 
 // Two views that differ in which windows play, and the cycle through all views of the Cycle tab. The selected window
-// is the last one, which plays in neither view: a selected window that a view fills has been seen to stay empty in
-// some of the cycle's steps, a fault of its own.
+// is the second, which one view fills and the other leaves empty.
 TEST_F(PlaybackPtzCycle, ACycleOfTwoViewsStepsFromOneToTheOther)
 {
     constexpr QPoint kCycleTab{211, 38};
@@ -332,7 +331,7 @@ TEST_F(PlaybackPtzCycle, ACycleOfTwoViewsStepsFromOneToTheOther)
             playing.push_back(colour.value() > kEmpty);
         return playing;
     };
-    const QRect last = Page::cell(2, 3);
+    const QRect second = Page::cell(2, 1), last = Page::cell(2, 3);
 
     m_program.start();
     m_program.await("the four pictures of the first start", [&] { return wall() == four; });
@@ -344,7 +343,7 @@ TEST_F(PlaybackPtzCycle, ACycleOfTwoViewsStepsFromOneToTheOther)
     m_page.click(kFirstPicture.center());
     m_page.doubleClick(m_page.findRow(kStreet));
     m_program.await("one picture", [&] { return wall() == one; });
-    m_page.click(last.center());
+    m_page.click(second.center());
     m_page.saveView("One");
     m_page.findRow("One");
 

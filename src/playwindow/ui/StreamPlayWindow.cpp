@@ -337,6 +337,13 @@ CLiveViewController* CStreamPlayWindow::GetLiveViewController() const
     return &m_pCore->Controller();
 }
 
+WId CStreamPlayWindow::GetVideoWinId() const
+{
+    CPlayWindowSurface& surface = m_pCore->Surface();
+    surface.CreateNativeHandles();
+    return surface.VideoWidget()->winId();
+}
+
 CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
 {
     return &m_pCore->Menu();

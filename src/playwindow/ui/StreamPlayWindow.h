@@ -121,6 +121,10 @@ public:
                           ovixzentor::Alarm::AlarmType iAlarmType, bool bStart, const QString& strAlarmName);
 
     CLiveViewController* GetLiveViewController() const;
+    // The handle that the picture is drawn on. Asking for it gives the window and what lies above its picture a
+    // handle of their own, as a live start does, but not the other windows of the grid or the rim around the selected
+    // one: a rim with a handle of its own would lie over the window that it marks.
+    WId GetVideoWinId() const;
 
     // The window's own camera cycle: the cameras take turns in this window, one each dwell time.
     bool StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes, unsigned cycleTime);

@@ -196,7 +196,7 @@ bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned 
     std::vector<WId> windows;
     std::vector<LiveCore::CPreviewICamera*> previews;
     for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
-        windows.push_back(window->winId());
+        windows.push_back(window->GetVideoWinId());
         previews.push_back(&window->GetLiveViewController()->GetPreview());
     }
     std::vector<ovixzentor::IView*> objects;

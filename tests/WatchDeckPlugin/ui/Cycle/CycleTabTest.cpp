@@ -27,6 +27,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <set>
+
 using namespace WatchDeckPlugin;
 namespace NodeType = ScreenModelKit::NodeType;
 
@@ -190,6 +192,41 @@ TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
         EXPECT_TRUE(child<QAbstractButton>(button).isEnabled()) << button;
     start.click();
     EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+}
+
+// The rim around the selected window lies behind it. Given a handle of its own after the windows that have played,
+// it would lie over the selected one, which would show nothing of its picture and no title under the pointer.
+TEST_F(CycleTab, NoCycleGivesTheRimAroundTheSelectedWindowAHandleOfItsOwn)
+{
+    const QWidget& rim = child<QFrame>("m_pSelectBoderWnd");
+    const auto rimAlone = [&] { return rim.internalWinId() == 0; };
+    page->StartCameraLiveView(&site.camera("Gate"), window(1), false);
+    ASSERT_TRUE(rimAlone());
+
+    // A group that takes turns in an idle window.
+    const QAbstractItemModel& tree = *cycleTree().model();
+    page->SetSelectedPlayWindow(window(2));
+    cycleTree().OnItemClicked(tree.index(0, 0, tree.index(2, 0)), kPlay);
+    ASSERT_TRUE(test::waitUntil([&] { return window(2)->GetPreviewCamera(); }));
+    EXPECT_TRUE(rimAlone());
+    page->ClearCurrentView();
+
+    // The views of a view cycle, each of which fills the selected window or leaves it empty.
+    addView("Three", {&site.camera("Lobby"), &site.camera("Gate"), &site.camera("Dock"), nullptr});
+    addView("One", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    page->SetSelectedPlayWindow(window(1));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(cycles().IsViewCycling());
+    std::set<std::vector<std::string>> walls;
+    for (int step = 0; step < 2; ++step) {
+        walls.insert(shown(2));
+        EXPECT_TRUE(rimAlone()) << step;
+        child<QAbstractButton>("m_pBtnCycleNext").click();
+        test::settle();
+    }
+    EXPECT_EQ(walls, (std::set<std::vector<std::string>>{{"Lobby", "Gate"}, {"Lobby", ""}}));
 }
 
 TEST_F(CycleTab, TheTreeMarksTheViewThatAViewCycleShows)
