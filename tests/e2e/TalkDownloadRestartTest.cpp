@@ -203,9 +203,8 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     m_page.click(modes[kPanoramaMode]);
     m_program.await("the panorama", [&] { return isPicture(panoramaPatch(Garden)); });
 
-    // The first window cycles through the four cameras of the second group, of which the second window shows one.
-    const QColor northPier = patch(NorthPier);
-    selectWindow(MainGate);
+    // The second window, which shows the first camera of the second group, cycles through that group's cameras.
+    selectWindow(NorthPier);
     m_page.click(kCycleTab);
     m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
     const QPoint heading = m_page.findRow("Single-window cycles");
@@ -217,8 +216,7 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     const std::vector<QPoint> buttons = m_page.rowButtons(rows[2]); // the heading, the first group, the second
     ASSERT_FALSE(buttons.empty());
     m_page.click(buttons.front());
-    m_program.await("the cycle's first camera", [&] { return isNear(patch(MainGate), northPier); });
-    awaitStep(MainGate);
+    awaitStep(NorthPier);
 
     const std::vector<QColor> wall = m_page.wall(kColumns);
     quit();
@@ -227,13 +225,20 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     m_program.start();
     m_program.await("the cameras back in their windows", [&] {
         const std::vector<QColor> found = m_page.wall(kColumns);
-        return isNear(found[NorthPier], wall[NorthPier]) && isNear(found[LoadingBay], wall[LoadingBay]);
+        return isNear(found[MainGate], wall[MainGate]) && isNear(found[LoadingBay], wall[LoadingBay]);
     });
     for (const int place : {MainGate, NorthPier, LoadingBay, Garden})
         awaitMoving(place);
-    awaitStep(MainGate);
-    // Expanded again after the restart, the fisheye window freezes instead of showing its panorama; that is not
-    // checked here until it is mended.
+    awaitStep(NorthPier);
+
+    // The page expands no fisheye picture while a cycle runs. With the cycle's window stopped, the fisheye window
+    // expands again in the panorama that it was left in.
+    const QRect cycled = Page::cell(kColumns, NorthPier);
+    m_page.choose(Page::WindowEntry::Stop, cycled);
+    m_program.await("the cycle's window empty", [&] { return !isPicture(meanColour({cycled.center(), kPatch})); });
+    chooseInWindowMenu(Garden, kFisheyeExpansionLine);
+    m_program.await("the panorama given back", [&] { return isPicture(panoramaPatch(Garden)); });
+    awaitMoving(Garden);
     quit();
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
 }

@@ -90,6 +90,23 @@ TEST_F(SavedCycles, AGroupCyclingInOneWindowComesBackInThatWindow)
     EXPECT_THAT(playing(), ElementsAre("", "", "Dock"));
 }
 
+// A restored cycle starts after the windows that played have come back. Its window must get a handle of its own
+// without giving one to the rim around the selected first window, which would then lie over that window's picture.
+TEST_F(SavedCycles, AGroupCycleComingBackBesideAPlayingWindowLeavesThatWindowInSight)
+{
+    page->SetSplitType(Split::Split4);
+    play("Lobby", 0);
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), window(1), 60));
+    save();
+
+    restart();
+    restore();
+    ASSERT_TRUE(window(1)->IsStreamCycling());
+    EXPECT_THAT(playing(), ElementsAre("Lobby", "Gate"));
+    EXPECT_EQ(area().GetSelectedPlayWindow(), window(0));
+    EXPECT_EQ(child<QWidget>("m_pSelectBoderWnd").internalWinId(), WId(0));
+}
+
 TEST_F(SavedCycles, CamerasPagingThroughTheWindowsComeBackPaging)
 {
     for (int i = 0; i < 3; ++i)
