@@ -20,7 +20,7 @@ enum Place { MainGate, NorthPier, LoadingBay, Garden };
 
 // Every camera's menu has the same entries, some of them faded, in this order.
 constexpr size_t kTwoWayAudioLine = 12;
-constexpr size_t kFisheyeExpansionLine = 19;
+constexpr size_t kFisheyeExpansionLine = 18;
 
 // The mode chooser of a fisheye expansion stands on the window's bottom left corner. Its last line holds the mounts,
 // and the seven lines above it the modes, two to a line.
