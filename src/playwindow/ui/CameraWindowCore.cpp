@@ -199,8 +199,15 @@ PictureMode CCameraWindowCore::Mode() const
 void CCameraWindowCore::SwitchTo(PictureMode mode)
 {
     CPicturePresenter* next = presenterOf(mode);
-    if (!next || next == m_pSwitchedOn)
+    if (!next)
         return;
+    if (next == m_pSwitchedOn) {
+        // A playback asked for over the live view whose records have not shown yet would show them later, over
+        // whatever the window plays by then, and stop the live picture's rendering.
+        if (mode == PictureMode::LiveView && m_pInstantPlayback)
+            m_pInstantPlayback->Close();
+        return;
+    }
     // What went on unseen under the one that was on goes with it.
     for (CPicturePresenter* presenter : m_presenters) {
         if (presenter != next)

@@ -1,6 +1,7 @@
 #include "PageTest.h"
 
 #include <DeskSharedCore/ConfigMgr.h>
+#include <LiveCore/PreviewICamera.h>
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/widgets/BubbleTip.h>
 #include <OvixGUIToolkit/widgets/FullScreenWidget.h>
@@ -94,6 +95,19 @@ TEST_F(LiveViewPage, AGroupReplacesEverythingAndADroppedCameraLeavesTheSelection
 
     click("m_pBtnStopPreview");
     EXPECT_FALSE(page->IsWorking());
+}
+
+// The records of an instant playback take a while to be found. Stopping everything and playing the group in that
+// time must leave the window with the group's live picture, not the old camera's records over it.
+TEST_F(LiveViewPage, StopAllTakesAnInstantPlaybackAlongThatHasNotShownYet)
+{
+    doubleClick("Dock");
+    window(0)->StartInstantPlayback(&site.camera("Dock"), 180);
+    click("m_pBtnStopPreview");
+    doubleClick("Yard");
+    EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "", ""));
+    EXPECT_FALSE(test::waitUntil([&] { return window(0)->IsInstantPlayback(); }, std::chrono::seconds(2)));
+    EXPECT_TRUE(window(0)->GetLiveViewController()->GetPreview().IsRendering());
 }
 
 TEST_F(LiveViewPage, AWindowThatADroppedGroupHidesDoesNotBecomeTheSelectedOne)

@@ -236,6 +236,25 @@ TEST_F(WindowInstantPlayback, GoesWithTheLiveViewThatTheWindowStopsOrWhoseCamera
     }
 }
 
+// The records are searched for a while. A playback asked for in that time goes with a stop or another start of the
+// live view just as a shown one does, and never shows up later over the live picture.
+TEST_F(WindowInstantPlayback, APlaybackThatHasNotShownYetGoesWithTheLiveViewThatStopsOrChanges)
+{
+    for (const bool restarted : {false, true}) {
+        playLive();
+        window.StartInstantPlayback(&site.camera("Gate"), kSecondsBack);
+        ASSERT_FALSE(window.IsInstantPlayback()) << restarted;
+        if (!restarted)
+            window.StopLiveView();
+        playLive();
+        EXPECT_FALSE(test::waitUntil([&] { return window.IsInstantPlayback(); }, 2s)) << restarted;
+        EXPECT_FALSE(display()->isVisible()) << restarted;
+        EXPECT_TRUE(liveVideo()->isVisible()) << restarted;
+        EXPECT_TRUE(window.GetLiveViewController()->GetPreview().IsRendering()) << restarted;
+        window.StopLiveView();
+    }
+}
+
 TEST_F(WindowInstantPlayback, AZeroChannelOrAMissingCameraNeverPlaysBack)
 {
     playLive();
