@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include <csignal>
 #include <map>
 
@@ -49,17 +51,17 @@ QImage scaled(const QImage& picture, QSize size)
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
 }
 
-// The share of pixels, in percent, where one picture has a stroke of text that the other lacks: they differ by much
-// more than scaling and compression make them.
-double strokesApart(const QImage& a, const QImage& b)
+// How far apart two pictures of text are, as the mean difference of their grey levels. Graded, not counted above a
+// threshold: a window's scaling leaves some strokes faint, and a threshold would then favour the digit with the
+// fewer strokes, reading a live "08" minute as "06".
+double greyApart(const QImage& a, const QImage& b)
 {
-    constexpr int kStroke = 80;
-    int apart = 0;
+    int64_t apart = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x)
-            apart += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > kStroke;
+            apart += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
     }
-    return 100.0 * apart / (a.width() * a.height());
+    return double(apart) / (a.width() * a.height());
 }
 
 // The mean difference of the two pictures' channels, from 0 to 255.
@@ -115,7 +117,7 @@ public:
         QDateTime best;
         double least = std::numeric_limits<double>::max();
         for (QDateTime moment = from; moment <= to; moment = moment.addSecs(1)) {
-            const double found = strokesApart(clock, source->clockAt(moment, shown.size()));
+            const double found = greyApart(clock, source->clockAt(moment, shown.size()));
             if (found < least)
                 std::tie(best, least) = std::tie(moment, found);
         }
@@ -242,8 +244,13 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
     const std::string times = (asked.toString(Qt::ISODate) + " asked, " + recorded.toString(Qt::ISODate) + " shown in "
                                + QString::fromStdString(m_program.keepScreen()))
                                   .toStdString();
-    EXPECT_GE(fromAsked, -kSlackSeconds) << times;
-    EXPECT_LE(fromAsked, played + kSlackSeconds) << times;
+    const auto playbackLines = [&] {
+        QStringList lines = m_program.log().split('\n');
+        lines = lines.filter(QRegularExpression("playback|record|Playback|Record|seek|Seek"));
+        return lines.join('\n').toStdString();
+    };
+    EXPECT_GE(fromAsked, -kSlackSeconds) << times << '\n' << playbackLines();
+    EXPECT_LE(fromAsked, played + kSlackSeconds) << times << '\n' << playbackLines();
 
     // The last button of the bar of a playing window goes back to live view.
     m_desktop.move(window.center());
