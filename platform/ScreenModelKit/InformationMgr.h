@@ -74,6 +74,8 @@ public:
     void ShowEventInformation(const QString& text);
     // The latest events, oldest first.
     const std::deque<ClientEvent>& events() const { return m_events; }
+    // Empties the list as at start-up.
+    void forgetEvents() { m_events.clear(); }
 
 signals:
     // A notice is merged when an equal one is still on that screen. When too many are on show, the oldest are summed

@@ -3,6 +3,7 @@
 #include "Environment.h"
 
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
+#include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
@@ -28,6 +29,7 @@ void Isolation::OnTestEnd(const testing::TestInfo&)
     ScreenModelKit::CSystemStatusMonitor::Instance()->setReserves({});
     ScreenModelKit::CSystemStatusMonitor::Instance()->check();
     ScreenModelKit::CLocalLogManager::Instance()->forgetEntries();
+    ScreenModelKit::CInformationMgr::Instance()->forgetEvents();
     OvixGUIToolkit::CInformationDlg::CloseAll();
     clearDataFolder();
 }
