@@ -9,6 +9,9 @@
 #include <QPluginLoader>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #define EXPORTED(name) resolve<decltype(&(name))>(#name)
 
 namespace {
@@ -73,11 +76,19 @@ TEST_F(Module, IsAQtPlugIn)
 
 TEST_F(Module, EveryExportIsHarmlessBeforeStartUpAndAfterShutDown)
 {
-    int windowId = -1;
-    EXPECT_FALSE(EXPORTED(GetMainViewWndId)(0, &windowId));
-    EXPECT_EQ(windowId, -1);
-    callTheOthers();
-    EXPECT_TRUE(EXPORTED(UninitPreview)(0));
+    // The page's widgets stay until the application goes, so "before start-up" is a process that has not started
+    // the plug-in yet: a fresh one, which the threadsafe style of an exit test runs.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int windowId = -1;
+            const bool given = EXPORTED(GetMainViewWndId)(0, &windowId);
+            callTheOthers();
+            const bool shut = EXPORTED(UninitPreview)(0);
+            std::fprintf(stderr, "window id %s (%d), shut down %d\n", given ? "given" : "refused", windowId, shut);
+            std::_Exit(!given && windowId == -1 && shut && !testing::Test::HasFailure() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "window id refused \\(-1\\), shut down 1");
 
     start();
     EXPECT_TRUE(EXPORTED(UninitPreview)(0));
