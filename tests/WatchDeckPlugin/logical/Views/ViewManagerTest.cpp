@@ -134,6 +134,8 @@ TEST_F(ViewManager, CreatesOnlyViewsWhoseCamerasFitTheirWindows)
     EXPECT_EQ(manager.GetViewByGUID(guid)->GetViewRecord().cameraGuids, Guids(64));
 }
 
+// The default views are kept in the table so that the default-view trees have them, but they are none of the
+// operator's stored views: counting them would take four places of the limit of stored views.
 TEST_F(ViewManager, NeitherDefaultViewsNorCycleElementsCount)
 {
     const std::string element = host.CreateView("Element", kOneWindow, {}, true, "cycle");
