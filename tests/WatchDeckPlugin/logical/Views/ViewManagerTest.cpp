@@ -202,6 +202,20 @@ TEST_F(ViewManager, ADivisionGetsItsGuidOnce)
     EXPECT_EQ(afterRestart(view->GetGUID()).customSplit.splitGuid, guid);
 }
 
+// A view has 64 window positions at most, so a division with more windows, or with fewer than none, is refused
+// rather than stored with windows that no position can fill.
+TEST_F(ViewManager, NoDivisionOutgrowsTheWindowPositions)
+{
+    const ViewRef view = observedView({});
+    for (const int gridCount : {65, -1}) {
+        CustomSplitStruct odd = kTwoCells;
+        odd.gridCount = gridCount;
+        EXPECT_FALSE(view->ModifyCustomSplit(odd)) << gridCount;
+    }
+    EXPECT_THAT(viewNews.take(), IsEmpty());
+    EXPECT_EQ(afterRestart(view->GetGUID()).customSplit, CustomSplitStruct());
+}
+
 // Emptying only the first window that held it would keep a removed camera in the view's other windows for good.
 TEST_F(ViewManager, ARemovedCameraLeavesEveryWindowAtOnce)
 {
