@@ -53,6 +53,7 @@ TEST_F(MainViewGroupModel, ListsAlarmsInArrivalOrderUntilTheyEnd)
     EXPECT_EQ(pictureOf(group("Hall")), "Group");
     EXPECT_EQ(toolTip("Gate"), "Gate\nMotion\nTamper");
 
+    // The tooltip begins with the name, so a rename renews it; left alone it would show the old name for good.
     site.groupManager()->renameElement(site.group("Yard").getGUID(), site.camera("Gate").getGUID(), "Door");
     test::settle();
     EXPECT_EQ(toolTip("Door"), "Door\nMotion\nTamper");
@@ -106,6 +107,8 @@ TEST_F(MainViewGroupModel, TheGroupAlarmComesAndGoesWithItsCamera)
     EXPECT_EQ(pictureOf(group("Yard")), "Group");
 }
 
+// A new camera gets its idle icon before it is announced: a receiver that starts it at once marks it as playing,
+// and an idle icon set afterwards would hide that.
 TEST_F(MainViewGroupModel, AnnouncesCamerasWhileTheyCanBeLookedUp)
 {
     std::vector<std::string> heard;

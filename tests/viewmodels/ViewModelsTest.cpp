@@ -333,6 +333,8 @@ TEST_F(ViewModels, TheEditingMarkOutlastsARenameAndIsNoPartOfTheName)
     EXPECT_EQ(settled(model), "CustomView(NewView1   Editing)");
     EXPECT_EQ(model.FindViewIndexByName("NewView1"), item);
     EXPECT_FALSE(model.CheckViewNameExists("NewView1", 1));
+    // The number is read from the name, not from the text shown: read from the text, the mark would hide it, and
+    // the next new view would get the same name.
     EXPECT_EQ(model.GetNextNewViewNumber(), 2);
 
     ASSERT_TRUE(model.SetEditing(item, false));
@@ -341,6 +343,8 @@ TEST_F(ViewModels, TheEditingMarkOutlastsARenameAndIsNoPartOfTheName)
     EXPECT_FALSE(model.SetEditing(item.parent(), true));
 }
 
+// The numbers are counted from one whatever else the names hold: a name with a negative number alone would
+// otherwise make the next "free" number negative.
 TEST_F(ViewModels, ANewViewGetsTheSmallestFreeNumber)
 {
     CMainViewModel model(&manager);

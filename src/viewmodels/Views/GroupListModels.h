@@ -12,8 +12,8 @@ class CAbstractGroupListModel : public OvixGUIToolkit::CCombination_Model, publi
 
 public:
     // Starts observing and builds the branches; the constructor has done so once.
-    void Init();
-    void Uninit();
+    virtual void Init();
+    virtual void Uninit();
     void DeleteGroupModel(const std::string& groupGuid);
 
 signals:

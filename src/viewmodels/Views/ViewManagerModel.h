@@ -21,8 +21,8 @@ public:
     ~CViewManagerModel() override;
 
     // Builds the branches unless they exist; the constructor has done so once.
-    void Init();
-    void Uninit();
+    virtual void Init();
+    virtual void Uninit();
 
     // These read an index of any model that shows view items, and give an empty result for other items.
     static std::string GetViewGUID(const QModelIndex& index);

@@ -14,6 +14,20 @@ namespace WatchDeckPlugin {
 // For the GUI thread, apart from Init at start-up. What the store refuses is neither kept nor announced.
 class CViewManager : public Bedrock::CSingleton<CViewManager>, Bedrock::CNoncopyable {
 public:
+    // The reads are false when the store cannot be read. The two lists are appended to.
+    virtual bool GetAllViewGroups(protocol::ViewgroupListData& groups) const;
+    virtual bool AddViewGroup(protocol::ViewgroupAddRspData& response, const protocol::ViewgroupAdd& request);
+    virtual bool DeleteViewGroup(const protocol::ViewgroupDelete& request);
+    virtual bool ModifyViewGroup(const protocol::ViewgroupModify& request, const std::string& groupGuid);
+    // Counts the custom views: the four default views never count towards the limit of stored views.
+    virtual int32_t GetViewCount() const;
+    // Finds custom cycles too. An unknown GUID leaves the record as it is.
+    virtual bool GetViewGroupByGUID(protocol::Viewgroup& group, const std::string& groupGuid) const;
+    virtual bool GetAllCustomCycles(protocol::ViewgroupListData& cycles) const;
+    virtual bool AddCustomCycle(protocol::ViewgroupAddRspData& response, const protocol::ViewgroupAdd& request);
+    virtual bool DeleteCustomCycle(const protocol::ViewgroupDelete& request);
+    virtual bool ModifyCustomCycle(const protocol::ViewgroupModify& request, const std::string& groupGuid);
+
     // Loads the stored views. A view that is loaded already stays the same object for those who hold it.
     void Init();
 
@@ -29,8 +43,6 @@ public:
     bool GetViews(std::vector<ViewRef>& views) const;
     bool GetDefaultViews(std::vector<ViewRef>& views) const;
     bool GetCustomViews(std::vector<ViewRef>& views) const;
-    // Counts the custom views.
-    int32_t GetViewCount() const;
 
     // In the order of the view group or custom cycle; views that are gone are skipped.
     bool GetViewsOfGroup(std::vector<ViewRef>& views, const std::string& groupGuid) const;
@@ -39,21 +51,8 @@ public:
     ViewRef GetViewByOffset(const std::string& viewGuid, int32_t offset) const;
     bool RemoveCameraFromViews(const std::string& cameraGuid);
 
-    // The reads are false when the store cannot be read. The two lists are appended to.
-    bool GetAllViewGroups(protocol::ViewgroupListData& groups) const;
-    bool GetAllCustomCycles(protocol::ViewgroupListData& cycles) const;
-    // Finds custom cycles too. An unknown GUID leaves the record as it is.
-    bool GetViewGroupByGUID(protocol::Viewgroup& group, const std::string& groupGuid) const;
     // Whether a cycle other than the given one has the name.
     bool IsCustomCycleNameUsed(const std::string& name, const std::string& cycleGuid) const;
-
-    bool AddViewGroup(protocol::ViewgroupAddRspData& response, const protocol::ViewgroupAdd& request);
-    bool DeleteViewGroup(const protocol::ViewgroupDelete& request);
-    bool ModifyViewGroup(const protocol::ViewgroupModify& request, const std::string& groupGuid);
-
-    bool AddCustomCycle(protocol::ViewgroupAddRspData& response, const protocol::ViewgroupAdd& request);
-    bool DeleteCustomCycle(const protocol::ViewgroupDelete& request);
-    bool ModifyCustomCycle(const protocol::ViewgroupModify& request, const std::string& groupGuid);
 
     bool AddObserver(ovixzentor::IViewManagerObserver* observer) { return m_notifier.Add(observer); }
     bool RemoveObserver(ovixzentor::IViewManagerObserver* observer);

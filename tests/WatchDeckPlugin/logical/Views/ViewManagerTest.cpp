@@ -134,6 +134,8 @@ TEST_F(ViewManager, CreatesOnlyViewsWhoseCamerasFitTheirWindows)
     EXPECT_EQ(manager.GetViewByGUID(guid)->GetViewRecord().cameraGuids, Guids(64));
 }
 
+// The default views are kept in the table so that the default-view trees have them, but they are none of the
+// operator's stored views: counting them would take four places of the limit of stored views.
 TEST_F(ViewManager, NeitherDefaultViewsNorCycleElementsCount)
 {
     const std::string element = host.CreateView("Element", kOneWindow, {}, true, "cycle");
@@ -198,6 +200,20 @@ TEST_F(ViewManager, ADivisionGetsItsGuidOnce)
     ASSERT_TRUE(view->ModifyLayout(kCustom) && view->ModifyCustomSplit(split));
     EXPECT_EQ(afterRestart(view->GetGUID()).customSplit, split);
     EXPECT_EQ(afterRestart(view->GetGUID()).customSplit.splitGuid, guid);
+}
+
+// A view has 64 window positions at most, so a division with more windows, or with fewer than none, is refused
+// rather than stored with windows that no position can fill.
+TEST_F(ViewManager, NoDivisionOutgrowsTheWindowPositions)
+{
+    const ViewRef view = observedView({});
+    for (const int gridCount : {65, -1}) {
+        CustomSplitStruct odd = kTwoCells;
+        odd.gridCount = gridCount;
+        EXPECT_FALSE(view->ModifyCustomSplit(odd)) << gridCount;
+    }
+    EXPECT_THAT(viewNews.take(), IsEmpty());
+    EXPECT_EQ(afterRestart(view->GetGUID()).customSplit, CustomSplitStruct());
 }
 
 // Emptying only the first window that held it would keep a removed camera in the view's other windows for good.
