@@ -139,6 +139,7 @@ void CLiveViewActionStates::offerCloudDeviceActions(const CameraChannelData& cha
 {
     const bool canTalk = desksharedcore::CCloudP2PManager::Instance()->isTarnConnectLogin() || channel.talkSupported;
     setOffered(canTalk, {ActionTwoWayAudio});
+    m_menu.SetCameraTalkState(talksWithCamera(true));
     setOffered(false, {ActionIpTwoWayAudio, ActionChannelVoiceTalk});
     setVisible(false, {ActionTimeSync, ActionOpenLock, ActionCameraStatus});
 }
@@ -150,8 +151,18 @@ void CLiveViewActionStates::offerDeviceActions(const CameraChannelData& channel,
     setVisible(true, {ActionTimeSync, ActionCameraStatus});
     setVisible(false, {ActionOpenLock});
     setOffered(device.talkChannelCount > 0, {ActionTwoWayAudio});
+    if (device.talkChannelCount > 0)
+        m_menu.SetCameraTalkState(talksWithCamera(true));
     setOffered(talksOverIp, {ActionIpTwoWayAudio});
+    if (talksOverIp)
+        m_menu.SetIPTalkState(talksWithCamera(false));
     setOffered(!talksOverIp, {ActionChannelVoiceTalk});
+}
+
+// The talk may have begun in another window that shows the same camera, or before the stream was lost and regained.
+bool CLiveViewActionStates::talksWithCamera(bool bVoiceToDevice) const
+{
+    return m_controller.VoiceTalk().IsCameraVoiceTalk(m_controller.GetPreviewCamera(), bVoiceToDevice);
 }
 
 // What one camera hides must come back for the next, the fisheye expansion too. The ball linkage is decided at each

@@ -42,6 +42,7 @@ private:
 
     void offerCloudDeviceActions(const ovixzentor::CameraChannelData& channel);
     void offerDeviceActions(const ovixzentor::CameraChannelData& channel, const ovixzentor::CameraDeviceData& device);
+    bool talksWithCamera(bool bVoiceToDevice) const;
     void offerVideoFeatures(bool offered);
     void offerByRegistration(const ovixzentor::CameraDeviceData& device);
     void UpdateChannelActions(const ovixzentor::CameraChannelData& channel);
