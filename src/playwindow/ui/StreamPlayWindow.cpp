@@ -8,6 +8,7 @@
 #include "LiveView/LiveViewCommands.h"
 #include "LiveView/LiveViewPresenter.h"
 #include "PTZ/WindowPtz.h"
+#include "Playback/InstantPlaybackDisplayWnd.h"
 #include "Playback/InstantPlaybackPresenter.h"
 #include "Toolbar/PlayWindowToolBarDock.h"
 #include "Window/PlayWindowDrag.h"
@@ -287,9 +288,12 @@ bool CStreamPlayWindow::IsRecording() const
     return m_pCore->Controller().IsRecord();
 }
 
-// While the window plays an audio input, its sound is the input's.
+// The sound is that of what the window shows: the instant playback, else an audio input that plays, else the live
+// view.
 bool CStreamPlayWindow::OpenSound()
 {
+    if (OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback())
+        return playback->OpenSound();
     if (IsAudioPreview())
         return GetAudioStreamPlayWnd()->OpenSound();
     return m_pCore->Controller().OpenSound();
@@ -297,6 +301,8 @@ bool CStreamPlayWindow::OpenSound()
 
 void CStreamPlayWindow::CloseSound()
 {
+    if (OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback())
+        return playback->CloseSound();
     if (IsAudioPreview())
         return GetAudioStreamPlayWnd()->CloseSound();
     m_pCore->Controller().GetPreview().CloseSound();
@@ -304,6 +310,8 @@ void CStreamPlayWindow::CloseSound()
 
 bool CStreamPlayWindow::IsOpenSound() const
 {
+    if (const OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback())
+        return playback->IsOpenSound();
     if (IsAudioPreview())
         return m_pCore->AudioOnly().ExistingPane()->IsOpenSound();
     return m_pCore->Controller().GetPreview().IsOpenSound();
@@ -311,6 +319,8 @@ bool CStreamPlayWindow::IsOpenSound() const
 
 unsigned short CStreamPlayWindow::GetVolume() const
 {
+    if (const OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback())
+        return playback->GetVolume();
     if (IsAudioPreview())
         return static_cast<unsigned short>(m_pCore->AudioOnly().ExistingPane()->GetVolume());
     return m_pCore->Controller().GetPreview().GetVolume();
@@ -318,11 +328,21 @@ unsigned short CStreamPlayWindow::GetVolume() const
 
 void CStreamPlayWindow::SetVolume(unsigned short volume)
 {
+    if (OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback()) {
+        playback->SetVolume(volume);
+        return;
+    }
     if (IsAudioPreview()) {
         GetAudioStreamPlayWnd()->SetVolume(volume);
         return;
     }
     m_pCore->Controller().GetPreview().SetVolume(volume);
+}
+
+OvixPlayWindow::CInstantPlaybackDisplayWnd* CStreamPlayWindow::shownInstantPlayback() const
+{
+    const CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    return playback && IsInstantPlayback() ? playback->Display() : nullptr;
 }
 
 void CStreamPlayWindow::UpdateAlarmState(const ovixzentor::StrGUID& strGuid, const std::string& /*strAlarmPID*/,

@@ -29,7 +29,8 @@ class ICamera;
 
 namespace OvixPlayWindow {
 class AudioStreamPlayWnd;
-}
+class CInstantPlaybackDisplayWnd;
+} // namespace OvixPlayWindow
 
 class CStreamPlayWindow : public QFrame {
     Q_OBJECT
@@ -111,6 +112,7 @@ public:
     void StopRecording();
     bool IsRecording() const;
 
+    /// The sound of what the window shows: its instant playback, an audio input that plays, or the live view.
     bool OpenSound();
     void CloseSound();
     bool IsOpenSound() const;
@@ -188,6 +190,8 @@ protected:
 
 private:
     void connectCore();
+    /// Null unless the window shows its instant playback.
+    OvixPlayWindow::CInstantPlaybackDisplayWnd* shownInstantPlayback() const;
 
     std::unique_ptr<CCameraWindowCore> m_pCore;
 

@@ -331,6 +331,47 @@ TEST_F(PlayWindow, StoresTheChosenStreamAndAsksThePageToRestart)
     EXPECT_EQ(restarts, 4);
 }
 
+// The fisheye expansion and the ball linkage go by the device alone, decided anew at each right click: neither a
+// panoramic picture nor a bound PTZ panel is asked for.
+TEST_F(PlayWindow, OffersTheExpansionAndTheBallLinkageForEveryCameraThatItsDeviceServesItself)
+{
+    const auto linkage = windowWith({Menu::ActionStopLiveView, Menu::ActionFisheyeExpansion, Menu::ActionBallLinkage});
+    const auto offered = [&](Menu::LiveViewActionType type) {
+        return linkage->GetLiveViewMenuMgr()->GetAction(type)->isVisible();
+    };
+    const struct {
+        const char* device;
+        int registerProtocol;
+        int deviceCategory;
+        bool offered;
+    } cases[] = {
+        {"ordinary camera", ovixzentor::Device::DirectProtocol, ovixzentor::Device::EncodingDevice, true},
+        {"category unknown", ovixzentor::Device::DirectProtocol, -1, true},
+        {"registered with the platform", ovixzentor::Device::PlatformProtocol, ovixzentor::Device::EncodingDevice,
+         false},
+        {"access-control device", ovixzentor::Device::DirectProtocol, 102, false},
+        {"intercom", ovixzentor::Device::DirectProtocol, 15, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        linkage->StopLiveView();
+        site.camera("Gate").amendRecords([&c](host::CameraRecords& records) {
+            records.device.registerProtocol = c.registerProtocol;
+            records.device.deviceCategory = c.deviceCategory;
+        });
+        playOn(*linkage, guid());
+
+        QObject scope;
+        QTimer::singleShot(0, &scope, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        emit linkage->customContextMenuRequested({10, 10});
+        EXPECT_EQ(offered(Menu::ActionBallLinkage), c.offered);
+        EXPECT_EQ(offered(Menu::ActionFisheyeExpansion), c.offered);
+    }
+}
+
 TEST_F(PlayWindow, MarksOutliveAReconnectionButNotAStop)
 {
     play();

@@ -2,6 +2,7 @@
 
 #include "LiveViewMenuMgr.h"
 
+#include <Bedrock/Logger.h>
 #include <DeskSharedCore/CloudP2PManager.h>
 #include <LiveCore/PreviewICamera.h>
 #include <ovixzentor/ICamera.h>
@@ -22,11 +23,15 @@ constexpr int kFirstRecorderClass = 1;
 constexpr int kLastRecorderClass = 150;
 constexpr int kRestrictedStreamKind = 8;
 
-bool hasVideoFeatures(const CameraDeviceData& device)
+bool isAccessOrIntercom(const CameraDeviceData& device)
 {
     const auto end = std::end(kAccessAndIntercomCategories);
-    return device.deviceCategory != kUnknownCategory
-           && std::find(std::begin(kAccessAndIntercomCategories), end, device.deviceCategory) == end;
+    return std::find(std::begin(kAccessAndIntercomCategories), end, device.deviceCategory) != end;
+}
+
+bool hasVideoFeatures(const CameraDeviceData& device)
+{
+    return device.deviceCategory != kUnknownCategory && !isAccessOrIntercom(device);
 }
 
 bool canRecord(const CameraDeviceData& device, const StreamParam& stream)
@@ -69,6 +74,16 @@ void CLiveViewActionStates::OnStateHandled(int state, const ICamera* camera)
     default:
         break;
     }
+}
+
+void CLiveViewActionStates::CheckLiveViewCapability(CLiveViewMenuMgr& menu, const CameraDeviceData& device)
+{
+    const bool offered = device.registerProtocol != Device::PlatformProtocol && !isAccessOrIntercom(device);
+    if (offered)
+        LOG_INFO("Fisheye expansion and ball linkage offered, registration protocol [%d], device category [%d]",
+                 device.registerProtocol, device.deviceCategory);
+    menu.SetActionVisible(ActionFisheyeExpansion, offered);
+    menu.SetActionVisible(ActionBallLinkage, offered);
 }
 
 void CLiveViewActionStates::SetIdleState()
@@ -124,6 +139,7 @@ void CLiveViewActionStates::offerCloudDeviceActions(const CameraChannelData& cha
 {
     const bool canTalk = desksharedcore::CCloudP2PManager::Instance()->isTarnConnectLogin() || channel.talkSupported;
     setOffered(canTalk, {ActionTwoWayAudio});
+    m_menu.SetCameraTalkState(talksWithCamera(true));
     setOffered(false, {ActionIpTwoWayAudio, ActionChannelVoiceTalk});
     setVisible(false, {ActionTimeSync, ActionOpenLock, ActionCameraStatus});
 }
@@ -135,12 +151,22 @@ void CLiveViewActionStates::offerDeviceActions(const CameraChannelData& channel,
     setVisible(true, {ActionTimeSync, ActionCameraStatus});
     setVisible(false, {ActionOpenLock});
     setOffered(device.talkChannelCount > 0, {ActionTwoWayAudio});
+    if (device.talkChannelCount > 0)
+        m_menu.SetCameraTalkState(talksWithCamera(true));
     setOffered(talksOverIp, {ActionIpTwoWayAudio});
+    if (talksOverIp)
+        m_menu.SetIPTalkState(talksWithCamera(false));
     setOffered(!talksOverIp, {ActionChannelVoiceTalk});
 }
 
-// What one camera hides must come back for the next, the fisheye expansion too. The window decides on the linkage at
-// each menu request.
+// The talk may have begun in another window that shows the same camera, or before the stream was lost and regained.
+bool CLiveViewActionStates::talksWithCamera(bool bVoiceToDevice) const
+{
+    return m_controller.VoiceTalk().IsCameraVoiceTalk(m_controller.GetPreviewCamera(), bVoiceToDevice);
+}
+
+// What one camera hides must come back for the next, the fisheye expansion too. The ball linkage is decided at each
+// menu request.
 void CLiveViewActionStates::offerVideoFeatures(bool offered)
 {
     setVisible(offered, {ActionPtzControl, ActionDigitalZoom, ActionFireSource, ActionShieldedArea,

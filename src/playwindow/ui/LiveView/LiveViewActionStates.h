@@ -31,6 +31,10 @@ public:
     /// The camera is null when it has left the site meanwhile.
     void SetPlaySucceedState(const ovixzentor::ICamera* camera);
 
+    /// At each menu request: the fisheye expansion and the ball linkage are offered for any camera that the device
+    /// serves itself, and not for one that the platform registers or for an access-control or intercom device.
+    static void CheckLiveViewCapability(CLiveViewMenuMgr& menu, const ovixzentor::CameraDeviceData& device);
+
 private:
     void OnStateHandled(int state, const ovixzentor::ICamera* camera);
 
@@ -38,6 +42,7 @@ private:
 
     void offerCloudDeviceActions(const ovixzentor::CameraChannelData& channel);
     void offerDeviceActions(const ovixzentor::CameraChannelData& channel, const ovixzentor::CameraDeviceData& device);
+    bool talksWithCamera(bool bVoiceToDevice) const;
     void offerVideoFeatures(bool offered);
     void offerByRegistration(const ovixzentor::CameraDeviceData& device);
     void UpdateChannelActions(const ovixzentor::CameraChannelData& channel);

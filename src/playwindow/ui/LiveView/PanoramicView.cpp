@@ -111,10 +111,11 @@ void CPanoramicView::Toggle()
     SetOn(!m_bCondoraView);
 }
 
+// The menu tells the state that was reached: a switch that fails leaves the view, and the entry's text, as they were.
 void CPanoramicView::SetOn(bool on)
 {
-    m_menu.SetCondoraViewState(on);
     setView(on);
+    m_menu.SetCondoraViewState(m_bCondoraView);
 }
 
 bool CPanoramicView::setView(bool on)

@@ -156,7 +156,7 @@ void CWindowThermometry::ShowThermometricRegion(bool on)
 void CWindowThermometry::OnManualThermometryAction()
 {
     if (!m_menu.IsManualThermometryDisplay()) {
-        if (!m_bTemperatureInfoShown) {
+        if (!m_bRegionByInfoAction) {
             ShowThermometricRegion(true);
             m_menu.SetTemperatureInfoState(true);
         }
@@ -165,7 +165,7 @@ void CWindowThermometry::OnManualThermometryAction()
         m_onScreen.SetMode(COnScreenPtzController::ManualThermometry, true, false);
         return;
     }
-    if (!m_bTemperatureInfoShown) {
+    if (!m_bRegionByInfoAction) {
         ShowThermometricRegion(false);
         m_menu.SetTemperatureInfoState(false);
     }
@@ -188,14 +188,14 @@ void CWindowThermometry::OnTemperatureInfoAction()
     if (!m_bShowThermometry) {
         ShowThermometricRegion(true);
         m_menu.SetTemperatureInfoState(true);
-        m_bTemperatureInfoShown = true;
+        m_bRegionByInfoAction = true;
         return;
     }
     ShowThermometricRegion(false);
     m_menu.SetTemperatureInfoState(false);
     m_menu.SetManualThermometryState(false);
     m_onScreen.SetMode(COnScreenPtzController::ManualThermometry, false, false);
-    m_bTemperatureInfoShown = false;
+    m_bRegionByInfoAction = false;
 }
 
 void CWindowThermometry::OnManualTherData(float x, float y, float width, float height, int type)
@@ -356,7 +356,7 @@ void CWindowThermometry::OnLiveViewStopped()
     ShowThermometricRegion(false);
     m_controller.StopCallBack(&m_manualData);
     forgetManualRules();
-    m_bTemperatureInfoShown = false;
+    m_bRegionByInfoAction = false;
     m_mapRealRects.clear();
     m_menu.SetTemperatureInfoState(false);
     m_menu.SetManualThermometryState(false);

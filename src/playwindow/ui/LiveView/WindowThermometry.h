@@ -89,7 +89,8 @@ private:
     CLiveManualThermometryData m_manualData;
     /// Where the batches of manual rules arrive.
     QObject m_manualBatches;
-    bool m_bTemperatureInfoShown = false;
+    /// The regions were opened by the temperature-information entry, so they stay when manual thermometry ends.
+    bool m_bRegionByInfoAction = false;
     QMap<int, QPolygon> m_mapRealRects;
     QMap<int, LiveManualStruct> m_mapManualThermometry;
     QString m_readout;

@@ -13,6 +13,7 @@
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/logical/PlayWindowContext.h>
+#include <playwindow/ui/LiveView/LiveViewActionStates.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
 
@@ -257,10 +258,8 @@ void CWindowPtz::UpdateMenu()
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     const bool panoramic = camera && m_controller.GetPreview().IsDeviceCondora();
     m_menu.SetActionVisible(LiveViewActionTypes::ActionPanoramicView, panoramic);
-    // A device registered with the platform is not linked to its domes through it.
-    const bool direct =
-        camera && camera->getCameraDeviceData().registerProtocol != ovixzentor::Device::PlatformProtocol;
-    m_menu.SetActionVisible(LiveViewActionTypes::ActionBallLinkage, panoramic && direct && m_pPanel);
+    if (camera && m_controller.IsPreviewing())
+        OvixPlayWindow::CLiveViewActionStates::CheckLiveViewCapability(m_menu, camera->getCameraDeviceData());
 }
 
 void CWindowPtz::onBallLinkActionTriggered(int which)

@@ -85,7 +85,8 @@ public:
     /// With flag bit 0, ends the pattern that the camera is recording, if it records one.
     void processPTZOpt(ovixzentor::ICamera* camera, int flag);
 
-    /// Offers the panoramic view for a panoramic camera, and the ball linkage for one with a bound panel.
+    /// At each menu request: offers the panoramic view for a panoramic camera, and decides on the fisheye expansion and
+    /// the ball linkage.
     void UpdateMenu();
 
     /// The ball-linkage entries of the menu: 1 off, 2 on by hand, 3 off and on the device.

@@ -128,9 +128,18 @@ TEST_F(PanoramicView, TheDragTheWheelAndAPinchTurnAndZoomItOnlyWhileItIsOn)
 
 TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)
 {
-    panoramic.Toggle();
-    EXPECT_FALSE(panoramic.IsOn());
+    const auto entry = windowWith({Menu::ActionStopLiveView, Menu::ActionPanoramicView});
+    CPanoramicView view(*entry, *entry->GetLiveViewMenuMgr(), *entry->GetLiveViewController());
+    view.Toggle();
+    EXPECT_FALSE(view.IsOn());
     EXPECT_TRUE(notices.saw("FailedToSetParameters"));
+    EXPECT_EQ(entry->GetLiveViewMenuMgr()->GetAction(Menu::ActionPanoramicView)->text(), "PanoramicView")
+        << "the entry still offers the view";
+
+    playOn(*entry, guid());
+    view.Toggle();
+    ASSERT_TRUE(view.IsOn());
+    EXPECT_EQ(entry->GetLiveViewMenuMgr()->GetAction(Menu::ActionPanoramicView)->text(), "OriginalView");
 }
 
 TEST_F(PanoramicView, ALinkedStepAddsUpWhereTheCamerasViewStandsAndGivesItToTheCamera)

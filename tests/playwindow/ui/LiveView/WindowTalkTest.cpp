@@ -63,6 +63,18 @@ TEST_F(WindowTalk, TheMenuStartsAndStopsTheTalkAndTheWindowShowsIt)
     EXPECT_EQ(action(Menu::ActionTwoWayAudio)->text(), "StartAudio");
 }
 
+TEST_F(WindowTalk, ASecondWindowOnTheTalkingCameraOffersToStopTheTalk)
+{
+    play();
+    talk(1);
+    const auto second = neighbour();
+    playOn(*second, guid());
+    EXPECT_EQ(second->GetLiveViewMenuMgr()->GetAction(Menu::ActionTwoWayAudio)->text(), "StopAudio");
+
+    talk(0);
+    EXPECT_EQ(second->GetLiveViewMenuMgr()->GetAction(Menu::ActionTwoWayAudio)->text(), "StartAudio");
+}
+
 TEST_F(WindowTalk, ADeviceWithMoreThanAHundredTalkChannelsOffersTwo)
 {
     const struct {

@@ -44,6 +44,21 @@ constexpr int kSecondsBack = 180;
 // The simulated records begin with whole seconds, and a seek lands on the picture at or before its time.
 constexpr int kToleranceSeconds = 5;
 
+// "Gate" and "Dock" in "Yard", "Lobby" in "Hall"; "Dock" is filmed with its sound.
+host::SiteDescription yardAndHall()
+{
+    const auto camera = [](const char* name, bool sound) {
+        devices::ChannelSpec channel;
+        channel.name = name;
+        channel.hasSound = sound;
+        return channel;
+    };
+    host::SiteDescription site;
+    site.groups.push_back({"Yard", {camera("Gate", false), camera("Dock", true)}});
+    site.groups.push_back({"Hall", {camera("Lobby", false)}});
+    return site;
+}
+
 class WindowInstantPlayback : public testing::Test, private CLiveViewControllerPlugin {
 protected:
     WindowInstantPlayback()
@@ -56,14 +71,14 @@ protected:
     }
     ~WindowInstantPlayback() override { UninitPlayWindowLogical(); }
 
-    void playLive()
+    void playLive(const std::string& camera = "Gate")
     {
         bool played = false;
         const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
                                                  [&](const OvixPlayWindow::CLiveViewEvent& event) {
                                                      played |= event.GetState() == LiveCore::PlaySucceeded;
                                                  });
-        ASSERT_TRUE(window.StartLiveView(site.camera("Gate").getGUID(), ovixzentor::Stream::SubStream, false));
+        ASSERT_TRUE(window.StartLiveView(site.camera(camera).getGUID(), ovixzentor::Stream::SubStream, false));
         ASSERT_TRUE(test::waitUntil([&] { return played; }));
         QObject::disconnect(connection);
     }
@@ -104,7 +119,7 @@ protected:
         return window.GetLiveViewMenuMgr()->GetAction(type)->isVisible();
     }
 
-    test::Site site;
+    test::Site site{yardAndHall()};
     test::Notices notices;
     QWidget page;
     QList<Menu::LiveViewActionType> liveViewActions{Menu::ActionStopLiveView, Menu::ActionCapture,
@@ -234,6 +249,26 @@ TEST_F(WindowInstantPlayback, GoesWithTheLiveViewThatTheWindowStopsOrWhoseCamera
         EXPECT_FALSE(display()->IsSequencePlaybacking()) << removed;
         EXPECT_FALSE(window.IsPreviewing()) << removed;
     }
+}
+
+// The page's sound button and volume slider act on the selected window, which hands them to what it shows.
+TEST_F(WindowInstantPlayback, TheWindowsSoundIsThatOfThePlaybackWhileItIsShown)
+{
+    playLive("Dock");
+    window.StartInstantPlayback(&site.camera("Dock"), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    const LiveCore::CPreviewICamera& live = window.GetLiveViewController()->GetPreview();
+
+    ASSERT_TRUE(test::waitUntil([&] { return window.OpenSound(); }));
+    EXPECT_TRUE(display()->IsOpenSound());
+    EXPECT_TRUE(window.IsOpenSound());
+    EXPECT_FALSE(live.IsOpenSound());
+    window.SetVolume(40);
+    EXPECT_EQ(display()->GetVolume(), 40);
+    EXPECT_EQ(window.GetVolume(), 40);
+    window.CloseSound();
+    EXPECT_FALSE(display()->IsOpenSound());
+    EXPECT_FALSE(window.IsOpenSound());
 }
 
 // The records are searched for a while. A playback asked for in that time goes with a stop or another start of the
