@@ -429,7 +429,11 @@ bool CStreamPlayWindow::StepCycle(bool next)
 
 void CStreamPlayWindow::StopPreviewCycle()
 {
+    // Records of a camera of the round go with it.
+    if (m_pCore->Mode() == PictureMode::InstantPlayback)
+        m_pCore->SwitchTo(PictureMode::LiveView);
     m_pCore->Controller().StopCycle();
+    m_pCore->Surface().VideoWidget()->setUpdatesEnabled(true);
 }
 
 unsigned CStreamPlayWindow::GetCycleTime() const

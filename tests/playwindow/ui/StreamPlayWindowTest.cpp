@@ -126,6 +126,8 @@ TEST_F(PlayWindow, TellsOnceOfALostStreamAndOfItsReturn)
     EXPECT_FALSE(window.IsLiveViewing());
     EXPECT_FALSE(rightClickOpensMenu());
 
+    // The tip tells of this window's own camera, which is still there: another camera's leaving must not take away
+    // the news of its failure.
     window.RemoveCamera(guid("Dock"));
     EXPECT_FALSE(tip().isEmpty());
 

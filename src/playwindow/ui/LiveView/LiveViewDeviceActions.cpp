@@ -23,9 +23,6 @@ void CLiveViewDeviceActions::onPlaySucceeded(bool succeeded)
     if (!succeeded || !m_pController)
         return;
     m_pController->IsTrackSupported();
-    // Only a camera that measures temperatures takes manual thermometry, and only one with a detector is silenced.
-    m_menu.SetActionVisible(CLiveViewMenuMgr::ActionManualThermometry, m_pController->GetCameraAbilityFlag());
-    m_menu.SetActionVisible(CLiveViewMenuMgr::ActionCancelAlarm, m_pController->GetCameraAbilityFlag2());
 }
 
 void CLiveViewDeviceActions::showTrackMenuState(bool supported, int state)

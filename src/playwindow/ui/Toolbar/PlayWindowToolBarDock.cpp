@@ -6,6 +6,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/logical/PlayWindowContext.h>
 #include <playwindow/logical/PublicSignalManager.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/Playback/BasePlayDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
@@ -266,9 +267,13 @@ void CPlayWindowToolBarDock::ApplyCustomToolBar()
 
 void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera* /*camera*/)
 {
-    if (state == LiveCore::PlaySucceeded) {
-        if (!m_pBar)
+    if (state == LiveCore::PreviewStarted) {
+        showThermalItems();
+    } else if (state == LiveCore::PlaySucceeded) {
+        if (!m_pBar) {
             createBar();
+            showThermalItems();
+        }
         UpdateToolBarLayout();
         // Laying the bar out for the camera is the costliest part of a start, and a window of a large division,
         // which has no bar on screen, would do it at every step of a cycle.
@@ -282,6 +287,19 @@ void CPlayWindowToolBarDock::OnStateHandled(int state, const ovixzentor::ICamera
         // The signs of the audible warning and the light go with the picture, and the panel forgets them.
         emit m_pBar->signalHideAudio();
         emit m_pBar->signalHideLight();
+    }
+}
+
+// Only a camera that measures temperatures takes manual thermometry, and only one with a detector is silenced.
+void CPlayWindowToolBarDock::showThermalItems()
+{
+    const bool thermometry = m_controller.GetCameraAbilityFlag();
+    const bool detector = m_controller.GetCameraAbilityFlag2();
+    m_menu.SetActionVisible(CLiveViewMenuMgr::ActionManualThermometry, thermometry);
+    m_menu.SetActionVisible(CLiveViewMenuMgr::ActionCancelAlarm, detector);
+    if (m_pBar) {
+        m_pBar->SetManualThermometryVisible(thermometry);
+        m_pBar->SetCancelAlarmVisible(detector);
     }
 }
 

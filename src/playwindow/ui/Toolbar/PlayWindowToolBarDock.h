@@ -97,6 +97,8 @@ signals:
 private:
     void createBar();
     void OnStateHandled(int state, const ovixzentor::ICamera* camera);
+    /// The entries and buttons of the camera's thermal functions, as the camera that starts has them.
+    void showThermalItems();
     void OnChangedCustomPlayWindowToolBar(const ovixzentor::ToolbarStruct& toolbar);
     void OnChangedToolBarHeight(int height);
     void onHideTopWidgetAndToolBar();

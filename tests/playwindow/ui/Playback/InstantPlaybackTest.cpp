@@ -271,6 +271,30 @@ TEST_F(WindowInstantPlayback, TheWindowsSoundIsThatOfThePlaybackWhileItIsShown)
     EXPECT_FALSE(window.IsOpenSound());
 }
 
+// The page ends the window's own round of cameras, and with it the records that the window shows of one of them.
+TEST_F(WindowInstantPlayback, GoesWithTheRoundOfCamerasThatThePageStops)
+{
+    bool played = false;
+    QObject::connect(
+        &window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+        [&](const OvixPlayWindow::CLiveViewEvent& event) { played |= event.GetState() == LiveCore::PlaySucceeded; });
+    const QStringList cameras{QString::fromStdString(site.camera("Gate").getGUID()),
+                              QString::fromStdString(site.camera("Dock").getGUID())};
+    constexpr unsigned kDwellSeconds = 60;
+    ASSERT_TRUE(
+        window.StartCycle(cameras, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
+    ASSERT_TRUE(test::waitUntil([&] { return played; }));
+    window.StartInstantPlayback(window.GetPreviewCamera(), kSecondsBack);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+
+    window.StopPreviewCycle();
+    EXPECT_FALSE(window.IsStreamCycling());
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_FALSE(display()->isVisible());
+    EXPECT_FALSE(display()->IsSequencePlaybacking());
+    EXPECT_TRUE(liveVideo()->updatesEnabled());
+}
+
 // The records are searched for a while. A playback asked for in that time goes with a stop or another start of the
 // live view just as a shown one does, and never shows up later over the live picture.
 TEST_F(WindowInstantPlayback, APlaybackThatHasNotShownYetGoesWithTheLiveViewThatStopsOrChanges)

@@ -93,6 +93,17 @@ protected:
         QObject::disconnect(connection);
     }
 
+    // A window of the same page that offers these actions besides the fixture's.
+    std::unique_ptr<CStreamPlayWindow> windowAlsoOffering(const QList<Menu::LiveViewActionType>& more)
+    {
+        CLiveViewControllerPlugin* source = this;
+        QList<Menu::LiveViewActionType> actions = liveViewActions + more;
+        auto window = std::make_unique<CStreamPlayWindow>(actions, noPlaybackActions, source, nullptr, &page, true, 0);
+        window->setGeometry(0, 0, 402, 300);
+        window->show();
+        return window;
+    }
+
     static CStreamPlayStateBarSupportTimeSlider* barOf(const CStreamPlayWindow& window)
     {
         return window.findChild<CStreamPlayStateBarSupportTimeSlider*>();
@@ -354,6 +365,50 @@ TEST_F(WindowToolBar, TellsTheToolbarWhatTheCameraOffers)
     });
     state = CPlayWindowToolBarDock::DeviceStateOf(camera);
     EXPECT_TRUE(state.has(4) && state.has(5));
+}
+
+// The camera that starts decides from its first state on, not the one that played before it.
+TEST_F(WindowToolBar, OffersTheThermalFunctionsOfEachCameraAsItsLiveViewStarts)
+{
+    const std::unique_ptr<CStreamPlayWindow> window =
+        windowAlsoOffering({Menu::ActionManualThermometry, Menu::ActionCancelAlarm});
+    play(*window, "Gate");
+    const CStreamPlayToolBar* toolbar = toolbarOf(*window);
+    ASSERT_NE(toolbar->Button(CStreamPlayToolBar::ThermometryButton), nullptr);
+    const QToolButton* silence = toolbar->Button(CStreamPlayToolBar::CancelAlarmButton);
+    ASSERT_NE(silence, nullptr);
+    const QAction* thermometry = window->GetLiveViewMenuMgr()->GetAction(Menu::ActionManualThermometry);
+    const QAction* detector = window->GetLiveViewMenuMgr()->GetAction(Menu::ActionCancelAlarm);
+
+    struct Offer {
+        bool thermometry;
+        bool detector;
+    };
+    Offer atStart{};
+    bool silenceButtonShown = false;
+    QObject::connect(window.get(), &CStreamPlayWindow::SignalUpdateLiveViewState,
+                     [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                         if (event.GetState() != LiveCore::PreviewStarted)
+                             return;
+                         atStart = {thermometry->isVisible(), detector->isVisible()};
+                         silenceButtonShown = !silence->isHidden();
+                     });
+    // Each camera's functions differ from those of the one before it.
+    for (const Offer& c : {Offer{true, true}, Offer{false, false}, Offer{true, false}, Offer{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "thermometry " << c.thermometry << ", detector " << c.detector);
+        site.camera("Dock").amendRecords([&](host::CameraRecords& records) {
+            records.ability.manualThermometry = c.thermometry;
+            records.ability.cancelAlarm = c.detector;
+        });
+        atStart = {!c.thermometry, !c.detector};
+        start(*window, "Dock");
+        EXPECT_EQ(atStart.thermometry, c.thermometry);
+        EXPECT_EQ(atStart.detector, c.detector);
+        if (!c.detector)
+            EXPECT_FALSE(silenceButtonShown);
+        EXPECT_EQ(thermometry->isVisible(), c.thermometry);
+        EXPECT_EQ(detector->isVisible(), c.detector);
+    }
 }
 
 TEST_F(WindowToolBar, TheAlarmOutputPanelSwitchesTheDevicesWarningAndTheWindowShowsItsSign)
