@@ -100,6 +100,8 @@ public:
     int GetCycleTime(bool& preset) const;
     void SwitchToCycleTab();
     bool IsViewCycling() const;
+    /// Whether the cycle tab's controller cycles anything, whichever tab is shown.
+    bool IsCycleRunning() const;
     /// An empty GUID cycles all custom views. These three start on the cycle tab's controller.
     bool StartViewCycle(const QString& viewGroupGuid, unsigned seconds);
     bool StartAllCamerasCycle(unsigned seconds, bool adjustDivision);

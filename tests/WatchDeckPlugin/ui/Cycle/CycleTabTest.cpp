@@ -3,6 +3,7 @@
 #include <Bedrock/GuidUtil.h>
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/CycleClock.h>
+#include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicIcon.h>
@@ -192,6 +193,27 @@ TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
         EXPECT_TRUE(child<QAbstractButton>(button).isEnabled()) << button;
     start.click();
     EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+}
+
+TEST_F(CycleTab, WhatAViewCycleShowsIsNoChangeToTheViewsThatItShows)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(page->IsCycleRunning());
+    ASSERT_TRUE(page->IsCurrentViewCustom());
+
+    page->SetSelectedPlayWindow(window(3));
+    emit tree().doubleClicked(row("Dock"));
+    test::settle();
+    click("m_pBtnCutMore");
+    child<OvixGUIToolkit::CSelectCutNum>().GetButton(Split::Split9)->click();
+    test::settle();
+    EXPECT_EQ(child<QLabel>("m_pLabelViewSaveTip").text().toStdString(), "");
+    for (const QString& view : {"Day", "Night"})
+        EXPECT_EQ(row(view).data().toString(), view);
 }
 
 // The rim around the selected window lies behind it. Given a handle of its own after the windows that have played,
