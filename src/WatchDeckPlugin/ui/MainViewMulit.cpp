@@ -179,7 +179,7 @@ CMainViewMulit::~CMainViewMulit()
 void CMainViewMulit::connectParts()
 {
     Parts& parts = *m_parts;
-    connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::ClearCurrentView);
+    connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStopPreviewBtnClicked);
     connect(&parts.area, &CMWController::SignalUpdateLiveViewState, this, &CMainViewMulit::OnUpdateLiveViewState);
     // The part that is called is the context, as it goes before the sender.
     connect(&parts.requests, &CLiveViewRequests::viewRequested, &parts.views,
@@ -616,6 +616,14 @@ void CMainViewMulit::showEvent(QShowEvent* event)
     if (views && views->GetViewCount() > CMainViewController::kMaxViewCount)
         QTimer::singleShot(kForceDeleteDelay, this, &CMainViewMulit::ShowForceDeleteCustomViewDlg);
     QFrame::showEvent(event);
+}
+
+// The cycles stop with everything else, so their controls make way for the view's.
+void CMainViewMulit::OnStopPreviewBtnClicked()
+{
+    if (m_parts->cycles.IsCycleToolbarShown())
+        m_parts->cycles.ShowViewSaveButton();
+    ClearCurrentView();
 }
 
 void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)

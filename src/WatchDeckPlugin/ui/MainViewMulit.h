@@ -157,6 +157,7 @@ private:
     void placeFloatingWidgets();
     void attach(CStreamPlayWindow& window);
     void detach(CStreamPlayWindow& window);
+    void OnStopPreviewBtnClicked();
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType);
     void onHostLayoutChanged(void* msg);

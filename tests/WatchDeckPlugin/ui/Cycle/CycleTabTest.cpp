@@ -216,6 +216,21 @@ TEST_F(CycleTab, WhatAViewCycleShowsIsNoChangeToTheViewsThatItShows)
         EXPECT_EQ(row(view).data().toString(), view);
 }
 
+TEST_F(CycleTab, ThePagesStopButtonAlsoGivesTheToolbarBackToTheView)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    const QFrame& cycleButtons = *child<QFrame>("m_pFrameBottom").findChild<QFrame*>("m_pGroupFrame");
+    ASSERT_TRUE(cycleButtons.isVisible());
+
+    child<QAbstractButton>("m_pBtnStopPreview").click();
+    EXPECT_FALSE(cycles().IsViewCycling());
+    EXPECT_FALSE(cycleButtons.isVisible());
+}
+
 // The rim around the selected window lies behind it. Given a handle of its own after the windows that have played,
 // it would lie over the selected one, which would show nothing of its picture and no title under the pointer.
 TEST_F(CycleTab, NoCycleGivesTheRimAroundTheSelectedWindowAHandleOfItsOwn)
