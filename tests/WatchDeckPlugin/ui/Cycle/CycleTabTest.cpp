@@ -132,6 +132,25 @@ TEST_F(CycleTab, TheBarPausesResumesAndStopsARunningCustomCycle)
     EXPECT_EQ(toolbar().currentIndex(), 0);
 }
 
+TEST_F(CycleTab, TheResourceTabShowsThePlayAreaAndTheBarOnlyOfACustomCycleThatRuns)
+{
+    const std::string tour = addCycle("Tour", {{guid("Gate")}});
+    auto& stack = child<QStackedWidget>("m_pStackedWidget");
+    auto& tabs = child<QTabWidget>("m_widgetTop");
+    emit panel().signalSwitchPage(CCyleRscWidget::kEditorPage, tour);
+    ASSERT_NE(stack.currentIndex(), 0);
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(stack.currentIndex(), 0);
+    EXPECT_EQ(toolbar().currentIndex(), 0);
+
+    tabs.setCurrentIndex(1);
+    emit panel().signalStartCustomCycle(addCycle("Pair", {{guid("Gate")}, {guid("Dock")}}));
+    ASSERT_TRUE(cycles().IsViewCycling());
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(stack.currentIndex(), 0);
+    EXPECT_EQ(toolbar().currentWidget(), &bar());
+}
+
 TEST_F(CycleTab, RefusesToDeleteTheCustomCycleThatRuns)
 {
     const std::string pair = addCycle("Pair", {{guid("Gate")}, {guid("Dock")}});
