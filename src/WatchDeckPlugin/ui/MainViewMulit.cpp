@@ -195,6 +195,8 @@ void CMainViewMulit::connectParts()
             &CMainViewMulit::SignalSynCameraTreeSelection);
     connect(&parts.playArea, &CPlayAreaScreen::signalMainViewPCEvent, this, &CMainViewMulit::signalMainViewPCEvent);
     connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.divisions, &CDivisionActions::HidePicker);
+    connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.cycles,
+            [&parts] { parts.cycles.picker().hide(); });
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, &CMainViewMulit::SetPlayWindowsMainViewHidden);
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, [&parts] { parts.modifiedMark.HideSaveTip(); });
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
