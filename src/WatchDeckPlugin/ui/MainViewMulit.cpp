@@ -114,7 +114,13 @@ struct CMainViewMulit::Parts {
     const PageContext context{page, page.m_nMainViewIndex, *ui.m_widgetTop, *ui.m_pBtnResource, resources,
                               area, resourceController,    cycleController};
 
-    CLeftPanel leftPanel{context, {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pSearchEdit, ui.m_pResource, ui.widgetGap}};
+    CPTZArea ptz{context,
+                 {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
+                  ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
+    CLeftPanel leftPanel{context,
+                         {ui.m_pTabBarFrame, ui.m_widgetTop, ui.m_pSearchEdit, ui.m_pResource, ui.widgetGap,
+                          ui.m_pFramePTZTab, ui.m_pFramePTZ},
+                         ptz};
     CPlayAreaScreen playArea{context, {ui.m_pWidgetPlayArea, ui.m_pBtnFullScreen}};
     CPageOverlay overlay{context, {ui.m_pBtnConfig}};
     CDivisionActions divisions{context, {ui.m_pSplitBtnContainer, ui.m_pBtnCutMore}, overlay};
@@ -134,9 +140,6 @@ struct CMainViewMulit::Parts {
                            ui.m_pBtnCyclePreviewCtrl, ui.m_pBtnTimePre, ui.m_pBtnTimeNext, ui.m_pBtnCutMore,
                            ui.m_pLabelName, ui.m_pGroupFrame, ui.m_pFrameBottom, ui.m_pBtnViewSave,
                            ui.m_pBtnViewSaveAs}};
-    CPTZArea ptz{context,
-                 {ui.m_pFramePTZTab, ui.m_pFramePTZ, ui.m_pBtnUp, ui.m_pBtnDown, ui.m_pLabelPTZ, ui.m_pLabelControl,
-                  ui.m_pFrameLabelPTZ, ui.m_pFrameLabelCotrol, ui.m_widgetTop, ui.m_pTabBarFrame}};
     CSpeakerPanels speakers{context, {ui.m_pBtnIPSpeaker}};
     CCycleTab cycleTab{context,
                        {ui.m_widgetTop, ui.m_pBtnCycle_2, ui.m_pStackedWidget, ui.m_pToolStackedWidget, ui.m_pLabelName,
@@ -176,7 +179,7 @@ CMainViewMulit::~CMainViewMulit()
 void CMainViewMulit::connectParts()
 {
     Parts& parts = *m_parts;
-    connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::ClearCurrentView);
+    connect(ui->m_pBtnStopPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStopPreviewBtnClicked);
     connect(&parts.area, &CMWController::SignalUpdateLiveViewState, this, &CMainViewMulit::OnUpdateLiveViewState);
     // The part that is called is the context, as it goes before the sender.
     connect(&parts.requests, &CLiveViewRequests::viewRequested, &parts.views,
@@ -192,6 +195,8 @@ void CMainViewMulit::connectParts()
             &CMainViewMulit::SignalSynCameraTreeSelection);
     connect(&parts.playArea, &CPlayAreaScreen::signalMainViewPCEvent, this, &CMainViewMulit::signalMainViewPCEvent);
     connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.divisions, &CDivisionActions::HidePicker);
+    connect(&parts.playArea, &CPlayAreaScreen::playAreaHidden, &parts.cycles,
+            [&parts] { parts.cycles.picker().hide(); });
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, &CMainViewMulit::SetPlayWindowsMainViewHidden);
     connect(&parts.overlay, &CPageOverlay::coveringChanged, this, [&parts] { parts.modifiedMark.HideSaveTip(); });
     connect(&parts.divisions, &CDivisionActions::customLayoutEdited, this,
@@ -199,8 +204,11 @@ void CMainViewMulit::connectParts()
     connect(&parts.cycles, &CCycleControls::stopRequested, this, &CMainViewMulit::ClearCurrentView);
     connect(&parts.area, &CMWController::signalSelectedWindowChanged, &parts.cycles,
             [&parts] { parts.cycles.UpdateCycleControls(); });
-    connect(&parts.divisions, &CDivisionActions::divisionChosen, this,
-            [&parts] { parts.modifiedMark.UpdateViewModifiedState(); });
+    // What a cycle of the cycle tab shows is no change to the open view.
+    connect(&parts.divisions, &CDivisionActions::divisionChosen, this, [this, &parts] {
+        if (!IsCycleRunning())
+            parts.modifiedMark.UpdateViewModifiedState();
+    });
     connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
     connect(&parts.cycleTab, &CCycleTab::editorRequested, &parts.cycleEditor, &CCycleEditorPage::Open);
     connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
@@ -457,6 +465,11 @@ bool CMainViewMulit::IsViewCycling() const
     return GetCurrentController()->IsViewCycling();
 }
 
+bool CMainViewMulit::IsCycleRunning() const
+{
+    return m_parts->cycleController.IsCycling();
+}
+
 bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
 {
     // The cycle tab's controller has the views model of the cycle tree, in which an empty GUID names all custom views.
@@ -607,6 +620,14 @@ void CMainViewMulit::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
 }
 
+// The cycles stop with everything else, so their controls make way for the view's.
+void CMainViewMulit::OnStopPreviewBtnClicked()
+{
+    if (m_parts->cycles.IsCycleToolbarShown())
+        m_parts->cycles.ShowViewSaveButton();
+    ClearCurrentView();
+}
+
 void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
 {
     using namespace LiveCore;
@@ -615,7 +636,7 @@ void CMainViewMulit::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent&
         m_parts->sound.UpdateSoundButtons();
     if (state == PreviewStarted)
         m_parts->modifiedMark.InviteToSave();
-    if (state != StreamInfoChanged)
+    if (state != StreamInfoChanged && !IsCycleRunning())
         m_parts->modifiedMark.UpdateViewModifiedState();
     if (state <= RecordStopped || state == StreamConnected)
         m_parts->cycleTab.UpdateCycleTreeCameraState(eventLiveView);

@@ -100,6 +100,8 @@ public:
     int GetCycleTime(bool& preset) const;
     void SwitchToCycleTab();
     bool IsViewCycling() const;
+    /// Whether the cycle tab's controller cycles anything, whichever tab is shown.
+    bool IsCycleRunning() const;
     /// An empty GUID cycles all custom views. These three start on the cycle tab's controller.
     bool StartViewCycle(const QString& viewGroupGuid, unsigned seconds);
     bool StartAllCamerasCycle(unsigned seconds, bool adjustDivision);
@@ -155,6 +157,7 @@ private:
     void placeFloatingWidgets();
     void attach(CStreamPlayWindow& window);
     void detach(CStreamPlayWindow& window);
+    void OnStopPreviewBtnClicked();
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType);
     void onHostLayoutChanged(void* msg);

@@ -71,6 +71,7 @@ TEST_F(LiveViewPage, DoubleClicksFillTheIdleWindowsAndASecondOneStopsTheCamera)
     EXPECT_EQ(selected(), 0) << "hidden windows are not offered";
 }
 
+// The selection does not move on to the idle windows behind a maximised one, where a camera would play unseen.
 TEST_F(LiveViewPage, AMaximisedWindowTakesEveryDoubleClickedCamera)
 {
     doubleClick("Gate");

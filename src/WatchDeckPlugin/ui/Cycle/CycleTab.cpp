@@ -227,9 +227,13 @@ void CCycleTab::SetPTZPanelVisible(bool tabStripVisible, bool panelHidden)
     m_ui.m_pFramePTZ->setVisible(!panelHidden);
 }
 
+// The resource tab has the play windows, and a custom cycle that goes on keeps its bar.
 void CCycleTab::onShowResource()
 {
-    if (!m_context.cycleController.IsCycling() && !IsCustomCycleRunning())
+    showPages(kPlayAreaPage);
+    if (IsCustomCycleRunning())
+        m_ui.m_pToolStackedWidget->setCurrentIndex(kEditorPage);
+    else if (!m_context.cycleController.IsCycling())
         emit viewSaveButtonWanted();
     SetPTZPanelVisible(true, !m_ui.m_pBtnDown->isEnabled());
 }

@@ -1,11 +1,14 @@
 #include "LeftPanel.h"
 
+#include "PTZArea.h"
+
 #include <DeskSharedCore/ConfigMgr.h>
 #include <OvixGUIToolkit/views/LocationViewWidget.h>
 #include <OvixGUIToolkit/widgets/LikeTabBar.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 
+#include <QFrame>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,8 +35,8 @@ bool isMirrored()
 
 } // namespace
 
-CLeftPanel::CLeftPanel(const PageContext& context, const Widgets& widgets)
-    : m_context(context), m_ui(widgets), m_pBtnShrink(new QPushButton(&context.page))
+CLeftPanel::CLeftPanel(const PageContext& context, const Widgets& widgets, const CPTZArea& ptz)
+    : m_context(context), m_ui(widgets), m_ptz(ptz), m_pBtnShrink(new QPushButton(&context.page))
 {
     const Widgets& ui = widgets;
     ui.m_pSearchEdit->SetView(ui.m_pResource);
@@ -73,12 +76,36 @@ void CLeftPanel::onButtonToggled(int iId, bool bToggled)
 void CLeftPanel::OnShrinkBtnClicked()
 {
     m_bLeftPanelShrunk = !m_bLeftPanelShrunk;
-    m_ui.m_widgetTop->setHidden(m_bLeftPanelShrunk);
-    m_ui.m_pTabBarFrame->setHidden(m_bLeftPanelShrunk);
+    if (m_bLeftPanelShrunk)
+        fold();
+    else
+        unfold();
     m_ui.widgetGap->setVisible(m_bLeftPanelShrunk);
     showArrow();
     m_context.page.layout()->activate();
     emit folded();
+}
+
+void CLeftPanel::fold()
+{
+    const Widgets& ui = m_ui;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.m_widgetTop, ui.m_pTabBarFrame, ui.m_pFramePTZTab, ui.m_pFramePTZ})
+        widget->hide();
+}
+
+// A PTZ area over the whole column keeps the tabs away, and only the resource tab has the area.
+void CLeftPanel::unfold()
+{
+    if (m_ptz.State() != CPTZArea::WholeColumn) {
+        m_ui.m_widgetTop->show();
+        m_ui.m_pTabBarFrame->show();
+    }
+    if (m_ui.m_widgetTop->currentWidget() != &m_context.resourceTab)
+        return;
+    m_ui.m_pFramePTZTab->show();
+    if (m_ptz.State() != CPTZArea::Collapsed)
+        m_ui.m_pFramePTZ->show();
 }
 
 void CLeftPanel::showArrow()

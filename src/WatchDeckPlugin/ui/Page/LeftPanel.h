@@ -6,6 +6,7 @@
 #include <QObject>
 
 class CMVResourceView;
+class QFrame;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -16,6 +17,8 @@ class CLocationViewWidget;
 } // namespace OvixGUIToolkit
 
 namespace WatchDeckPlugin {
+
+class CPTZArea;
 
 class CLeftPanel : public QObject {
     Q_OBJECT
@@ -28,9 +31,12 @@ public:
         OvixGUIToolkit::CLocationViewWidget* m_pSearchEdit;
         CMVResourceView* m_pResource;
         QWidget* widgetGap;
+        QFrame* m_pFramePTZTab;
+        QFrame* m_pFramePTZ;
     };
 
-    CLeftPanel(const PageContext& context, const Widgets& widgets);
+    /// The PTZ area below the tabs folds away with them, and decides what comes back.
+    CLeftPanel(const PageContext& context, const Widgets& widgets, const CPTZArea& ptz);
 
     void PlaceShrinkButton();
     /// Shows the cycle tab, whose controller then is the page's current one.
@@ -44,9 +50,12 @@ private:
     void onButtonToggled(int iId, bool bToggled);
     void OnShrinkBtnClicked();
     void showArrow();
+    void fold();
+    void unfold();
 
     const PageContext& m_context;
     const Widgets m_ui;
+    const CPTZArea& m_ptz;
     QPushButton* m_pBtnShrink;
     bool m_bLeftPanelShrunk = false;
     int m_cycleTab = -1;

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMetaMethod>
 #include <QMouseEvent>
 
 using namespace OvixGUIToolkit;
@@ -269,7 +268,7 @@ void CMVResourceView::showCameraMenu(const QModelIndex& row)
     const CameraMenuOffer offer = CameraMenuOffer::For(*camera);
 
     QMenu& menu = newRowMenu(row, tr("Preview"), tr("ModifyCameraName"));
-    if (offer.status && isSignalConnected(QMetaMethod::fromSignal(&CMVResourceView::SignalMenuShowState))) {
+    if (offer.status) {
         menu.addAction(OvixGUIToolkit::SharedIcon(kStatusIcon), tr("CameraStatus"), this,
                        emitter(this, &CMVResourceView::SignalMenuShowState, *camera));
     }

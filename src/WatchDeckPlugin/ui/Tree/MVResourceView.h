@@ -36,7 +36,6 @@ signals:
     void SignalMenuDeleteView(const std::string& idView);
     /// The time is in seconds.
     void SignalStartInstantPlayBack(const std::string& idView, int iRelayTime);
-    /// The camera menu has this entry only while something is connected.
     void SignalMenuShowState(const std::string& idCamera);
     void signalMenuModifyName(const QModelIndex& miResIndex);
     void SignalMenuShowConfig(const std::string& idCamera);

@@ -3,6 +3,7 @@
 #include <Bedrock/GuidUtil.h>
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <LiveCore/CycleClock.h>
+#include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicIcon.h>
@@ -131,6 +132,25 @@ TEST_F(CycleTab, TheBarPausesResumesAndStopsARunningCustomCycle)
     EXPECT_EQ(toolbar().currentIndex(), 0);
 }
 
+TEST_F(CycleTab, TheResourceTabShowsThePlayAreaAndTheBarOnlyOfACustomCycleThatRuns)
+{
+    const std::string tour = addCycle("Tour", {{guid("Gate")}});
+    auto& stack = child<QStackedWidget>("m_pStackedWidget");
+    auto& tabs = child<QTabWidget>("m_widgetTop");
+    emit panel().signalSwitchPage(CCyleRscWidget::kEditorPage, tour);
+    ASSERT_NE(stack.currentIndex(), 0);
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(stack.currentIndex(), 0);
+    EXPECT_EQ(toolbar().currentIndex(), 0);
+
+    tabs.setCurrentIndex(1);
+    emit panel().signalStartCustomCycle(addCycle("Pair", {{guid("Gate")}, {guid("Dock")}}));
+    ASSERT_TRUE(cycles().IsViewCycling());
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(stack.currentIndex(), 0);
+    EXPECT_EQ(toolbar().currentWidget(), &bar());
+}
+
 TEST_F(CycleTab, RefusesToDeleteTheCustomCycleThatRuns)
 {
     const std::string pair = addCycle("Pair", {{guid("Gate")}, {guid("Dock")}});
@@ -192,6 +212,42 @@ TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
         EXPECT_TRUE(child<QAbstractButton>(button).isEnabled()) << button;
     start.click();
     EXPECT_TRUE(cycles().IsCyclePaused(area().GetSelectedPlayWindow()));
+}
+
+TEST_F(CycleTab, WhatAViewCycleShowsIsNoChangeToTheViewsThatItShows)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    ASSERT_TRUE(page->IsCycleRunning());
+    ASSERT_TRUE(page->IsCurrentViewCustom());
+
+    page->SetSelectedPlayWindow(window(3));
+    emit tree().doubleClicked(row("Dock"));
+    test::settle();
+    click("m_pBtnCutMore");
+    child<OvixGUIToolkit::CSelectCutNum>().GetButton(Split::Split9)->click();
+    test::settle();
+    EXPECT_EQ(child<QLabel>("m_pLabelViewSaveTip").text().toStdString(), "");
+    for (const QString& view : {"Day", "Night"})
+        EXPECT_EQ(row(view).data().toString(), view);
+}
+
+TEST_F(CycleTab, ThePagesStopButtonAlsoGivesTheToolbarBackToTheView)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    cycleTree().OnItemClicked(allViews, kPlay);
+    const QFrame& cycleButtons = *child<QFrame>("m_pFrameBottom").findChild<QFrame*>("m_pGroupFrame");
+    ASSERT_TRUE(cycleButtons.isVisible());
+
+    child<QAbstractButton>("m_pBtnStopPreview").click();
+    EXPECT_FALSE(cycles().IsViewCycling());
+    EXPECT_FALSE(cycleButtons.isVisible());
 }
 
 // The rim around the selected window lies behind it. Given a handle of its own after the windows that have played,

@@ -1,6 +1,7 @@
 #include "../PageTest.h"
 
 #include <LiveCore/CycleClock.h>
+#include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleConfigWidget.h>
 #include <support/Operator.h>
@@ -116,6 +117,29 @@ TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTh
     EXPECT_TRUE(child<QToolButton>("m_pBtnCutMore").isEnabled());
     const auto codes = test::operationCodes();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
+}
+
+TEST_F(CycleControls, HidingThePlayAreaClosesTheDivisionAndDwellTimePickers)
+{
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), window(0), 20));
+    test::settle();
+    QWidget& playArea = child<QWidget>("_vovudod_MainView_Lock");
+    const QWidget& divisions = child<OvixGUIToolkit::CSelectCutNum>();
+    const QWidget& dwellTimes = child<CCycleConfigWidget>();
+
+    emit window(0)->GetLiveViewMenuMgr()->SignalLiveViewActionTriggered(CLiveViewMenuMgr::ActionCycleTime, 0, 0);
+    test::settle();
+    ASSERT_TRUE(dwellTimes.isVisible());
+    playArea.hide();
+    EXPECT_FALSE(dwellTimes.isVisible());
+
+    playArea.show();
+    click("m_pBtnCutMore");
+    ASSERT_TRUE(divisions.isVisible());
+    playArea.hide();
+    EXPECT_FALSE(divisions.isVisible());
 }
 
 } // namespace

@@ -196,6 +196,27 @@ TEST_F(PagePTZ, TheArrowsOpenTheAreaBelowTheTreeAndThenOverTheWholeColumn)
     EXPECT_FALSE(down.isEnabled());
 }
 
+TEST_F(PagePTZ, TheAreaFoldsAwayWithTheLeftPanelAndComesBackAsItWas)
+{
+    QWidget& area = child<QWidget>("m_pFramePTZ");
+    QWidget& header = child<QWidget>("m_pFramePTZTab");
+    QWidget& tabs = child<QWidget>("m_widgetTop");
+    click("m_pBtnShrink");
+    EXPECT_FALSE(header.isVisible());
+    click("m_pBtnShrink");
+    EXPECT_TRUE(header.isVisible());
+    EXPECT_FALSE(area.isVisible()); // it was closed
+
+    click("m_pBtnUp");
+    click("m_pBtnUp"); // over the whole column
+    click("m_pBtnShrink");
+    EXPECT_FALSE(area.isVisible());
+    EXPECT_FALSE(header.isVisible());
+    click("m_pBtnShrink");
+    EXPECT_TRUE(area.isVisible());
+    EXPECT_FALSE(tabs.isVisible());
+}
+
 // What the PTZ area shows: which panel, and the names of the two tab frames that the skin styles.
 struct AreaLook {
     bool sensorTab;

@@ -86,7 +86,7 @@ TEST_F(ResourceMenus, ACameraIsOfferedWhatItsChannelAndDeviceCanDo)
 TEST_F(ResourceMenus, TheClientsOwnStreamChoiceDisablesTheOperators)
 {
     site.videoSystemConfig()->set(host::VideoSetting::AutoChangeStreamType, true);
-    EXPECT_EQ(outline(openMenu("Gate")), "Preview ModifyCameraName RemoteConfiguration Synchronization "
+    EXPECT_EQ(outline(openMenu("Gate")), "Preview ModifyCameraName CameraStatus RemoteConfiguration Synchronization "
                                          "Stream(*-MainStream -Sub-stream Auto-changeStreamType) -AllStreamTypes");
     EXPECT_TRUE(outline(openMenu("Yard")).endsWith("-AllTheTenthStream Auto-changeStreamType)"));
 }
