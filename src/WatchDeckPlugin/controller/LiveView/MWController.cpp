@@ -12,9 +12,11 @@
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
+#include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/logical/DragProperties.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Window/SelectBoderWnd.h>
 
@@ -234,6 +236,10 @@ void CMWController::SelectPlayWindow(CStreamPlayWindow* window)
     emit SignalUpdateSoundState();
     if (camera && !camera->getGUID().empty())
         emit SignalUpdateGroupSelectState(camera->getGUID());
+    const ovixzentor::IAudioInput* audioInput =
+        window->IsAudioPreview() ? window->GetAudioStreamPlayWnd()->GetAudioInput() : nullptr;
+    if (audioInput && !audioInput->getGUID().empty())
+        emit SignalUpdateGroupSelectState(audioInput->getGUID());
 }
 
 CStreamPlayWindow* CMWController::GetNeighbourPlayWindow(CStreamPlayWindow* window,

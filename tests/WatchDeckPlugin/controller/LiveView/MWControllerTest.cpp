@@ -59,6 +59,20 @@ TEST_F(SplitArea, AClickSelectsOneWindowAndTellsThePageAndTheHost)
     EXPECT_TRUE(frameSurrounds(2));
 }
 
+TEST_F(SplitArea, ASelectedWindowThatPlaysAnAudioInputPointsTheTreeAtIt)
+{
+    host::CAudioInput& reception = site.addAudioInput("Yard", "Reception");
+    grid.emplace(9);
+    ASSERT_TRUE(grid->controller.StartAudioPreview(&reception, grid->windows[1]));
+    std::vector<std::string> followed;
+    QObject::connect(&grid->area, &CMWController::SignalUpdateGroupSelectState,
+                     [&](const std::string& guid) { followed.push_back(guid); });
+
+    grid->area.SelectPlayWindow(grid->windows[1]);
+
+    EXPECT_EQ(followed, std::vector<std::string>(2, reception.getGUID()));
+}
+
 TEST_F(SplitArea, ASmallerDivisionHidesWindowsAndTakesTheSelectionBack)
 {
     ASSERT_TRUE(grid->area.SetSplitType(Split::Split9));
