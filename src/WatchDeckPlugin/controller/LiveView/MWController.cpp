@@ -116,6 +116,7 @@ void CMWController::SetPlayWindowList(const PlayWindows& windows)
     for (CStreamPlayWindow* window : std::exchange(m_windows, windows)) {
         window->SetPlayWindowSelected(false);
         window->disconnect(this);
+        window->GetLiveViewController()->disconnect(this);
     }
     if (m_windows.isEmpty())
         return;

@@ -277,6 +277,7 @@ TEST_F(SplitArea, LetsGoOfWindowsThatAreTakenAwayOrDeleted)
 {
     grid->area.SetSplitType(Split::Split9);
     const QSignalSpy exchanges(&grid->area, &CMWController::SignalExchangePlayWindow);
+    const QSignalSpy cycleStates(&grid->area, &CMWController::SignalUpdateCycleState);
 
     grid->area.SetPlayWindowList(grid->windows.mid(1, 5));
     EXPECT_EQ(grid->area.GetSplitType(), Split::Split4);
@@ -285,6 +286,10 @@ TEST_F(SplitArea, LetsGoOfWindowsThatAreTakenAwayOrDeleted)
     emit grid->windows[0]->SignalExchangePlayWindow(1, 2);
     emit grid->windows[1]->SignalExchangePlayWindow(1, 2);
     EXPECT_EQ(exchanges.size(), 1);
+    const int selectionStates = cycleStates.size();
+    emit grid->windows[0]->GetLiveViewController()->SignalUpdateCycleState(CLiveViewController::CycleStopped);
+    emit grid->windows[1]->GetLiveViewController()->SignalUpdateCycleState(CLiveViewController::CycleStopped);
+    EXPECT_EQ(cycleStates.size(), selectionStates + 1);
 
     delete grid->windows[1];
     EXPECT_EQ(grid->area.GetSelectedPlayWindow(), nullptr);
