@@ -370,6 +370,7 @@ void CMWController::restoreMaximized()
 {
     if (!m_pLayoutMgr->Maximized(m_pSelected))
         return;
+    m_pSelected->SetWndNum(GetWndCountByType(GetSplitType()));
     m_pLayoutMgr->ShowNormal();
     emit SignalUpdatePlayWindowStreamType(m_pSelected->GetWindowIndex(), false);
 }
@@ -428,6 +429,8 @@ void CMWController::OnDoubleClickedPlayWnd(CStreamPlayWindow* window)
     const bool single = GetWndCountByType(GetSplitType()) <= 1;
     const bool maximized = m_pLayoutMgr->Maximized(window);
     if (!single && (maximized || window->IsPreviewing())) {
+        // A maximised window is as large as the only window of a page, and gets the bar that such a window has.
+        window->SetWndNum(maximized ? GetWndCountByType(GetSplitType()) : 1);
         if (maximized)
             m_pLayoutMgr->ShowNormal();
         else
