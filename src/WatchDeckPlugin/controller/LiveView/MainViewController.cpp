@@ -220,6 +220,8 @@ bool CMainViewController::OpenGroup(const ovixzentor::IGroup* group, unsigned cy
 void CMainViewController::Reset()
 {
     StopCurrent();
+    StopGroupCycle();
+    StopSingleWndCycles();
     m_customCycleGuid.clear();
     m_pLiveView->StopAll();
     if (isView(GetCurrentViewIndex()))

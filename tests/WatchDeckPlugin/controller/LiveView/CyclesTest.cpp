@@ -356,6 +356,19 @@ TEST_F(Cycles, AGroupWithMoreCamerasThanWindowsTurnsPagesAndTakesOnlyItsOwnNewCa
     EXPECT_EQ(std::count(log.begin(), log.end(), 202), 1);
 }
 
+TEST_F(Cycles, AGroupCycleThatTheNextOpeningEndsIsLoggedAsStopped)
+{
+    addCameras(9);
+    ASSERT_TRUE(grid->controller.OpenGroup(&site.group("Hall"), 5));
+    settlePage();
+    ASSERT_TRUE(grid->controller.IsGroupCycling());
+
+    ASSERT_TRUE(grid->controller.OpenGroup(&site.group("Yard"), 5));
+    EXPECT_FALSE(grid->controller.IsGroupCycling());
+    const std::vector<int> log = cycleLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), 207), 1);
+}
+
 TEST_F(Cycles, AllCamerasStartNothingWhenTheyFitOrSomeAreDenied)
 {
     grid->area.SetSplitType(Split::Split4);
