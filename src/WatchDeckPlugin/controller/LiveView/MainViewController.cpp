@@ -151,7 +151,8 @@ bool CMainViewController::IsCurrentViewCustom() const
 
 bool CMainViewController::IsWorking() const
 {
-    return isView(GetCurrentViewIndex()) || m_pLiveView->IsWorking();
+    // The views of a custom window cycle are not in the model, and their windows may all be empty.
+    return IsViewCycling() || isView(GetCurrentViewIndex()) || m_pLiveView->IsWorking();
 }
 
 bool CMainViewController::IsLiveViewWithoutCustomView() const

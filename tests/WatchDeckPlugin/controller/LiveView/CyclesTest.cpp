@@ -268,6 +268,19 @@ TEST_F(Cycles, ACustomWindowCycleStepsThroughItsElementsAtItsOwnDwellTime)
     EXPECT_FALSE(grid->controller.IsViewCycling());
 }
 
+TEST_F(Cycles, ACustomWindowCycleOfEmptyWindowsStillCountsAsWork)
+{
+    ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
+    const std::string cycleGuid = "{cycle-empty}";
+    const std::string first = manager.CreateView("", 0, {""}, true, cycleGuid);
+    const std::string second = manager.CreateView("", 1, {"", "", "", ""}, true, cycleGuid);
+    grid->controller.StartCustomCycle(addCustomCycle(cycleGuid, 20, {first, second}));
+    ASSERT_TRUE(grid->controller.IsViewCycling());
+    EXPECT_EQ(grid->playing(), Names{""});
+
+    EXPECT_TRUE(grid->controller.IsWorking());
+}
+
 TEST_F(Cycles, AnElementDeletedDuringACustomWindowCycleIsPassedOver)
 {
     ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
