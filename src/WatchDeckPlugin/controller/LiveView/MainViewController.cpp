@@ -157,7 +157,7 @@ bool CMainViewController::IsWorking() const
 
 bool CMainViewController::IsLiveViewWithoutCustomView() const
 {
-    return m_pLiveView->IsWorking() && !IsCurrentViewCustom();
+    return m_pLiveView->IsWorking() && !m_pLiveView->IsSingleWndCycling() && !IsCurrentViewCustom();
 }
 
 bool CMainViewController::OpenView(const QModelIndex& view)

@@ -446,6 +446,15 @@ TEST_F(Cycles, AGroupInOneWindowShowsItsFirstCameraAtOnceAndLogsItsSteps)
     EXPECT_EQ(entries[entries.size() - 2].subject.elementType, ScreenModelKit::LogElementType::Group);
 }
 
+TEST_F(Cycles, PlainLiveViewEndsWhereAWindowCyclesOnItsOwn)
+{
+    ASSERT_TRUE(grid->start(gate, 0));
+    EXPECT_TRUE(grid->controller.IsLiveViewWithoutCustomView());
+
+    ASSERT_TRUE(grid->controller.StartGroupCycle(&site.group("Yard"), grid->windows[1], 20));
+    EXPECT_FALSE(grid->controller.IsLiveViewWithoutCustomView());
+}
+
 TEST_F(Cycles, ACameraJoinsOnlyACycleOfItsOwnGroupAndOnlyWithTheRight)
 {
     CStreamPlayWindow* window = grid->windows[0];
