@@ -459,6 +459,8 @@ bool CMainViewMulit::IsViewCycling() const
 
 bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
 {
+    // One view cycle runs at a time, over all pages.
+    emit SignalStopViewCyclesOfAllPages();
     // The cycle tab's controller has the views model of the cycle tree, in which an empty GUID names all custom views.
     const bool started = m_parts->cycleController.StartViewGroupCycle(viewGroupGuid, seconds);
     if (started && m_parts->cycleController.IsViewCycling())
