@@ -478,6 +478,8 @@ bool CMainViewMulit::StartAllCamerasCycle(unsigned seconds, bool adjustDivision)
 
 bool CMainViewMulit::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds)
 {
+    if (!HasPlayWindow(window))
+        return false;
     const bool started = m_parts->cycleController.StartGroupCycle(group, window, seconds);
     if (started)
         m_parts->cycles.ShowCycleNameLabel();
