@@ -50,8 +50,8 @@ std::vector<std::string> guidsByWindow(const CameraList& cameras, int windowCoun
 } // namespace
 
 CMainViewController::CMainViewController(CMWController* area, QWidget* page)
-    : QObject(page), m_pPage(page), m_pLiveView(std::make_unique<CMWLiveViewController>(area, page)), m_pArea(area),
-      m_pViewCycle(std::make_unique<OvixPlayWindow::CViewCycleWrapper>())
+    : QObject(page), m_pPage(page), m_pViewCycle(std::make_unique<OvixPlayWindow::CViewCycleWrapper>()),
+      m_pLiveView(std::make_unique<CMWLiveViewController>(area, page)), m_pArea(area)
 {
     connect(m_pViewCycle.get(), &OvixPlayWindow::CViewCycleWrapper::SignalStartCycle, this,
             [this] { m_bFirstSwitch = true; });
