@@ -101,6 +101,8 @@ TEST_F(LiveViewPerWindow, TheToolbarFollowsTheDivisionThatAWindowPlaysIn)
     QTest::mouseDClick(grid->windows[2], Qt::LeftButton);
     ASSERT_TRUE(grid->area.GetLayoutMgr()->Maximized(grid->windows[2]));
     EXPECT_TRUE(barShowsOnHover(2));
+    ASSERT_TRUE(grid->start(dock, 2));
+    EXPECT_TRUE(barShowsOnHover(2));
     QTest::mouseDClick(grid->windows[2], Qt::LeftButton);
     EXPECT_FALSE(barShowsOnHover(2));
     QTest::mouseDClick(grid->windows[2], Qt::LeftButton);
