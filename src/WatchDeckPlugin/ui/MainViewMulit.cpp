@@ -472,6 +472,8 @@ bool CMainViewMulit::IsCycleRunning() const
 
 bool CMainViewMulit::StartViewCycle(const QString& viewGroupGuid, unsigned seconds)
 {
+    // One view cycle runs at a time, over all pages.
+    emit SignalStopViewCyclesOfAllPages();
     // The cycle tab's controller has the views model of the cycle tree, in which an empty GUID names all custom views.
     const bool started = m_parts->cycleController.StartViewGroupCycle(viewGroupGuid, seconds);
     if (started && m_parts->cycleController.IsViewCycling())
@@ -489,6 +491,8 @@ bool CMainViewMulit::StartAllCamerasCycle(unsigned seconds, bool adjustDivision)
 
 bool CMainViewMulit::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds)
 {
+    if (!HasPlayWindow(window))
+        return false;
     const bool started = m_parts->cycleController.StartGroupCycle(group, window, seconds);
     if (started)
         m_parts->cycles.ShowCycleNameLabel();

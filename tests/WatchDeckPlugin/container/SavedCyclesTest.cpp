@@ -58,6 +58,21 @@ TEST_F(SavedCycles, AViewCycleComesBackWithItsDwellTime)
     EXPECT_THAT(playing(), ElementsAre("", "Dock"));
 }
 
+TEST_F(SavedCycles, AViewCycleStartedOnOnePageEndsThatOfAnother)
+{
+    addView("Front", {&site.camera("Gate")});
+    addView("Back", {nullptr, &site.camera("Dock")});
+    test::settle();
+    page->SwitchToCycleTab();
+    ASSERT_TRUE(page->StartViewCycle("", 40));
+    Page* second = open(1);
+    second->SwitchToCycleTab();
+
+    ASSERT_TRUE(second->StartViewCycle("", 40));
+    EXPECT_TRUE(second->IsViewCycling());
+    EXPECT_FALSE(page->IsViewCycling());
+}
+
 TEST_F(SavedCycles, TheDwellTimeOfEachPageIsStoredWithWhetherItIsAPreset)
 {
     page->SetCycleTime(45, false);

@@ -12,9 +12,11 @@
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
+#include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/logical/DragProperties.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Window/SelectBoderWnd.h>
 
@@ -114,6 +116,7 @@ void CMWController::SetPlayWindowList(const PlayWindows& windows)
     for (CStreamPlayWindow* window : std::exchange(m_windows, windows)) {
         window->SetPlayWindowSelected(false);
         window->disconnect(this);
+        window->GetLiveViewController()->disconnect(this);
     }
     if (m_windows.isEmpty())
         return;
@@ -234,6 +237,10 @@ void CMWController::SelectPlayWindow(CStreamPlayWindow* window)
     emit SignalUpdateSoundState();
     if (camera && !camera->getGUID().empty())
         emit SignalUpdateGroupSelectState(camera->getGUID());
+    const ovixzentor::IAudioInput* audioInput =
+        window->IsAudioPreview() ? window->GetAudioStreamPlayWnd()->GetAudioInput() : nullptr;
+    if (audioInput && !audioInput->getGUID().empty())
+        emit SignalUpdateGroupSelectState(audioInput->getGUID());
 }
 
 CStreamPlayWindow* CMWController::GetNeighbourPlayWindow(CStreamPlayWindow* window,
@@ -363,6 +370,7 @@ void CMWController::restoreMaximized()
 {
     if (!m_pLayoutMgr->Maximized(m_pSelected))
         return;
+    m_pSelected->SetWndNum(GetWndCountByType(GetSplitType()));
     m_pLayoutMgr->ShowNormal();
     emit SignalUpdatePlayWindowStreamType(m_pSelected->GetWindowIndex(), false);
 }
@@ -421,6 +429,8 @@ void CMWController::OnDoubleClickedPlayWnd(CStreamPlayWindow* window)
     const bool single = GetWndCountByType(GetSplitType()) <= 1;
     const bool maximized = m_pLayoutMgr->Maximized(window);
     if (!single && (maximized || window->IsPreviewing())) {
+        // A maximised window is as large as the only window of a page, and gets the bar that such a window has.
+        window->SetWndNum(maximized ? GetWndCountByType(GetSplitType()) : 1);
         if (maximized)
             m_pLayoutMgr->ShowNormal();
         else

@@ -111,7 +111,9 @@ bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWind
     if (window->IsStreamCycling() && !m_pPageCycle->IsCycling())
         return window->TemporaryCyclePreview(camera->getGUID(), streamType);
     const bool started = window->StartLiveView(camera->getGUID(), streamType, false);
-    window->SetWndNum(m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
+    // A maximised window keeps the size of the only window of a page.
+    const bool maximized = m_pArea->GetLayoutMgr()->Maximized(window);
+    window->SetWndNum(maximized ? 1 : m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
     return started;
 }
 

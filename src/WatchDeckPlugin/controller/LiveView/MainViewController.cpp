@@ -50,8 +50,8 @@ std::vector<std::string> guidsByWindow(const CameraList& cameras, int windowCoun
 } // namespace
 
 CMainViewController::CMainViewController(CMWController* area, QWidget* page)
-    : QObject(page), m_pPage(page), m_pLiveView(std::make_unique<CMWLiveViewController>(area, page)), m_pArea(area),
-      m_pViewCycle(std::make_unique<OvixPlayWindow::CViewCycleWrapper>())
+    : QObject(page), m_pPage(page), m_pViewCycle(std::make_unique<OvixPlayWindow::CViewCycleWrapper>()),
+      m_pLiveView(std::make_unique<CMWLiveViewController>(area, page)), m_pArea(area)
 {
     connect(m_pViewCycle.get(), &OvixPlayWindow::CViewCycleWrapper::SignalStartCycle, this,
             [this] { m_bFirstSwitch = true; });
@@ -151,12 +151,13 @@ bool CMainViewController::IsCurrentViewCustom() const
 
 bool CMainViewController::IsWorking() const
 {
-    return isView(GetCurrentViewIndex()) || m_pLiveView->IsWorking();
+    // The views of a custom window cycle are not in the model, and their windows may all be empty.
+    return IsViewCycling() || isView(GetCurrentViewIndex()) || m_pLiveView->IsWorking();
 }
 
 bool CMainViewController::IsLiveViewWithoutCustomView() const
 {
-    return m_pLiveView->IsWorking() && !IsCurrentViewCustom();
+    return m_pLiveView->IsWorking() && !m_pLiveView->IsSingleWndCycling() && !IsCurrentViewCustom();
 }
 
 bool CMainViewController::OpenView(const QModelIndex& view)
@@ -220,6 +221,8 @@ bool CMainViewController::OpenGroup(const ovixzentor::IGroup* group, unsigned cy
 void CMainViewController::Reset()
 {
     StopCurrent();
+    StopGroupCycle();
+    StopSingleWndCycles();
     m_customCycleGuid.clear();
     m_pLiveView->StopAll();
     if (isView(GetCurrentViewIndex()))

@@ -149,10 +149,10 @@ signals:
     void wasReset();
 
 private:
-    void OnGroupRowsAboutToBeRemoved(const QModelIndex& miCamera);
-    void OnGroupRowsAdd(const QModelIndex& miCamera, int iStart);
     void OnCustomViewAboutToBeRemoved(const QModelIndex& miView);
     void OnViewAdded(const QModelIndex& miParent, int iStart, int iEnd);
+    void OnGroupRowsAboutToBeRemoved(const QModelIndex& miCamera);
+    void OnGroupRowsAdd(const QModelIndex& miCamera, int iStart);
     void OnViewCycleSwitch(const std::string& viewGuid, const QModelIndex& miGroup);
     /// A step of a custom window cycle, whose element views are not in the views model.
     void ViewCycleSwitch(const std::string& viewGuid);
@@ -174,12 +174,11 @@ private:
     QPointer<CMainViewGroupModel> m_pGroupModel;
     QPointer<CMainViewModel> m_pViewModel;
     std::string m_currentViewGuid; // outlasts a rebuild of the model, unlike an index
+    const std::unique_ptr<OvixPlayWindow::CViewCycleWrapper> m_pViewCycle;
+    std::unique_ptr<CMainViewViewCyclePlugin> m_pViewCyclePlugin;
     const std::unique_ptr<CMWLiveViewController> m_pLiveView;
     CMWController* const m_pArea;
     std::set<std::string> m_singleCameraGroupCameras;
-
-    const std::unique_ptr<OvixPlayWindow::CViewCycleWrapper> m_pViewCycle;
-    std::unique_ptr<CMainViewViewCyclePlugin> m_pViewCyclePlugin;
     /// The next built-in division of a view cycle is laid out again even when it is on show.
     bool m_bFirstSwitch = false;
     /// What the view cycle borrows; each goes back to the view manager when the cycle stops.

@@ -44,9 +44,9 @@ CSpeakerPanels::CSpeakerPanels(const PageContext& context, const Widgets& widget
 
 CSpeakerPanels::~CSpeakerPanels()
 {
-    delete m_pIPSpeakerBroadcastTreeWidget;
     delete m_pIPSpeakerVTFullWidget;
     delete m_pIPSpeakerVTSimplifyWidget;
+    delete m_pIPSpeakerBroadcastTreeWidget;
     if (--g_pages == 0)
         CIPSpeakerManager::ReleaseIPSpeakerManager();
 }

@@ -268,6 +268,19 @@ TEST_F(Cycles, ACustomWindowCycleStepsThroughItsElementsAtItsOwnDwellTime)
     EXPECT_FALSE(grid->controller.IsViewCycling());
 }
 
+TEST_F(Cycles, ACustomWindowCycleOfEmptyWindowsStillCountsAsWork)
+{
+    ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
+    const std::string cycleGuid = "{cycle-empty}";
+    const std::string first = manager.CreateView("", 0, {""}, true, cycleGuid);
+    const std::string second = manager.CreateView("", 1, {"", "", "", ""}, true, cycleGuid);
+    grid->controller.StartCustomCycle(addCustomCycle(cycleGuid, 20, {first, second}));
+    ASSERT_TRUE(grid->controller.IsViewCycling());
+    EXPECT_EQ(grid->playing(), Names{""});
+
+    EXPECT_TRUE(grid->controller.IsWorking());
+}
+
 TEST_F(Cycles, AnElementDeletedDuringACustomWindowCycleIsPassedOver)
 {
     ovixzentor::IViewManager& manager = *CPluginContext::Instance()->GetViewManager();
@@ -356,6 +369,19 @@ TEST_F(Cycles, AGroupWithMoreCamerasThanWindowsTurnsPagesAndTakesOnlyItsOwnNewCa
     EXPECT_EQ(std::count(log.begin(), log.end(), 202), 1);
 }
 
+TEST_F(Cycles, AGroupCycleThatTheNextOpeningEndsIsLoggedAsStopped)
+{
+    addCameras(9);
+    ASSERT_TRUE(grid->controller.OpenGroup(&site.group("Hall"), 5));
+    settlePage();
+    ASSERT_TRUE(grid->controller.IsGroupCycling());
+
+    ASSERT_TRUE(grid->controller.OpenGroup(&site.group("Yard"), 5));
+    EXPECT_FALSE(grid->controller.IsGroupCycling());
+    const std::vector<int> log = cycleLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), 207), 1);
+}
+
 TEST_F(Cycles, AllCamerasStartNothingWhenTheyFitOrSomeAreDenied)
 {
     grid->area.SetSplitType(Split::Split4);
@@ -418,6 +444,15 @@ TEST_F(Cycles, AGroupInOneWindowShowsItsFirstCameraAtOnceAndLogsItsSteps)
     const auto entries = test::operationLog();
     EXPECT_EQ(entries.back().subject.elementType, ScreenModelKit::LogElementType::Camera);
     EXPECT_EQ(entries[entries.size() - 2].subject.elementType, ScreenModelKit::LogElementType::Group);
+}
+
+TEST_F(Cycles, PlainLiveViewEndsWhereAWindowCyclesOnItsOwn)
+{
+    ASSERT_TRUE(grid->start(gate, 0));
+    EXPECT_TRUE(grid->controller.IsLiveViewWithoutCustomView());
+
+    ASSERT_TRUE(grid->controller.StartGroupCycle(&site.group("Yard"), grid->windows[1], 20));
+    EXPECT_FALSE(grid->controller.IsLiveViewWithoutCustomView());
 }
 
 TEST_F(Cycles, ACameraJoinsOnlyACycleOfItsOwnGroupAndOnlyWithTheRight)

@@ -59,6 +59,20 @@ TEST_F(SplitArea, AClickSelectsOneWindowAndTellsThePageAndTheHost)
     EXPECT_TRUE(frameSurrounds(2));
 }
 
+TEST_F(SplitArea, ASelectedWindowThatPlaysAnAudioInputPointsTheTreeAtIt)
+{
+    host::CAudioInput& reception = site.addAudioInput("Yard", "Reception");
+    grid.emplace(9);
+    ASSERT_TRUE(grid->controller.StartAudioPreview(&reception, grid->windows[1]));
+    std::vector<std::string> followed;
+    QObject::connect(&grid->area, &CMWController::SignalUpdateGroupSelectState,
+                     [&](const std::string& guid) { followed.push_back(guid); });
+
+    grid->area.SelectPlayWindow(grid->windows[1]);
+
+    EXPECT_EQ(followed, std::vector<std::string>(2, reception.getGUID()));
+}
+
 TEST_F(SplitArea, ASmallerDivisionHidesWindowsAndTakesTheSelectionBack)
 {
     ASSERT_TRUE(grid->area.SetSplitType(Split::Split9));
@@ -263,6 +277,7 @@ TEST_F(SplitArea, LetsGoOfWindowsThatAreTakenAwayOrDeleted)
 {
     grid->area.SetSplitType(Split::Split9);
     const QSignalSpy exchanges(&grid->area, &CMWController::SignalExchangePlayWindow);
+    const QSignalSpy cycleStates(&grid->area, &CMWController::SignalUpdateCycleState);
 
     grid->area.SetPlayWindowList(grid->windows.mid(1, 5));
     EXPECT_EQ(grid->area.GetSplitType(), Split::Split4);
@@ -271,6 +286,10 @@ TEST_F(SplitArea, LetsGoOfWindowsThatAreTakenAwayOrDeleted)
     emit grid->windows[0]->SignalExchangePlayWindow(1, 2);
     emit grid->windows[1]->SignalExchangePlayWindow(1, 2);
     EXPECT_EQ(exchanges.size(), 1);
+    const int selectionStates = cycleStates.size();
+    emit grid->windows[0]->GetLiveViewController()->SignalUpdateCycleState(CLiveViewController::CycleStopped);
+    emit grid->windows[1]->GetLiveViewController()->SignalUpdateCycleState(CLiveViewController::CycleStopped);
+    EXPECT_EQ(cycleStates.size(), selectionStates + 1);
 
     delete grid->windows[1];
     EXPECT_EQ(grid->area.GetSelectedPlayWindow(), nullptr);

@@ -2,6 +2,8 @@
 
 #include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 
+#include <QTest>
+
 using namespace WatchDeckPlugin;
 using Gaps = CMWLiveViewController::Gaps;
 using ScreenModelKit::Right::LiveView;
@@ -91,6 +93,23 @@ TEST_F(LiveViewPerWindow, TheToolbarFollowsTheDivisionThatAWindowPlaysIn)
     ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split4));
     test::settle();
     EXPECT_TRUE(bar->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid->windows[0], &leave);
+
+    // Maximised, a window of a large division is as large as the only window of a page.
+    ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split16));
+    QTest::mouseDClick(grid->windows[2], Qt::LeftButton);
+    ASSERT_TRUE(grid->area.GetLayoutMgr()->Maximized(grid->windows[2]));
+    EXPECT_TRUE(barShowsOnHover(2));
+    ASSERT_TRUE(grid->start(dock, 2));
+    EXPECT_TRUE(barShowsOnHover(2));
+    QTest::mouseDClick(grid->windows[2], Qt::LeftButton);
+    EXPECT_FALSE(barShowsOnHover(2));
+    QTest::mouseDClick(grid->windows[2], Qt::LeftButton);
+    grid->area.SelectPlayWindow(grid->windows[2]);
+    ASSERT_TRUE(grid->area.SetSplitType(test::Split::Split16));
+    ASSERT_FALSE(grid->area.GetLayoutMgr()->Maximized(grid->windows[2]));
+    EXPECT_FALSE(barShowsOnHover(2));
 }
 
 TEST_F(LiveViewPerWindow, AnExchangeMovesCamerasWithTheirRecordings)

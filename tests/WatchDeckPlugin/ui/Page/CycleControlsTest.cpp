@@ -75,6 +75,15 @@ TEST_F(CycleControls, TheButtonsFollowTheCycleOfTheSelectedWindow)
     EXPECT_FALSE(cycle.isEnabled());
 }
 
+TEST_F(CycleControls, AGroupCycleIsRefusedAWindowOfAnotherPage)
+{
+    CStreamPlayWindow* foreign = open(1)->GetPlayWindowRange(0, 1).value(0);
+    ASSERT_NE(foreign, nullptr);
+
+    EXPECT_FALSE(page->StartGroupCycle(&site.group("Yard"), foreign, 20));
+    EXPECT_FALSE(foreign->IsStreamCycling());
+}
+
 TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
 {
     page->SetSplitType(Split::Split4);
