@@ -55,10 +55,11 @@ void CMainViewUI::SaveFisheyeWorkState()
     m_pContainer->SaveFisheyeWorkState();
 }
 
-void CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
+bool CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
 {
     if (CMainViewMulit* page = m_pContainer->GetScreens().page(screen))
         page->ShowForceDeleteCustomViewDlg();
+    return true;
 }
 
 } // namespace WatchDeckPlugin
