@@ -67,7 +67,8 @@ public:
     void Update(const Param& param) override;
 
 signals:
-    /// Emitted on the notify loop's thread.
+    /// Both are emitted on the notify loop's thread.
+    void signalUpdateFramePermession();
     void signalStopWorking();
 
 private:
@@ -75,6 +76,7 @@ private:
 
     static void ReportPreviewCounts(int& previewing, int& counted, int& cycling);
     void onStopWorking();
+    void onUpdateFramePermession();
     void OnScaleTypeChanged();
     void OnEnablePlayWindowToolBarChanged();
     void OnClockedPlayWindowToolBarClocked(bool bEnable);

@@ -99,6 +99,22 @@ TEST_F(EventRouting, TheTreeShowsWhichAudioInputsPlayAndADoubleClickTogglesOne)
     EXPECT_TRUE(test::waitUntil([&] { return icon() == "AudioInputOnline"; }));
 }
 
+TEST_F(EventRouting, ANoticeOfTheFramesPermissionsIsAnnouncedAndStopsNothing)
+{
+    play("Gate", 0);
+    int announced = 0;
+    const QObject scope;
+    QObject::connect(CMainViewContainer::Instance(), &CMainViewContainer::signalUpdateFramePermession, &scope,
+                     [&announced] { ++announced; });
+
+    std::thread([] {
+        CMainViewContainer::Instance()->Update({CSwitchUserMgrUpdateObserver::UpdateFramePermission});
+    }).join();
+    test::settle();
+    EXPECT_EQ(announced, 1);
+    EXPECT_THAT(playing(), ElementsAre("Gate"));
+}
+
 TEST_F(EventRouting, AnAlarmReachesOnlyTheWindowsAndTheRowOfItsCamera)
 {
     const CStreamPlayWindow& gate = play("Gate", 0, 1);
