@@ -184,6 +184,14 @@ void CMainViewContainer::SaveFisheyeWorkState()
         page->SaveFisheyeWorkState();
 }
 
+void CMainViewContainer::StopVoiceTalk()
+{
+    for (CStreamPlayWindow* window : GetScreens().GetAllPlayWindows()) {
+        if (window->StopChannelVoiceTalk())
+            return;
+    }
+}
+
 void CMainViewContainer::RestoreState(int screen)
 {
     CWorkStateRestorer(GetScreens(), screen).RestoreState();

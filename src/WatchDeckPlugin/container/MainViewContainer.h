@@ -61,6 +61,8 @@ public:
     void SaveWorkState();
     /// Every open page stores the fisheye state of its windows.
     void SaveFisheyeWorkState();
+    /// Ends the client's talk, through the first window that has a live-view controller.
+    void StopVoiceTalk();
     /// May run the event loop.
     void RestoreState(int screen);
 

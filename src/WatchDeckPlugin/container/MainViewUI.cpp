@@ -55,6 +55,11 @@ void CMainViewUI::SaveFisheyeWorkState()
     m_pContainer->SaveFisheyeWorkState();
 }
 
+void CMainViewUI::StopVoiceTalk()
+{
+    m_pContainer->StopVoiceTalk();
+}
+
 bool CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
 {
     if (CMainViewMulit* page = m_pContainer->GetScreens().page(screen))

@@ -42,6 +42,8 @@ public:
 
     /// Every open page stores the fisheye state of its windows.
     void SaveFisheyeWorkState();
+    /// Ends the client's talk with a camera.
+    void StopVoiceTalk();
 
 private:
     const std::unique_ptr<CMainViewContainer> m_pContainer;

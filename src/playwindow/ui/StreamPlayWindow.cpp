@@ -287,6 +287,14 @@ bool CStreamPlayWindow::IsRecording() const
     return m_pCore->Controller().IsRecord();
 }
 
+bool CStreamPlayWindow::StopChannelVoiceTalk()
+{
+    OvixPlayWindow::CLiveViewVoiceTalk& talk = m_pCore->Controller().VoiceTalk();
+    if (talk.IsVoiceTalk())
+        talk.StopChannelVoiceTalk(this);
+    return true;
+}
+
 // While the window plays an audio input, its sound is the input's.
 bool CStreamPlayWindow::OpenSound()
 {

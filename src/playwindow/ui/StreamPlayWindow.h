@@ -110,6 +110,8 @@ public:
     void StartRecord();
     void StopRecording();
     bool IsRecording() const;
+    /// Ends the client's talk when one runs, whichever window started it. False without a live-view controller.
+    bool StopChannelVoiceTalk();
 
     bool OpenSound();
     void CloseSound();

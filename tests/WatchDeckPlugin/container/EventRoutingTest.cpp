@@ -1,8 +1,11 @@
 #include "ContainerTest.h"
 
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
+#include <TalkbackKit/Capture.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Notices.h>
@@ -113,6 +116,28 @@ TEST_F(EventRouting, ANoticeOfTheFramesPermissionsIsAnnouncedAndStopsNothing)
     test::settle();
     EXPECT_EQ(announced, 1);
     EXPECT_THAT(playing(), ElementsAre("Gate"));
+}
+
+TEST_F(EventRouting, TheHostEndsTheTalkOfWhicheverWindowStartedIt)
+{
+    struct ToneMicrophone {
+        ToneMicrophone()
+        {
+            TalkbackKit::SourceChoice tone;
+            tone.kind = TalkbackKit::SourceKind::Tone;
+            TalkbackKit::chooseSource(tone);
+        }
+        ~ToneMicrophone() { TalkbackKit::chooseSource(std::nullopt); }
+    } microphone;
+    const CStreamPlayWindow& gate = play("Gate", 1, 1);
+    const auto openTalks = [this] { return site.device("Gate").voiceTalk().state().openCount(); };
+    gate.GetLiveViewMenuMgr()->GetAction(CLiveViewMenuMgr::ActionTwoWayAudio)->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return openTalks() == 1; }));
+
+    stopVoiceTalk();
+    EXPECT_TRUE(test::waitUntil([&] { return openTalks() == 0; }));
+    EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
+    EXPECT_TRUE(gate.IsPreviewing());
 }
 
 TEST_F(EventRouting, AnAlarmReachesOnlyTheWindowsAndTheRowOfItsCamera)
