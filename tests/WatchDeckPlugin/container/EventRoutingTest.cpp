@@ -214,6 +214,8 @@ TEST_F(EventRouting, AnAlarmFollowsItsCameraIntoTheWindowThatItIsExchangedInto)
     EXPECT_FALSE(showsAlarm(second));
 }
 
+// Code 707 selects the window at the place asked. Walking there by window numbers, from the selected window on,
+// would end at another window once two windows have been exchanged, as here.
 TEST_F(EventRouting, TheJoystickMovesTheSelectionByPlace)
 {
     page->SetSplitType(Split::Split4);
