@@ -26,8 +26,9 @@ public:
     virtual void SetGroupManager(std::shared_ptr<ovixzentor::IGroupManager> manager);
     virtual void SetLocalDataManager(ovixzentor::ILocalDataManager* manager);
     virtual void SetViewManager(ovixzentor::IViewManager* manager);
-    /// Loads the saved work and starts the pool. It builds no widget, so it may run off the GUI thread.
-    virtual void InitLogical(int clientType);
+    /// Loads the saved work and starts the pool. It builds no widget, so it may run off the GUI thread. Always true:
+    /// what cannot be read is left out.
+    virtual bool InitLogical(int clientType);
     /// The user interface outlives UninitLogical; it goes with UninitUI, at the latest when the application does.
     virtual void InitUI();
     virtual void UninitLogical();
