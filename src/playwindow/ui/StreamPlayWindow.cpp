@@ -287,14 +287,6 @@ bool CStreamPlayWindow::IsRecording() const
     return m_pCore->Controller().IsRecord();
 }
 
-bool CStreamPlayWindow::StopChannelVoiceTalk()
-{
-    OvixPlayWindow::CLiveViewVoiceTalk& talk = m_pCore->Controller().VoiceTalk();
-    if (talk.IsVoiceTalk())
-        talk.StopChannelVoiceTalk(this);
-    return true;
-}
-
 // While the window plays an audio input, its sound is the input's.
 bool CStreamPlayWindow::OpenSound()
 {
@@ -355,6 +347,14 @@ WId CStreamPlayWindow::GetVideoWinId() const
 CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
 {
     return &m_pCore->Menu();
+}
+
+bool CStreamPlayWindow::StopChannelVoiceTalk()
+{
+    OvixPlayWindow::CLiveViewVoiceTalk& talk = m_pCore->Controller().VoiceTalk();
+    if (talk.IsVoiceTalk())
+        talk.StopChannelVoiceTalk(this);
+    return true;
 }
 
 bool CStreamPlayWindow::event(QEvent* event)
