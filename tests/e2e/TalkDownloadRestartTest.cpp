@@ -218,8 +218,9 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     m_page.click(buttons.front());
     awaitStep(NorthPier);
 
+    // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used.
     const std::vector<QColor> wall = m_page.wall(kColumns);
-    quit();
+    m_desktop.press("ctrl+q");
     ASSERT_EQ(m_program.stop(kNoSignal), 0);
 
     m_program.start();
