@@ -41,6 +41,8 @@ constexpr QSize kPatch{12, 12};
 constexpr int kPictureBrightness = 0x40;
 constexpr QPoint kClientMenu{24, 10};
 constexpr QPoint kCycleTab{210, 39};
+// While a cycle runs the page's toolbar shows its dwell time, which opens the dwell-time picker.
+constexpr QPoint kDwellTime{1016, 880};
 // Left of a heading's text in the trees.
 constexpr int kCollapseArrowX = 16;
 
@@ -134,6 +136,24 @@ protected:
         });
     }
 
+    // From the cycle tab's tree, in the selected window.
+    void cycleSecondGroup()
+    {
+        m_page.click(kCycleTab);
+        m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
+        const QPoint heading = m_page.findRow("Single-window cycles");
+        std::vector<QPoint> rows;
+        m_program.await("the groups of single-window cycles", [&] {
+            rows = m_page.lines({QPoint(Page::kTree.left(), heading.y() - kLineHeight / 2), Page::kTree.bottomRight()});
+            return rows.size() > 2;
+        });
+        const std::vector<QPoint> buttons = m_page.rowButtons(rows[2]); // the heading, the first group, the second
+        if (buttons.empty())
+            throw std::runtime_error("The second group shows no button to cycle it.\nThe screen: "
+                                     + m_program.keepScreen());
+        m_page.click(buttons.front());
+    }
+
     /// The first match of a pattern in what the program has logged, from an offset on.
     QRegularExpressionMatch awaitLogLine(const QString& pattern, int from = 0)
     {
@@ -205,17 +225,7 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
 
     // The second window, which shows the first camera of the second group, cycles through that group's cameras.
     selectWindow(NorthPier);
-    m_page.click(kCycleTab);
-    m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
-    const QPoint heading = m_page.findRow("Single-window cycles");
-    std::vector<QPoint> rows;
-    m_program.await("the groups of single-window cycles", [&] {
-        rows = m_page.lines({QPoint(Page::kTree.left(), heading.y() - kLineHeight / 2), Page::kTree.bottomRight()});
-        return rows.size() > 2;
-    });
-    const std::vector<QPoint> buttons = m_page.rowButtons(rows[2]); // the heading, the first group, the second
-    ASSERT_FALSE(buttons.empty());
-    m_page.click(buttons.front());
+    cycleSecondGroup();
     awaitStep(NorthPier);
 
     // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used.
@@ -241,6 +251,23 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     m_program.await("the panorama given back", [&] { return isPicture(panoramaPatch(Garden)); });
     awaitMoving(Garden);
     quit();
+    EXPECT_EQ(m_program.stop(kNoSignal), 0);
+}
+
+// The picker is a window of its own, and stays the active one until the operator is done with it.
+TEST_F(SimulatedSite, CtrlQQuitsWhileTheDwellTimePickerOfACycleIsOpen)
+{
+    m_program.start();
+    m_page.awaitFullWall(kColumns);
+    cycleSecondGroup();
+    m_program.await("the cycle's dwell time on the toolbar", [&] {
+        return !m_page.items({kDwellTime - QPoint(kLineHeight, kLineHeight / 2), QSize(2 * kLineHeight, kLineHeight)})
+                    .empty();
+    });
+    m_page.click(kDwellTime);
+    m_program.await("the dwell-time picker", [&] { return m_page.front().has_value(); });
+
+    m_desktop.press("ctrl+q");
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
 }
 
