@@ -22,10 +22,12 @@ enum Place { MainGate, NorthPier, LoadingBay, Garden };
 constexpr size_t kTwoWayAudioLine = 12;
 constexpr size_t kFisheyeExpansionLine = 18;
 
-// The mode chooser of a fisheye expansion stands on the window's bottom left corner. Its last line holds the mounts,
-// and the seven lines above it the modes, two to a line.
+// The mode chooser of a fisheye expansion stands on the window's bottom left corner. Its heading lies on top, its
+// last line holds the mounts, and the seven lines between them the modes, two to a line. A chooser that is not yet
+// painted in full shows other lines.
 constexpr QSize kModeChooser{380, 404};
 constexpr size_t kModeLines = 7;
+constexpr size_t kChooserLines = 1 + kModeLines + 1;
 // The right one of the first line, a panorama of the whole room; on the second, a panorama under the circle.
 constexpr size_t kPanoramaMode = 1;
 // The bar of a fisheye expansion starts with the button that opens the chooser, beside which the picture's date may
@@ -214,8 +216,8 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     std::vector<QPoint> modes;
     m_program.await("the expanding modes", [&] {
         const std::vector<QPoint> lines = m_page.lines(chooser);
-        if (lines.size() > kModeLines) {
-            const int y = lines[lines.size() - 1 - kModeLines].y();
+        if (lines.size() == kChooserLines) {
+            const int y = lines[1].y();
             modes = m_page.items({QPoint(chooser.left(), y - kLineHeight / 2), QSize(chooser.width(), kLineHeight)});
         }
         return modes.size() > kPanoramaMode;
