@@ -7,11 +7,17 @@
 #include <ScreenModelKit/LocalLogManager.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
+#include <media/Player.h>
+
+#include <QThreadPool>
 
 #include <vector>
 
 namespace test {
 namespace {
+
+// Longer than any work that a test leaves behind takes, such as the filming of the record after the last one played.
+constexpr int kMostBackgroundMilliseconds = 60 * 1000;
 
 std::vector<std::function<void()>>& resets()
 {
@@ -21,8 +27,15 @@ std::vector<std::function<void()>>& resets()
 
 } // namespace
 
-void Isolation::OnTestEnd(const testing::TestInfo&)
+void Isolation::OnTestEnd(const testing::TestInfo& finished)
 {
+    // Work that a test left running in the background, such as a record still being fetched ahead for a playback
+    // that is gone, writes into the data folder and holds the devices of that test's site: it ends first, so that
+    // it neither collides with the next test's own files nor finds its folder emptied under it.
+    if (!QThreadPool::globalInstance()->waitForDone(kMostBackgroundMilliseconds))
+        ADD_FAILURE() << finished.test_suite_name() << '.' << finished.name()
+                      << " left work in the background that never ended";
+    media::waitForStoppedPlayers();
     for (auto reset = resets().rbegin(); reset != resets().rend(); ++reset)
         (*reset)();
     ScreenModelKit::CPermissionManager::Instance()->grantAll();
