@@ -4,6 +4,7 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <devices/DeviceRegistry.h>
 #include <resources/EnglishTranslator.h>
+#include <support/Operator.h>
 
 #include <QDrag>
 #include <QMenu>
@@ -298,6 +299,8 @@ TEST_F(PlayWindow, RecordsFromItsMenuUntilItsCameraLeaves)
     test::settle();
     EXPECT_FALSE(window.IsPreviewing() || window.IsRecording() || shows("Windows_m_pStateBar"));
     EXPECT_FALSE(states.contains(LiveCore::PreviewStopped));
+    // The camera left; nobody stopped its live view.
+    EXPECT_THAT(test::operationLog(ScreenModelKit::OperationLog::StopLiveView), testing::IsEmpty());
 }
 
 TEST_F(PlayWindow, ARestartByTheLibraryKeepsTheCameraAndDropsTheSoundIcon)

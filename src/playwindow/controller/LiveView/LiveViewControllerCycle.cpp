@@ -166,17 +166,17 @@ bool CLiveViewController::IsInCycleQueue(const std::string& elementId) const
     return IsStreamCycling() && m_pElementSource && m_pCycle->IsInICameraQue(findCamera(elementId));
 }
 
+// A camera that left the system stops without a log of a stopped live view. The host may have taken it out of the
+// element source already, so its preview is matched by the GUID before the camera is looked up.
 void CLiveViewController::RemoveCamera(const std::string& elementId)
 {
-    if (!m_pElementSource)
-        return;
-    const ICamera* camera = findCamera(elementId);
-    if (!camera || camera->getGUID().empty())
+    if (!m_pElementSource || elementId.empty())
         return;
     const ICamera* shown = GetPreviewCamera();
     if (shown && shown->getGUID() == elementId)
         stopPreview();
-    if (!IsStreamCycling())
+    const ICamera* camera = findCamera(elementId);
+    if (!camera || camera->getGUID().empty() || !IsStreamCycling())
         return;
     m_pCycle->RemoveCamera(camera);
     const std::vector<ICamera*> left = GetCycleCameraQueue();

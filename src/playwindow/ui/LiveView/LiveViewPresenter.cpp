@@ -152,8 +152,12 @@ void CLiveViewPresenter::Close()
 void CLiveViewPresenter::RemoveCamera(const std::string& cameraGuid)
 {
     const ICamera* shown = m_controller.GetPreviewCamera();
-    if (cameraGuid == (shown ? shown->getGUID() : m_strReplayCameraGuid))
-        Close();
+    if (cameraGuid != (shown ? shown->getGUID() : m_strReplayCameraGuid))
+        return;
+    if (m_controller.IsPreviewing())
+        emit SignalLiveViewStopping();
+    m_controller.RemoveCamera(cameraGuid);
+    Close();
 }
 
 void CLiveViewPresenter::OnUpdateLiveViewState(const CLiveViewEvent& event)
