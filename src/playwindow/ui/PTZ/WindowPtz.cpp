@@ -260,6 +260,18 @@ void CWindowPtz::UpdateMenu()
     m_menu.SetActionVisible(LiveViewActionTypes::ActionPanoramicView, panoramic);
     if (camera && m_controller.IsPreviewing())
         OvixPlayWindow::CLiveViewActionStates::CheckLiveViewCapability(m_menu, camera->getCameraDeviceData());
+    UpdateBallLinkageMenu();
+}
+
+void CWindowPtz::UpdateBallLinkageMenu()
+{
+    constexpr int kDeviceLinked = 1;
+    if (!m_pPanel)
+        return;
+    const bool linked = m_pPanel->GetLinkageStatus() == kDeviceLinked;
+    if (linked)
+        m_onScreen.SetMode(Mode::BallLinkage, true, false);
+    m_menu.SetBallLinkState(linked ? LiveViewActionTypes::BallLinkManual : LiveViewActionTypes::BallLinkNone);
 }
 
 void CWindowPtz::onBallLinkActionTriggered(int which)

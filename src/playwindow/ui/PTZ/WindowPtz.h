@@ -88,6 +88,9 @@ public:
     /// At each menu request: offers the panoramic view for a panoramic camera, and decides on the fisheye expansion and
     /// the ball linkage.
     void UpdateMenu();
+    /// While the bound panel's dome is linked to the panoramic picture, the window follows the box drawn on it at once,
+    /// and the menu says so.
+    void UpdateBallLinkageMenu();
 
     /// The ball-linkage entries of the menu: 1 off, 2 on by hand, 3 off and on the device.
     void onBallLinkActionTriggered(int which);

@@ -34,7 +34,6 @@ namespace Right = ScreenModelKit::Right;
 namespace {
 
 // What the PTZ panel reports of a dome that its device links to a panoramic camera.
-constexpr int kDeviceLinked = 1;
 
 ICamera* cameraOf(ovixzentor::IElement* element)
 {
@@ -247,18 +246,9 @@ bool CStreamPlayWindowWithTask::Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData,
     return m_pCore->Ptz().Ptz3DControlByJoystick(pData, bStop);
 }
 
-// A dome that the device links to the panoramic picture follows the box drawn on it at once.
 void CStreamPlayWindowWithTask::UpdateBallLinkageMenu()
 {
-    CWindowPtz& ptz = m_pCore->Ptz();
-    ptz.UpdateMenu();
-    const CPTZControlWnd* panel = ptz.PtzControlWnd();
-    if (!panel)
-        return;
-    const bool linked = panel->GetLinkageStatus() == kDeviceLinked;
-    if (linked)
-        ptz.OnScreen().SetMode(COnScreenPtzController::BallLinkage, true, false);
-    m_pCore->Menu().SetBallLinkState(linked ? CLiveViewMenuMgr::BallLinkManual : CLiveViewMenuMgr::BallLinkNone);
+    m_pCore->Ptz().UpdateBallLinkageMenu();
 }
 
 void CStreamPlayWindowWithTask::OpenCondora()

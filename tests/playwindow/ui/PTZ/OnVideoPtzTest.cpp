@@ -5,8 +5,10 @@
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -214,3 +216,34 @@ TEST_F(OnVideoPtz, StoppingTheLiveViewEndsThePatternBeingRecorded)
 }
 
 } // namespace
+
+// A dome that the device links to the panoramic picture: the window learns it at the next menu request, follows the
+// box drawn on the picture from then on, and its menu shows the linkage on.
+TEST_F(OnVideoPtz, AMenuRequestFindsTheDomeLinkedAndFollowsTheBoxDrawnAtOnce)
+{
+    const auto linkage = windowWith({Menu::ActionStopLiveView, Menu::ActionBallLinkage});
+    playOn(*linkage, guid());
+    linkage->SetPtzControlWnd(&panel);
+    const auto requestMenu = [&] {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        emit linkage->customContextMenuRequested({10, 10});
+    };
+    const auto linkageShownOn = [&] {
+        const QMenu* modes = linkage->GetLiveViewMenuMgr()->GetAction(Menu::ActionBallLinkage)->menu();
+        const QList<QAction*> entries = modes->actions().front()->menu()->actions();
+        return std::any_of(entries.begin(), entries.end(), [](const QAction* entry) { return entry->isChecked(); });
+    };
+
+    requestMenu();
+    EXPECT_NE(linkage->GetOnScreenPtzController()->GetMode(), Controller::BallLinkage);
+    EXPECT_FALSE(linkageShownOn());
+
+    panel.SetLinkageStatus(true);
+    requestMenu();
+    EXPECT_EQ(linkage->GetOnScreenPtzController()->GetMode(), Controller::BallLinkage);
+    EXPECT_TRUE(linkageShownOn());
+}
