@@ -75,12 +75,12 @@ struct DoorCap : IInboundData {
         field("magneticAlarmTimeout", magneticAlarmTimeout);
         field("doorLock", doorLock);
         field("leaderCard", leaderCard);
+        field("leaderCardMode", leaderCardMode).writtenBefore("lockInputCheck");
         field("leaderCardOpenDuration", leaderCardOpenDuration);
         field("stressPassword", stressPassword);
         field("superPassword", superPassword);
         field("unlockPassword", unlockPassword);
         field("ladderControlDelayTime", ladderControlDelayTime);
-        field("leaderCardMode", leaderCardMode);
         field("lockInputCheck", lockInputCheck);
         field("lockInputType", lockInputType);
         field("doorTerminalMode", doorTerminalMode);

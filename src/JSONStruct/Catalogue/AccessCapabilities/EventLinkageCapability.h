@@ -124,12 +124,12 @@ struct EventLinkage : IInboundData {
     {
         field("maxEventNum", maxEventNum);
         field("supportMode", supportMode);
+        field("isSupportRecordVideo", isSupportRecordVideo).writtenBefore("isSupportAlarmOutClose");
         field("isSupportMainDevBuzzer", isSupportMainDevBuzzer);
         field("isSupportReaderBuzzer", isSupportReaderBuzzer);
         field("isSupportCapture", isSupportCapture);
         field("isSupportAlarmOut", isSupportAlarmOut);
         field("isSupportDoor", isSupportDoor);
-        field("isSupportRecordVideo", isSupportRecordVideo);
         field("isSupportAlarmOutClose", isSupportAlarmOutClose);
         field("isSupportAlarmInSetup", isSupportAlarmInSetup);
         field("isSupportAlarmInClose", isSupportAlarmInClose);

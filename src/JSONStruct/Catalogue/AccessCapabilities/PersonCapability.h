@@ -93,6 +93,8 @@ struct UserInfoCapPer : IInboundData {
         field("name", strName);
         field("userType", userType);
         field("closeDelayEnabled", closeDelayEnabled);
+        field("maxBelongGroup", maxBelongGroup).writtenBefore("onlyVerify");
+        field("belongGroup", belongGroup).writtenBefore("onlyVerify");
         field("Valid", Valid);
         field("enable", enable);
         field("beginTime", beginTime);
@@ -101,8 +103,6 @@ struct UserInfoCapPer : IInboundData {
         field("timeRangeEnd", timeRangeEnd);
         field("timeType", timeType);
         field("userVerifyMode", userVerifyMode);
-        field("maxBelongGroup", maxBelongGroup);
-        field("belongGroup", belongGroup);
         field("onlyVerify", onlyVerify);
         field("callNumbers", callNumbers, kFlagFromPresence);
     }

@@ -45,8 +45,8 @@ struct WeekPlan : IInboundData {
         field("maxDaySegment", maxDaySegment);
         field("status", status);
         field("verifyType", verifyType);
-        field("purePwdVerifyEnable", purePwdVerifyEnable);
         field("TimeAccuracy", TimeAccuracy);
+        field("purePwdVerifyEnable", purePwdVerifyEnable).writtenBefore("TimeAccuracy");
     }
 };
 
