@@ -42,6 +42,58 @@ TEST(AllMessages, GiveEachKeyAMemberOfItsOwn)
     }
 }
 
+// The host's messages and the pass-through documents hold only texts, flags, lists, nested structs and 32-bit
+// numbers, but for the size of a download. A member of another kind or width, or a row that converts, reads
+// one of these values differently.
+TEST(AllMessages, HostAndPassThroughMessagesReadAWrongTypeByTheKindOfTheirMember)
+{
+    const struct {
+        int writtenType;
+        const char* given;
+        const char* taken; // null: the member keeps its value
+    } cases[] = {
+        {cJSON_Number, "4294967296", "2147483647"},
+        {cJSON_Number, "-2.9", "-2"},
+        {cJSON_Number, R"("12")", "0"},
+        {cJSON_String, "7", R"("")"},
+        {cJSON_String, R"({"a":"b"})", R"("")"},
+        {cJSON_False, "1.5", "true"},
+        {cJSON_False, "2", "false"},
+        {cJSON_False, R"("true")", "false"},
+        {cJSON_Array, R"("x")", "[]"},
+        {cJSON_Array, "null", "[]"},
+        {cJSON_Object, "5", nullptr},
+    };
+    const auto isSixtyFourBits = [](const MessageType& type, const std::string& key) {
+        return std::string_view(type.name) == "ProgressD" && key == "fileSize";
+    };
+
+    size_t checked = 0;
+    for (const MessageType& type : allMessages()) {
+        if (std::string_view(type.folder) != "Host" && std::string_view(type.folder) != "PassThrough")
+            continue;
+        ++checked;
+        const JSONTree defaults = rewrite(type, nullptr);
+        for (const std::string& key : keysOf(defaults)) {
+            const int writtenType = cJSON_GetObjectItemCaseSensitive(defaults.get(), key.c_str())->type & 0xFF;
+            for (const auto& [caseType, given, taken] : cases) {
+                if (caseType != writtenType)
+                    continue;
+                const JSONTree input(cJSON_Duplicate(defaults.get(), true));
+                cJSON_ReplaceItemInObjectCaseSensitive(input.get(), key.c_str(), parseJSON(given).release());
+                const JSONTree expected(cJSON_Duplicate(defaults.get(), true));
+                const bool wide = isSixtyFourBits(type, key) && std::string_view(given) == "4294967296";
+                if (taken)
+                    cJSON_ReplaceItemInObjectCaseSensitive(expected.get(), key.c_str(),
+                                                           parseJSON(wide ? given : taken).release());
+                EXPECT_EQ(printJSON(rewrite(type, input.get()).get()), printJSON(expected.get()))
+                    << type.name << " given " << given << " under " << key;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0U) << "no message of those folders is registered";
+}
+
 TEST(AllMessages, SurviveEveryJsonTypeAsTheRootAndUnderEveryKey)
 {
     const std::string values[] = {"null", "true", "-1e999", R"("%s%n")", R"([1,"a",[],{}])", R"({"a":{"a":null}})"};

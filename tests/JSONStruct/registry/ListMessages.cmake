@@ -7,7 +7,7 @@ foreach(header ${headers})
     string(REGEX MATCHALL "\n *(JSON_RECORD|JSON_MESSAGE|CAPABILITY_LEAF)\\([ \n]*[A-Za-z0-9_]+" uses "${text}")
     foreach(use ${uses})
         string(REGEX MATCH "[A-Za-z0-9_]+$" type "${use}")
-        string(APPEND rows "    {\"${type}\", test::makeMessage<protocol::${type}>},\n")
+        string(APPEND rows "    {\"${type}\", \"${FOLDER}\", test::makeMessage<protocol::${type}>},\n")
     endforeach()
 endforeach()
 

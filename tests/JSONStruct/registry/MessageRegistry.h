@@ -14,6 +14,8 @@ using Message = std::unique_ptr<protocol::IJSONStruct, MessageDeleter>;
 
 struct MessageType {
     const char* name;
+    /// The folder of its header under JSONStruct, such as "Host" or "Catalogue/Client".
+    const char* folder;
     Message (*make)(const cJSON* json);
 };
 
