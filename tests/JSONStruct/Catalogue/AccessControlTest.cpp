@@ -46,6 +46,8 @@ TEST(AccessCatalogue, AnEventKeepsItsTemperatureInSinglePrecision)
     EXPECT_THAT(written(page), HasSubstr(R"("fX":0,"fY":0,"FaceTemp":36.5999984741211,)"));
 }
 
+// Devices send these numbers as texts, while the documents write them as numbers. A number is read as the number
+// it is, not as an empty text, so that a profile or a result that we wrote comes back with its values, not zeros.
 TEST(AccessCatalogue, SearchLimitsReadFromTextsAndFromTheirOwnOutput)
 {
     const auto limits = [](std::array<int, 7> values) {

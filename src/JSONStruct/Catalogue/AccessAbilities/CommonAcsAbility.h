@@ -100,9 +100,9 @@ struct CommonAcsAbility : IInboundData {
         field("cardReaderNo", cardReaderNo);
         field("listCardReaderNo", listCardReaderNo);
         field("caseSensorNo", caseSensorNo);
-        field("FloorRes", FloorRes);
         field("alarmInNum", alarmInNum);
         field("alarmOutNum", alarmOutNum);
+        field("FloorRes", FloorRes).writtenBefore("alarmInNum");
         field("DoorStatusPlan", DoorStatusPlan);
         field("CardReaderVerifyTypePlan", CardReaderVerifyTypePlan);
         field("CardRightPlan", CardRightPlan);

@@ -199,9 +199,9 @@ struct Info : IInboundData {
         field("Mask", Mask);
         field("ThermometryUnit", ThermometryUnit);
         field("IsAbnomalTemperature", IsAbnomalTemperature);
+        field("FaceTemp", FaceTemp).writtenBefore("PictureQRCodeInfo");
         field("fX", fX);
         field("fY", fY);
-        field("FaceTemp", FaceTemp);
         field("PictureQRCodeInfo", PictureQRCodeInfo);
         field("PictureVisibleLightData", PictureVisibleLightData);
         field("PictureThermalData", PictureThermalData);
