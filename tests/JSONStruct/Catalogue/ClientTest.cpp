@@ -110,11 +110,19 @@ TEST(ClientCatalogue, TheAppStoreIsReadOtherwiseThanItIsWritten)
     }
 }
 
-// The id is written as a string; reading a string as "0" would lose it as soon as an app is written and read again.
-TEST(ClientCatalogue, AnAppKeepsItsCommodityIdThroughWritingAndReading)
+// The store sends the id as a number. Anything else gives "0", also the text that this record writes.
+TEST(ClientCatalogue, AnAppTakesItsCommodityIdOnlyFromANumber)
 {
-    EXPECT_EQ(read<FenwaApp>(rewritten<FenwaApp>(R"({"commodityId":5000000000})")).commodityId, "5000000000");
-    EXPECT_EQ(read<FenwaApp>(R"({"commodityId":"12"})").commodityId, "12");
+    const std::pair<std::string, std::string> ids[] = {
+        {"1234", "1234"}, {"12.9", "12"}, {"-7.5", "-7"}, {"0", "0"},
+        {R"("12")", "0"}, {"true", "0"},  {"null", "0"},  {"{}", "0"},
+    };
+    for (const auto& [value, id] : ids) {
+        const auto app = read<FenwaApp>(R"({"commodityId":)" + value + '}');
+        EXPECT_EQ(written(app), R"({"appName":"","commodityId":")" + id + R"("})") << value;
+        EXPECT_EQ(app.presentKeys.count("commodityId"), 1U) << value;
+    }
+    EXPECT_EQ(written(FenwaApp()), R"({"appName":"","commodityId":""})");
 }
 
 TEST(ClientCatalogue, HttpHostsAreABareArrayAndTheirCapabilityMixesSpellings)
