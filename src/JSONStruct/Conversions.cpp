@@ -19,9 +19,14 @@ void readIntFromTextOrNumber(const cJSON& item, int32_t& value)
     value = cJSON_IsNumber(&item) ? int32Of(item) : StringToNumber(textOf(item));
 }
 
-template <auto integerOf> void readTextFromInteger(const cJSON& item, std::string& value)
+void readTextFromInt32(const cJSON& item, std::string& value)
 {
-    value = cJSON_IsString(&item) ? textOf(item) : std::to_string(integerOf(item));
+    value = cJSON_IsString(&item) ? textOf(item) : std::to_string(int32Of(item));
+}
+
+void readInt64AsText(const cJSON& item, std::string& value)
+{
+    value = std::to_string(int64Of(item));
 }
 
 void readFlagAsText(const cJSON& item, bool& flag)
@@ -49,8 +54,8 @@ void readFlagFromPresence(const cJSON& item, bool& flag)
 
 const Conversion<int32_t> kIntFromText{readIntFromText};
 const Conversion<int32_t> kIntFromTextOrNumber{readIntFromTextOrNumber};
-const Conversion<std::string> kTextFromInt32{readTextFromInteger<int32Of>};
-const Conversion<std::string> kTextFromInt64{readTextFromInteger<int64Of>};
+const Conversion<std::string> kTextFromInt32{readTextFromInt32};
+const Conversion<std::string> kInt64AsText{readInt64AsText};
 const Conversion<bool> kFlagAsText{readFlagAsText, writeFlagAsText};
 const Conversion<bool> kFlagFromText{readFlagFromText};
 const Conversion<bool> kFlagFromPresence{readFlagFromPresence};

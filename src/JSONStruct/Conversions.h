@@ -12,9 +12,11 @@ extern const Conversion<int32_t> kIntFromText;
 /// The same, but only a text or a number counts: JSON true reads 0.
 extern const Conversion<int32_t> kIntFromTextOrNumber;
 
-/// A text as it is; any other item as the decimal text of its 32-bit or 64-bit value. Both write a text.
+/// A text as it is; any other item as the decimal text of its 32-bit value. Writes a text.
 extern const Conversion<std::string> kTextFromInt32;
-extern const Conversion<std::string> kTextFromInt64;
+/// The decimal text of the item's number cut toward zero to 64 bits, whatever its type: a text, true or null
+/// reads "0". Writes a text.
+extern const Conversion<std::string> kInt64AsText;
 
 /// Set by the text "true" and never cleared. Writes the text "true" or JSON false.
 extern const Conversion<bool> kFlagAsText;

@@ -184,7 +184,8 @@ TEST(JSONMechanism, ConvertsMembersThatArriveInAnotherType)
     expectRewrites<int32_t>(9, {{R"("+4")", "4"}, {"7.5", "7"}, {"true", "0"}}, kIntFromTextOrNumber);
     expectRewrites<std::string>("", {{"-12.5", R"("-12")"}, {R"("pir")", R"("pir")"}, {"null", R"("0")"}},
                                 kTextFromInt32);
-    expectRewrites<std::string>("", {{"5e9", R"("5000000000")"}, {R"("12")", R"("12")"}}, kTextFromInt64);
+    expectRewrites<std::string>("", {{"5e9", R"("5000000000")"}, {"-0.5", R"("0")"}, {R"("12")", R"("0")"}},
+                                kInt64AsText);
     expectRewrites(false, {{R"("true")", R"("true")"}, {R"("True")", "false"}, {"true", "false"}}, kFlagAsText);
     expectRewrites(true, {{R"("false")", R"("true")"}}, kFlagAsText);
     expectRewrites(false, {{R"("true")", "true"}, {"true", "true"}, {"1", "false"}}, kFlagFromText);

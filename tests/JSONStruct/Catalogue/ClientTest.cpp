@@ -1,10 +1,12 @@
-#include "../MessageText.h"
+#include "../MessageDefaults.h"
 
 #include <JSONStruct/Catalogue/Analysis/AnalysisTasks.h>
 #include <JSONStruct/Catalogue/Analysis/ModelParameters.h>
 #include <JSONStruct/Catalogue/Apps/AppStore.h>
 #include <JSONStruct/Catalogue/Client/ScheduleTemplates.h>
 #include <JSONStruct/Catalogue/Client/VideoSystemConfig.h>
+#include <JSONStruct/Catalogue/DeviceManagement/DeviceMaintenance.h>
+#include <JSONStruct/Catalogue/DeviceManagement/DeviceSynchronisation.h>
 #include <JSONStruct/Catalogue/DevicePlatform/HttpHosts.h>
 #include <JSONStruct/Catalogue/DevicePlatform/PlatformStreams.h>
 
@@ -50,10 +52,28 @@ TEST(ClientCatalogue, VideoSettingsSurviveWithoutBeingPrinted)
     EXPECT_TRUE(copy.enableToolbar && copy.toolbar.previewIconList.at(0).enableShow
                 && copy.toolbar.playbackIconList.at(0).enableShow);
     EXPECT_EQ(writtenKeys(copy).size(), 31U);
-    EXPECT_TRUE(copy.presentKeys.empty());
+    EXPECT_TRUE(copy.presentKeys.empty() && copy.toolbar.presentKeys.empty()
+                && copy.toolbar.previewIconList.at(0).presentKeys.empty());
+    const auto request = read<VideoSystemConfigParam>(R"({"viewScale":2,"toolbarReq":{"previewIconReqList":[{}]}})");
+    EXPECT_TRUE(request.presentKeys.empty() && request.toolbarReq.presentKeys.empty()
+                && request.toolbarReq.previewIconReqList.at(0).presentKeys.empty());
+    EXPECT_EQ(read<DownloadNotify>(R"({"show":true})").presentKeys.count("show"), 1U);
     EXPECT_THAT(written(VideoSystemConfigParam()),
                 HasSubstr(R"("enableShowTransaction":false,"enableTargetPattern":false,"enableRenderingEffect":false,)"
                           R"("enableShowVcaRule":false,"enableExtractFrame":false,"videoFilePath")"));
+}
+
+TEST(ClientCatalogue, SomeRecordsStartBelowZeroOrAtThree)
+{
+    expectDefaults<DevicePermissionData>("DevicePermissionData",
+                                         R"({"OperateType":-1,"OperateCode":-1,"DeviceSerial":""})");
+    expectDefaults<DevicePermissionDataReturn>(nullptr, R"({"OperateType":-1,"OperateCode":-1,"DeviceSerial":""})");
+    expectDefaults<DeviceExistedResult>(nullptr, R"({"guid":"","logined":false,"loginID":-1})");
+    expectDefaults<TaskInfo>(nullptr, R"({"guid":"","name":"","ID":"","relatedServer":"","monitorPointIndex":"",)"
+                                      R"("channelNo":0,"relateChannelNo":0,"TaskChannelInfoList":[],)"
+                                      R"("algorithmType":"","taskType":-1})");
+    EXPECT_EQ(rewritten<DeviceAutoRefreshConfigData>(R"({"deviceAutoRefreshConfig":{}})"),
+              R"({"deviceAutoRefreshConfig":{"refreshTime":3}})");
 }
 
 TEST(ClientCatalogue, RecordSearchKeysKeepTheirBlanks)
@@ -110,11 +130,19 @@ TEST(ClientCatalogue, TheAppStoreIsReadOtherwiseThanItIsWritten)
     }
 }
 
-// The id is written as a string; reading a string as "0" would lose it as soon as an app is written and read again.
-TEST(ClientCatalogue, AnAppKeepsItsCommodityIdThroughWritingAndReading)
+// The store sends the id as a number. Anything else gives "0", also the text that this record writes.
+TEST(ClientCatalogue, AnAppTakesItsCommodityIdOnlyFromANumber)
 {
-    EXPECT_EQ(read<FenwaApp>(rewritten<FenwaApp>(R"({"commodityId":5000000000})")).commodityId, "5000000000");
-    EXPECT_EQ(read<FenwaApp>(R"({"commodityId":"12"})").commodityId, "12");
+    const std::pair<std::string, std::string> ids[] = {
+        {"1234", "1234"}, {"12.9", "12"}, {"-7.5", "-7"}, {"0", "0"},
+        {R"("12")", "0"}, {"true", "0"},  {"null", "0"},  {"{}", "0"},
+    };
+    for (const auto& [value, id] : ids) {
+        const auto app = read<FenwaApp>(R"({"commodityId":)" + value + '}');
+        EXPECT_EQ(written(app), R"({"appName":"","commodityId":")" + id + R"("})") << value;
+        EXPECT_EQ(app.presentKeys.count("commodityId"), 1U) << value;
+    }
+    EXPECT_EQ(written(FenwaApp()), R"({"appName":"","commodityId":""})");
 }
 
 TEST(ClientCatalogue, HttpHostsAreABareArrayAndTheirCapabilityMixesSpellings)

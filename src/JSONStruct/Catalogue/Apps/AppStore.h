@@ -5,8 +5,8 @@
 
 namespace protocol {
 
-/// The store sends the commodity id as a number of up to 64 bits; it is kept and written as text, so a string (the
-/// form this record writes) is kept as it stands.
+/// The store sends the commodity id as a number of up to 64 bits, which is kept and written as its decimal text.
+/// Only a number counts: the record does not read back the text that it writes.
 struct FenwaApp : IReturnData {
     JSON_RECORD(FenwaApp);
 
@@ -16,7 +16,7 @@ struct FenwaApp : IReturnData {
     void describe(Fields& field) override
     {
         field("appName", appName);
-        field("commodityId", commodityId, kTextFromInt64);
+        field("commodityId", commodityId, kInt64AsText);
     }
 };
 
