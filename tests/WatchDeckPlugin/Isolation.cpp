@@ -1,11 +1,34 @@
 // What the plug-in's tests leave behind in the process, beyond what every program's tests do.
 
+#include <RelayTelemetry/RelayTelemetryInfoManager.h>
+#include <WatchDeckPlugin/WatchDeckPlugin.h>
+#include <WatchDeckPlugin/controller/CycleElement/ChannelCaptureCacheMgr.h>
 #include <WatchDeckPlugin/logical/WorkState/BaseDBConn.h>
+#include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <support/Isolation.h>
+
+#include <QCoreApplication>
 
 namespace {
 
-// The database's folder is emptied after each test, and the next test finds its own file there.
-const bool registered = (test::resetAfterEachTest([] { WatchDeckPlugin::CBaseDBConn::Instance()->Close(); }), true);
+void resetPlugin()
+{
+    WatchDeckPlugin::CWatchDeckPlugin* plugin = WatchDeckPlugin::CWatchDeckPlugin::Instance();
+    plugin->UninitUI();
+    // Alarms still on their way to a listener reach it, and it releases them; after that none is made until a test
+    // listens again, as before the page first opened.
+    plugin->SetAlarmEventEnabled(false);
+    QCoreApplication::sendPostedEvents();
+    QObject::disconnect(plugin, &WatchDeckPlugin::CWatchDeckPlugin::SignalClientAlarmEvent, nullptr, nullptr);
+    OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->forgetAlarms();
+
+    relaytelemetry::CRelayTelemetryInfoManager::Instance()->forgetRestoredChannels();
+    // The pictures went with the data folder, so the next test's cameras must be asked again.
+    WatchDeckPlugin::CChannelCaptureCacheMgr::Instance()->SetClock({});
+    // The database's folder is emptied after each test, and the next test finds its own file there.
+    WatchDeckPlugin::CBaseDBConn::Instance()->Close();
+}
+
+const bool registered = (test::resetAfterEachTest(&resetPlugin), true);
 
 } // namespace
