@@ -3,6 +3,7 @@
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
 #include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/controller/CycleElement/ChannelCaptureCacheMgr.h>
+#include <WatchDeckPlugin/logical/Alarm/ClientAlarmEventPool.h>
 #include <WatchDeckPlugin/logical/WorkState/BaseDBConn.h>
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <support/Isolation.h>
@@ -14,13 +15,14 @@ namespace {
 void resetPlugin()
 {
     WatchDeckPlugin::CWatchDeckPlugin* plugin = WatchDeckPlugin::CWatchDeckPlugin::Instance();
-    plugin->UninitUI();
-    // Alarms still on their way to a listener reach it, and it releases them; after that none is made until a test
-    // listens again, as before the page first opened.
+    // The page went with the test's fixture, but its listener stays connected. Alarms still on their way to it reach
+    // it, and it releases them; after that none is made until a test listens again, as before the page first opened.
     plugin->SetAlarmEventEnabled(false);
     QCoreApplication::sendPostedEvents();
     QObject::disconnect(plugin, &WatchDeckPlugin::CWatchDeckPlugin::SignalClientAlarmEvent, nullptr, nullptr);
     OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->forgetAlarms();
+    // A block that another thread made first lies elsewhere in memory than the blocks of a fresh pool.
+    WatchDeckPlugin::CClientAlarmEventPool::ReleaseUnusedBlocks();
 
     relaytelemetry::CRelayTelemetryInfoManager::Instance()->forgetRestoredChannels();
     // The pictures went with the data folder, so the next test's cameras must be asked again.
