@@ -21,11 +21,12 @@ void resetPlugin()
     QCoreApplication::sendPostedEvents();
     QObject::disconnect(plugin, &WatchDeckPlugin::CWatchDeckPlugin::SignalClientAlarmEvent, nullptr, nullptr);
     OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->forgetAlarms();
-    // A block that another thread made first lies elsewhere in memory than the blocks of a fresh pool.
+    // So that the next test's events start the pool from its first block again, as in a process of its own.
     WatchDeckPlugin::CClientAlarmEventPool::ReleaseUnusedBlocks();
 
     relaytelemetry::CRelayTelemetryInfoManager::Instance()->forgetRestoredChannels();
-    // The pictures went with the data folder, so the next test's cameras must be asked again.
+    // The pictures went with the data folder, so the next test's cameras must be asked again, and a clock that a
+    // test set must not outlive it.
     WatchDeckPlugin::CChannelCaptureCacheMgr::Instance()->SetClock({});
     // The database's folder is emptied after each test, and the next test finds its own file there.
     WatchDeckPlugin::CBaseDBConn::Instance()->Close();
