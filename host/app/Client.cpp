@@ -100,12 +100,14 @@ void CClient::furnishMainWindow()
     menu->addAction(dock->toggleViewAction());
     menu->addAction(downloads->toggleViewAction());
     menu->addSeparator();
-    menu->addAction(tr("Host.Quit"),
-                    [] {
-                        LOG_INFO("Quitting, as the operator asked.");
-                        QCoreApplication::quit();
-                    })
-        ->setShortcut(Qt::CTRL | Qt::Key_Q);
+    QAction* quit = menu->addAction(tr("Host.Quit"), [] {
+        LOG_INFO("Quitting, as the operator asked.");
+        QCoreApplication::quit();
+    });
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    // Also from the program's other windows, such as the pickers that the page opens beside itself, which stay the
+    // active window while they are open. A modal dialog still holds the key back.
+    quit->setShortcutContext(Qt::ApplicationShortcut);
 
     connect(menu, &QMenu::aboutToShow, this, [this, auxiliary, alarm] {
         auxiliary->setEnabled(m_pWorkplace->canOpenAuxiliaryScreen());

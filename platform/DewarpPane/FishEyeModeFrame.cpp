@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace dewarppane {
 namespace {
 
@@ -46,6 +48,10 @@ constexpr MountRow kMounts[] = {
 };
 
 constexpr int kModeColumns = 2;
+// The grid's columns: a mode takes half of them, a mount a third.
+constexpr int kGridColumns = 6;
+constexpr int kModeSpan = kGridColumns / kModeColumns;
+constexpr int kMountSpan = kGridColumns / int(std::size(kMounts));
 
 } // namespace
 
@@ -71,28 +77,36 @@ FishEyeModeFrame::FishEyeModeFrame(const QString& /*layoutFile*/, DewarpPane* pa
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // The window gives the frame a fixed height: the heading keeps its own, and the lines of buttons share the rest.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("ExpandingMode"), this));
-    auto* modes = new QGridLayout;
+    auto* heading = new QLabel(tr("ExpandingMode"), this);
+    heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(heading);
+    // One grid for modes and mounts, so that every line gets the same height.
+    auto* buttons = new QGridLayout;
+    const auto addButton = [this, buttons](const QString& text, int line, int column, int span) {
+        auto* button = new QPushButton(text, this);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        button->setCheckable(true);
+        buttons->addWidget(button, line, column, 1, span);
+        return button;
+    };
     int position = 0;
     for (const ModeRow& row : kModes) {
-        auto* button = new QPushButton(modeName(row.type), this);
-        button->setCheckable(true);
+        QPushButton* button =
+            addButton(modeName(row.type), position / kModeColumns, position % kModeColumns * kModeSpan, kModeSpan);
         button->setChecked(row.type == pane->expandType());
         m_modes->addButton(button, row.type);
-        modes->addWidget(button, position / kModeColumns, position % kModeColumns);
         ++position;
     }
-    layout->addLayout(modes);
-    auto* mounts = new QHBoxLayout;
-    for (const MountRow& row : kMounts) {
-        auto* button = new QPushButton(tr(row.name), this);
-        button->setCheckable(true);
+    const int mountLine = (position + kModeColumns - 1) / kModeColumns;
+    for (int column = 0; column < int(std::size(kMounts)); ++column) {
+        const MountRow& row = kMounts[column];
+        QPushButton* button = addButton(tr(row.name), mountLine, column * kMountSpan, kMountSpan);
         button->setChecked(row.type == pane->mountType());
         m_mounts->addButton(button, row.type);
-        mounts->addWidget(button);
     }
-    layout->addLayout(mounts);
+    layout->addLayout(buttons);
 
     connect(m_modes, &QButtonGroup::idClicked, this, &FishEyeModeFrame::chooseMode);
     connect(m_mounts, &QButtonGroup::idClicked, this,

@@ -2,17 +2,17 @@
 //
 // A message is its base, its name, its members with their defaults and one row for each key:
 //
-//     struct CameraLayout : IInboundData {
-//         JSON_MESSAGE(CameraLayout, "cameraLayout");    // without a name: JSON_RECORD(CameraLayout);
+//     struct Tile : IInboundData {                         // an illustration, not a message of ours
+//         JSON_MESSAGE(Tile, "tile");                      // without a name: JSON_RECORD(Tile);
 //
 //         std::string cameraGuid;
-//         int32_t windowNo = 0;
-//         std::string ownerGuid;                         // no row: it travels outside the JSON
+//         int32_t slot = 0;
+//         std::string ownerGuid;                           // no row: it travels outside the JSON
 //
 //         void describe(Fields& field) override
 //         {
 //             field("cameraGuid", cameraGuid);
-//             field("windowNo", windowNo, kIntFromText).writtenIf(windowNo != 0);
+//             field("slot", slot, kIntFromText).writtenIf(slot != 0);
 //         }
 //     };
 //

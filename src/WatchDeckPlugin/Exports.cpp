@@ -8,6 +8,7 @@
 #include "logical/PTZ/JoysticKeyboardCtrlMgr.h"
 #include "logical/Views/ViewManager.h"
 #include "logical/Views/ViewManagerDelegate.h"
+#include "logical/WorkState/MainViewWorkStateMgr.h"
 
 #include <Bedrock/Logger.h>
 #include <playwindow/controller/AudioDection/AlarmAudioDection.h>
@@ -57,6 +58,8 @@ bool InitPreview(std::shared_ptr<ovixzentor::IGroupManager> groupManager,
     InitPlayWindowLogical(groupManager.get(), localDataManager.get());
     LOG_INFO("Init OvixPlaybackWindow Logical Success.");
     InitCameraVoiceTalkController();
+    // Made here, so that the job that fills it only fills it.
+    CMainViewWorkStateMgr::Instance();
 
     const bool loaded = runStartUpJobs(clientType);
     plugin->InitUI();

@@ -8,7 +8,6 @@
 #include "ui/MainViewMulit.h"
 
 #include <OvixGUIToolkit/core/File.h>
-#include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 
 using namespace WatchDeckPlugin;
 
@@ -133,8 +132,6 @@ void saveMainviewFisheyeWorkState()
 
 void stopVoiceTalk()
 {
-    if (!mainViewUI())
-        return;
-    if (CCameraVoiceTalkController* talks = CCameraVoiceTalkController::ExistingInstance())
-        talks->StopCurrentVoiceTalk(mainViewUI()->GetMainViewWidget());
+    if (mainViewUI())
+        mainViewUI()->StopVoiceTalk();
 }

@@ -80,12 +80,13 @@ bool CWatchDeckPlugin::InitDatabase()
     return false;
 }
 
-void CWatchDeckPlugin::InitLogical(int clientType)
+bool CWatchDeckPlugin::InitLogical(int clientType)
 {
     CBaseDBConn::Instance()->Open();
     CMainViewWorkStateMgr::Instance()->Init();
     CPluginContext::Instance()->SetClientType(clientType);
     utility_kit::CThreadPoolStealModel::Instance()->Init(kStealingThreads);
+    return true;
 }
 
 void CWatchDeckPlugin::UninitLogical()

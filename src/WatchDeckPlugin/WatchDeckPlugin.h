@@ -22,28 +22,29 @@ public:
     CWatchDeckPlugin();
     ~CWatchDeckPlugin() override;
 
-    std::string GetPluginName() const { return "WatchDeckPlugin"; }
+    // The operations that a host's frame knows a plug-in by, in the order in which it knows them.
+    virtual void SetGroupManager(std::shared_ptr<ovixzentor::IGroupManager> manager);
+    virtual void SetLocalDataManager(ovixzentor::ILocalDataManager* manager);
+    virtual void SetViewManager(ovixzentor::IViewManager* manager);
+    /// Loads the saved work and starts the pool. It builds no widget, so it may run off the GUI thread. Always true:
+    /// what cannot be read is left out.
+    virtual bool InitLogical(int clientType);
+    /// The user interface outlives UninitLogical; it goes with UninitUI, at the latest when the application does.
+    virtual void InitUI();
+    virtual void UninitLogical();
+    virtual void ResetContext();
+    virtual std::string GetPluginName() const { return "WatchDeckPlugin"; }
+    virtual CMainViewUI* GetMainViewUI() const { return m_pMainViewUI.get(); }
 
-    void SetGroupManager(std::shared_ptr<ovixzentor::IGroupManager> manager);
     void SetDeviceManager(std::shared_ptr<ovixzentor::IAbstractDeviceManager> manager);
     /// Also creates the system-config manager, unless it exists.
     void SetVideoSystemConfig(ovixzentor::IVideoSystemConfig* config);
     void SetSystemConfigWidgetWndID(int windowId);
-    void SetLocalDataManager(ovixzentor::ILocalDataManager* manager);
-    void SetViewManager(ovixzentor::IViewManager* manager);
     void SetNotifyCallback(NotifyCallback callback);
-    void ResetContext();
 
     /// Checks that the local database can be used, creating what it lacks.
     bool InitDatabase();
-    /// Loads the saved work and starts the pool. It builds no widget, so it may run off the GUI thread.
-    void InitLogical(int clientType);
-    void UninitLogical();
-
-    /// The user interface outlives UninitLogical; it goes with UninitUI, at the latest when the application does.
-    void InitUI();
     void UninitUI();
-    CMainViewUI* GetMainViewUI() const { return m_pMainViewUI.get(); }
 
     /// Whoever enables alarm events must be connected to SignalClientAlarmEvent. Both work on any thread.
     void SetAlarmEventEnabled(bool enabled) { m_alarmEventsEnabled = enabled; }

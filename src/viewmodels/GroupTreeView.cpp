@@ -208,12 +208,11 @@ bool CGroupTreeView::HandleModifiedPress(const QMouseEvent& event)
     if (event.button() != Qt::LeftButton)
         return false;
 
+    // An invalid current index has no valid parent either, so Ctrl and Shift take it as a top-level row: Ctrl
+    // leaves the press to the tree, and Shift, with no row to extend from, selects nothing across the groups.
     const bool control = event.modifiers().testFlag(Qt::ControlModifier);
-    if (!currentIndex().isValid()) {
-        RememberPress(event.pos());
-        return true;
-    }
-    if (control && isGroupRow(currentIndex())) {
+    const bool currentOnTop = !isChild(currentIndex());
+    if (control && currentOnTop) {
         RememberPress(event.pos());
         if (isChild(m_pressedIndex))
             SelectOnlyCurrent();
@@ -221,6 +220,10 @@ bool CGroupTreeView::HandleModifiedPress(const QMouseEvent& event)
     }
     if (event.modifiers().testFlag(Qt::ShiftModifier))
         return HandleShiftPress(event.pos());
+    if (!currentIndex().isValid()) {
+        RememberPress(event.pos());
+        return true;
+    }
     if (control && selectionMode() == ExtendedSelection)
         ToggleSibling(indexAt(event.pos()));
     return false;
@@ -233,7 +236,7 @@ bool CGroupTreeView::HandleShiftPress(const QPoint& position)
         return indexAt(position).parent() == current.parent();
 
     RememberPress(position);
-    if (isGroupRow(m_pressedIndex)) {
+    if (current.isValid() && isGroupRow(m_pressedIndex)) {
         const int first = std::min(current.row(), m_pressedIndex.row());
         const int last = std::max(current.row(), m_pressedIndex.row());
         selectionModel()->select(QItemSelection(current.siblingAtRow(first), current.siblingAtRow(last)), kSelectRow);

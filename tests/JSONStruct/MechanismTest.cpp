@@ -128,6 +128,19 @@ TEST(JSONMechanism, ASecondReadEmptiesListsAndKeepsTheRest)
     EXPECT_THAT(copy.label.presentKeys, UnorderedElementsAre("key", "value"));
 }
 
+TEST(JSONMechanism, ANestedMemberGivenSomethingElseThanAnObjectIsFoundButKeepsItsValues)
+{
+    for (const char* item : {"5", R"("b")", "null", R"([{"key":"b"}])"}) {
+        Box box;
+        box.label.key = "a";
+        box.fromJSON(parsed(std::string(R"({"LABEL":)") + item + '}').get());
+
+        EXPECT_EQ(written(box.label), R"({"key":"a","value":-1})") << item;
+        EXPECT_THAT(box.presentKeys, ElementsAre("label")) << item;
+        EXPECT_THAT(box.label.presentKeys, IsEmpty()) << item;
+    }
+}
+
 TEST(JSONMechanism, TheFilterGovernsOnlyTheKeysOfItsOwnStruct)
 {
     const struct {

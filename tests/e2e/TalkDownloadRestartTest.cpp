@@ -22,10 +22,12 @@ enum Place { MainGate, NorthPier, LoadingBay, Garden };
 constexpr size_t kTwoWayAudioLine = 12;
 constexpr size_t kFisheyeExpansionLine = 18;
 
-// The mode chooser of a fisheye expansion stands on the window's bottom left corner. Its last line holds the mounts,
-// and the seven lines above it the modes, two to a line.
+// The mode chooser of a fisheye expansion stands on the window's bottom left corner. Its heading lies on top, its
+// last line holds the mounts, and the seven lines between them the modes, two to a line. A chooser that is not yet
+// painted in full shows other lines.
 constexpr QSize kModeChooser{380, 404};
 constexpr size_t kModeLines = 7;
+constexpr size_t kChooserLines = 1 + kModeLines + 1;
 // The right one of the first line, a panorama of the whole room; on the second, a panorama under the circle.
 constexpr size_t kPanoramaMode = 1;
 // The bar of a fisheye expansion starts with the button that opens the chooser, beside which the picture's date may
@@ -41,6 +43,8 @@ constexpr QSize kPatch{12, 12};
 constexpr int kPictureBrightness = 0x40;
 constexpr QPoint kClientMenu{24, 10};
 constexpr QPoint kCycleTab{210, 39};
+// While a cycle runs the page's toolbar shows its dwell time, which opens the dwell-time picker.
+constexpr QPoint kDwellTime{1016, 880};
 // Left of a heading's text in the trees.
 constexpr int kCollapseArrowX = 16;
 
@@ -134,6 +138,24 @@ protected:
         });
     }
 
+    // From the cycle tab's tree, in the selected window.
+    void cycleSecondGroup()
+    {
+        m_page.click(kCycleTab);
+        m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
+        const QPoint heading = m_page.findRow("Single-window cycles");
+        std::vector<QPoint> rows;
+        m_program.await("the groups of single-window cycles", [&] {
+            rows = m_page.lines({QPoint(Page::kTree.left(), heading.y() - kLineHeight / 2), Page::kTree.bottomRight()});
+            return rows.size() > 2;
+        });
+        const std::vector<QPoint> buttons = m_page.rowButtons(rows[2]); // the heading, the first group, the second
+        if (buttons.empty())
+            throw std::runtime_error("The second group shows no button to cycle it.\nThe screen: "
+                                     + m_program.keepScreen());
+        m_page.click(buttons.front());
+    }
+
     /// The first match of a pattern in what the program has logged, from an offset on.
     QRegularExpressionMatch awaitLogLine(const QString& pattern, int from = 0)
     {
@@ -194,8 +216,8 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     std::vector<QPoint> modes;
     m_program.await("the expanding modes", [&] {
         const std::vector<QPoint> lines = m_page.lines(chooser);
-        if (lines.size() > kModeLines) {
-            const int y = lines[lines.size() - 1 - kModeLines].y();
+        if (lines.size() == kChooserLines) {
+            const int y = lines[1].y();
             modes = m_page.items({QPoint(chooser.left(), y - kLineHeight / 2), QSize(chooser.width(), kLineHeight)});
         }
         return modes.size() > kPanoramaMode;
@@ -205,21 +227,12 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
 
     // The second window, which shows the first camera of the second group, cycles through that group's cameras.
     selectWindow(NorthPier);
-    m_page.click(kCycleTab);
-    m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
-    const QPoint heading = m_page.findRow("Single-window cycles");
-    std::vector<QPoint> rows;
-    m_program.await("the groups of single-window cycles", [&] {
-        rows = m_page.lines({QPoint(Page::kTree.left(), heading.y() - kLineHeight / 2), Page::kTree.bottomRight()});
-        return rows.size() > 2;
-    });
-    const std::vector<QPoint> buttons = m_page.rowButtons(rows[2]); // the heading, the first group, the second
-    ASSERT_FALSE(buttons.empty());
-    m_page.click(buttons.front());
+    cycleSecondGroup();
     awaitStep(NorthPier);
 
+    // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used.
     const std::vector<QColor> wall = m_page.wall(kColumns);
-    quit();
+    m_desktop.press("ctrl+q");
     ASSERT_EQ(m_program.stop(kNoSignal), 0);
 
     m_program.start();
@@ -240,6 +253,23 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     m_program.await("the panorama given back", [&] { return isPicture(panoramaPatch(Garden)); });
     awaitMoving(Garden);
     quit();
+    EXPECT_EQ(m_program.stop(kNoSignal), 0);
+}
+
+// The picker is a window of its own, and stays the active one until the operator is done with it.
+TEST_F(SimulatedSite, CtrlQQuitsWhileTheDwellTimePickerOfACycleIsOpen)
+{
+    m_program.start();
+    m_page.awaitFullWall(kColumns);
+    cycleSecondGroup();
+    m_program.await("the cycle's dwell time on the toolbar", [&] {
+        return !m_page.items({kDwellTime - QPoint(kLineHeight, kLineHeight / 2), QSize(2 * kLineHeight, kLineHeight)})
+                    .empty();
+    });
+    m_page.click(kDwellTime);
+    m_program.await("the dwell-time picker", [&] { return m_page.front().has_value(); });
+
+    m_desktop.press("ctrl+q");
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
 }
 

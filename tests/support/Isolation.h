@@ -8,8 +8,9 @@
 namespace test {
 
 /// The tests of one program share a process and run in any order. After each test, this puts back what the process
-/// holds for all of them: the operator's rights, reserves and operation log, the notices on the screen, the files in
-/// the data folder and the log, after whatever the program's own resets put back.
+/// holds for all of them: once the work that the test left in the background has ended, the operator's rights, reserves
+/// and operation log, the notices on the screen, the files in the data folder and the log, after whatever the program's
+/// own resets put back.
 class Isolation : public testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const testing::TestInfo& test) override;

@@ -128,6 +128,24 @@ TEST_F(GroupTreeView, ACameraSelectionStaysWithinItsGroup)
     EXPECT_THAT(selection(), ElementsAre("A2"));
 }
 
+// With nothing current an invalid index, which has no parent either, counts as a group row: Ctrl leaves the press
+// to the tree, and Shift, with no row to extend from, selects nothing, where the tree would select every row from
+// the top of the first group down to the one clicked.
+TEST_F(GroupTreeView, WithNothingCurrentCtrlSelectsTheRowClickedAndShiftNothing)
+{
+    for (const QString row : {"B1", "C"}) {
+        SCOPED_TRACE(row.toStdString());
+        view.setCurrentIndex({});
+        view.selectionModel()->clear();
+        click(row, Qt::ShiftModifier);
+        EXPECT_THAT(selection(), IsEmpty());
+        EXPECT_FALSE(view.currentIndex().isValid());
+
+        click(row, Qt::ControlModifier);
+        EXPECT_THAT(selection(), ElementsAre(row));
+    }
+}
+
 TEST_F(GroupTreeView, ReportsDoubleAndRightClicksWithoutActingOnThem)
 {
     QSignalSpy doubleClicks(&view, &View::SignalItemDoubleClicked);

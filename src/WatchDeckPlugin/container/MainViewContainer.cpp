@@ -52,6 +52,7 @@ struct CMainViewContainer::Parts {
 
 CMainViewContainer::CMainViewContainer(QObject* parent) : QObject(parent)
 {
+    connect(this, &CMainViewContainer::signalUpdateFramePermession, this, &CMainViewContainer::onUpdateFramePermession);
     connect(this, &CMainViewContainer::signalStopWorking, this, &CMainViewContainer::onStopWorking);
     relaytelemetry::CRelayTelemetryInfoManager::Instance()->setCallBack(&ReportPreviewCounts);
     CSwitchUserUpdateMgr::Instance()->AddObserver(this);
@@ -183,6 +184,14 @@ void CMainViewContainer::SaveFisheyeWorkState()
         page->SaveFisheyeWorkState();
 }
 
+void CMainViewContainer::StopVoiceTalk()
+{
+    for (CStreamPlayWindow* window : GetScreens().GetAllPlayWindows()) {
+        if (window->StopChannelVoiceTalk())
+            return;
+    }
+}
+
 void CMainViewContainer::RestoreState(int screen)
 {
     CWorkStateRestorer(GetScreens(), screen).RestoreState();
@@ -192,6 +201,8 @@ void CMainViewContainer::Update(const Param& param)
 {
     if (param.enumUpdateType == StopWorking)
         emit signalStopWorking();
+    else if (param.enumUpdateType == UpdateFramePermission)
+        emit signalUpdateFramePermession();
 }
 
 void CMainViewContainer::ReportPreviewCounts(int& previewing, int& counted, int& cycling)
@@ -220,6 +231,9 @@ void CMainViewContainer::onStopWorking()
             page->ClearCurrentView();
     }
 }
+
+// The pages show nothing that depends on the permissions of the host's frame.
+void CMainViewContainer::onUpdateFramePermession() {}
 
 void CMainViewContainer::OnScaleTypeChanged()
 {

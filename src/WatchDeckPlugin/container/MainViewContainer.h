@@ -61,13 +61,16 @@ public:
     void SaveWorkState();
     /// Every open page stores the fisheye state of its windows.
     void SaveFisheyeWorkState();
+    /// Ends the client's talk, through the first window that has a live-view controller.
+    void StopVoiceTalk();
     /// May run the event loop.
     void RestoreState(int screen);
 
     void Update(const Param& param) override;
 
 signals:
-    /// Emitted on the notify loop's thread.
+    /// Both are emitted on the notify loop's thread.
+    void signalUpdateFramePermession();
     void signalStopWorking();
 
 private:
@@ -75,6 +78,7 @@ private:
 
     static void ReportPreviewCounts(int& previewing, int& counted, int& cycling);
     void onStopWorking();
+    void onUpdateFramePermession();
     void OnScaleTypeChanged();
     void OnEnablePlayWindowToolBarChanged();
     void OnClockedPlayWindowToolBarClocked(bool bEnable);

@@ -55,10 +55,16 @@ void CMainViewUI::SaveFisheyeWorkState()
     m_pContainer->SaveFisheyeWorkState();
 }
 
-void CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
+void CMainViewUI::StopVoiceTalk()
+{
+    m_pContainer->StopVoiceTalk();
+}
+
+bool CMainViewUI::ShowForceDeleteCustomViewDlg(int screen)
 {
     if (CMainViewMulit* page = m_pContainer->GetScreens().page(screen))
         page->ShowForceDeleteCustomViewDlg();
+    return true;
 }
 
 } // namespace WatchDeckPlugin

@@ -26,21 +26,24 @@ public:
                 QObject* parent = nullptr);
     ~CMainViewUI() override;
 
+    // The operations that a host's frame asks of a plug-in's user interface, in the order in which it knows them.
     /// Both open the page that they give; null when there is none.
-    CMainViewMulit* GetMainViewWidget();
-    CMainViewMulit* GetAuxiliaryMainViewWidget(const std::string& screenName);
-
+    virtual CMainViewMulit* GetMainViewWidget();
+    virtual CMainViewMulit* GetAuxiliaryMainViewWidget(const std::string& screenName);
     /// The name and the picture under which a host offers an auxiliary screen.
-    QString GetAppID() const;
-    QPixmap GetAppIcon() const;
-
+    virtual QString GetAppID() const;
+    virtual QPixmap GetAppIcon() const;
     /// Restores the saved work of one screen.
-    void StartWorking(int screen);
+    virtual void StartWorking(int screen);
     /// Saves the work of all screens; it goes on playing.
-    void StopWorking();
+    virtual void StopWorking();
+    /// True also for a screen that has no page, on which nothing shows.
+    virtual bool ShowForceDeleteCustomViewDlg(int screen);
+
     /// Every open page stores the fisheye state of its windows.
     void SaveFisheyeWorkState();
-    void ShowForceDeleteCustomViewDlg(int screen);
+    /// Ends the client's talk with a camera.
+    void StopVoiceTalk();
 
 private:
     const std::unique_ptr<CMainViewContainer> m_pContainer;

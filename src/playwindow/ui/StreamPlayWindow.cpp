@@ -369,6 +369,14 @@ CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
     return &m_pCore->Menu();
 }
 
+bool CStreamPlayWindow::StopChannelVoiceTalk()
+{
+    OvixPlayWindow::CLiveViewVoiceTalk& talk = m_pCore->Controller().VoiceTalk();
+    if (talk.IsVoiceTalk())
+        talk.StopChannelVoiceTalk(this);
+    return true;
+}
+
 bool CStreamPlayWindow::event(QEvent* event)
 {
     return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);

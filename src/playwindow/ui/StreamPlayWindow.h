@@ -111,6 +111,8 @@ public:
     void StartRecord();
     void StopRecording();
     bool IsRecording() const;
+    /// Ends the client's talk when one runs, whichever window started it. False without a live-view controller.
+    bool StopChannelVoiceTalk();
 
     /// The sound of what the window shows: its instant playback, an audio input that plays, or the live view.
     bool OpenSound();

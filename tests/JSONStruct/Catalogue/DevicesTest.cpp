@@ -36,6 +36,8 @@ TEST(DeviceCatalogue, AddingADeviceFollowsTheRulesOfItsMode)
         {ddns + R"("deviceInfo":"AB1")", "valid"},
         {ddns + R"("deviceInfo":"camera-")", ""},
         {ddns + R"("deviceInfo":"1camera")", AllOf(HasSubstr("deviceInfo"), HasSubstr("97"))},
+        {R"("addMode":0,"alias":"a","addressList":"a","port":1)", "addressList can't be empty!"},
+        {R"("addMode":0,"addressList":["a","b"],"offlineCameras":33,"port":1)", "valid"},
     };
     for (const auto& [keys, expected] : cases)
         EXPECT_THAT(verdict<DeviceAddReq>("{" + keys + R"(,"username":"u","password":"p"})"), expected) << keys;
@@ -48,29 +50,49 @@ TEST(DeviceCatalogue, AddingADeviceFollowsTheRulesOfItsMode)
 
 TEST(DeviceCatalogue, RequestsNameTheFirstRuleTheyBreak)
 {
-    const auto with = [](const char* key, size_t length) {
-        return std::string("{\"") + key + "\":\"" + std::string(length, 'a') + "\"}";
+    const auto with = [](const char* key, size_t length, const std::string& character = "a") {
+        std::string value;
+        for (size_t count = 0; count < length; ++count)
+            value += character;
+        return std::string("{\"") + key + "\":\"" + value + "\"}";
     };
+    const std::string twoBytes = "\xC3\xA9"; // the limits count bytes, not characters
     const std::pair<std::string, std::string> cases[] = {
         {verdict<SmsModificationReq>("{}"), "no field exist!"},
         {verdict<SmsModificationReq>(with("alias", 33)), "alias not match format!"},
         {verdict<SmsModificationReq>(R"({"port":1})"), "valid"},
         {verdict<SmsModificationReq>(with("ip", 65)), "ip not match format!"},
+        {verdict<SmsModificationReq>(R"({"alias":"","ip":""})"), "alias can't be empty!"},
+        {verdict<SmsModificationReq>(R"({"ip":5})"), "ip can't be empty!"},
         {verdict<SmsGuidList>("{}"), "guidList can't be empty!"},
         {verdict<DoorStatusReq>("{}"), "guidList field not exist!"},
+        {verdict<DoorStatusReq>(R"({"guidList":"abc"})"), "guidList can't be empty!"},
+        {verdict<DoorStatusReq>(R"({"guidList":{"x":"1"}})"), "valid"},
         {verdict<DoorModification>("{}"), "no field exist!"},
         {verdict<DoorModification>(R"({"location":"x"})"), "valid"},
         {verdict<DoorModification>(R"({"NAME":null})"), "name can't be empty!"},
         {verdict<DoorModification>(with("name", 33)), "name not match format!"},
         {verdict<DoorModification>(with("name", 32)), "valid"},
+        {verdict<DoorModification>(with("name", 16, twoBytes)), "valid"},
+        {verdict<DoorModification>(with("name", 17, twoBytes)), "name not match format!"},
+        {verdict<DoorModification>(R"({"name":"a\nb"})"), "name not match format!"},
         {verdict<CardReaderModification>("{}"), "name field not exist!"},
+        {verdict<CardReaderModification>(R"({"name":5})"), "name can't be empty!"},
         {verdict<CardReaderModification>(with("name", 200)), "valid"},
         {verdict<ChannelExtra>("{}"), "valid"},
         {verdict<ChannelExtra>(R"({"fishEyeType":0})"), "Unknown fishEyeType value."},
         {verdict<ChannelExtra>(R"({"condoraInfo":{"type":2}})"), "Unknown type value."},
+        {verdict<ChannelExtra>(R"({"FISHEYETYPE":4,"condoraInfo":{"type":2}})"), "Unknown fishEyeType value."},
+        {verdict<ChannelExtra>(R"({"fishEyeType":2,"condoraInfo":{"type":1}})"), "valid"},
         {verdict<PartitionControl>(R"({"cmd":"Disarm","guidList":["p"]})"), "Unknown cmd value."},
+        {verdict<PartitionControl>(R"({"CMD":"disarm","guidList":["p"]})"), "valid"},
+        {verdict<PartitionControl>(R"({"cmd":5,"guidList":["p"]})"), "cmd can't be empty!"},
+        {verdict<PartitionControl>(R"({"cmd":"stay"})"), "guidList field not exist!"},
         {verdict<RelayControl>(R"({"cmd":"close","noList":[1]})"), "valid"},
+        {verdict<RelayControl>(R"({"cmd":"OPEN","noList":[1]})"), "Unknown cmd value."},
+        {verdict<RelayControl>(R"({"noList":[1]})"), "cmd field not exist!"},
         {verdict<RelayControl>(R"({"cmd":"open"})"), "noList field not exist!"},
+        {verdict<RelayControl>(R"({"cmd":"open","noList":"1"})"), "noList can't be empty!"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
@@ -89,6 +111,8 @@ TEST(DeviceCatalogue, StatusRecordsFillInTheirOwnDefaults)
     EXPECT_THAT(written(status), AllOf(HasSubstr(R"("batteryPercentage":101)"), HasSubstr(R"("zoneID":-1)"),
                                        HasSubstr(R"("flow":1.5)")));
     EXPECT_EQ(status.securityCPStatus.ZoneList.at(0).isAlarmingText, "true");
+    EXPECT_EQ(read<SecurityCPZoneStatus>(R"({"isAlarming":0})").isAlarmingText, "false");
+    EXPECT_EQ(read<SecurityCPZoneStatus>(R"({"name":"z"})").isAlarmingText, "");
     EXPECT_THAT(written(DeviceStatusData()),
                 AllOf(HasSubstr(R"("detectorStatusList":[]},"securityCPStatus":{)"), HasSubstr(R"("sirenList":[])")));
 

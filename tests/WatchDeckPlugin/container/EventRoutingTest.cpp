@@ -1,8 +1,11 @@
 #include "ContainerTest.h"
 
 #include <RelayTelemetry/RelayTelemetryInfoManager.h>
+#include <TalkbackKit/Capture.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Notices.h>
@@ -99,6 +102,44 @@ TEST_F(EventRouting, TheTreeShowsWhichAudioInputsPlayAndADoubleClickTogglesOne)
     EXPECT_TRUE(test::waitUntil([&] { return icon() == "AudioInputOnline"; }));
 }
 
+TEST_F(EventRouting, ANoticeOfTheFramesPermissionsIsAnnouncedAndStopsNothing)
+{
+    play("Gate", 0);
+    int announced = 0;
+    const QObject scope;
+    QObject::connect(CMainViewContainer::Instance(), &CMainViewContainer::signalUpdateFramePermession, &scope,
+                     [&announced] { ++announced; });
+
+    std::thread([] {
+        CMainViewContainer::Instance()->Update({CSwitchUserMgrUpdateObserver::UpdateFramePermission});
+    }).join();
+    test::settle();
+    EXPECT_EQ(announced, 1);
+    EXPECT_THAT(playing(), ElementsAre("Gate"));
+}
+
+TEST_F(EventRouting, TheHostEndsTheTalkOfWhicheverWindowStartedIt)
+{
+    struct ToneMicrophone {
+        ToneMicrophone()
+        {
+            TalkbackKit::SourceChoice tone;
+            tone.kind = TalkbackKit::SourceKind::Tone;
+            TalkbackKit::chooseSource(tone);
+        }
+        ~ToneMicrophone() { TalkbackKit::chooseSource(std::nullopt); }
+    } microphone;
+    const CStreamPlayWindow& gate = play("Gate", 1, 1);
+    const auto openTalks = [this] { return site.device("Gate").voiceTalk().state().openCount(); };
+    gate.GetLiveViewMenuMgr()->GetAction(CLiveViewMenuMgr::ActionTwoWayAudio)->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return openTalks() == 1; }));
+
+    stopVoiceTalk();
+    EXPECT_TRUE(test::waitUntil([&] { return openTalks() == 0; }));
+    EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
+    EXPECT_TRUE(gate.IsPreviewing());
+}
+
 TEST_F(EventRouting, AnAlarmReachesOnlyTheWindowsAndTheRowOfItsCamera)
 {
     const CStreamPlayWindow& gate = play("Gate", 0, 1);
@@ -173,6 +214,8 @@ TEST_F(EventRouting, AnAlarmFollowsItsCameraIntoTheWindowThatItIsExchangedInto)
     EXPECT_FALSE(showsAlarm(second));
 }
 
+// Code 707 selects the window at the place asked. Walking there by window numbers, from the selected window on,
+// would end at another window once two windows have been exchanged, as here.
 TEST_F(EventRouting, TheJoystickMovesTheSelectionByPlace)
 {
     page->SetSplitType(Split::Split4);

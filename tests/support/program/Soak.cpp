@@ -168,6 +168,7 @@ void Soak::warmUp()
 
 void Soak::rest()
 {
+    stopBroadcast();
     m_page.use(Page::Tool::StopAll);
     clearScreen();
     playGroup();
@@ -444,6 +445,23 @@ void Soak::broadcast()
     if (!waitUntil([&] { return shows(kStopBroadcast); }, kPictureWait))
         return;
     m_page.click(kStopBroadcast);
+    m_program.await("the broadcast to stop", [this] { return !broadcasting(); });
+}
+
+// A broadcast goes on until the operator stops it, and its bar or panel stays over the grid meanwhile. During one
+// the toolbar's button asks whether to stop it, and the answer closes both.
+void Soak::stopBroadcast()
+{
+    if (!broadcasting())
+        return;
+    m_page.use(Page::Tool::Broadcast);
+    const QRect box = awaitFront();
+    std::vector<QPoint> buttons;
+    m_program.await("the question whether to stop the broadcast", [&] {
+        const std::vector<QPoint> lines = m_page.lines(box);
+        return !lines.empty() && (buttons = m_page.items(lineAt(lines.back().y(), box.left(), box.right()))).size() > 1;
+    });
+    m_page.click(buttons.front()); // "Yes"
     m_program.await("the broadcast to stop", [this] { return !broadcasting(); });
 }
 

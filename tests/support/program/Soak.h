@@ -73,6 +73,7 @@ private:
     /// A menu, dialog or panel over the main window.
     QRect awaitFront();
     bool broadcasting() const;
+    void stopBroadcast();
 
     int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(m_random); }
     template <class T, size_t N> const T& anyOf(const T (&items)[N]) { return items[below(int(N))]; }

@@ -26,15 +26,14 @@ public:
     void NotifyCustomLayoutChanged(void* message);
 
 signals:
-    /// The pages forward their own signals to these, and each is sent to the host.
+    /// Those that the pages forward their own signals to are sent to the host: all but the host's notices to the
+    /// pages, which are signalPlayTreeClickMsg, signalHideShadeWindow and signalCustomLayoutChanged.
     void SignalEmail(const std::string& strSubject, const std::string& strContent,
                      const std::vector<std::string>& vecAttachments);
     void signalControlWindowIndexChanged(int ienumWndType, int iwindowIndex);
     void signalMainViewPCEvent(int iqEvent, bool bAutoRepeat, int ikeyEvent);
-    void signalPreviewTreeClickMsg(const QString& strSelectItemGuid, uint uiSelItemType, bool bExpand);
-
-    /// The host's notices to the pages.
     void signalPlayTreeClickMsg(const QString& strSelectItemGuid, uint uiSelItemType, bool bExpand);
+    void signalPreviewTreeClickMsg(const QString& strSelectItemGuid, uint uiSelItemType, bool bExpand);
     void signalHideShadeWindow();
     void signalCustomLayoutChanged(void* msg);
 

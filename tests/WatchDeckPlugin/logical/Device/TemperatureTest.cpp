@@ -40,6 +40,8 @@ TEST(Temperatures, OnlyWholeRecordsOfPlacedRulesJoinTheBatch)
     EXPECT_EQ(batcher.GetLastRecord().pointX, 0);
     EXPECT_EQ(batcher.GetBatch().size(), 2U);
 
+    // An unplaced rule that ends the batch is still dropped, but the batch ends with it: a camera whose last rule
+    // is unplaced would otherwise grow its batch for as long as the link stays open.
     add(batcher, Upload::PointRule, 0, 1000);
     EXPECT_TRUE(batcher.GetBatch().empty());
     EXPECT_EQ(batcher.GetLastBatchTime(), std::nullopt);

@@ -26,6 +26,11 @@ TEST(MainViewSettings, WhatIsWrittenShowsAtTheNextStart)
     EXPECT_TRUE(settings.SetForthViewFullScreen(true));
     EXPECT_THAT(fullScreenFlags(settings), ElementsAre(false, false, false, false));
 
+    // The stop of work loads the file again, as work may resume in the same run: a load replaces the items that it
+    // finds, for items added behind those of the first load would never be read.
+    ASSERT_TRUE(settings.Load(CMainViewConfigMgr::PrepareSettingsFile()));
+    EXPECT_THAT(fullScreenFlags(settings), ElementsAre(false, true, false, true));
+
     CMainViewConfigMgr next;
     ASSERT_TRUE(next.Load(CMainViewConfigMgr::PrepareSettingsFile()));
     EXPECT_THAT(fullScreenFlags(next), ElementsAre(false, true, false, true));

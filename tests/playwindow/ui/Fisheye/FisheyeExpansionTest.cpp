@@ -11,12 +11,16 @@
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
 #include <playwindow/ui/PTZ/PtzPresets.h>
+#include <playwindow/ui/Toolbar/StreamPlayToolBar.h>
 #include <support/ModalBoxes.h>
 #include <support/Operator.h>
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 
 #include <map>
 
@@ -101,6 +105,35 @@ TEST_F(FisheyeExpansion, EntryTwentyThreeOpensTheViewsOverThePictureAndClosesThe
     EXPECT_FALSE(fisheye->isFisheyeShow());
     EXPECT_EQ(fisheye->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_FALSE(modeFrame());
+}
+
+// The window fixes the chooser's height, which is more than its buttons need.
+TEST_F(FisheyeExpansion, TheModeChooserKeepsItsHeadingOnTopAndItsButtonsFillTheRest)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    auto* bar = fisheye->findChild<CStreamPlayToolBar*>();
+    ASSERT_TRUE(bar);
+    emit bar->signalFisheyeModeBtnClicked();
+    FishEyeModeFrame* frame = modeFrame();
+    ASSERT_TRUE(frame->isVisible());
+    frame->layout()->activate();
+
+    const QLabel* heading = frame->findChild<QLabel*>();
+    ASSERT_TRUE(heading);
+    int buttonsTop = frame->height(), buttonsBottom = 0, lowest = frame->height(), highest = 0;
+    for (const QPushButton* button : frame->findChildren<QPushButton*>()) {
+        buttonsTop = std::min(buttonsTop, button->geometry().top());
+        buttonsBottom = std::max(buttonsBottom, button->geometry().bottom());
+        lowest = std::min(lowest, button->height());
+        highest = std::max(highest, button->height());
+    }
+    EXPECT_LE(highest - lowest, 1) << "every line of buttons has the same height";
+    const QRect inside = frame->contentsRect().marginsRemoved(frame->layout()->contentsMargins());
+    EXPECT_EQ(heading->geometry().top(), inside.top());
+    EXPECT_EQ(heading->height(), heading->sizeHint().height());
+    EXPECT_LE(buttonsTop - heading->geometry().bottom() - 1, frame->layout()->spacing());
+    EXPECT_EQ(buttonsBottom, inside.bottom());
 }
 
 TEST_F(FisheyeExpansion, IsNotOfferedForADeviceThatIsRegisteredWithThePlatform)
