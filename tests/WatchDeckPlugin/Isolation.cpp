@@ -15,11 +15,13 @@ namespace {
 void resetPlugin()
 {
     WatchDeckPlugin::CWatchDeckPlugin* plugin = WatchDeckPlugin::CWatchDeckPlugin::Instance();
-    // The page went with the test's fixture, but its listener stays connected. Alarms still on their way to it reach
-    // it, and it releases them; after that none is made until a test listens again, as before the page first opened.
+    // The page went with the test's fixture, but the listener that it connected lasts for the process, and would
+    // release a second time the events that the next test takes for itself. Alarms still on their way to it reach it
+    // first, and it releases them; after that none is made until a test listens again, as before the page first
+    // opened.
     plugin->SetAlarmEventEnabled(false);
     QCoreApplication::sendPostedEvents();
-    QObject::disconnect(plugin, &WatchDeckPlugin::CWatchDeckPlugin::SignalClientAlarmEvent, nullptr, nullptr);
+    plugin->StopListeningToAlarms();
     OvixPlayWindow::CStreamPlayWindowAlarmListener::Instance()->forgetAlarms();
     // So that the next test's events start the pool from its first block again, as in a process of its own.
     WatchDeckPlugin::CClientAlarmEventPool::ReleaseUnusedBlocks();
