@@ -26,6 +26,7 @@ void resetPlugin()
     // So that the next test's events start the pool from its first block again, as in a process of its own.
     WatchDeckPlugin::CClientAlarmEventPool::ReleaseUnusedBlocks();
 
+    // Only what the next test's own saved work restores belongs in its report.
     relaytelemetry::CRelayTelemetryInfoManager::Instance()->forgetRestoredChannels();
     // The pictures went with the data folder, so the next test's cameras must be asked again, and a clock that a
     // test set must not outlive it.
