@@ -28,6 +28,8 @@ public:
     void addReprDevice(const std::string& serialNumber, int channelNo);
 
     Report report() const;
+    /// Empties the list of restored channels, as at start-up.
+    void forgetRestoredChannels() { m_restoredChannels.clear(); }
 
 private:
     CountFunction m_countWindows = nullptr;

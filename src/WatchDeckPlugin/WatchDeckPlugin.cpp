@@ -134,17 +134,28 @@ void CWatchDeckPlugin::PostAlarmMessage(const ClientAlarmEventData* record)
 void CWatchDeckPlugin::ListenToAlarms(CAlarmListener& listener)
 {
     // Each listener releases the events that it takes, so a second one would release them again.
-    if (m_pAlarmListener && m_pAlarmListener != &listener) {
-        disconnect(this, &CWatchDeckPlugin::SignalClientAlarmEvent, m_pAlarmListener,
-                   &CAlarmListener::OnClientAlarmEvent);
-        disconnect(m_pAlarmListener, &QObject::destroyed, this, &CWatchDeckPlugin::onAlarmListenerDestroyed);
-    }
+    if (m_pAlarmListener && m_pAlarmListener != &listener)
+        disconnectAlarmListener();
     m_pAlarmListener = &listener;
     // In this order, or an event could be emitted that nobody releases.
     connect(this, &CWatchDeckPlugin::SignalClientAlarmEvent, &listener, &CAlarmListener::OnClientAlarmEvent,
             Qt::UniqueConnection);
     connect(&listener, &QObject::destroyed, this, &CWatchDeckPlugin::onAlarmListenerDestroyed, Qt::UniqueConnection);
     SetAlarmEventEnabled(true);
+}
+
+void CWatchDeckPlugin::StopListeningToAlarms()
+{
+    SetAlarmEventEnabled(false);
+    if (m_pAlarmListener)
+        disconnectAlarmListener();
+    m_pAlarmListener = nullptr;
+}
+
+void CWatchDeckPlugin::disconnectAlarmListener()
+{
+    disconnect(this, &CWatchDeckPlugin::SignalClientAlarmEvent, m_pAlarmListener, &CAlarmListener::OnClientAlarmEvent);
+    disconnect(m_pAlarmListener, &QObject::destroyed, this, &CWatchDeckPlugin::onAlarmListenerDestroyed);
 }
 
 } // namespace WatchDeckPlugin

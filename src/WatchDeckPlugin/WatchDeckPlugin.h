@@ -52,6 +52,10 @@ public:
     /// Hands the host's alarm events to the listener from now on, in place of the one before, and stops taking them
     /// once the listener is gone.
     void ListenToAlarms(CAlarmListener& listener);
+    /// Undoes ListenToAlarms: no event is made and none is handed on, as before the user interface first started.
+    /// Events already on their way still reach the listener. For tests, since the listener of InitUI lasts for the
+    /// process.
+    void StopListeningToAlarms();
 
 signals:
     /// Carries a CClientAlarmEventPool, which the receiver must release.
@@ -59,6 +63,7 @@ signals:
 
 private:
     void onAlarmListenerDestroyed() { SetAlarmEventEnabled(false); }
+    void disconnectAlarmListener();
 
     std::atomic<bool> m_alarmEventsEnabled = false;
     QPointer<CAlarmListener> m_pAlarmListener;

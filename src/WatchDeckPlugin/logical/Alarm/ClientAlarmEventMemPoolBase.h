@@ -11,6 +11,14 @@ namespace WatchDeckPlugin {
 
 /// Events that were never returned are destroyed with the pool, when the library is unloaded.
 template <class Event> class CClientAlarmEventMemPoolBase {
+public:
+    /// Gives back every block in which no event lives, so that the pool starts again from its first, small block.
+    static void ReleaseUnusedBlocks()
+    {
+        const Kvx_Guard guard(s_mutex);
+        s_pool.release_memory();
+    }
+
 protected:
     /// Uninitialised; throws std::bad_alloc when the pool cannot grow.
     static Event* TakeBlock()
@@ -38,8 +46,15 @@ protected:
 private:
     static constexpr std::size_t kFirstChunkSize = 32;
 
+    // Its free list is kept in order of address, which is what lets blocks that are wholly free be found.
+    class Pool : public boost::object_pool<Event> {
+    public:
+        using boost::object_pool<Event>::object_pool;
+        using boost::object_pool<Event>::release_memory;
+    };
+
     static inline Kvx_Mutex s_mutex;
-    static inline boost::object_pool<Event> s_pool{kFirstChunkSize};
+    static inline Pool s_pool{kFirstChunkSize};
 };
 
 } // namespace WatchDeckPlugin

@@ -94,4 +94,10 @@ bool CStreamPlayWindowAlarmListener::GetCameraAlarmParams(const ovixzentor::IEle
     return true;
 }
 
+void CStreamPlayWindowAlarmListener::forgetAlarms()
+{
+    m_alarms.clear();
+    m_openStarts.clear();
+}
+
 } // namespace OvixPlayWindow

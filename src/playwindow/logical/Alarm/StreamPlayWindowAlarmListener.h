@@ -44,6 +44,8 @@ public:
     /// Each type of the camera that has a start without its end, with the name of its latest start.
     std::map<ovixzentor::Alarm::AlarmType, QString>
     GetActiveAlarmTypes(const ovixzentor::StrGUID& guidAlarmChannel) const;
+    /// Empties both records, as at start-up, without telling anyone.
+    void forgetAlarms();
 
     static bool IsShownAlarmType(ovixzentor::Alarm::AlarmType type) { return !IsAlarmTypeFiltered(type); }
     static bool IsAlarmTypeFiltered(ovixzentor::Alarm::AlarmType type) { return !alarmKindOf(type); }

@@ -30,18 +30,21 @@ TEST(AlarmEventPool, AnEventOutlivesItsRecordAndTellsStartsFromEnds)
     EXPECT_FALSE(CClientAlarmEventPool::Release(nullptr));
 }
 
+// Fills the first block of 32 and the block of 64 that the pool grows by, every place of both, so that a second round
+// must find exactly the same places whichever of the two blocks the heap put lower.
 TEST(AlarmEventPool, GrowsAndReusesItsBlocks)
 {
+    constexpr int kFirstTwoBlocks = 32 + 64;
     const auto takeAndReturn = [] {
         const ClientAlarmEventData record;
         std::set<CClientAlarmEventPool*> events;
-        for (int i = 0; i < 33; ++i)
+        for (int i = 0; i < kFirstTwoBlocks; ++i)
             events.insert(CClientAlarmEventPool::CreateAlarmEvent(&record));
         std::for_each(events.begin(), events.end(), &CClientAlarmEventPool::Release);
         return events;
     };
     const auto first = takeAndReturn();
-    EXPECT_EQ(first.size(), 33U);
+    EXPECT_EQ(first.size(), static_cast<std::size_t>(kFirstTwoBlocks));
     EXPECT_EQ(takeAndReturn(), first);
 }
 
