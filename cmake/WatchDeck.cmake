@@ -129,14 +129,13 @@ function(watchdeck_test_program name directory)
     target_precompile_headers(${name} REUSE_FROM pch_test)
 endfunction()
 
-# watchdeck_tests(<name> [TIMEOUT seconds] [OWN_PROCESSES] [EXCLUDE paths...] [LIBRARIES libraries...])
+# watchdeck_tests(<name> [TIMEOUT seconds] [EXCLUDE paths...] [LIBRARIES libraries...])
 #
 # Makes the current folder one test program. CTest runs each case in a process of its own, with fresh singletons,
 # and then all of them in one process in an order that changes with every run (<name>.InOneShuffledProcess), which
 # shows a test that leans on what another left behind. The order's seed is in the output, for --gtest_random_seed.
-# OWN_PROCESSES leaves the shared run out, for a program whose cases still need a process each.
 function(watchdeck_tests name)
-    cmake_parse_arguments(ARG "OWN_PROCESSES" "TIMEOUT" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -144,10 +143,8 @@ function(watchdeck_tests name)
     target_link_libraries(${name} PRIVATE TestMain)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-    if(NOT ARG_OWN_PROCESSES)
-        add_test(NAME ${name}.InOneShuffledProcess COMMAND ${name} --gtest_shuffle --gtest_random_seed=0)
-        set_tests_properties(${name}.InOneShuffledProcess PROPERTIES TIMEOUT 3600 LABELS OneProcess)
-    endif()
+    add_test(NAME ${name}.InOneShuffledProcess COMMAND ${name} --gtest_shuffle --gtest_random_seed=0)
+    set_tests_properties(${name}.InOneShuffledProcess PROPERTIES TIMEOUT 3600 LABELS OneProcess)
 endfunction()
 
 # watchdeck_benchmark(<name> [EXCLUDE paths...] [LIBRARIES libraries...])
