@@ -116,7 +116,9 @@ public:
         const QImage clock = picture.copy(kClock.translated(shift));
         QDateTime best;
         double least = std::numeric_limits<double>::max();
-        for (QDateTime moment = from; moment <= to; moment = moment.addSecs(1)) {
+        // Whole seconds, as the clock shows them.
+        const QDateTime first = QDateTime::fromSecsSinceEpoch(from.toSecsSinceEpoch());
+        for (QDateTime moment = first; moment <= to; moment = moment.addSecs(1)) {
             const double found = greyApart(clock, source->clockAt(moment, shown.size()));
             if (found < least)
                 std::tie(best, least) = std::tie(moment, found);
@@ -219,7 +221,8 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
     const QRect window = kFirstPicture;
     const auto showsLive = [&] {
         const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime second = filming.second(shown(window), now.addSecs(-kAskedSeconds - kSlackSeconds), now);
+        const QDateTime second =
+            filming.second(shown(window), now.addSecs(-kAskedSeconds - kSlackSeconds), now.addSecs(kSlackSeconds));
         return second.isValid() && second >= now.addSecs(-kSlackSeconds);
     };
     m_program.await("the live picture", showsLive);
@@ -230,12 +233,14 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
     chooseLine(kThreeMinutes, menu);
 
     // Until the records play, the window goes on showing the live picture. A picture caught while the window
-    // changes over may read as any time, so two readings in a row must agree.
+    // changes over may read as any time, so two readings in a row must agree. The seconds compared reach beyond
+    // the present: a live picture whose own second were left out would read as the nearest that looks alike, one
+    // digit off and minutes back.
     QDateTime recorded;
     m_program.await("the recorded picture", [&] {
         const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime previous =
-            std::exchange(recorded, filming.second(shown(window), asked.addSecs(-kAskedSeconds / 2), now));
+        const QDateTime previous = std::exchange(
+            recorded, filming.second(shown(window), asked.addSecs(-kAskedSeconds / 2), now.addSecs(kSlackSeconds)));
         const qint64 apart = previous.isValid() && recorded.isValid() ? previous.secsTo(recorded) : -1;
         return apart >= 0 && apart <= kSlackSeconds && recorded < now.addSecs(-kAskedSeconds / 2);
     });
