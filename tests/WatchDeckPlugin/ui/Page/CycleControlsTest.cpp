@@ -120,6 +120,9 @@ TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTh
     ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
     test::settle();
     EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+    // The view buttons hear of every change of the current view, and leave the division to the cycle.
+    emit page->GetCurrentController()->SignalUpdateCurrentView({}, {});
+    EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
 
     press("m_pBtnCycleStop");
     EXPECT_FALSE(page->GetCurrentController()->IsCycling());
