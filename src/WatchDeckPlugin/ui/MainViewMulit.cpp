@@ -33,6 +33,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
+#include <ovixzentor/IGroup.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/ui/StreamPlayWindow.h>
@@ -184,6 +185,11 @@ void CMainViewMulit::connectParts()
     // The part that is called is the context, as it goes before the sender.
     connect(&parts.requests, &CLiveViewRequests::viewRequested, &parts.views,
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
+    // The tree and the drops leave the toolbar as it is, unlike the page's own OpenGroup.
+    connect(&parts.requests, &CLiveViewRequests::groupRequested, this, [this](ovixzentor::IGroup* group) {
+        bool preset = true;
+        GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
+    });
     connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
             &CMainViewMulit::SignalResetViewInOtherMainViews);
     connect(&parts.views, &CViewActions::viewCyclingOfAllPagesAsked, this,
@@ -562,10 +568,19 @@ bool CMainViewMulit::OpenView(const QModelIndex& view)
     return GetCurrentController()->OpenView(view);
 }
 
-bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group)
+// A group that fits the windows leaves the view's toolbar: the cycle controls would have nothing to control, and the
+// save button would be out of reach.
+bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group, unsigned seconds)
 {
-    bool preset = true;
-    return GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
+    if (!group || group->getGUID().empty())
+        return false;
+    CMainViewController& controller = *GetCurrentController();
+    const bool opened = controller.OpenGroup(group, seconds);
+    if (opened && controller.IsGroupCycling() && !m_parts->cycles.IsCycleToolbarShown()) {
+        ui->m_pLabelName->setText(QString::fromStdString(group->getName()));
+        m_parts->cycles.ShowCycleNameLabel();
+    }
+    return opened;
 }
 
 bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover)

@@ -120,7 +120,8 @@ public:
     void StopViewCycle();
     bool Reset();
     bool OpenView(const QModelIndex& view);
-    bool OpenGroup(ovixzentor::IGroup* group);
+    /// Shows the cycle controls when the group's cameras page through the windows.
+    bool OpenGroup(ovixzentor::IGroup* group, unsigned seconds);
     bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
 
     /// The cameras on the same device as this one, by channel number.
