@@ -220,6 +220,7 @@ void CMainViewMulit::connectParts()
     connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
             &CMainViewMulit::SignalStopViewCyclesOfAllPages);
+    connect(&parts.cycleTab, &CCycleTab::cameraLeaving, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
     connect(&parts.fisheyeStates, &CPageFisheyeStates::viewCyclingOfAllPagesAsked, this,
             &CMainViewMulit::SignalIsViewCyclingInAnyPage);
     CustomCycleTimeWnd* cycleBar = parts.cycleTab.GetCycleTimeConfigWidget();
@@ -280,7 +281,8 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
     m_parts->cycleTab.InitModels();
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
-    connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
+    connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this,
+            [this, groupModel](const QModelIndex& row) { OnGroupRowsAboutToBeRemoved(*groupModel, row); });
 
     QAbstractProxyModel* filter = resources.GetGroupFilterModel();
     if (!filter)
@@ -685,15 +687,18 @@ CPTZControlWnd* CMainViewMulit::GetPTZControlWnd() const
     return m_parts->ptz.Panel();
 }
 
-void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex)
+// What the windows show of the camera, and the cycles that go through it, are the controllers' to mend.
+void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const CMainViewGroupModel& model, const QModelIndex& miGroupIndex)
 {
-    const ovixzentor::IElement* element = m_parts->context.groupModel()->FindElementByElementIndex(miGroupIndex);
-    if (const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(element)) {
-        m_parts->ptz.ForgetCamera(camera);
-        m_parts->cameraState.ForgetCamera(camera);
-        m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
-        m_parts->selection.SelectFirstRow();
-    }
+    if (ScreenModelKit::nodeTypeOf(miGroupIndex) != ScreenModelKit::NodeType::ElementNode)
+        return;
+    const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(model.FindElementByElementIndex(miGroupIndex));
+    if (!camera || camera->getGUID().empty())
+        return;
+    m_parts->cameraState.ForgetCamera(camera);
+    m_parts->ptz.ForgetCamera(camera);
+    m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
+    m_parts->selection.SelectFirstRow();
 }
 
 } // namespace WatchDeckPlugin

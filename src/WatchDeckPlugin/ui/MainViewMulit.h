@@ -162,7 +162,8 @@ private:
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType);
     void onHostLayoutChanged(void* msg);
-    void OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex);
+    /// The model is the one that reports: the page's own or one of the cycle tree's.
+    void OnGroupRowsAboutToBeRemoved(const CMainViewGroupModel& model, const QModelIndex& miGroupIndex);
 
     const int m_nMainViewIndex;
     bool m_bScreenOpened = false;
