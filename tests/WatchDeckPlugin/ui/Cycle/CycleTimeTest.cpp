@@ -308,6 +308,20 @@ TEST_F(CycleControlBar, ACustomTimeIsTheLongestAndDeletingItGoesBackToTwentySeco
     EXPECT_EQ(stored(guid).cycleTime, 20);
 }
 
+TEST_F(CycleControlBar, ItsTimeButtonOpensAndClosesThePickerAndSoDoesTheBarGoing)
+{
+    QToolButton& time = button("m_pBtnCyclePreviewCtrl");
+    time.click();
+    EXPECT_TRUE(picker().isVisible());
+    time.click();
+    EXPECT_FALSE(picker().isVisible());
+
+    time.click();
+    ASSERT_TRUE(picker().isVisible());
+    bar->hide();
+    EXPECT_FALSE(picker().isVisible());
+}
+
 TEST_F(CycleControlBar, OffersToStopOnlyWhileACycleRunsOrPauses)
 {
     for (const auto& [state, stop] : {std::pair{0, false}, {1, true}, {2, true}, {0, false}}) {
