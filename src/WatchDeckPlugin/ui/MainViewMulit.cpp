@@ -33,6 +33,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/Host/MainViewSystemConfigManager.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
+#include <ovixzentor/IGroup.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/ui/StreamPlayWindow.h>
@@ -184,6 +185,11 @@ void CMainViewMulit::connectParts()
     // The part that is called is the context, as it goes before the sender.
     connect(&parts.requests, &CLiveViewRequests::viewRequested, &parts.views,
             [&parts](const QModelIndex& view) { parts.views.OpenViewItem(view, false); });
+    // The tree and the drops leave the toolbar as it is, unlike the page's own OpenGroup.
+    connect(&parts.requests, &CLiveViewRequests::groupRequested, this, [this](ovixzentor::IGroup* group) {
+        bool preset = true;
+        GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
+    });
     connect(&parts.views, &CViewActions::SignalResetViewInOtherMainViews, this,
             &CMainViewMulit::SignalResetViewInOtherMainViews);
     connect(&parts.views, &CViewActions::viewCyclingOfAllPagesAsked, this,
@@ -214,6 +220,7 @@ void CMainViewMulit::connectParts()
     connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,
             &CMainViewMulit::SignalStopViewCyclesOfAllPages);
+    connect(&parts.cycleTab, &CCycleTab::cameraLeaving, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
     connect(&parts.fisheyeStates, &CPageFisheyeStates::viewCyclingOfAllPagesAsked, this,
             &CMainViewMulit::SignalIsViewCyclingInAnyPage);
     CustomCycleTimeWnd* cycleBar = parts.cycleTab.GetCycleTimeConfigWidget();
@@ -274,7 +281,8 @@ void CMainViewMulit::SetModel(CMainViewGroupModel* groupModel, CMainViewModel* v
     m_parts->cycleTab.InitModels();
     if (const CMainViewGroupModel* previous = resources.GetGroupModel())
         previous->disconnect(this);
-    connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
+    connect(groupModel, &CMainViewGroupModel::SignalCameraRemoved, this,
+            [this, groupModel](const QModelIndex& row) { OnGroupRowsAboutToBeRemoved(*groupModel, row); });
 
     QAbstractProxyModel* filter = resources.GetGroupFilterModel();
     if (!filter)
@@ -562,10 +570,19 @@ bool CMainViewMulit::OpenView(const QModelIndex& view)
     return GetCurrentController()->OpenView(view);
 }
 
-bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group)
+// A group that fits the windows leaves the view's toolbar: the cycle controls would have nothing to control, and the
+// save button would be out of reach.
+bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group, unsigned seconds)
 {
-    bool preset = true;
-    return GetCurrentController()->OpenGroup(group, unsigned(GetCycleTime(preset)));
+    if (!group || group->getGUID().empty())
+        return false;
+    CMainViewController& controller = *GetCurrentController();
+    const bool opened = controller.OpenGroup(group, seconds);
+    if (opened && controller.IsGroupCycling() && !m_parts->cycles.IsCycleToolbarShown()) {
+        ui->m_pLabelName->setText(QString::fromStdString(group->getName()));
+        m_parts->cycles.ShowCycleNameLabel();
+    }
+    return opened;
 }
 
 bool CMainViewMulit::StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover)
@@ -670,15 +687,18 @@ CPTZControlWnd* CMainViewMulit::GetPTZControlWnd() const
     return m_parts->ptz.Panel();
 }
 
-void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex)
+// What the windows show of the camera, and the cycles that go through it, are the controllers' to mend.
+void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const CMainViewGroupModel& model, const QModelIndex& miGroupIndex)
 {
-    const ovixzentor::IElement* element = m_parts->context.groupModel()->FindElementByElementIndex(miGroupIndex);
-    if (const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(element)) {
-        m_parts->ptz.ForgetCamera(camera);
-        m_parts->cameraState.ForgetCamera(camera);
-        m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
-        m_parts->selection.SelectFirstRow();
-    }
+    if (ScreenModelKit::nodeTypeOf(miGroupIndex) != ScreenModelKit::NodeType::ElementNode)
+        return;
+    const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(model.FindElementByElementIndex(miGroupIndex));
+    if (!camera || camera->getGUID().empty())
+        return;
+    m_parts->cameraState.ForgetCamera(camera);
+    m_parts->ptz.ForgetCamera(camera);
+    m_parts->hiddenWindows.ForgetHiddenWindowCamera(camera);
+    m_parts->selection.SelectFirstRow();
 }
 
 } // namespace WatchDeckPlugin

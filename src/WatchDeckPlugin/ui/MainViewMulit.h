@@ -120,7 +120,8 @@ public:
     void StopViewCycle();
     bool Reset();
     bool OpenView(const QModelIndex& view);
-    bool OpenGroup(ovixzentor::IGroup* group);
+    /// Shows the cycle controls when the group's cameras page through the windows.
+    bool OpenGroup(ovixzentor::IGroup* group, unsigned seconds);
     bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
 
     /// The cameras on the same device as this one, by channel number.
@@ -161,7 +162,8 @@ private:
     void OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void OnCustomLayoutConfigChanged(LayoutChange enumChangedType, SplitType enumSplitType);
     void onHostLayoutChanged(void* msg);
-    void OnGroupRowsAboutToBeRemoved(const QModelIndex& miGroupIndex);
+    /// The model is the one that reports: the page's own or one of the cycle tree's.
+    void OnGroupRowsAboutToBeRemoved(const CMainViewGroupModel& model, const QModelIndex& miGroupIndex);
 
     const int m_nMainViewIndex;
     bool m_bScreenOpened = false;

@@ -231,6 +231,14 @@ void CustomCycleTimeWnd::showEvent(QShowEvent* event)
     fitToParent();
 }
 
+// A window of its own, the picker would stay open over whatever takes the bar's place.
+void CustomCycleTimeWnd::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    if (m_pCycleConfigWidget && m_pCycleConfigWidget->isVisible())
+        m_pCycleConfigWidget->SaveCurrentCycleTime();
+}
+
 void CustomCycleTimeWnd::fitToParent()
 {
     if (const QWidget* parent = parentWidget(); parent && geometry() != parent->rect())
@@ -241,6 +249,11 @@ void CustomCycleTimeWnd::OnCyclePreviewCtrlBtnClicked()
 {
     if (!m_pCycleConfigWidget)
         return;
+    // The picker goes by itself only when it loses the focus away from this button, so the button closes it too.
+    if (m_pPopupAnchor == m_pBtnCyclePreviewCtrl && m_pCycleConfigWidget->isVisible()) {
+        m_pCycleConfigWidget->SaveCurrentCycleTime();
+        return;
+    }
     const QPoint corner = m_pBtnCyclePreviewCtrl->mapToGlobal(QPoint(0, 0));
     m_pCycleConfigWidget->move(corner.x() - m_pCycleConfigWidget->width() / 2,
                                corner.y() - m_pCycleConfigWidget->height());

@@ -55,12 +55,14 @@ QString customTimeText(int seconds)
 CCycleConfigWidget::CCycleConfigWidget(QWidget* parent) : QFrame(parent)
 {
     buildForm();
-    setFixedSize(kPickerSize);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     SetCycleTime(kDefaultTime, Preset, kGeneralKey);
     m_pBtnCustomTime->hide();
     m_pBtnEdit->hide();
     m_pBtnDelete->hide();
+    // The buttons and the margins around them take a little more than the picker's usual size, and they are not to be
+    // cut. A custom time takes the place of its button, so that the size holds in both states.
+    setFixedSize(kPickerSize.expandedTo(layout()->totalMinimumSize()));
     for (const PresetButton& preset : kPresets)
         m_timeList.push_back(preset.seconds);
 }

@@ -126,6 +126,10 @@ void CCycleTab::InitModels()
     if (!cycles)
         return;
     m_context.cycleController.SetModels(cycles->GetSingleWndModel()->GetGroupModel(), GetViewsModel());
+    for (const CMainViewGroupModel* groups : {cycles->GetSingleWndModel()->GetGroupModel(),
+                                              cycles->GetMultiWndCycleModel()->GetAllAreasModel()->GetGroupModel()})
+        connect(groups, &CMainViewGroupModel::SignalCameraRemoved, this,
+                [this, groups](const QModelIndex& row) { emit cameraLeaving(*groups, row); });
 }
 
 CMainViewModel* CCycleTab::GetViewsModel() const

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class CMainViewGroupModel;
 class CMainViewModel;
 class QFrame;
 class QLabel;
@@ -109,6 +110,8 @@ signals:
     void editedCycleRenamed(const std::string& cycleGuid, const QString& name);
     /// A view-group cycle starts: every page stops the view cycles that it runs.
     void viewCyclesOfAllPagesToStop();
+    /// One of the cycle tree's camera groups is about to lose the camera of that row.
+    void cameraLeaving(const CMainViewGroupModel& model, const QModelIndex& row);
 
 private:
     void leaveCustomCycle();

@@ -1,7 +1,5 @@
 #include "LiveViewRequests.h"
 
-#include <WatchDeckPlugin/ui/MainViewMulit.h>
-
 #include <Bedrock/Error.h>
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
@@ -120,9 +118,8 @@ void CLiveViewRequests::SelectNextIdleWindow()
 
 void CLiveViewRequests::OnStartGroupLiveView(const std::string& idGroup)
 {
-    if (const CMainViewGroupModel* groups = m_context.groupModel())
-        if (auto* page = qobject_cast<CMainViewMulit*>(&m_context.page))
-            page->OpenGroup(groups->FindAreaByAreaID(idGroup));
+    if (const CMainViewGroupModel* groups = m_context.groupModel(); groups && !idGroup.empty())
+        emit groupRequested(groups->FindAreaByAreaID(idGroup));
 }
 
 void CLiveViewRequests::OnStartCameraLiveView(const std::string& idCamera, int iPlayWindowIndex)

@@ -9,6 +9,10 @@
 
 class CMVResourceView;
 
+namespace ovixzentor {
+class IGroup;
+}
+
 namespace WatchDeckPlugin {
 
 class CLiveViewRequests : public QObject {
@@ -28,6 +32,8 @@ public:
 signals:
     /// An index of the resource tree.
     void viewRequested(const QModelIndex& view);
+    /// A group of the tree, double-clicked or dropped on a window; null when it is gone.
+    void groupRequested(ovixzentor::IGroup* group);
 
 private:
     void onDoubleClicked(const QModelIndex& miResIndex);

@@ -64,7 +64,7 @@ CViewActions::CViewActions(const PageContext& context, const Widgets& widgets, C
     for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
         connect(controller, &CMainViewController::signalViewNumReachMax, this, &CViewActions::onSignalViewNumReachMax);
 
-    ui.m_pViewEditFullLabel->SetEditButtons(ui.m_pBtnCutMore, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs);
+    ui.m_pViewEditFullLabel->SetButtons(ui.m_pBtnCutMore, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs);
     UpdateViewEditState({});
 }
 
@@ -215,8 +215,31 @@ void CViewActions::onSignalViewNumReachMax()
 
 void CViewActions::UpdateViewEditState(const QModelIndex& current)
 {
-    m_ui.m_pViewEditFullLabel->UpdateButtonState(selectionOf(current));
+    const CViewEditBaseFrame::Selection selection = selectionOf(current);
+    m_ui.m_pViewEditFullLabel->SetState(selection, cyclingFor(selection));
+    // Also when no view is current any more: changes that the windows no longer show are nothing to save.
     m_modifiedMark.Clear();
+}
+
+// The cycle of the current controller that goes with what is current.
+CViewEditBaseFrame::Cycling CViewActions::cyclingFor(CViewEditBaseFrame::Selection selection) const
+{
+    using Selection = CViewEditBaseFrame::Selection;
+    using Cycling = CViewEditBaseFrame::Cycling;
+    const CMainViewController& controller = m_context.currentController();
+    switch (selection) {
+    case Selection::CustomView:
+        return controller.IsViewCycling() ? Cycling::Views : Cycling::None;
+    case Selection::DefaultView:
+        return controller.IsDefaultViewCycling() ? Cycling::DefaultView : Cycling::None;
+    case Selection::None:
+        if (controller.IsGroupCycling())
+            return Cycling::Group;
+        return controller.IsWindowOwnCycling(m_context.area.GetSelectedPlayWindow()) ? Cycling::Window : Cycling::None;
+    case Selection::ViewGroup:
+        break;
+    }
+    return Cycling::None;
 }
 
 // False when the operator wants the changes saved and they could not be.

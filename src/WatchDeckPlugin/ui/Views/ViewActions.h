@@ -2,13 +2,13 @@
 #pragma once
 
 #include "TreeRenamer.h"
+#include "ViewEditBaseFrame.h"
 #include "ViewSaveDlg.h"
 #include "ViewSaver.h"
 
 #include <QObject>
 
 class CMVResourceView;
-class CViewEditBaseFrame;
 class QToolButton;
 
 namespace WatchDeckPlugin {
@@ -54,6 +54,7 @@ private:
     void onSignalViewNumReachMax();
 
     void UpdateViewEditState(const QModelIndex& current);
+    CViewEditBaseFrame::Cycling cyclingFor(CViewEditBaseFrame::Selection selection) const;
     bool settleChanges(bool drop);
     bool confirm(const QString& question) const;
     /// Tells the operator when there is none.

@@ -315,7 +315,7 @@ void CFisheyeExpansion::onFisheyeModeBtnClicked()
     // The bottom left corner goes to the bar's, kept inside the top-level window.
     const QRect top = m_window.window()->geometry();
     QPoint corner(anchor.x(), anchor.y() - frame.height());
-    corner.setX(std::min(corner.x(), top.right() - frame.width()));
+    corner.setX(std::min(corner.x(), top.left() + top.width() - frame.width()));
     corner.setY(std::max(corner.y(), top.top()));
     frame.move(corner);
     frame.raise();

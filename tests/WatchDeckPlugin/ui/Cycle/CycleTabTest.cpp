@@ -328,6 +328,31 @@ TEST_F(CycleTab, CyclesACameraGroupInTheSelectedWindowAndMarksItsCamerasInTheTre
     EXPECT_TRUE(test::waitUntil([&] { return test::pictureOf(gate) == "Camera"; }));
 }
 
+// The cycle goes on without the camera; the page itself only lets go of it and goes back to the tree's first row,
+// whichever of its camera groups tells of it first.
+TEST_F(CycleTab, ACameraThatLeavesItsGroupLeavesTheRunningCycleAndTheTreesReportIt)
+{
+    site.addCamera("Yard", "Shed");
+    test::settle();
+    const QAbstractItemModel& cycleRows = *cycleTree().model();
+    page->SetSelectedPlayWindow(window(0));
+    cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(2, 0)), kPlay);
+    ASSERT_TRUE(cycles().IsSingleWndCycling());
+
+    site.removeCamera("Dock");
+    test::settle();
+    std::vector<std::string> queued;
+    for (const ovixzentor::ICamera* camera : window(0)->GetCycleCameraQueue())
+        queued.push_back(camera->getName());
+    EXPECT_EQ(queued, std::vector<std::string>({"Gate", "Shed"}));
+    EXPECT_TRUE(cycles().IsSingleWndCycling());
+
+    CMainViewGroupModel& cycled = *panel().GetCycleModel()->GetSingleWndModel()->GetGroupModel();
+    tree().setCurrentIndex(row("Gate"));
+    emit cycled.SignalCameraRemoved(cycled.GetElementIndexByElementID(guid("Gate")));
+    EXPECT_EQ(tree().currentIndex().data().toString(), tree().model()->index(0, 0).data().toString());
+}
+
 // The toolbar names the cycled group at the start; once it names the window's camera, it follows each step.
 TEST_F(CycleTab, TheToolbarNamesEachCameraOfTheSelectedWindowsCycle)
 {

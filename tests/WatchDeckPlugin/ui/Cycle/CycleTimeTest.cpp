@@ -147,6 +147,27 @@ TEST_F(DwellTimePicker, AWindowsOwnTimeGivesWayToTheGeneralOne)
     EXPECT_EQ(changes.at(0).at(0).toInt(), 60);
 }
 
+// The buttons and the margins around them need a few pixels more than the picker's usual size.
+TEST_F(DwellTimePicker, CutsNoneOfItsButtonsWithOrWithoutACustomTime)
+{
+    const auto cut = [this] {
+        picker.show();
+        picker.layout()->activate();
+        const QRect inside = picker.contentsRect().marginsRemoved(picker.layout()->contentsMargins());
+        QStringList names;
+        for (const QAbstractButton* shown : picker.findChildren<QAbstractButton*>())
+            if (shown->isVisible() && !inside.contains(shown->geometry()))
+                names << shown->objectName();
+        return names.join(' ').toStdString();
+    };
+    EXPECT_EQ(cut(), "");
+    enterCustomTime(button("m_pBtnCustom"), "45");
+    ASSERT_TRUE(button("m_pBtnCustomTime").isVisibleTo(&picker));
+    EXPECT_EQ(cut(), "");
+    EXPECT_GE(picker.width(), 180);
+    EXPECT_GE(picker.height(), 233);
+}
+
 TEST(CustomTimeDialog, SavesOnlyATimeWithinTheRange)
 {
     struct Case {
@@ -285,6 +306,20 @@ TEST_F(CycleControlBar, ACustomTimeIsTheLongestAndDeletingItGoesBackToTwentySeco
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.at(0).at(0).toInt(), 20);
     EXPECT_EQ(stored(guid).cycleTime, 20);
+}
+
+TEST_F(CycleControlBar, ItsTimeButtonOpensAndClosesThePickerAndSoDoesTheBarGoing)
+{
+    QToolButton& time = button("m_pBtnCyclePreviewCtrl");
+    time.click();
+    EXPECT_TRUE(picker().isVisible());
+    time.click();
+    EXPECT_FALSE(picker().isVisible());
+
+    time.click();
+    ASSERT_TRUE(picker().isVisible());
+    bar->hide();
+    EXPECT_FALSE(picker().isVisible());
 }
 
 TEST_F(CycleControlBar, OffersToStopOnlyWhileACycleRunsOrPauses)

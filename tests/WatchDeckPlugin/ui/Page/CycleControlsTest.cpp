@@ -7,6 +7,7 @@
 #include <support/Operator.h>
 
 #include <QFrame>
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -120,12 +121,40 @@ TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTh
     ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
     test::settle();
     EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
+    // The view buttons hear of every change of the current view, and leave the division to the cycle.
+    emit page->GetCurrentController()->SignalUpdateCurrentView({}, {});
+    EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
 
     press("m_pBtnCycleStop");
     EXPECT_FALSE(page->GetCurrentController()->IsCycling());
     EXPECT_TRUE(child<QToolButton>("m_pBtnCutMore").isEnabled());
     const auto codes = test::operationCodes();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
+}
+
+// The tree and a drop leave the toolbar as it is; the page's own opening brings the controls for a group that pages
+// through the windows, and only then: for one that fits, they would have nothing to control.
+TEST_F(CycleControls, OnlyThePagesOwnOpeningOfAGroupThatPagesThroughTheWindowsBringsTheControls)
+{
+    const QList<CStreamPlayWindow*> all = page->GetPlayWindowRange(0, 64);
+    page->SetPlayWindows(all.mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        site.addCamera("Hall", "Extra " + std::to_string(i));
+    test::settle();
+    const auto controlsShown = [this] { return button("m_pBtnTimeNext").isVisible(); };
+
+    doubleClick("Hall");
+    ASSERT_TRUE(page->GetCurrentController()->IsGroupCycling());
+    EXPECT_FALSE(controlsShown());
+    EXPECT_FALSE(page->OpenGroup(nullptr, 20));
+
+    ASSERT_TRUE(page->OpenGroup(&site.group("Yard"), 20));
+    EXPECT_FALSE(controlsShown());
+    ASSERT_TRUE(page->OpenGroup(&site.group("Hall"), 20));
+    EXPECT_TRUE(page->GetCurrentController()->IsGroupCycling());
+    EXPECT_TRUE(controlsShown());
+    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "Hall");
+    page->SetPlayWindows(all);
 }
 
 TEST_F(CycleControls, HidingThePlayAreaClosesTheDivisionAndDwellTimePickers)

@@ -11,6 +11,7 @@
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
 #include <playwindow/ui/PTZ/PtzPresets.h>
+#include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/StreamPlayToolBar.h>
 #include <support/ModalBoxes.h>
 #include <support/Operator.h>
@@ -134,6 +135,42 @@ TEST_F(FisheyeExpansion, TheModeChooserKeepsItsHeadingOnTopAndItsButtonsFillTheR
     EXPECT_EQ(heading->height(), heading->sizeHint().height());
     EXPECT_LE(buttonsTop - heading->geometry().bottom() - 1, frame->layout()->spacing());
     EXPECT_EQ(buttonsBottom, inside.bottom());
+}
+
+// The chooser is taller than a window of a divided page; it stays whole inside the top-level window, over the bar if
+// it has to.
+TEST_F(FisheyeExpansion, TheModeChooserRisesFromTheBarAndStaysInsideTheTopLevelWindow)
+{
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    ASSERT_TRUE(fisheye->isFisheyeShow());
+    auto* toolbar = fisheye->findChild<CStreamPlayToolBar*>();
+    auto* bar = fisheye->findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    ASSERT_TRUE(toolbar && bar);
+    enum Placement { OnTheBar, AtTheTop, AtTheRight };
+    const struct {
+        QRect window;
+        Placement placement;
+    } cases[] = {{{100, 100, 640, 360}, OnTheBar}, {{100, 0, 640, 300}, AtTheTop}, {{500, 100, 300, 460}, AtTheRight}};
+    const QRect top = page.geometry();
+    for (const auto& c : cases) {
+        fisheye->setGeometry(c.window);
+        test::settle();
+        emit toolbar->signalFisheyeModeBtnClicked();
+        const QRect frame = modeFrame()->geometry();
+        const QPoint corner = bar->mapToGlobal(QPoint(0, bar->height()));
+        EXPECT_EQ(frame.height(), 404);
+        EXPECT_TRUE(top.contains(frame)) << c.window.y();
+        if (c.placement == AtTheTop)
+            EXPECT_EQ(frame.top(), top.top());
+        else
+            EXPECT_EQ(frame.bottom() + 1, corner.y()) << c.window.y();
+        if (c.placement == AtTheRight)
+            EXPECT_EQ(frame.right(), top.right());
+        else
+            EXPECT_EQ(frame.left(), corner.x());
+        modeFrame()->hide();
+    }
 }
 
 TEST_F(FisheyeExpansion, IsNotOfferedForADeviceThatIsRegisteredWithThePlatform)
