@@ -570,15 +570,12 @@ bool CMainViewMulit::OpenView(const QModelIndex& view)
     return GetCurrentController()->OpenView(view);
 }
 
-// A group that fits the windows leaves the view's toolbar: the cycle controls would have nothing to control, and the
-// save button would be out of reach.
 bool CMainViewMulit::OpenGroup(ovixzentor::IGroup* group, unsigned seconds)
 {
     if (!group || group->getGUID().empty())
         return false;
-    CMainViewController& controller = *GetCurrentController();
-    const bool opened = controller.OpenGroup(group, seconds);
-    if (opened && controller.IsGroupCycling() && !m_parts->cycles.IsCycleToolbarShown()) {
+    const bool opened = GetCurrentController()->OpenGroup(group, seconds);
+    if (opened && !m_parts->cycles.IsCycleToolbarShown()) {
         ui->m_pLabelName->setText(QString::fromStdString(group->getName()));
         m_parts->cycles.ShowCycleNameLabel();
     }

@@ -132,9 +132,9 @@ TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTh
     EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
 }
 
-// The tree and a drop leave the toolbar as it is; the page's own opening brings the controls for a group that pages
-// through the windows, and only then: for one that fits, they would have nothing to control.
-TEST_F(CycleControls, OnlyThePagesOwnOpeningOfAGroupThatPagesThroughTheWindowsBringsTheControls)
+// The tree and a drop leave the toolbar as it is; the page's own opening of a group brings the cycle controls,
+// whether or not the group pages through the windows.
+TEST_F(CycleControls, OnlyThePagesOwnOpeningOfAGroupBringsTheControls)
 {
     const QList<CStreamPlayWindow*> all = page->GetPlayWindowRange(0, 64);
     page->SetPlayWindows(all.mid(0, 4));
@@ -147,13 +147,12 @@ TEST_F(CycleControls, OnlyThePagesOwnOpeningOfAGroupThatPagesThroughTheWindowsBr
     ASSERT_TRUE(page->GetCurrentController()->IsGroupCycling());
     EXPECT_FALSE(controlsShown());
     EXPECT_FALSE(page->OpenGroup(nullptr, 20));
+    EXPECT_FALSE(controlsShown());
 
     ASSERT_TRUE(page->OpenGroup(&site.group("Yard"), 20));
-    EXPECT_FALSE(controlsShown());
-    ASSERT_TRUE(page->OpenGroup(&site.group("Hall"), 20));
-    EXPECT_TRUE(page->GetCurrentController()->IsGroupCycling());
+    EXPECT_FALSE(page->GetCurrentController()->IsGroupCycling());
     EXPECT_TRUE(controlsShown());
-    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "Hall");
+    EXPECT_EQ(child<QLabel>("m_pLabelName").text(), "Yard");
     page->SetPlayWindows(all);
 }
 
