@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 namespace test {
 namespace {
@@ -18,7 +19,21 @@ TEST(Soak, AShortOneLeavesNothingBehind)
 
     soak.doEverything();
     soak.rest();
-    program.await("threads and descriptors to level", [&] { return Soak::isLevel(program.usage(), before); });
+    Program::Usage now;
+    const auto counts = [&] {
+        return "threads and descriptors to level (at the start " + std::to_string(before.threads) + " and "
+               + std::to_string(before.descriptors) + ", lately " + std::to_string(now.threads) + " and "
+               + std::to_string(now.descriptors) + ")";
+    };
+    try {
+        program.await("threads and descriptors to level", [&] {
+            now = program.usage();
+            return Soak::isLevel(now, before);
+        });
+    } catch (const std::exception&) {
+        ADD_FAILURE() << "waited in vain for " << counts();
+        throw;
+    }
     EXPECT_EQ(program.stop(SIGTERM), 0);
     EXPECT_EQ(program.complaints(), "");
 }
