@@ -36,6 +36,27 @@ int VoiceTalk::openCount() const
         std::count_if(sessions.begin(), sessions.end(), [](const VoiceSession& session) { return session.open; }));
 }
 
+void VoiceTalk::forgetEarlierTalks(int latest)
+{
+    const auto earlier = [latest](const VoiceSession& session) { return !session.open && session.id != latest; };
+    size_t count = 0;
+    for (VoiceSession& session : sessions) {
+        if (earlier(session)) {
+            std::vector<uint8_t>().swap(session.received);
+            ++count;
+        }
+    }
+    // The latest ended talk counts among those kept.
+    size_t forgotten = count + 1 > kKeptEndedTalks ? count + 1 - kKeptEndedTalks : 0;
+    const auto oldest = [&](const VoiceSession& session) {
+        if (forgotten == 0 || !earlier(session))
+            return false;
+        --forgotten;
+        return true;
+    };
+    sessions.erase(std::remove_if(sessions.begin(), sessions.end(), oldest), sessions.end());
+}
+
 Refusal openVoiceSession(CDevice& device, VoiceSession& session)
 {
     return device.voiceTalk().change([&](VoiceTalk& talk) {
@@ -78,6 +99,7 @@ void closeVoiceSession(CDevice& device, int id)
         if (session && session->open) {
             session->open = false;
             heard.emplace(session->receivedBytes, session->receivedFrames);
+            talk.forgetEarlierTalks(id);
         }
     });
     if (heard) {

@@ -42,10 +42,14 @@ struct VoiceSession {
 
 struct VoiceTalk {
     static constexpr size_t kKeptBytes = size_t(1) << 21;
+    /// How many ended talks a device remembers beside its open ones. A device of the demonstration site talks for as
+    /// long as the program runs, which may be weeks.
+    static constexpr size_t kKeptEndedTalks = 32;
     /// The pitch of what the device sends back.
     static constexpr int kReplyHertz = 1000;
 
-    /// Every talk in the order it was opened.
+    /// The open talks and the latest `kKeptEndedTalks` ended ones, in the order they were opened. Of the ended ones
+    /// only the latest keeps what it received; the others keep their counts.
     std::vector<VoiceSession> sessions;
     /// A silent device keeps its talks open but takes no sound and sends none back.
     bool silent = false;
@@ -59,6 +63,9 @@ struct VoiceTalk {
     const VoiceSession* find(int id) const;
     VoiceSession* find(int id);
     int openCount() const;
+    /// As the talk `latest` ends: lets go of what the talks that ended earlier received, and of the oldest of them
+    /// beyond `kKeptEndedTalks`.
+    void forgetEarlierTalks(int latest);
 };
 
 /// A talk opens; its id goes to `session.id`.

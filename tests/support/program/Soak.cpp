@@ -171,6 +171,8 @@ void Soak::rest()
     stopBroadcast();
     m_page.use(Page::Tool::StopAll);
     clearScreen();
+    // The group's row of the cycle tab would start a cycle of it instead.
+    m_page.click(kResourceTab);
     playGroup();
     clearScreen();
     m_page.awaitFullWall(kColumns);
@@ -353,6 +355,8 @@ void Soak::runCycle()
             std::this_thread::sleep_for(kTalking);
         }
         m_page.click(kStopCycle);
+        // A question or notice of the cycle would take the click meant for the tab.
+        clearScreen();
     }
     m_page.click(kResourceTab);
 }
