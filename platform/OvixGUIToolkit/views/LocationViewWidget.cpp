@@ -1,5 +1,7 @@
 #include "LocationViewWidget.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
+
 #include <QAction>
 #include <QStyle>
 
@@ -8,9 +10,9 @@ namespace OvixGUIToolkit {
 CLocationViewWidget::CLocationViewWidget(QWidget* parent) : QLineEdit(parent)
 {
     setPlaceholderText(tr("Search"));
-    addAction(QIcon(":/OvixGUIToolkit/Edit/Images/Edit/Search.svg"), LeadingPosition);
+    addAction(SharedIcon(":/OvixGUIToolkit/Edit/Images/Edit/Search.svg"), LeadingPosition);
     // Qt's own clear button leaks its fade animation when the box is deleted during the fade.
-    QAction* clearAction = addAction(QIcon(":/OvixGUIToolkit/Skin/Close.svg"), TrailingPosition);
+    QAction* clearAction = addAction(SharedIcon(":/OvixGUIToolkit/Skin/Close.svg"), TrailingPosition);
     clearAction->setVisible(false);
     connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
     connect(this, &QLineEdit::textChanged, this, [this, clearAction](const QString& text) {

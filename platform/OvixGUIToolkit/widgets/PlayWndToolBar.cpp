@@ -1,5 +1,6 @@
 #include "PlayWndToolBar.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/menus/Action.h>
 #include <OvixGUIToolkit/menus/Menu.h>
 
@@ -27,7 +28,7 @@ CPlayWndToolBar::CPlayWndToolBar(QWidget* parent)
     m_pLayout->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
     m_pLayout->setSpacing(kSpacing);
     m_pExtensionButton->setObjectName("m_pExtensionButton");
-    m_pExtensionButton->setIcon(QIcon(kExtensionIcon));
+    m_pExtensionButton->setIcon(SharedIcon(kExtensionIcon));
     m_pExtensionButton->setFixedWidth(kExtensionWidth);
     m_pExtensionButton->setAutoRaise(true);
     m_pExtensionButton->hide();

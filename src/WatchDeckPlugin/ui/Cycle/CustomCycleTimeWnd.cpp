@@ -4,6 +4,7 @@
 #include "CycleConfigWidget.h"
 
 #include <JSONStruct/Views/ViewGroupMessages.h>
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
 
 #include <QGridLayout>
@@ -148,7 +149,7 @@ void CustomCycleTimeWnd::buildForm()
     m_pFrame2->setMinimumWidth(kNameMinimumWidth);
     m_pLayout->addWidget(m_pFrame2);
     m_pBtnFullScreen = makeButton("m_pBtnFullScreen", kSmallButton, QT_TR_NOOP("FullScreen"));
-    m_pBtnFullScreen->setIcon(QIcon(kFullScreenIcon));
+    m_pBtnFullScreen->setIcon(OvixGUIToolkit::SharedIcon(kFullScreenIcon));
     m_pBtnFullScreen->setIconSize(kStepIcon);
     m_pLayout->addWidget(m_pBtnFullScreen);
 }

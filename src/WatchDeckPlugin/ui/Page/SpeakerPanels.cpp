@@ -1,5 +1,6 @@
 #include "SpeakerPanels.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <WatchDeckPlugin/logical/Voice/IPSpeakerManager.h>
 #include <WatchDeckPlugin/ui/Voice/IPSpeakerBroadcastTreeWidget.h>
@@ -195,7 +196,7 @@ void CSpeakerPanels::onStopVoiceTalkSuccess()
 
 void CSpeakerPanels::onChangedVoiceTalkStatus(bool talking)
 {
-    m_ui.m_pBtnIPSpeaker->setIcon(QIcon(talking ? kTalkingIcon : kIdleIcon));
+    m_ui.m_pBtnIPSpeaker->setIcon(OvixGUIToolkit::SharedIcon(talking ? kTalkingIcon : kIdleIcon));
 }
 
 void CSpeakerPanels::onVoiceTalkAllFailed()

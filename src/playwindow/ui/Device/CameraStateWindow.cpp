@@ -2,6 +2,7 @@
 
 #include "ui_CameraStateWindow.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/views/TableWidget.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
@@ -225,7 +226,7 @@ void CCameraStateWindow::onShowIPBtnClicked()
         return;
     }
     QToolButton& button = *m_ui->m_pBtnShowIP;
-    button.setIcon(QIcon(kUpIcon));
+    button.setIcon(OvixGUIToolkit::SharedIcon(kUpIcon));
     const QPoint corner = button.mapToGlobal(QPoint());
     m_pIPTipWindow->move(corner.x() + button.width() / 2 - m_pIPTipWindow->width() / 2,
                          corner.y() + button.height() / 2 + kTipGap);
@@ -237,7 +238,7 @@ void CCameraStateWindow::onShowIPBtnClicked()
 bool CCameraStateWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pIPTipWindow && event->type() == QEvent::Hide) {
-        m_ui->m_pBtnShowIP->setIcon(QIcon(kDownIcon));
+        m_ui->m_pBtnShowIP->setIcon(OvixGUIToolkit::SharedIcon(kDownIcon));
         m_bIPTipOpen = false;
     }
     return CBaseDialog::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include <MessageBus/DoorControlComm.h>
 #include <MessageBus/GetAllDeviceInfo.h>
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/widgets/CommandButton.h>
 #include <OvixGUIToolkit/widgets/ToolPushButton.h>
 #include <OvixGUIToolkit/widgets/ToolTip.h>
@@ -50,8 +51,8 @@ constexpr DoorButtonRow kDoorButtons[] = {
 
 QIcon doorIcon(const DoorButtonRow& row, bool enabled)
 {
-    return QIcon(QLatin1String(kIconFolder) + QLatin1String(row.icon)
-                 + QLatin1String(enabled ? "_nor.png" : "_norDisable.png"));
+    return OvixGUIToolkit::SharedIcon(QLatin1String(kIconFolder) + QLatin1String(row.icon)
+                                      + QLatin1String(enabled ? "_nor.png" : "_norDisable.png"));
 }
 
 QLabel* makeLabel(const QString& text, QWidget* parent, const char* name)

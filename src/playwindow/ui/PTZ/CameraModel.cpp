@@ -1,6 +1,6 @@
 #include "CameraModel.h"
 
-#include <QIcon>
+#include <OvixGUIToolkit/core/SharedIcon.h>
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr char kDisabledIcon[] = ":/OvixZentor/PTZ/Images/Public/Component/PTZ/P
 
 QPixmap icon(const char* path)
 {
-    return QIcon(QString::fromLatin1(path)).pixmap(kIconSize, kIconSize);
+    return OvixGUIToolkit::SharedIcon(QString::fromLatin1(path)).pixmap(kIconSize, kIconSize);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "PTZCloud.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
+
 #include <QEvent>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -421,7 +422,7 @@ void CPTZCloud::paintEvent(QPaintEvent* /*event*/)
         painter.drawPath(line);
 
     const auto image = [&](const char* name, const QRect& where) {
-        QIcon(QString(kImages) + name).paint(&painter, where);
+        OvixGUIToolkit::SharedIcon(QString(kImages) + name).paint(&painter, where);
     };
     image("Middle.svg", {-12, -12, 24, 24});
     for (const QPoint corner : {QPoint(-35, -35), QPoint(31, -35), QPoint(31, 31), QPoint(-35, 31)})

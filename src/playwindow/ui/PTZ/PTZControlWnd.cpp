@@ -6,6 +6,7 @@
 #include "ui_PTZControlWnd.h"
 
 #include <Bedrock/Logger.h>
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/ICamera.h>
@@ -263,7 +264,7 @@ void CPTZControlWnd::applyFunctionTips()
     for (const FunctionRow& row : kFunctions)
         (m_ui.get()->*row.button)->setToolTip(tr(row.toolTip));
     m_ui->m_pBtnManualRanging->setStyleSheet(kUnselectedStyle);
-    m_ui->m_pBtnManualRanging->setIcon(QIcon(QString(kImages) + "manualRanging.svg"));
+    m_ui->m_pBtnManualRanging->setIcon(OvixGUIToolkit::SharedIcon(QString(kImages) + "manualRanging.svg"));
 }
 
 void CPTZControlWnd::selectStyle(QWidget* button, bool selected) const
@@ -289,7 +290,7 @@ void CPTZControlWnd::blink(QPushButton* button, const char* first, const char* s
 {
     const bool showsFirst = button->property("blinkFirst").toBool();
     button->setProperty("blinkFirst", !showsFirst);
-    button->setIcon(QIcon(QString(kImages) + (showsFirst ? second : first)));
+    button->setIcon(OvixGUIToolkit::SharedIcon(QString(kImages) + (showsFirst ? second : first)));
 }
 
 // Display modes -----------------------------------------------------------------------------------------------------
@@ -479,13 +480,13 @@ void showRunning(QPushButton& button, QTimer& timer, bool on, const char* onIcon
     if (on) {
         button.setCheckable(false);
         button.setStyleSheet(kSelectedStyle);
-        button.setIcon(QIcon(QString(kImages) + onIcon));
+        button.setIcon(OvixGUIToolkit::SharedIcon(QString(kImages) + onIcon));
         button.setProperty("blinkFirst", true);
         timer.start(kBlinkInterval);
     } else {
         timer.stop();
         button.setStyleSheet(kUnselectedStyle);
-        button.setIcon(QIcon(QString(kImages) + offIcon));
+        button.setIcon(OvixGUIToolkit::SharedIcon(QString(kImages) + offIcon));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "PTZControlWnd.h"
 #include "ParkConfigDialog.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
@@ -213,7 +214,8 @@ void CPtzFunctions::onGetAutomiticCruiseStateFinished(int iState, PTZTaskOrigin 
     m_automaticCruise.setToolTip(tr("Ovix-Zentor_Client.ajvndl0494.button"));
     if (iState == -1) {
         m_automaticCruise.setCheckable(false);
-        m_automaticCruise.setIcon(QIcon(":/OvixZentor/PTZ/Images/Public/Component/PTZ/DangerousGasDetect.svg"));
+        m_automaticCruise.setIcon(
+            OvixGUIToolkit::SharedIcon(":/OvixZentor/PTZ/Images/Public/Component/PTZ/DangerousGasDetect.svg"));
         m_automaticCruise.setStyleSheet("QPushButton{border: none;}");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "PTZControlWnd.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
@@ -30,7 +31,7 @@ const char kUnselectedStyle[] = "QPushButton{border: none;}";
 
 QIcon icon(const char* file)
 {
-    return QIcon(QString(kImages) + file);
+    return OvixGUIToolkit::SharedIcon(QString(kImages) + file);
 }
 
 // The phase of the animation is kept in the button's checkable property.

@@ -1,5 +1,6 @@
 #include "RuleSearchDelegate.h"
 
+#include <OvixGUIToolkit/core/SharedIcon.h>
 #include <resources/SkinColor.h>
 
 #include <QLineF>
@@ -68,7 +69,7 @@ bool CRuleSearchDelegate::OpenDraw(QWidget* widget)
         m_pSearchButton = new QToolButton(widget);
         m_pSearchButton->setFixedSize(kButtonSize, kButtonSize);
         m_pSearchButton->setIconSize(QSize(kButtonSize, kButtonSize));
-        m_pSearchButton->setIcon(QIcon(kSearchIcon));
+        m_pSearchButton->setIcon(OvixGUIToolkit::SharedIcon(kSearchIcon));
         m_pSearchButton->setToolTip(tr("Search"));
         connect(m_pSearchButton, &QToolButton::clicked, this, &CRuleSearchDelegate::SignalClickedSearchBtn);
     }
