@@ -69,6 +69,7 @@ int fail(const std::exception& error, ExitCode code)
 int main(int argc, char** argv)
 {
     media::returnPicturesToTheSystem();
+    media::limitThreadHeaps();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     try {
         const host::CommandLine commandLine = host::parseCommandLine(argc, argv);

@@ -11,4 +11,11 @@ void returnPicturesToTheSystem()
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBytes);
 }
 
+void limitThreadHeaps()
+{
+    // Measured: as many as sixty-four streams decode as fast with these as with one heap for each thread.
+    constexpr int kHeaps = 8;
+    mallopt(M_ARENA_MAX, kHeaps);
+}
+
 } // namespace media

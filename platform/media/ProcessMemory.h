@@ -8,4 +8,11 @@ namespace media {
 /// its first stream, so that a freed picture goes back to the system at once.
 void returnPicturesToTheSystem();
 
+/// A thread that finds the C library's heaps busy gets a heap of its own, up to eight for each core, and a heap keeps
+/// the memory that it once held, free or not, after its thread has ended. Stream threads come and go for weeks, so
+/// left to itself the process creeps up by a few megabytes with every new heap until there are hundreds. A host calls
+/// this once, before its second thread, so that a few heaps serve all threads and the next threads reuse what the
+/// earlier ones freed.
+void limitThreadHeaps();
+
 } // namespace media
