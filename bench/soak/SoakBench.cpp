@@ -22,6 +22,7 @@ constexpr size_t kReferenceMinute = 10;
 constexpr double kMostGrowthPercent = 5;
 // Streams that were stopped need a moment to hang up, and new ones to fill their buffers.
 constexpr auto kCalm = 3s;
+constexpr std::chrono::seconds kSecondLook{10};
 
 std::vector<Usage> run(test::Soak& soak, int minutes)
 {
@@ -36,10 +37,18 @@ std::vector<Usage> run(test::Soak& soak, int minutes)
         soak.rest();
         std::this_thread::sleep_for(kCalm);
 
-        const Usage& usage = usages.emplace_back(soak.program().usage());
-        std::printf("%6d  %7d  %7d  %11d  %11.1f\n", minute, actions, usage.threads, usage.descriptors,
-                    usage.megabytes);
+        Usage usage = soak.program().usage();
+        std::printf("%6d  %7d  %7d  %11d  %11.1f", minute, actions, usage.threads, usage.descriptors, usage.megabytes);
+        // A stream that is still hanging up holds its thread and socket a little longer; a leak holds them for good.
+        if (size_t(minute) > kReferenceMinute && !test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1))) {
+            std::this_thread::sleep_for(kSecondLook);
+            usage = soak.program().usage();
+            std::printf("  %d s later: %d threads, %d descriptors", int(kSecondLook.count()), usage.threads,
+                        usage.descriptors);
+        }
+        std::puts("");
         std::fflush(stdout);
+        usages.push_back(usage);
 
         for (const char* folder : {"records", "snapshots"}) {
             for (const QString& file : soak.program().files(folder))
