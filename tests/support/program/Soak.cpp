@@ -43,6 +43,9 @@ constexpr int kPtzBarHalf = 415;
 constexpr int kPtzBarFull = 41;
 constexpr int kPtzOpenX = 264;
 constexpr int kPtzCloseX = 232;
+// The tree's rows end above the closed bar: a row's buttons are looked for at its right end, where the bar has its
+// arrows, and two clicks on them would fill the column with the area and hide the tree.
+constexpr QRect kRows{Page::kTree.topLeft(), QPoint(Page::kTree.right(), kPtzBarClosed - 2 * kLineHalfHeight)};
 // On the full panel: the direction disc, and the list of presets with each row's button that sets it.
 constexpr QPoint kPtzDisc{143, 137};
 constexpr int kPtzDiscRadius = 44;
@@ -597,7 +600,7 @@ QPoint Soak::anyPlaceInGrid()
 QPoint Soak::anyRow()
 {
     std::vector<QPoint> rows;
-    m_program.await("the tree", [&] { return !(rows = m_page.lines(Page::kTree)).empty(); });
+    m_program.await("the tree", [&] { return !(rows = m_page.lines(kRows)).empty(); });
     return anyOf(rows);
 }
 
