@@ -276,15 +276,18 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
     panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
     panel.waitUntilEnabled();
     auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+    // The answer of any request enables the panel again, so the test waits for the state that it checks.
+    const auto shownAndEnabled = [&](const char* name) {
+        return test::waitUntil([&] { return panel.child<QWidget>(name).isVisible() && panel.panel.isEnabled(); });
+    };
     clickButton(list, list.model()->index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
-    panel.waitUntilEnabled();
-    ASSERT_TRUE(panel.child<QWidget>("m_pEditFrame").isVisible());
+    ASSERT_TRUE(shownAndEnabled("m_pEditFrame"));
     panel.child<QAbstractButton>("m_pAddBtn").click();
     panel.child<QAbstractButton>("m_pAddBtn").click();
     panel.child<QAbstractButton>("m_pConfirmBtn").click();
     EXPECT_EQ(panel.child<QAbstractButton>("m_pConfirmBtn").text(), "Saving");
     EXPECT_FALSE(panel.panel.isEnabled());
-    panel.waitUntilEnabled();
+    ASSERT_TRUE(shownAndEnabled("m_pPatrolView"));
     EXPECT_EQ(panel.child<QAbstractButton>("m_pConfirmBtn").text(), "Confirm");
 
     const auto points = panel.dome().patrols[2];
@@ -293,7 +296,6 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
         EXPECT_EQ(point.speed, 30);
         EXPECT_EQ(point.dwell, 15);
     }
-    EXPECT_TRUE(panel.child<QWidget>("m_pPatrolView").isVisible());
 }
 
 TEST(PtzPatrols, SaveThePresetsThatTheOperatorChoseAndVisitThemInTurn)
