@@ -5,6 +5,9 @@
 
 #include <resources/SkinColor.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace test {
 namespace {
 
@@ -15,6 +18,7 @@ constexpr QPoint kCloseSettings{1580, 42};
 constexpr int kRowButtonsWidth = 80;
 constexpr int kLineHeight = 16;
 constexpr int kPopupBorder = 4;
+constexpr std::chrono::seconds kMenuPatience{5};
 constexpr size_t kDivisionsPerRow = 6;
 const QRgb kSelectedRow = OvixGUIToolkit::SkinColor::kSelection.rgb();
 
@@ -210,10 +214,28 @@ void Page::choose(Division division)
     click(buttons[button]);
 }
 
+// A window offers some of its entries only once its picture has come: a menu opened before that shows them faded,
+// and one that is reconnecting has no menu. Like an operator, the page closes the menu and tries again until the
+// entry can be used.
 void Page::choose(WindowEntry entry, const QRect& cell)
 {
-    click(cell.center(), Qt::RightButton);
-    chooseLine(static_cast<size_t>(entry));
+    const auto isPopup = [this] { return front() && front()->kind == Desktop::Window::Popup; };
+    QPoint wanted;
+    m_program.await("the window's entry to be offered", [&] {
+        click(cell.center(), Qt::RightButton);
+        if (!waitUntil(isPopup, kMenuPatience))
+            return false;
+        const QRect menu = awaitPopup();
+        wanted = lines(menu, Ink::AlsoFaded).at(static_cast<size_t>(entry));
+        const std::vector<QPoint> usable = lines(menu);
+        if (std::any_of(usable.begin(), usable.end(),
+                        [&](const QPoint& line) { return std::abs(line.y() - wanted.y()) <= kLineHeight / 2; }))
+            return true;
+        press("Escape");
+        m_program.await("the menu to close", [&] { return !isPopup(); });
+        return false;
+    });
+    click(wanted);
 }
 
 void Page::choose(ClientEntry entry)
