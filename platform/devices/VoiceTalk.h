@@ -41,7 +41,7 @@ struct VoiceSession {
 };
 
 struct VoiceTalk {
-    static constexpr size_t kKeptBytes = size_t(1) << 21;
+    static constexpr size_t kKeptBytes = size_t(1) << 16;
     /// How many ended talks a device remembers beside its open ones. A device of the demonstration site talks for as
     /// long as the program runs, which may be weeks.
     static constexpr size_t kKeptEndedTalks = 32;

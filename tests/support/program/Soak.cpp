@@ -165,8 +165,23 @@ void Soak::warmUp()
         m_page.choose(Page::Division(division));
         clearScreen();
     }
+    showInEveryWindow();
     doEverything();
     rest();
+}
+
+// A window builds its toolbar and menus when it first shows a picture, and a random operator reaches the last of the
+// 64 windows only late.
+void Soak::showInEveryWindow()
+{
+    constexpr int kMostColumns = 8;
+    m_page.choose(Page::Division::Of64);
+    for (int place = 0; place < kMostColumns * kMostColumns; ++place) {
+        const QPoint row = m_page.findRow("Camera " + QString::number(1 + place % kCameraCount));
+        m_page.drag(row, Page::cell(kMostColumns, place).center());
+    }
+    m_page.awaitFullWall(kMostColumns);
+    clearScreen();
 }
 
 void Soak::rest()

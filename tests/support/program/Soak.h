@@ -22,7 +22,8 @@ public:
     void act();
     /// One round.
     void doEverything();
-    /// Shows every division once and does one round, so that what the program builds on first use is built.
+    /// Shows every division once, a picture in each of the 64 windows, and does one round, so that what the program
+    /// builds on first use is built.
     void warmUp();
     /// Brings the wall back to sixteen playing cameras and nothing else, so that two measurements can be compared.
     void rest();
@@ -62,6 +63,7 @@ private:
     void broadcast();
     void visitDownloads();
 
+    void showInEveryWindow();
     void pickFromMenus();
     void clearScreen();
     void restoreServer();
