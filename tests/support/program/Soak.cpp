@@ -464,10 +464,12 @@ void Soak::broadcast()
     if (!waitUntil([&] { return !noticeOverBar(); }, kNoticesGo))
         return;
     m_page.click(kBroadcastBar);
-    if (!waitUntil([&] { return shows(kStopBroadcast); }, kPictureWait))
+    if (!waitUntil([&] { return shows(kStopBroadcast) && !noticeOverBar(); }, kPictureWait))
         return;
     m_page.click(kStopBroadcast);
-    m_program.await("the broadcast to stop", [this] { return !broadcasting(); });
+    // A notice that comes just then takes the click. The broadcast then goes on until the rest stops it with the
+    // toolbar's button, which must succeed.
+    [[maybe_unused]] const bool stopped = waitUntil([this] { return !broadcasting(); }, kPictureWait);
 }
 
 // A broadcast goes on until the operator stops it, and its bar or panel stays over the grid meanwhile. During one
