@@ -177,7 +177,7 @@ void Soak::showInEveryWindow()
     constexpr int kMostColumns = 8;
     m_page.choose(Page::Division::Of64);
     for (int place = 0; place < kMostColumns * kMostColumns; ++place) {
-        const QPoint row = m_page.findRow("Camera " + QString::number(1 + place % kCameraCount));
+        const QPoint row = findResource("Camera " + QString::number(1 + place % kCameraCount));
         m_page.drag(row, Page::cell(kMostColumns, place).center());
     }
     m_page.awaitFullWall(kMostColumns);
@@ -189,8 +189,6 @@ void Soak::rest()
     stopBroadcast();
     m_page.use(Page::Tool::StopAll);
     clearScreen();
-    // The group's row of the cycle tab would start a cycle of it instead.
-    m_page.click(kResourceTab);
     playGroup();
     clearScreen();
     m_page.awaitFullWall(kColumns);
@@ -250,7 +248,7 @@ void Soak::changeDivision()
 
 void Soak::playGroup()
 {
-    m_page.click(m_page.rowButtons(m_page.findRow(Program::kGroup)).at(0));
+    m_page.click(m_page.rowButtons(findResource(Program::kGroup)).at(0));
     restoreServer();
 }
 
@@ -261,7 +259,7 @@ void Soak::saveView()
 
 void Soak::raiseAlarm()
 {
-    m_page.findRow("Camera " + QString::number(1 + below(kCameraCount)));
+    findResource("Camera " + QString::number(1 + below(kCameraCount)));
     m_page.choose(Page::ClientEntry::TestAlarm);
 }
 
@@ -512,6 +510,14 @@ void Soak::visitDownloads()
     m_page.choose(Page::ClientEntry::Downloads);
 }
 
+// The cycle tab selects rows of its own, and a question or notice of a cycle can take the click that was to leave it:
+// a search there would find a row that an earlier step selected.
+QPoint Soak::findResource(const QString& text)
+{
+    m_page.click(kResourceTab);
+    return m_page.findRow(text);
+}
+
 QRect Soak::showInWindow(const QString& camera)
 {
     m_page.choose(Page::Division::Of4);
@@ -527,7 +533,7 @@ QRect Soak::showInWindow(const QString& camera)
     }
     const int place = free.empty() ? 0 : free.at(size_t(below(int(free.size()))));
     const QRect cell = Page::cell(2, place);
-    m_page.drag(m_page.findRow(camera), cell.center());
+    m_page.drag(findResource(camera), cell.center());
     // A camera may refuse or stall like any other; the operator goes on with the window all the same.
     const auto showsPicture = [&] { return m_page.wall(2).at(place).value() > kPictureBrightness; };
     if (!waitUntil(showsPicture, kPictureWait))

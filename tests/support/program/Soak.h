@@ -67,6 +67,8 @@ private:
     void pickFromMenus();
     void clearScreen();
     void restoreServer();
+    /// Selects the row of the resource tree that the search for the text finds.
+    QPoint findResource(const QString& text);
     /// Shows the camera in one of four windows, selected, and answers which.
     QRect showInWindow(const QString& camera);
     void useWindowToolbar(const QRect& cell);
