@@ -38,4 +38,26 @@ bool recordFinishedFile(const CPlaybackDownloadEvent& event)
     return true;
 }
 
+std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>>
+wholeCopiesOf(const std::vector<ReplayCore::CPlaybackFile*>& files)
+{
+    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> copies;
+    for (const ReplayCore::CPlaybackFile* file : files) {
+        if (!file)
+            continue;
+        if (auto copy = file->Duplicate(file->GetStreamBegTime(), file->GetStreamEndTime()))
+            copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+std::vector<ReplayCore::CPlaybackFile*> filesOf(const std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>>& copies)
+{
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    files.reserve(copies.size());
+    for (const auto& copy : copies)
+        files.push_back(copy.get());
+    return files;
+}
+
 } // namespace OvixPlayWindow

@@ -1,11 +1,15 @@
-// What the download tasks tell the operation log and the host's local files about what they download.
+// What the download tasks hold of the files that they download, and tell the operation log and the host's local files
+// about them.
 #pragma once
 
 #include "DownloadEvents.h"
 
+#include <ReplayCore/PlaybackFile.h>
 #include <ScreenModelKit/LocalLogManager.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace OvixPlayWindow {
 
@@ -16,5 +20,10 @@ std::string fileNameOf(const std::string& path);
 /// Enters the file that the event reports as finished in the host's local files, and logs it as downloaded. False,
 /// with nothing done, when the host keeps no local files.
 bool recordFinishedFile(const CPlaybackDownloadEvent& event);
+/// Copies of the kind that a search found, over all that their streams hold; null files are passed over.
+std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>>
+wholeCopiesOf(const std::vector<ReplayCore::CPlaybackFile*>& files);
+/// The files that the copies hold, for the downloader, which owns none of them.
+std::vector<ReplayCore::CPlaybackFile*> filesOf(const std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>>& copies);
 
 } // namespace OvixPlayWindow

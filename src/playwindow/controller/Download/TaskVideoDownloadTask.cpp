@@ -117,23 +117,12 @@ protocol::ProgressD TaskVideoDownloadTask::getProgress()
 
 void TaskVideoDownloadTask::takeFiles(const std::vector<ReplayCore::CPlaybackFile*>& files)
 {
-    // Copies of the kind that the search found, over what their streams hold.
-    std::vector<std::unique_ptr<ReplayCore::CPlaybackFile>> copies;
-    for (const ReplayCore::CPlaybackFile* file : files) {
-        if (!file)
-            continue;
-        if (auto copy = file->Duplicate(file->GetStreamBegTime(), file->GetStreamEndTime()))
-            copies.push_back(std::move(copy));
-    }
-    m_vecDownloadFiles = std::move(copies);
+    m_vecDownloadFiles = wholeCopiesOf(files);
 }
 
 std::vector<ReplayCore::CPlaybackFile*> TaskVideoDownloadTask::files() const
 {
-    std::vector<ReplayCore::CPlaybackFile*> files;
-    for (const auto& file : m_vecDownloadFiles)
-        files.push_back(file.get());
-    return files;
+    return filesOf(m_vecDownloadFiles);
 }
 
 bool TaskVideoDownloadTask::checkRecordFiles()
