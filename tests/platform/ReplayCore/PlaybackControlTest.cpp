@@ -149,8 +149,11 @@ TEST_F(PlaybackControl, AFreshStartRunsAtRealSpeedWhateverThePlaybackBeforeItDid
         ASSERT_TRUE(playback->StartSequencePlayback({begin + 10}));
         heard.next(PlaybackStarted);
         ASSERT_TRUE(playback->SetSpeedTo(1));
+        // Reports come on their own thread: what the playback before did is all heard before it is counted.
+        heard.next(SpeedChanged);
         ASSERT_TRUE(playback->Pause(true));
         ASSERT_TRUE(playback->StopPlayback());
+        heard.next(PlaybackStopped);
 
         const size_t speedChanges = heard.count(SpeedChanged);
         ASSERT_TRUE(reverse ? playback->StartReversePlayback({begin + 20})
