@@ -246,16 +246,17 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
     });
     const qint64 played = QDateTime::currentDateTime().toSecsSinceEpoch() - asked.toSecsSinceEpoch() - kAskedSeconds;
     const qint64 fromAsked = asked.secsTo(recorded);
-    const std::string times = (asked.toString(Qt::ISODate) + " asked, " + recorded.toString(Qt::ISODate) + " shown in "
-                               + QString::fromStdString(m_program.keepScreen()))
-                                  .toStdString();
+    const auto times = [&] {
+        return (asked.toString(Qt::ISODate) + " asked, " + recorded.toString(Qt::ISODate) + " shown in ").toStdString()
+               + m_program.keepScreen();
+    };
     const auto playbackLines = [&] {
         QStringList lines = m_program.log().split('\n');
         lines = lines.filter(QRegularExpression("playback|record|Playback|Record|seek|Seek"));
         return lines.join('\n').toStdString();
     };
-    EXPECT_GE(fromAsked, -kSlackSeconds) << times << '\n' << playbackLines();
-    EXPECT_LE(fromAsked, played + kSlackSeconds) << times << '\n' << playbackLines();
+    EXPECT_GE(fromAsked, -kSlackSeconds) << times() << '\n' << playbackLines();
+    EXPECT_LE(fromAsked, played + kSlackSeconds) << times() << '\n' << playbackLines();
 
     // The last button of the bar of a playing window goes back to live view.
     m_desktop.move(window.center());

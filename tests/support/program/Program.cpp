@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryFile>
 
 #include <csignal>
 #include <thread>
@@ -170,9 +171,12 @@ std::string Program::complaints() const
 
 std::string Program::keepScreen() const
 {
-    const QString screenshot = QDir::temp().filePath(QStringLiteral("watchdeck-failure-%1.png").arg(getpid()));
-    m_desktop.picture().save(screenshot);
-    return screenshot.toStdString();
+    // A name of its own: the numbers of processes come round again soon on a busy machine.
+    QTemporaryFile screenshot(QDir::temp().filePath(QStringLiteral("watchdeck-failure-XXXXXX.png")));
+    screenshot.setAutoRemove(false);
+    if (!screenshot.open() || !m_desktop.picture().save(&screenshot, "PNG"))
+        return "(the screen could not be kept: " + screenshot.errorString().toStdString() + ')';
+    return screenshot.fileName().toStdString();
 }
 
 void Program::fail(const std::string& what) const
