@@ -135,13 +135,13 @@ int CCycleElementController::IndexOfPictureWidget(const CCylePictureWid* tile) c
 int CCycleElementController::GetCameraCount() const
 {
     return static_cast<int>(std::count_if(m_tiles.begin(), m_tiles.end(),
-                                          [](const CCylePictureWid* tile) { return !tile->GetCameraGUID().empty(); }));
+                                          [](const CCylePictureWid* tile) { return !tile->GetElementID().empty(); }));
 }
 
 int CCycleElementController::GetFirstCameraIndex() const
 {
     for (int i = 0; i < m_tiles.size(); ++i) {
-        if (!m_tiles[i]->GetCameraGUID().empty())
+        if (!m_tiles[i]->GetElementID().empty())
             return i;
     }
     return -1;
@@ -150,7 +150,7 @@ int CCycleElementController::GetFirstCameraIndex() const
 int CCycleElementController::GetLastCameraIndex() const
 {
     for (int i = static_cast<int>(m_tiles.size()) - 1; i >= 0; --i) {
-        if (!m_tiles[i]->GetCameraGUID().empty())
+        if (!m_tiles[i]->GetElementID().empty())
             return i;
     }
     return 0;
@@ -159,7 +159,7 @@ int CCycleElementController::GetLastCameraIndex() const
 int CCycleElementController::GetUsedWndCount() const
 {
     for (int i = static_cast<int>(m_tiles.size()) - 1; i >= 0; --i) {
-        if (!m_tiles[i]->GetCameraGUID().empty())
+        if (!m_tiles[i]->GetElementID().empty())
             return i + 1;
     }
     return 1;
@@ -168,7 +168,7 @@ int CCycleElementController::GetUsedWndCount() const
 int CCycleElementController::GetFirstEmptyIndex() const
 {
     for (int i = 0; i < m_tiles.size(); ++i) {
-        if (m_tiles[i]->GetCameraGUID().empty())
+        if (m_tiles[i]->GetElementID().empty())
             return i;
     }
     return static_cast<int>(m_tiles.size());
@@ -178,7 +178,7 @@ std::vector<int> CCycleElementController::GetIndexesOfCamera(const std::string& 
 {
     std::vector<int> indexes;
     for (int i = 0; i < m_tiles.size(); ++i) {
-        if (m_tiles[i]->GetCameraGUID() == cameraGuid)
+        if (m_tiles[i]->GetElementID() == cameraGuid)
             indexes.push_back(i);
     }
     return indexes;
@@ -189,7 +189,7 @@ std::vector<std::string> CCycleElementController::GetWindowCameraGUIDs() const
     std::vector<std::string> cameras;
     const int windows = GetWndCountByType(GetSplitType());
     for (int i = 0; i < windows; ++i)
-        cameras.push_back(i < m_tiles.size() ? m_tiles[i]->GetCameraGUID() : std::string());
+        cameras.push_back(i < m_tiles.size() ? m_tiles[i]->GetElementID() : std::string());
     return cameras;
 }
 
@@ -349,11 +349,11 @@ void CCycleElementController::LoadView(const std::string& viewGuid)
         anyCamera = true;
         CCylePictureWid* tile = m_tiles[static_cast<int>(window)];
         // A camera that the tree does not know keeps its place, so that saving the element loses nothing.
-        tile->SetCameraGUID(guid);
+        tile->SetElementID(guid);
         const ovixzentor::ICamera* camera = findCamera(guid);
         if (!camera)
             continue;
-        tile->SetName(QString::fromStdString(camera->getName()));
+        tile->SetText(QString::fromStdString(camera->getName()));
         requestPicture(static_cast<int>(window), camera->getGUID(), camera->getDeviceGUID(), camera->getElementGUID());
     }
     if (!anyCamera)
@@ -380,8 +380,8 @@ void CCycleElementController::addCamera(const Camera& camera)
     if (index >= kMaxCameras || index >= m_tiles.size())
         return;
     CCylePictureWid* tile = m_tiles[index];
-    tile->SetCameraGUID(camera.guid);
-    tile->SetName(QString::fromStdString(camera.name));
+    tile->SetElementID(camera.guid);
+    tile->SetText(QString::fromStdString(camera.name));
 
     if (!camera.elementGuid.empty()) {
         m_nContentType = Cameras;
@@ -508,11 +508,11 @@ void CCycleElementController::onCapturePicDownloaded(const QString& qstrPicGUID,
     for (int index : GetIndexesOfCamera(cameraGuid)) {
         CCylePictureWid* tile = m_tiles[index];
         if (!pixmap.isNull())
-            tile->SetPicture(pixmap);
-        else if (!tile->LoadPictureFromData(cached))
-            tile->SetName(QString::fromStdString(GetCameraName(cameraGuid)));
+            tile->SetPixmap(pixmap);
+        else if (!tile->SetPicture(cached))
+            tile->SetText(QString::fromStdString(GetCameraName(cameraGuid)));
         tile->SetPictureKey(qstrPicGUID);
-        tile->SetCameraGUID(cameraGuid);
+        tile->SetElementID(cameraGuid);
         selectTile(tile);
     }
     emit SignalSaveCycleElement();
@@ -541,29 +541,29 @@ void CCycleElementController::onSetWidElementName(const std::string& strElementG
         return;
     const QString name = QString::fromStdString(GetCameraName(strElementGUID));
     for (int index : GetIndexesOfCamera(strElementGUID))
-        m_tiles[index]->SetName(name);
+        m_tiles[index]->SetText(name);
 }
 
 void CCycleElementController::SetPictureClosable(bool closable)
 {
     for (CCylePictureWid* tile : qAsConst(m_tiles)) {
-        if (!tile->GetCameraGUID().empty())
-            tile->SetClosable(closable);
+        if (!tile->GetElementID().empty())
+            tile->SetCloseAllowed(closable);
     }
 }
 
 void CCycleElementController::SetPictureLocked(bool locked)
 {
     for (CCylePictureWid* tile : qAsConst(m_tiles)) {
-        if (!tile->GetCameraGUID().empty())
-            tile->SetLocked(locked);
+        if (!tile->GetElementID().empty())
+            tile->SetCloseSuppressed(locked);
     }
 }
 
 void CCycleElementController::SetGuidePicture()
 {
     if (!m_tiles.isEmpty())
-        m_tiles.front()->SetGuidePicture(QPixmap(kGuidePicture));
+        m_tiles.front()->SetGuidePixmap(QPixmap(kGuidePicture));
 }
 
 void CCycleElementController::ShowGuideTipLabel()
@@ -577,7 +577,7 @@ void CCycleElementController::ShowGuideTipLabel()
 void CCycleElementController::HideGuideTipLabel()
 {
     if (!m_tiles.isEmpty())
-        m_tiles.front()->HideCloseLabel();
+        m_tiles.front()->HideCloseButton();
 }
 
 void CCycleElementController::Reset()

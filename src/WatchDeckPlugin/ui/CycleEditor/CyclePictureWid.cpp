@@ -47,9 +47,9 @@ CCylePictureWid::CCylePictureWid(QWidget* parent) : QWidget(parent), ui(std::mak
 
 CCylePictureWid::~CCylePictureWid() = default;
 
-void CCylePictureWid::SetName(const QString& name)
+void CCylePictureWid::SetText(const QString& text)
 {
-    ui->m_pShowLabel->setText(name);
+    ui->m_pShowLabel->setText(text);
 }
 
 QString CCylePictureWid::GetText() const
@@ -57,26 +57,26 @@ QString CCylePictureWid::GetText() const
     return ui->m_pShowLabel->text();
 }
 
-void CCylePictureWid::SetPicture(const QPixmap& pixmap)
+void CCylePictureWid::SetPixmap(const QPixmap& pixmap)
 {
     ui->m_pShowLabel->clear();
     ui->m_pShowLabel->setPixmap(pixmap);
 }
 
-bool CCylePictureWid::LoadPictureFromData(const std::string& bytes)
+bool CCylePictureWid::SetPicture(const std::string& bytes)
 {
     ui->m_pShowLabel->clear();
     QPixmap pixmap;
     if (bytes.empty()
         || !pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()))) {
-        emit SignalSetElementName(m_cameraGuid);
+        emit SignalSetElementName(m_elementId);
         return false;
     }
     ui->m_pShowLabel->setPixmap(pixmap);
     return true;
 }
 
-void CCylePictureWid::SetGuidePicture(const QPixmap& pixmap)
+void CCylePictureWid::SetGuidePixmap(const QPixmap& pixmap)
 {
     ui->m_pShowLabel->setPixmap(pixmap);
 }
@@ -89,7 +89,7 @@ bool CCylePictureWid::HasPicture() const
 void CCylePictureWid::Clear()
 {
     m_bSelected = false;
-    m_cameraGuid.clear();
+    m_elementId.clear();
     m_pictureKey.clear();
     ui->m_pShowLabel->clear();
 }
@@ -110,7 +110,7 @@ void CCylePictureWid::ShowCloseLabel()
     m_pCloseLabel->raise();
 }
 
-void CCylePictureWid::HideCloseLabel()
+void CCylePictureWid::HideCloseButton()
 {
     m_pCloseLabel->hide();
 }
@@ -147,7 +147,7 @@ void CCylePictureWid::onCloseWindow()
 void CCylePictureWid::enterEvent(QEvent* event)
 {
     const bool bigEnough = width() >= kMinClosableSize && height() >= kMinClosableSize;
-    if (m_bClosable && !m_bLocked && !m_cameraGuid.empty() && bigEnough)
+    if (m_bCloseAllowed && !m_bCloseSuppressed && !m_elementId.empty() && bigEnough)
         ShowCloseLabel();
     QWidget::enterEvent(event);
 }
@@ -162,9 +162,9 @@ void CCylePictureWid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeCloseLabel();
-    if (!m_cameraGuid.empty()
+    if (!m_elementId.empty()
         && (m_pictureKey.isEmpty() || CChannelCaptureCacheMgr::Instance()->getPictureByID(m_pictureKey).empty()))
-        emit SignalSetElementName(m_cameraGuid);
+        emit SignalSetElementName(m_elementId);
 }
 
 void CCylePictureWid::paintEvent(QPaintEvent* event)

@@ -29,31 +29,31 @@ public:
     void SetIndex(int index) { m_index = index; }
     int GetIndex() const { return m_index; }
     /// Empty for an empty tile.
-    void SetCameraGUID(const std::string& cameraGuid) { m_cameraGuid = cameraGuid; }
-    std::string GetCameraGUID() const { return m_cameraGuid; }
+    void SetElementID(const std::string& elementId) { m_elementId = elementId; }
+    std::string GetElementID() const { return m_elementId; }
     /// Under which the snapshot cache keeps the tile's picture.
     void SetPictureKey(const QString& key) { m_pictureKey = key; }
     QString GetPictureKey() const { return m_pictureKey; }
 
-    void SetName(const QString& name);
+    void SetText(const QString& text);
     QString GetText() const;
-    void SetPicture(const QPixmap& pixmap);
+    void SetPixmap(const QPixmap& pixmap);
     /// False, and the tile asks for its camera's name, when the bytes are no picture.
-    bool LoadPictureFromData(const std::string& bytes);
-    void SetGuidePicture(const QPixmap& pixmap);
+    bool SetPicture(const std::string& bytes);
+    void SetGuidePixmap(const QPixmap& pixmap);
     bool HasPicture() const;
     void Clear();
 
     void SetSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
 
-    /// The close mark shows on hover only while the tile is closable and not locked.
-    void SetClosable(bool closable) { m_bClosable = closable; }
-    bool IsClosable() const { return m_bClosable; }
-    void SetLocked(bool locked) { m_bLocked = locked; }
-    bool IsLocked() const { return m_bLocked; }
+    /// The close mark shows on hover only while closing is allowed and not suppressed.
+    void SetCloseAllowed(bool allowed) { m_bCloseAllowed = allowed; }
+    bool IsCloseAllowed() const { return m_bCloseAllowed; }
+    void SetCloseSuppressed(bool suppressed) { m_bCloseSuppressed = suppressed; }
+    bool IsCloseSuppressed() const { return m_bCloseSuppressed; }
     void ShowCloseLabel();
-    void HideCloseLabel();
+    void HideCloseButton();
     /// A disabled mark ignores clicks, as the guide's sample does.
     void SetCloseLabelEnabled(bool enabled);
     bool IsCloseLabelVisible() const;
@@ -88,11 +88,11 @@ private:
 
     const std::unique_ptr<Ui_CyclePictureWid> ui;
     OvixGUIToolkit::CLabel* m_pCloseLabel = nullptr;
-    bool m_bClosable = false;
-    bool m_bLocked = false;
+    bool m_bCloseAllowed = false;
+    bool m_bCloseSuppressed = false;
     bool m_bSelected = false;
     int m_index = -1;
-    std::string m_cameraGuid;
+    std::string m_elementId;
     QString m_pictureKey;
 };
 

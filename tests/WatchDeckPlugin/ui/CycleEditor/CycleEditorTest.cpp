@@ -238,7 +238,7 @@ TEST_F(CycleEditor, AUsersViewIsShownLockedAndADroppedCameraMakesANewViewLeaving
     EXPECT_EQ(element(1).GetName(), "Entrance");
     EXPECT_EQ(element(1).GetViewGUID(), usersView->GetGUID());
     for (int tile : {0, 1})
-        EXPECT_TRUE(controller(1).GetPictureWidgets().at(tile)->IsLocked());
+        EXPECT_TRUE(controller(1).GetPictureWidgets().at(tile)->IsCloseSuppressed());
     EXPECT_TRUE(element(1).findChild<QToolButton*>("m_pBtnCutMore")->isHidden());
 
     addFromTree(1, "Lobby");
@@ -272,7 +272,7 @@ TEST_F(CycleEditor, AnUnknownCameraKeepsItsWindowAndTheRestLoads)
     test::settle();
 
     const auto& tiles = controller(1).GetPictureWidgets();
-    EXPECT_EQ(tiles.at(1)->GetCameraGUID(), "a-camera-that-has-gone");
+    EXPECT_EQ(tiles.at(1)->GetElementID(), "a-camera-that-has-gone");
     EXPECT_FALSE(tiles.at(1)->HasPicture());
     EXPECT_EQ(tiles.at(1)->GetText(), "");
     EXPECT_EQ(storedView(views(), step->GetGUID()).cameraGuids, cameras);

@@ -19,27 +19,27 @@ TEST(CycleTile, ShowsItsCloseMarkOnlyForACameraItMayCloseAndThatIsBigEnough)
 {
     struct Case {
         const char* what;
-        bool closable;
-        bool locked;
+        bool closeAllowed;
+        bool closeSuppressed;
         std::string camera;
         QSize size;
         bool shown;
     };
     const Case cases[] = {
-        {"a closable camera", true, false, "camera", {100, 100}, true},
+        {"a camera that may be closed", true, false, "camera", {100, 100}, true},
         {"too narrow", true, false, "camera", {39, 200}, false},
         {"too low", true, false, "camera", {200, 39}, false},
         {"empty", true, false, "", {100, 100}, false},
-        {"locked", true, true, "camera", {100, 100}, false},
-        {"not closable", false, false, "camera", {100, 100}, false},
+        {"closing suppressed", true, true, "camera", {100, 100}, false},
+        {"closing not allowed", false, false, "camera", {100, 100}, false},
     };
     for (const Case& one : cases) {
         CCylePictureWid tile;
         tile.setFixedSize(one.size);
         tile.show();
-        tile.SetCameraGUID(one.camera);
-        tile.SetClosable(one.closable);
-        tile.SetLocked(one.locked);
+        tile.SetElementID(one.camera);
+        tile.SetCloseAllowed(one.closeAllowed);
+        tile.SetCloseSuppressed(one.closeSuppressed);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&tile, &enter);
         EXPECT_EQ(tile.IsCloseLabelVisible(), one.shown) << one.what;
@@ -66,15 +66,15 @@ TEST(CycleTile, IsEmptyByTheTimeItsCloseReachesTheElement)
     tile.resize(100, 100);
     tile.show();
     tile.SetIndex(3);
-    tile.SetCameraGUID("camera");
+    tile.SetElementID("camera");
     tile.SetPictureKey("device,element");
-    tile.SetClosable(true);
+    tile.SetCloseAllowed(true);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&tile, &enter);
 
     std::vector<std::pair<int, std::string>> closed;
     QObject::connect(&tile, &CCylePictureWid::SginalCloseWnd, [&](int index) {
-        closed.emplace_back(index, tile.GetCameraGUID() + tile.GetPictureKey().toStdString());
+        closed.emplace_back(index, tile.GetElementID() + tile.GetPictureKey().toStdString());
     });
     OvixGUIToolkit::CLabel* mark = nullptr;
     for (auto* label : tile.findChildren<OvixGUIToolkit::CLabel*>()) {
@@ -89,11 +89,11 @@ TEST(CycleTile, IsEmptyByTheTimeItsCloseReachesTheElement)
 TEST(CycleTile, APictureThatDoesNotDecodeAsksForTheCamerasName)
 {
     CCylePictureWid tile;
-    tile.SetCameraGUID("camera");
+    tile.SetElementID("camera");
     std::vector<std::string> asked;
     QObject::connect(&tile, &CCylePictureWid::SignalSetElementName,
                      [&](const std::string& camera) { asked.push_back(camera); });
-    EXPECT_FALSE(tile.LoadPictureFromData("not a picture"));
+    EXPECT_FALSE(tile.SetPicture("not a picture"));
     EXPECT_THAT(asked, testing::ElementsAre("camera"));
     EXPECT_FALSE(tile.HasPicture());
 }
