@@ -72,7 +72,7 @@ void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const NoticeSu
     show({Notice::Kind::Error, headline, text, object.id}, parent);
 }
 
-void CInformationMgr::ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent)
+void CInformationMgr::ShowExportInfoAtScreenRightBottom(const QString& path, const QWidget* parent)
 {
     show({Notice::Kind::File, tr("FileSaved"), path}, parent);
 }

@@ -59,7 +59,7 @@ public:
     void ShowLastErrorInfo(const QString& errorText, const NoticeSubject& object, const QString& headline,
                            const QWidget* parent);
     // Both name a file that has just been written and offer to open its folder.
-    void ShowFileAtScreenRightBottom(const QString& path, const QWidget* parent);
+    void ShowExportInfoAtScreenRightBottom(const QString& path, const QWidget* parent);
     void ShowSnapshotAtScreenRightBottom(const QString& path, const QWidget* parent);
 
     // Returns when the operator has closed the box.

@@ -152,7 +152,7 @@ TEST(Notices, SayWhereTheFileIsWhenNoProgramCanShowItsFolder)
         asked << folder.toLocalFile();
         return false;
     });
-    CInformationMgr::Instance()->ShowFileAtScreenRightBottom(path, nullptr);
+    CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(path, nullptr);
     QPushButton* openFolder = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* button = window->findChild<QPushButton*>(); button && window->isVisible())

@@ -283,14 +283,14 @@ void DownloadInterface::onDownloadOperate(const protocol::OperateDownloadRequest
 void DownloadInterface::onShowInfoAtScreenRightBottom(QString strInfo, bool bShow)
 {
     if (bShow)
-        CInformationMgr::Instance()->ShowFileAtScreenRightBottom(strInfo, m_pParentWidget);
+        CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(strInfo, m_pParentWidget);
     else
         CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(strInfo, m_pParentWidget);
 }
 
 void DownloadInterface::onShowInfoAtScreenRightBottomForFolder(QString strPicFilePath)
 {
-    CInformationMgr::Instance()->ShowFileAtScreenRightBottom(strPicFilePath, m_pParentWidget);
+    CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(strPicFilePath, m_pParentWidget);
 }
 
 void DownloadInterface::OnNeedClosePlayback(std::string strName)

@@ -188,8 +188,8 @@ void CLiveViewRecorder::announce(const RecordFile& file)
 {
     RegisterRecording(file);
     if (const QWidget* window = m_preview.window()) {
-        ScreenModelKit::CInformationMgr::Instance()->ShowFileAtScreenRightBottom(QString::fromStdString(file.path),
-                                                                                 window);
+        ScreenModelKit::CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(
+            QString::fromStdString(file.path), window);
         emit SignalRecordFinishFileState();
     }
 }

@@ -278,8 +278,8 @@ void TaskPlaybackController::onUpdatePlayback(CPlaybackObserver::Param struParam
         break;
     case ReplayCore::ClipSaved:
     case ReplayCore::ClipPartSaved: {
-        CInformationMgr::Instance()->ShowFileAtScreenRightBottom(QString::fromStdString(struParam.file.filePath),
-                                                                 window());
+        CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(QString::fromStdString(struParam.file.filePath),
+                                                                       window());
         RecordFile clip{*played,
                         struParam.file.filePath,
                         struParam.file.picturePath,

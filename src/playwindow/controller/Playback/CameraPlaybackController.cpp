@@ -444,7 +444,7 @@ void CBaseCameraPlaybackController::onClipSaved(const CPlaybackRemoteEvent& even
 {
     const AvBridge::VideoFileInfo file{event.GetFilePath(), event.GetPicturePath(), event.GetBeginTime(),
                                        event.GetEndTime()};
-    CInformationMgr::Instance()->ShowFileAtScreenRightBottom(QString::fromStdString(file.filePath), window());
+    CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(QString::fromStdString(file.filePath), window());
     const std::string recordId = recordLocalFile(file.filePath, &file);
     if (m_pElement) {
         writeLog(OperationLog::StartClip, m_cameraParam, recordId, m_tmClipStart);

@@ -163,7 +163,8 @@ void AudioStreamPlayWnd::onUpdatePreviewStat(CAudioPreviewObserver::Param param)
     case CAudioPreviewObserver::RecordStopped:
         if (m_pRecordTimer)
             m_pRecordTimer->Stop();
-        CInformationMgr::Instance()->ShowFileAtScreenRightBottom(QString::fromStdString(param.message), m_pPlayWindow);
+        CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(QString::fromStdString(param.message),
+                                                                       m_pPlayWindow);
         break;
     case CAudioPreviewObserver::DiskSpaceLow:
         CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(tr("InsufficientHDDSpaceForFiles"),
