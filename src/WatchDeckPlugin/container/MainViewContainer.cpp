@@ -17,6 +17,7 @@
 #include <WatchDeckPlugin/ui/Page/SplitBtnContainerModel.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
+#include <viewmodels/MainViewModel.h>
 
 using namespace WatchDeckPlugin;
 
@@ -112,6 +113,14 @@ void CMainViewContainer::ConnectToHost()
             &CMainViewContainer::OnClockedPlayWindowToolBarClocked, Qt::UniqueConnection);
     for (Page* page : GetScreens().pages())
         page->ConnectToHost();
+}
+
+void CMainViewContainer::OnStartWorkAfterGuide()
+{
+    Page* page = m_pParts->screens.openPage(kPrimaryScreen);
+    const CMainViewModel* views = m_pParts->screens.viewsModel(kPrimaryScreen);
+    if (page && views)
+        page->OpenView(views->GetDefaultViewIndexBySplitType(OvixGUIToolkit::SplitTypeData::Split4));
 }
 
 const CScreenSet& CMainViewContainer::GetScreens() const

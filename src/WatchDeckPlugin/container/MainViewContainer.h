@@ -65,6 +65,8 @@ public:
     void StopVoiceTalk();
     /// May run the event loop.
     void RestoreState(int screen);
+    /// Work after the guide begins with the default view of four windows on the primary page. May run the event loop.
+    void OnStartWorkAfterGuide();
 
     void Update(const Param& param) override;
 

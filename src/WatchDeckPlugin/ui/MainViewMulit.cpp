@@ -507,6 +507,52 @@ bool CMainViewMulit::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindo
     return started;
 }
 
+bool CMainViewMulit::StartViewCycleByIndex(const QModelIndex& viewGroup, unsigned seconds)
+{
+    emit SignalStopViewCyclesOfAllPages();
+    return GetCurrentController()->StartViewCycle(viewGroup, seconds);
+}
+
+int CMainViewMulit::GetSelectedWindowCycleTime() const
+{
+    return GetCurrentController()->GetCycleTime(m_parts->area.GetSelectedPlayWindow());
+}
+
+bool CMainViewMulit::IsIdleForWindowCycle() const
+{
+    const CMainViewController& cycles = m_parts->cycleController;
+    const CStreamPlayWindow* selected = m_parts->area.GetSelectedPlayWindow();
+    return !cycles.IsViewCycling() && !cycles.IsDefaultViewCycling() && !cycles.IsGroupCycling()
+           && !(selected && selected->IsStreamCycling());
+}
+
+void CMainViewMulit::StopAllCycles()
+{
+    CMainViewController& controller = *GetCurrentController();
+    controller.StopViewCycle();
+    controller.StopDefaultViewCycle();
+    controller.StopGroupCycle();
+    controller.StopSingleWndCycles();
+}
+
+void CMainViewMulit::GetGroupCycleInfo(int& dwellTime, std::string& groupGuid, std::vector<int>& windowNumbers) const
+{
+    dwellTime = -1;
+    groupGuid = kNoCycleGroup;
+    windowNumbers.clear();
+    const CMainViewController& controller = *GetCurrentController();
+    if (!controller.IsGroupCycling())
+        return;
+    if (const ovixzentor::IGroup* group = controller.GetCycleGroup(nullptr))
+        groupGuid = group->getGUID();
+    dwellTime = controller.GetCycleTime(nullptr);
+    const CMWController& area = m_parts->area;
+    for (const CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
+        if (window)
+            windowNumbers.push_back(window->GetWindowIndex());
+    }
+}
+
 CMainViewController* CMainViewMulit::GetCurrentController() const
 {
     return &m_parts->context.currentController();
@@ -673,8 +719,8 @@ void CMainViewMulit::onHostLayoutChanged(void* msg)
         OnCustomLayoutConfigChanged(LayoutChange(message->change), SplitType(message->splitType));
 }
 
-void CMainViewMulit::SetCameraStateWnd(OvixPlayWindow::CCameraStateWindow* window,
-                                       std::function<QPoint(const QWidget& page)> placement)
+void CMainViewMulit::SetCameraStateWindow(OvixPlayWindow::CCameraStateWindow* window,
+                                          std::function<QPoint(const QWidget& page)> placement)
 {
     m_parts->cameraState.SetCameraStateWnd(window, std::move(placement));
 }

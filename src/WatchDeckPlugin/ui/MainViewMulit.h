@@ -71,8 +71,8 @@ public:
     void CustomLayoutConfigChanged(LayoutChange change, SplitType splitType);
     void ShowForceDeleteCustomViewDlg();
     /// The camera state dialog that all pages share, and where it goes over a page; null drops it.
-    void SetCameraStateWnd(OvixPlayWindow::CCameraStateWindow* window,
-                           std::function<QPoint(const QWidget& page)> placement = {});
+    void SetCameraStateWindow(OvixPlayWindow::CCameraStateWindow* window,
+                              std::function<QPoint(const QWidget& page)> placement = {});
 
     CMWController* GetMWController() const;
     /// The page's one PTZ panel, bound to the selected window's camera.
@@ -106,6 +106,19 @@ public:
     bool StartViewCycle(const QString& viewGroupGuid, unsigned seconds);
     bool StartAllCamerasCycle(unsigned seconds, bool adjustDivision);
     bool StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned seconds);
+    /// Like StartViewCycle, for a view group of the current controller's views, and leaving the toolbar as it is.
+    bool StartViewCycleByIndex(const QModelIndex& viewGroup, unsigned seconds);
+    /// The dwell time of the cycle in the selected window.
+    int GetSelectedWindowCycleTime() const;
+    /// The cycle tab cycles nothing, and the selected window, if any, cycles no streams of its own.
+    bool IsIdleForWindowCycle() const;
+    /// Every cycle of the current controller.
+    void StopAllCycles();
+    /// Stands for the group of a multi-window group cycle when there is none.
+    static constexpr char kNoCycleGroup[] = "\xFF";
+    /// Of the current controller's multi-window group cycle: its dwell time, its group and the numbers of the windows
+    /// of the division. Without one: -1, kNoCycleGroup and no windows.
+    void GetGroupCycleInfo(int& dwellTime, std::string& groupGuid, std::vector<int>& windowNumbers) const;
 
     CMainViewController* GetCurrentController() const;
     bool IsResourceTabCurrent() const;

@@ -346,4 +346,17 @@ TEST_F(EventRouting, EveryWindowLeavesThePictureUnderItsBarToTheBarWhileTheHostS
     onVideo.SetMode(COnScreenPtzController::DigitalZoom, false, false);
 }
 
+// The page's tree lists custom views only, so work after the guide finds no default view of four windows to open, and
+// the page stays as it was.
+TEST_F(EventRouting, WorkAfterTheGuideOpensNoViewThatThePageDoesNotList)
+{
+    ASSERT_FALSE(screens().viewsModel(0)->GetDefaultViewIndexBySplitType(Split::Split4).isValid());
+    play("Gate", 1);
+    open(0)->SetSplitType(Split::Split9);
+    CMainViewContainer::Instance()->OnStartWorkAfterGuide();
+    test::settle();
+    EXPECT_EQ(open(0)->GetSplitType(), Split::Split9);
+    EXPECT_EQ(playing(), (Names{"", "Gate"}));
+}
+
 } // namespace

@@ -127,8 +127,8 @@ void CScreenSet::CreatePage(int screen)
     slot.page->SetModel(&m_groupModel, slot.viewsModel.get());
     if (!m_pCameraStateWindow)
         m_pCameraStateWindow = new OvixPlayWindow::CCameraStateWindow(slot.page);
-    slot.page->SetCameraStateWnd(m_pCameraStateWindow,
-                                 [this](const QWidget& page) { return GetCameraStateWndPos(&page); });
+    slot.page->SetCameraStateWindow(m_pCameraStateWindow,
+                                    [this](const QWidget& page) { return GetCameraStateWndPos(&page); });
 
     connect(slot.page, &CMainViewMulit::SignalResetViewInOtherMainViews, this, &CScreenSet::ResetViewInOtherMainViews);
     connect(slot.page, &CMainViewMulit::SignalMainViewCustomLayoutConfigChanged, this,

@@ -125,14 +125,17 @@ void CWorkStateSaver::SaveGroupLiveViewState(int screen) const
         return;
     const CMainViewController& controller = *page->GetCurrentController();
     if (controller.IsGroupCycling()) {
-        const ovixzentor::IGroup* group = controller.GetCycleGroup(nullptr);
-        const CMWController& area = *page->GetMWController();
-        std::vector<int> values{controller.GetCycleTime(nullptr)};
-        for (CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType()))
-            values.push_back(m_screens.GetWindowPosition(window->GetWindowIndex()));
+        int dwellTime = 0;
+        std::string groupGuid;
+        std::vector<int> windowNumbers;
+        page->GetGroupCycleInfo(dwellTime, groupGuid, windowNumbers);
+        if (groupGuid.empty() || groupGuid == CMainViewMulit::kNoCycleGroup || windowNumbers.empty())
+            return;
+        std::vector<int> values{dwellTime};
+        for (const int number : windowNumbers)
+            values.push_back(m_screens.GetWindowPosition(number));
         values.push_back(kEndOfWindows);
-        if (group && !group->getGUID().empty() && values.size() > 2)
-            keeper().AddGroupWorkState(group->getGUID(), values);
+        keeper().AddGroupWorkState(groupGuid, values);
         return;
     }
 

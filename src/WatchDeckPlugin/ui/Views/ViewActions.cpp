@@ -64,7 +64,7 @@ CViewActions::CViewActions(const PageContext& context, const Widgets& widgets, C
     for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
         connect(controller, &CMainViewController::signalViewNumReachMax, this, &CViewActions::onSignalViewNumReachMax);
 
-    ui.m_pViewEditFullLabel->SetButtons(ui.m_pBtnCutMore, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs);
+    ui.m_pViewEditFullLabel->SetEditButtons(ui.m_pBtnCutMore, ui.m_pBtnViewSave, ui.m_pBtnViewSaveAs);
     UpdateViewEditState({});
 }
 
@@ -216,7 +216,7 @@ void CViewActions::onSignalViewNumReachMax()
 void CViewActions::UpdateViewEditState(const QModelIndex& current)
 {
     const CViewEditBaseFrame::Selection selection = selectionOf(current);
-    m_ui.m_pViewEditFullLabel->SetState(selection, cyclingFor(selection));
+    m_ui.m_pViewEditFullLabel->UpdateButtonState(selection, cyclingFor(selection));
     // Also when no view is current any more: changes that the windows no longer show are nothing to save.
     m_modifiedMark.Clear();
 }

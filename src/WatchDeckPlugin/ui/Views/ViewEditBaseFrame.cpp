@@ -2,14 +2,14 @@
 
 CViewEditBaseFrame::CViewEditBaseFrame(QWidget* parent) : QFrame(parent) {}
 
-void CViewEditBaseFrame::SetButtons(QWidget* division, QWidget* save, QWidget* saveAs)
+void CViewEditBaseFrame::SetEditButtons(QWidget* division, QWidget* save, QWidget* saveAs)
 {
     m_pDivisionBtn = division;
     m_pSaveBtn = save;
     m_pSaveAsBtn = saveAs;
 }
 
-void CViewEditBaseFrame::SetState(Selection selection, Cycling cycling)
+void CViewEditBaseFrame::UpdateButtonState(Selection selection, Cycling cycling)
 {
     if (!m_pDivisionBtn || !m_pSaveBtn || !m_pSaveAsBtn)
         return;
@@ -22,7 +22,7 @@ void CViewEditBaseFrame::SetState(Selection selection, Cycling cycling)
         m_pSaveBtn->setEnabled(false);
 }
 
-void CViewEditBaseFrame::SetSaveButtonEnabled(bool enable)
+void CViewEditBaseFrame::SetSaveBtnEnabled(bool enable)
 {
     if (m_pSaveBtn)
         m_pSaveBtn->setEnabled(enable);

@@ -12,11 +12,11 @@ public:
 
     explicit CViewEditBaseFrame(QWidget* parent = nullptr);
 
-    void SetButtons(QWidget* division, QWidget* save, QWidget* saveAs);
+    void SetEditButtons(QWidget* division, QWidget* save, QWidget* saveAs);
     /// Never switches the save button on: that takes something to save. A cycle that sets the division itself
     /// takes the division button away.
-    void SetState(Selection selection, Cycling cycling);
-    void SetSaveButtonEnabled(bool enable);
+    void UpdateButtonState(Selection selection, Cycling cycling);
+    void SetSaveBtnEnabled(bool enable);
 
 signals:
     void SignalMouseEnter();

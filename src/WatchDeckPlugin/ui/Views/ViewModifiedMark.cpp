@@ -60,7 +60,7 @@ void CViewModifiedMark::UpdateViewModifiedState()
     }
 
     showSaveTipOnce();
-    m_ui.m_pViewEditFullLabel->SetSaveButtonEnabled(true);
+    m_ui.m_pViewEditFullLabel->SetSaveBtnEnabled(true);
     m_bViewModified = true;
     m_context.viewsModel()->SetEditing(view, true);
     SetViewModifiedTip(true, view.data(ScreenModelKit::ItemRole::ViewNameRole).toString());

@@ -179,4 +179,49 @@ TEST_F(CycleControls, HidingThePlayAreaClosesTheDivisionAndDwellTimePickers)
     EXPECT_FALSE(divisions.isVisible());
 }
 
+// What the container and the exports read of the page's cycles, and how they stop them.
+TEST_F(CycleControls, ThePageTellsWhatCyclesAndStopsItAll)
+{
+    // More cameras than windows, which then page through them.
+    for (int i = 0; i < 7; ++i)
+        site.addCamera("Hall", "Extra " + std::to_string(i));
+    test::settle();
+    page->SetSplitType(Split::Split4);
+    page->SetSelectedPlayWindow(window(0));
+    page->SwitchToCycleTab();
+    int dwellTime = 0;
+    std::string groupGuid;
+    std::vector<int> windowNumbers{7};
+    page->GetGroupCycleInfo(dwellTime, groupGuid, windowNumbers);
+    EXPECT_EQ(dwellTime, -1);
+    EXPECT_EQ(groupGuid, WatchDeckPlugin::CMainViewMulit::kNoCycleGroup);
+    EXPECT_TRUE(windowNumbers.empty());
+    EXPECT_TRUE(page->IsIdleForWindowCycle());
+
+    ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
+    test::settle();
+    EXPECT_FALSE(page->IsIdleForWindowCycle());
+    page->GetGroupCycleInfo(dwellTime, groupGuid, windowNumbers);
+    EXPECT_EQ(dwellTime, 20);
+    EXPECT_NE(groupGuid, WatchDeckPlugin::CMainViewMulit::kNoCycleGroup);
+    EXPECT_FALSE(groupGuid.empty());
+    EXPECT_EQ(windowNumbers, (std::vector<int>{0, 1, 2, 3}));
+    page->StopAllCycles();
+    test::settle();
+    EXPECT_FALSE(page->GetCurrentController()->IsCycling());
+
+    page->SetSelectedPlayWindow(window(1));
+    ASSERT_TRUE(page->StartGroupCycle(&site.group("Yard"), window(1), 20));
+    test::settle();
+    EXPECT_FALSE(page->IsIdleForWindowCycle()) << "the selected window cycles";
+    EXPECT_EQ(page->GetSelectedWindowCycleTime(), 20);
+    page->GetGroupCycleInfo(dwellTime, groupGuid, windowNumbers);
+    EXPECT_EQ(dwellTime, -1) << "a cycle in one window is no group cycle of the page";
+
+    page->StopAllCycles();
+    test::settle();
+    EXPECT_TRUE(page->IsIdleForWindowCycle());
+    EXPECT_FALSE(page->GetCurrentController()->IsCycling());
+}
+
 } // namespace

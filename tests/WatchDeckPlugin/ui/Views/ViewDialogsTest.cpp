@@ -45,10 +45,10 @@ TEST(ViewEditFrame, SwitchesTheButtonsToSuitTheSelection)
     };
     CViewEditBaseFrame frame;
     QWidget division, save, saveAs;
-    frame.SetButtons(&division, &save, &saveAs);
+    frame.SetEditButtons(&division, &save, &saveAs);
     for (const auto& [selection, cycling, enabled] : cases) {
-        frame.SetSaveButtonEnabled(true);
-        frame.SetState(selection, cycling);
+        frame.SetSaveBtnEnabled(true);
+        frame.UpdateButtonState(selection, cycling);
         EXPECT_EQ(std::vector({division.isEnabled(), save.isEnabled(), saveAs.isEnabled()}), enabled);
     }
 }
