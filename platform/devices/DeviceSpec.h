@@ -40,6 +40,8 @@ struct ChannelSpec {
     Scenery scenery = Scenery::Street;
     bool hasSound = false;
     bool isThermal = false;
+    /// A simulated channel recognises the goods in its picture, and its stream labels them.
+    bool labelsGoods = false;
     PtzKind ptz = PtzKind::None;
     /// A panoramic camera whose head is a dome linked to it, which follows what the operator marks on the panorama.
     bool panoramicLinkage = false;

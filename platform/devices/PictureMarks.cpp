@@ -16,7 +16,24 @@ constexpr PictureMark kThermalMarks[] = {
     {MarkKind::HottestRegion, {0.46, 0.44, 0.08, 0.12}},     {MarkKind::FireTarget, {0.49, 0.48, 0.02, 0.04}},
 };
 
+/// Beyond the colours that a viewer keeps, so that the label's own colour holds.
+constexpr uint32_t kOwnColour = 255;
+
+// Two of the objects lie one above the other, so that their labels are stacked.
+const GoodsLabel kGoods[] = {
+    {{0.08, 0.55, 0.22, 0.30}, "Pallet 14", qRgb(0, 0, 0), 14},
+    {{0.62, 0.40, 0.16, 0.20}, "Crate 3", qRgb(46, 160, 67), kOwnColour},
+    {{0.64, 0.70, 0.12, 0.16}, "Drum 7", qRgb(0, 0, 0), 9},
+};
+
 } // namespace
+
+std::vector<GoodsLabel> goodsLabels(const ChannelSpec& channel)
+{
+    if (!channel.isSimulated() || !channel.labelsGoods)
+        return {};
+    return std::vector<GoodsLabel>(std::begin(kGoods), std::end(kGoods));
+}
 
 std::vector<PictureMark> pictureMarks(const ChannelSpec& channel)
 {
