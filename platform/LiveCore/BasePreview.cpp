@@ -14,12 +14,15 @@
 
 #include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
+#include <devices/PictureMarks.h>
 #include <devices/StreamAddress.h>
 #include <media/ErrorPair.h>
 #include <ovixzentor/StreamKinds.h>
 
 #include <QObject>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace LiveCore {
@@ -40,6 +43,31 @@ std::vector<devices::PictureMark> marksOf(const std::string& deviceGuid, int cha
     const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
     const devices::ChannelSpec* channel = device ? device->channel(channelNumber) : nullptr;
     return channel ? devices::pictureMarks(*channel) : std::vector<devices::PictureMark>();
+}
+
+/// The goods that the channel labels, as a player hands them on; empty for a channel that labels none.
+std::vector<INTEL_ITEM_EX> goodsItemsOf(const std::string& deviceGuid, int channelNumber)
+{
+    const auto device = devices::CDeviceRegistry::Instance()->find(deviceGuid);
+    const devices::ChannelSpec* channel = device ? device->channel(channelNumber) : nullptr;
+    if (!channel)
+        return {};
+    std::vector<INTEL_ITEM_EX> items;
+    for (const devices::GoodsLabel& goods : devices::goodsLabels(*channel)) {
+        INTEL_ITEM_EX& item = items.emplace_back();
+        std::memset(&item, 0, sizeof item);
+        item.left = static_cast<float>(goods.area.left());
+        item.top = static_cast<float>(goods.area.top());
+        item.width = static_cast<float>(goods.area.width());
+        item.height = static_cast<float>(goods.area.height());
+        item.red = static_cast<uint8_t>(qRed(goods.colour));
+        item.green = static_cast<uint8_t>(qGreen(goods.colour));
+        item.blue = static_cast<uint8_t>(qBlue(goods.colour));
+        item.textLength = static_cast<uint8_t>(std::min<std::size_t>(goods.text.size(), INTEL_ITEM_EX::kMaxTextBytes));
+        std::memcpy(item.text, goods.text.data(), item.textLength);
+        item.colourIndex = goods.colourIndex;
+    }
+    return items;
 }
 
 /// Whether the channel measures temperatures, and whether its stream carries one for every pixel.
@@ -231,6 +259,7 @@ void CBasePreview::StopPreview()
     CloseSound();
     m_pParts->player.stop();
     m_pParts->thermometry.reset();
+    m_pParts->layers->set(GoodsInfoLayer, nullptr);
     AvBridge::CCondoraCtrl::UnregisterPort(m_playPort);
     dewarppane::unregisterPort(m_playPort);
     // A zoomed or panoramic part of one picture means nothing for the next.
@@ -372,6 +401,29 @@ bool CBasePreview::RegisterThermometricDataFun(long port, ThermometricDataFun ca
         return Bedrock::Error::Fail(*refusal);
     m_pParts->thermometry.reset();
     m_pParts->thermometry = std::make_unique<CThermometryFeed>(port, callback, user);
+    return true;
+}
+
+bool CBasePreview::RegisterGoodsInfoDataFun(long port, GoodsInfoDataFun callback, void* user)
+{
+    if (!callback) {
+        RegisterDrawFun(GoodsInfoLayer, nullptr);
+        return true;
+    }
+    if (!requirePreview())
+        return false;
+    if (port != m_playPort)
+        return Bedrock::Error::Fail(Bedrock::Error::kInvalidParameter);
+    std::vector<INTEL_ITEM_EX> items = goodsItemsOf(m_source.deviceGuid, m_source.channel);
+    if (items.empty())
+        return Bedrock::Error::Fail(Bedrock::Error::kNotSupported);
+    RegisterDrawFun(GoodsInfoLayer, [port, callback, user, items = std::move(items)](CDrawContext& context) {
+        const FRAME_INFO frame{context.size().width(), context.size().height(), 0, 0, 0, 0};
+        INTEL_INFO_EX info{};
+        info.count = static_cast<uint32_t>(items.size());
+        info.items = items.data();
+        callback(port, &context.painter(), &frame, &info, user);
+    });
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DrawContext.h"
+#include "GoodsInfo.h"
 #include "PreviewObserver.h"
 #include "RealStreamWrapper.h"
 #include "ThermometricData.h"
@@ -95,6 +96,12 @@ public:
     /// The temperature at that place of the picture, in fractions of it. The size is the picture's as the caller
     /// sees it. Only a stream that carries the temperature of every pixel answers.
     bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
+
+    /// Hands the goods that the camera recognises in its picture to the callback in each pass that paints the
+    /// picture, in the layer `GoodsInfoLayer`, until a null callback comes or the preview stops. Refused for a port
+    /// that is not the preview's and for a camera that labels no goods. For any thread: when it returns, a callback
+    /// that it replaced is not running, unless it is the caller, and is never called again.
+    bool RegisterGoodsInfoDataFun(long port, GoodsInfoDataFun callback, void* user);
 
 protected:
     /// Who is watched. It holds values only, since the stream's thread may outlive the host's camera.

@@ -30,6 +30,6 @@ private:
 using DrawFun = std::function<void(CDrawContext& context)>;
 
 /// Where a layer lies among the others: a layer of a higher order paints over one of a lower.
-enum DrawLayer : int { PictureMarksLayer = 10, RegionShapesLayer = 20, OnVideoLayer = 30 };
+enum DrawLayer : int { PictureMarksLayer = 10, GoodsInfoLayer = 15, RegionShapesLayer = 20, OnVideoLayer = 30 };
 
 } // namespace LiveCore

@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+class QPainter;
+
 namespace LiveCore {
 
+/// The picture as the window shows it.
 struct FRAME_INFO {
     int32_t nWidth;
     int32_t nHeight;
@@ -49,5 +52,10 @@ struct INTEL_INFO_EX {
     const INTEL_ITEM_EX* items;
 };
 static_assert(offsetof(INTEL_INFO_EX, count) == 24 && offsetof(INTEL_INFO_EX, items) == 32);
+
+/// Runs in each pass that paints the picture, on the thread that paints it; the painter paints over the picture,
+/// which fills the window. The records live only for the call.
+using GoodsInfoDataFun = void (*)(long port, QPainter* painter, const FRAME_INFO* frame, const INTEL_INFO_EX* info,
+                                  void* user);
 
 } // namespace LiveCore
