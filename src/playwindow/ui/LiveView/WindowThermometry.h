@@ -3,8 +3,7 @@
 // thermometry), the readout under a click, and the rule lists that the window keeps between the two.
 #pragma once
 
-#include "GoodsInfoOverlay.h"
-
+#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
 

@@ -1,4 +1,4 @@
-#include <playwindow/ui/LiveView/GoodsInfoOverlay.h>
+#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 
 #include <QImage>
 #include <QPainter>
