@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class CGoodsInfoOverlay;
 class CLiveManualThermometryData;
 class CLiveViewControllerPlugin;
 class CThermometricData;
@@ -110,7 +111,8 @@ public:
     /// Shapes that the player draws over the picture; an empty list clears them.
     void OnDrawDigitalZoom(const QVector<AvBridge::Sharp>& shapes);
 
-    // Thermometry of a thermal camera (LiveViewThermometry.cpp). Each is false without a receiver or a preview.
+    // What the stream carries besides the picture: thermometry of a thermal camera and goods information
+    // (LiveViewThermometry.cpp). Each is false without a receiver or a preview.
 
     /// The temperatures of the rules that the stream carries go to the receiver, until `CloseThermometricData`.
     bool GetManualThermometryData(CThermometricData* receiver);
@@ -121,6 +123,11 @@ public:
     bool StopCallBack(CLiveManualThermometryData* receiver);
     /// At that place, in fractions of the picture; the size is the picture's as the caller sees it.
     bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
+    /// The receiver labels the goods that the previewed camera recognises over its picture, until
+    /// `CloseGoodsInfoData`; also false for a camera that labels none.
+    bool GetGoodsInfoData(CGoodsInfoOverlay* receiver);
+    /// Always true. When it returns the receiver is not drawing and is never called again.
+    bool CloseGoodsInfoData();
 
     /// True when the camera's device checks stream keys and refuses the one that the host keeps for it.
     bool GetCheckInfoCfg(const ovixzentor::ICamera* camera) const;

@@ -1,6 +1,7 @@
 #include "LiveViewController.h"
 
 #include <LiveCore/PreviewICamera.h>
+#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
 
@@ -38,4 +39,18 @@ bool CLiveViewController::GetTemperatureData(AvBridge::TemperatureData& data, in
                                              float y) const
 {
     return IsPreviewing() && GetPreview().GetTemperatureData(data, width, height, x, y);
+}
+
+bool CLiveViewController::GetGoodsInfoData(CGoodsInfoOverlay* receiver)
+{
+    if (!receiver || !GetPreviewCamera())
+        return false;
+    LiveCore::CPreviewICamera& preview = GetPreview();
+    return preview.RegisterGoodsInfoDataFun(preview.GetPlayPort(), &CGoodsInfoOverlay::GoodsInfoDataCallback, receiver);
+}
+
+bool CLiveViewController::CloseGoodsInfoData()
+{
+    LiveCore::CPreviewICamera& preview = GetPreview();
+    return preview.RegisterGoodsInfoDataFun(preview.GetPlayPort(), nullptr, nullptr);
 }

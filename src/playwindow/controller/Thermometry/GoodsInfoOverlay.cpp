@@ -69,6 +69,13 @@ void place(QRect& tag, const std::vector<QRect>& placed, int pitch)
 
 } // namespace
 
+void CGoodsInfoOverlay::GoodsInfoDataCallback(long /*port*/, QPainter* painter, const LiveCore::FRAME_INFO* frame,
+                                              const LiveCore::INTEL_INFO_EX* info, void* user)
+{
+    if (user)
+        static_cast<CGoodsInfoOverlay*>(user)->Draw(painter, frame, info);
+}
+
 void CGoodsInfoOverlay::Draw(QPainter* painter, const LiveCore::FRAME_INFO* frame, const LiveCore::INTEL_INFO_EX* info)
 {
     if (!painter || !frame || !info || !info->items)

@@ -16,6 +16,9 @@ public:
         m_iHeight = height;
     }
     void Draw(QPainter* painter, const LiveCore::FRAME_INFO* frame, const LiveCore::INTEL_INFO_EX* info);
+    /// What the preview calls as it paints the picture; it draws with the `CGoodsInfoOverlay` that is `user`.
+    static void GoodsInfoDataCallback(long port, QPainter* painter, const LiveCore::FRAME_INFO* frame,
+                                      const LiveCore::INTEL_INFO_EX* info, void* user);
     /// How far apart the tags are stacked, as the last one drawn left it.
     int Pitch() const { return m_iPitch; }
 

@@ -127,6 +127,7 @@ CWindowThermometry::~CWindowThermometry()
 {
     ShowThermometricRegion(false);
     m_manualData.StopCallBack();
+    m_controller.CloseGoodsInfoData();
 }
 
 void CWindowThermometry::Layout()

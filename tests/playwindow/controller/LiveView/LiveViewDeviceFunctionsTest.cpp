@@ -1,9 +1,11 @@
 // What a window's live view does with the camera's device: tracking, the thermal set-up, the detector, the sound
-// detection and the zoom of a zero channel, over simulated devices.
+// detection, the zoom of a zero channel and the labels of goods, over simulated devices.
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/ThreadPoolDevCfg.h>
+#include <devices/PictureMarks.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
+#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/logical/ZeroChannel/ZeroChannelImpl.h>
 #include <playwindow/ui/LiveView/LiveViewDeviceActions.h>
@@ -37,8 +39,11 @@ host::SiteDescription deviceFunctionSite()
     boiler.name = "Boiler";
     boiler.isThermal = true;
     boiler.detector = true;
+    devices::ChannelSpec shelf;
+    shelf.name = "Shelf";
+    shelf.labelsGoods = true;
     host::SiteDescription site;
-    site.groups.push_back({"Yard", {gate, tracker, mosaic, boiler}});
+    site.groups.push_back({"Yard", {gate, tracker, mosaic, boiler, shelf}});
     return site;
 }
 
@@ -336,3 +341,43 @@ TEST_F(DeviceFunctions, ZoomsAZeroChannelOntoASubPictureAndBack)
 }
 
 } // namespace
+
+// The first label lies at the top of the picture above the middle of its object, in the object's colour.
+TEST_F(DeviceFunctions, ARegisteredOverlayLabelsTheGoodsOfTheCameraOverItsPicture)
+{
+    play("Shelf");
+    const devices::GoodsLabel first = devices::goodsLabels(*site.device("Shelf").channel(1)).front();
+    const QPoint tagEnd(static_cast<int>(first.area.center().x() * window.width()) + 15 * 9 + 2, 34);
+    const auto labelled = [&] { return window.grab().toImage().pixel(tagEnd) == qRgb(50, 115, 250); };
+    ASSERT_EQ(first.text.size(), 9U);
+    ASSERT_EQ(first.colourIndex, 14U);
+    EXPECT_FALSE(labelled());
+
+    auto overlay = std::make_unique<CGoodsInfoOverlay>();
+    overlay->SetSize(window.width(), window.height());
+    ASSERT_TRUE(controller->GetGoodsInfoData(overlay.get()));
+    EXPECT_TRUE(test::waitUntil(labelled));
+
+    // Once it is closed the overlay may go: no pass draws with it again, as the address sanitizer would tell.
+    EXPECT_TRUE(controller->CloseGoodsInfoData());
+    overlay.reset();
+    EXPECT_FALSE(labelled());
+    controller->RefreshPlay();
+    test::settle();
+    EXPECT_FALSE(labelled());
+}
+
+TEST_F(DeviceFunctions, OffersGoodsInformationOnlyWhileACameraThatLabelsGoodsPlays)
+{
+    CGoodsInfoOverlay overlay;
+    EXPECT_FALSE(controller->GetGoodsInfoData(&overlay)) << "nothing plays";
+    EXPECT_TRUE(controller->CloseGoodsInfoData());
+    play("Gate");
+    EXPECT_FALSE(controller->GetGoodsInfoData(&overlay));
+    EXPECT_EQ(GetLastError(), kNotSupported);
+    play("Shelf");
+    EXPECT_FALSE(controller->GetGoodsInfoData(nullptr));
+    EXPECT_TRUE(controller->GetGoodsInfoData(&overlay));
+    controller->StopLiveView();
+    EXPECT_FALSE(controller->GetGoodsInfoData(&overlay));
+}
