@@ -219,7 +219,7 @@ void Page::choose(Division division)
 // entry can be used.
 void Page::choose(WindowEntry entry, const QRect& cell)
 {
-    const auto isPopup = [this] { return front() && front()->kind == Desktop::Window::Popup; };
+    const auto isPopup = [this] { return frontIsPopup(); };
     QPoint wanted;
     m_program.await("the window's entry to be offered", [&] {
         click(cell.center(), Qt::RightButton);
@@ -249,7 +249,7 @@ void Page::saveView(const QString& name)
     use(Tool::SaveView);
     // Under heavy load a click on the lit save button has been seen to open no dialog, for a reason not found yet;
     // one more click keeps a long run on what it is there to measure.
-    const auto popupShows = [this] { return front() && front()->kind == Desktop::Window::Popup; };
+    const auto popupShows = [this] { return frontIsPopup(); };
     if (!waitUntil(popupShows, std::chrono::seconds(10)))
         use(Tool::SaveView);
     awaitPopup();
@@ -266,6 +266,13 @@ void Page::openAndCloseSettings()
         click(kCloseSettings); // which misses while they slide in
         return !items(kSearchBox).empty();
     });
+}
+
+// Read once: a menu may close between two readings.
+bool Page::frontIsPopup() const
+{
+    const std::optional<Desktop::Window> window = front();
+    return window && window->kind == Desktop::Window::Popup;
 }
 
 std::optional<Desktop::Window> Page::front() const

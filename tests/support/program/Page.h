@@ -72,6 +72,7 @@ public:
 
     /// The menu, dialog or window that lies over the main window.
     std::optional<Desktop::Window> front() const;
+    bool frontIsPopup() const;
     /// The middle of each line of text or icons, from the top.
     std::vector<QPoint> lines(const QRect& area, Ink ink = Ink::Usable) const;
     /// The middle of each word or icon of one line, from the left.

@@ -302,7 +302,7 @@ void Soak::playBackAndSeek()
 {
     const QRect cell = showInWindow(anyOf(kRecordedCameras));
     m_page.click(cell.center(), Qt::RightButton);
-    const auto popupShows = [this] { return m_page.front() && m_page.front()->kind == Desktop::Window::Popup; };
+    const auto popupShows = [this] { return m_page.frontIsPopup(); };
     if (!waitUntil(popupShows, kPictureWait))
         return; // as for a talk
     const QRect menu = m_page.awaitPopup();
@@ -415,7 +415,7 @@ void Soak::talk()
     for (int turn = 0; turn < 2; ++turn) {
         // The window may still be busy with its start, and open no menu for the click.
         m_page.click(cell.center(), Qt::RightButton);
-        const auto popupShows = [this] { return m_page.front() && m_page.front()->kind == Desktop::Window::Popup; };
+        const auto popupShows = [this] { return m_page.frontIsPopup(); };
         if (!waitUntil(popupShows, kPictureWait))
             return;
         const QRect menu = m_page.awaitPopup();
