@@ -21,6 +21,17 @@ protected:
     void press(const QString& name) const { button(name).click(); }
     QString dwellText() const { return button("m_pBtnCyclePreviewCtrl").text(); }
 
+    /// More cameras than four windows, which then page through them, and the cycle tab in front.
+    void prepareCyclingThroughFourWindows()
+    {
+        for (int i = 0; i < 7; ++i)
+            site.addCamera("Hall", "Extra " + std::to_string(i));
+        test::settle();
+        page->SetSplitType(Split::Split4);
+        page->SetSelectedPlayWindow(window(0));
+        page->SwitchToCycleTab();
+    }
+
     LiveCore::CManualCycleClock clock;
 };
 
@@ -112,12 +123,7 @@ TEST_F(CycleControls, AWindowsOwnCycleButtonsReachThePage)
 
 TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTheDivision)
 {
-    for (int i = 0; i < 7; ++i)
-        site.addCamera("Hall", "Extra " + std::to_string(i));
-    test::settle();
-    page->SetSplitType(Split::Split4);
-    page->SetSelectedPlayWindow(window(0));
-    page->SwitchToCycleTab();
+    prepareCyclingThroughFourWindows();
     ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
     test::settle();
     EXPECT_FALSE(child<QToolButton>("m_pBtnCutMore").isEnabled());
@@ -182,13 +188,7 @@ TEST_F(CycleControls, HidingThePlayAreaClosesTheDivisionAndDwellTimePickers)
 // What the container and the exports read of the page's cycles, and how they stop them.
 TEST_F(CycleControls, ThePageTellsWhatCyclesAndStopsItAll)
 {
-    // More cameras than windows, which then page through them.
-    for (int i = 0; i < 7; ++i)
-        site.addCamera("Hall", "Extra " + std::to_string(i));
-    test::settle();
-    page->SetSplitType(Split::Split4);
-    page->SetSelectedPlayWindow(window(0));
-    page->SwitchToCycleTab();
+    prepareCyclingThroughFourWindows();
     int dwellTime = 0;
     std::string groupGuid;
     std::vector<int> windowNumbers{7};
