@@ -197,17 +197,13 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
     {
     }
 
-    /// Hooks the drawing and the sound to the callbacks; the hooks hold the core weakly, as the playback is its own.
+    /// Hooks the drawing to the callback; the hooks hold the core weakly, as the playback is its own.
     void installHooks()
     {
         const std::weak_ptr<Core> weak = weak_from_this();
         playback.setDrawHook([weak](QPainter& painter, const QSize& size) {
             if (const auto core = weak.lock())
                 core->draw(painter, size);
-        });
-        playback.setSoundHook([weak](const std::vector<int16_t>& samples) {
-            if (const auto core = weak.lock())
-                core->hearLevel(samples);
         });
         playback.setRecordPreparer([weak](const media::RecordFile& file, const media::Interrupt& interrupt) {
             const auto core = weak.lock();
@@ -320,6 +316,19 @@ struct CBasePlayback::Core : std::enable_shared_from_this<Core> {
             painter.drawRect(QRectF(area.x() * size.width(), area.y() * size.height(), area.width() * size.width(),
                                     area.height() * size.height()));
         painter.restore();
+    }
+
+    /// The sound is decoded for its level only while a callback listens.
+    void listenToLevel(bool listen)
+    {
+        if (!listen) {
+            playback.setSoundHook({});
+            return;
+        }
+        playback.setSoundHook([weak = weak_from_this()](const std::vector<int16_t>& samples) {
+            if (const auto core = weak.lock())
+                core->hearLevel(samples);
+        });
     }
 
     // On the playback's thread; held while the callback runs, so that taking it away waits for it.
@@ -1361,9 +1370,13 @@ void CBasePlayback::RegisterDrawFun(DrawCallback fun, void* user, unsigned flags
 
 void CBasePlayback::RegisterAudioDBCBFun(AudioLevelCallback fun, void* user)
 {
-    const std::lock_guard lock(m_core->levelMutex);
-    m_core->levelFun = fun;
-    m_core->levelUser = fun ? user : nullptr;
+    {
+        const std::lock_guard lock(m_core->levelMutex);
+        m_core->levelFun = fun;
+        m_core->levelUser = fun ? user : nullptr;
+    }
+    // Not under the lock, which the hook takes while the sound's own lock is held.
+    m_core->listenToLevel(fun != nullptr);
 }
 
 bool CBasePlayback::SetDisplayRegion(float left, float top, float right, float bottom)

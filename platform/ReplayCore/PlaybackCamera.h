@@ -158,7 +158,8 @@ public:
     /// A null function takes the callback away; when this returns, the one before is not running. The flags are
     /// the caller's own and change nothing here.
     void RegisterDrawFun(DrawCallback fun, void* user, unsigned flags);
-    /// The same for the sound's level.
+    /// The same for the sound's level, which is heard whether the sound is open or not, while it plays forward at
+    /// real speed.
     void RegisterAudioDBCBFun(AudioLevelCallback fun, void* user);
     /// Shows only that part of the picture, in fractions of it; all four -1 show the whole picture. Refused while
     /// nothing plays and for an empty part or one outside the picture.

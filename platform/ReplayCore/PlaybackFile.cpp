@@ -46,6 +46,11 @@ std::unique_ptr<CPlaybackFile> CPlaybackFile::Duplicate(std::time_t begin, std::
     return duplicated(*this, begin, end);
 }
 
+std::unique_ptr<CPlaybackFile> CAudioContinuousFile::Duplicate(std::time_t begin, std::time_t end) const
+{
+    return duplicated(*this, begin, end);
+}
+
 std::unique_ptr<CPlaybackFile> CDVRContinuousFile::Duplicate(std::time_t begin, std::time_t end) const
 {
     return duplicated(*this, begin, end);

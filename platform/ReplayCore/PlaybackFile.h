@@ -59,6 +59,14 @@ private:
     std::time_t m_end;
 };
 
+/// A span of the sound that a recorder keeps of an audio input; the recorder's own records of it are found when it
+/// plays.
+class CAudioContinuousFile : public CPlaybackFile {
+public:
+    using CPlaybackFile::CPlaybackFile;
+    std::unique_ptr<CPlaybackFile> Duplicate(std::time_t begin, std::time_t end) const override;
+};
+
 /// A record with the reason why it was recorded.
 class CContinuousFile : public CPlaybackFile {
 public:

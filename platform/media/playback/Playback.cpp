@@ -28,6 +28,9 @@ constexpr Clock::duration kMostLate = 200ms;
 
 constexpr RecordTime kJustAfter{1};
 
+// The level of a record's sound is drawn whether it is heard or not.
+constexpr bool kHookWhileClosed = true;
+
 } // namespace
 
 Bedrock::Error::ErrorCode PlaybackEvent::errorPair() const
@@ -218,7 +221,8 @@ private:
     std::optional<std::optional<Picture>> nextPicture(bool reverse, bool keyFramesOnly)
     {
         std::optional<Picture> ahead = std::exchange(m_next, std::nullopt);
-        if (ahead && reverse == m_readsReverse && (ahead->frame->key_frame || !keyFramesOnly))
+        // A block of sound, which has no frame, is as good as a key frame.
+        if (ahead && reverse == m_readsReverse && (!ahead->frame || ahead->frame->key_frame || !keyFramesOnly))
             return std::optional<Picture>(std::move(ahead));
         return fetch(reverse, keyFramesOnly);
     }
@@ -262,6 +266,8 @@ private:
     bool seek(RecordTime target, bool reverse)
     {
         const auto began = Clock::now();
+        // What is read on the way to the moment sought lies before it, and is not heard.
+        m_soundAllowed = false;
         m_next.reset();
         m_atEnd = false;
         m_readsReverse = reverse;
@@ -340,7 +346,8 @@ private:
     {
         m_pictureTime = picture.time.count();
         m_shownAt = m_pace->clock().now();
-        m_session->present(*picture.frame);
+        if (picture.frame)
+            m_session->present(*picture.frame);
         if (m_pictureHook)
             m_pictureHook(picture.time);
         std::optional<StreamInfo> measured;
@@ -373,19 +380,25 @@ private:
             m_session->sound().beginConnection(input.sound());
         if (!forward)
             return;
+        // A clip copies pictures, which a file of sound alone has none of.
+        if (!input.hasPictures())
+            return playSound(packet);
         if (resumes)
             report(m_session->recorder().beginConnection(input));
-        if (packet.track == Track::Sound) {
-            if (m_soundAllowed)
-                m_session->sound().play(*packet.data);
-            return;
-        }
+        if (packet.track == Track::Sound)
+            return playSound(packet);
 
         InputPacket timed = packet.share();
         timed.arrival = Clock::now();
         const AVCodecParameters& video = input.video();
         report(m_session->recorder().add(timed, {video.width, video.height}));
         measure(packet, {video.width, video.height}, resumes);
+    }
+
+    void playSound(const InputPacket& packet)
+    {
+        if (packet.track == Track::Sound && m_soundAllowed)
+            m_session->sound().play(*packet.data);
     }
 
     /// The figures of the records as they were recorded: measured on the records' own clock, so that neither the
@@ -486,7 +499,7 @@ void Playback::start(std::vector<RecordFile> files, RecordTime from, bool revers
         const std::lock_guard lock(m_mutex);
         worker =
             std::make_shared<PlaybackWorker>(std::move(files), m_pace, std::move(listener), m_pictureHook, m_preparer);
-        worker->session().sound().configure(m_volume, m_soundHook);
+        worker->session().sound().configure(m_volume, m_soundHook, kHookWhileClosed);
         m_worker = worker;
         m_mainView = window ? worker->session().addView(window) : nullptr;
         if (m_mainView)
@@ -652,7 +665,7 @@ void Playback::setVolume(double volume)
     const std::lock_guard lock(m_mutex);
     m_volume = volume;
     if (m_worker)
-        m_worker->session().sound().configure(m_volume, m_soundHook);
+        m_worker->session().sound().configure(m_volume, m_soundHook, kHookWhileClosed);
 }
 
 double Playback::volume() const
@@ -666,7 +679,7 @@ void Playback::setSoundHook(SoundHook hook)
     const std::lock_guard lock(m_mutex);
     m_soundHook = std::move(hook);
     if (m_worker)
-        m_worker->session().sound().configure(m_volume, m_soundHook);
+        m_worker->session().sound().configure(m_volume, m_soundHook, kHookWhileClosed);
 }
 
 void Playback::setPictureHook(PictureHook hook)

@@ -7,7 +7,8 @@
 // of long or fast playback take no real time, and playbacks that share a pace stay in step. A seek decodes from the
 // key frame before the moment asked for and shows the picture of that moment. Reverse play decodes a group of
 // pictures forward and shows it backwards; from 8 times real speed on, in either direction, only key frames are
-// decoded. Sound is heard at real speed forward only. Each view of the playback's session is a window, scaled for
+// decoded. Sound is heard at real speed forward only. A file of sound alone plays as well, each block of its sound
+// standing for a picture. Each view of the playback's session is a window, scaled for
 // on the playback's thread; the GUI thread only copies pictures to the screen.
 #pragma once
 
@@ -85,6 +86,7 @@ public:
     /// From 0 to 1; lasts from one start to the next.
     void setVolume(double volume);
     double volume() const;
+    /// Hears what would be heard, also while the sound is not open.
     void setSoundHook(SoundHook hook);
 
     /// From the next start on.

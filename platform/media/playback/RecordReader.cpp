@@ -26,22 +26,29 @@ std::error_code RecordInput::open()
         return toError(result, result == AVERROR(ENOENT) ? Error::NotFound : Error::Unsupported);
 
     avformat_find_stream_info(&format(), nullptr);
-    if (const auto error = chooseTracks())
-        return error;
+    // A file of sound alone plays too: its sound paces the playback.
+    const bool pictures = !chooseTracks();
+    if (!pictures && !sound())
+        return Error::Unsupported;
+    int soundIndex = -1;
     for (unsigned i = 0; i < format().nb_streams; ++i) {
-        if (format().streams[i]->codecpar == &video())
+        const AVCodecParameters* track = format().streams[i]->codecpar;
+        if (pictures && track == &video())
             m_videoIndex = static_cast<int>(i);
+        if (track == sound())
+            soundIndex = static_cast<int>(i);
     }
+    m_seekIndex = m_videoIndex >= 0 ? m_videoIndex : soundIndex;
     return {};
 }
 
 std::error_code RecordInput::seekBefore(std::chrono::microseconds time)
 {
-    const AVStream& stream = *format().streams[m_videoIndex];
+    const AVStream& stream = *format().streams[m_seekIndex];
     // Rounded down, or a time just before a key frame would find that key frame in a coarser time base.
     const auto rounding = static_cast<AVRounding>(AV_ROUND_DOWN | AV_ROUND_PASS_MINMAX);
     const int64_t timestamp = av_rescale_q_rnd(time.count(), kMicroseconds, stream.time_base, rounding);
-    return toError(av_seek_frame(&format(), m_videoIndex, timestamp, AVSEEK_FLAG_BACKWARD), Error::Unsupported);
+    return toError(av_seek_frame(&format(), m_seekIndex, timestamp, AVSEEK_FLAG_BACKWARD), Error::Unsupported);
 }
 
 std::chrono::microseconds RecordInput::startTime() const
@@ -51,6 +58,8 @@ std::chrono::microseconds RecordInput::startTime() const
 
 std::chrono::microseconds RecordInput::pictureInterval() const
 {
+    if (!hasPictures())
+        return {};
     const AVRational rate = format().streams[m_videoIndex]->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
         return {};
@@ -264,10 +273,13 @@ std::error_code RecordReader::openFile(size_t index)
         LOG_WARN("Cannot play the record file [%s]: %s", m_files[index].path.c_str(), error.message().c_str());
         return error;
     }
-    m_decoder.emplace(input->video());
-    if (!m_decoder->isOpen()) {
-        m_decoder.reset();
-        return Error::Unsupported;
+    // Sound is decoded where it is heard; a file of sound alone has nothing for the reader to decode.
+    if (input->hasPictures()) {
+        m_decoder.emplace(input->video());
+        if (!m_decoder->isOpen()) {
+            m_decoder.reset();
+            return Error::Unsupported;
+        }
     }
 
     m_input = std::move(input);
@@ -318,7 +330,7 @@ std::error_code RecordReader::readPacket(bool keyFramesOnly, bool forward)
         // A file whose end was cut off ends where it was cut.
         if (error != Error::EndOfFile)
             LOG_WARN("The record file [%s] ends early: %s", m_files[*m_index].path.c_str(), error.message().c_str());
-        if (!m_needsKeyFrame)
+        if (!m_needsKeyFrame && m_decoder)
             decode(nullptr);
         restartDecoding();
         m_atEndOfFile = true;
@@ -327,6 +339,14 @@ std::error_code RecordReader::readPacket(bool keyFramesOnly, bool forward)
 
     if (m_hook)
         m_hook(packet, *m_input, std::exchange(m_resumes, false), forward);
+    if (!m_decoder) {
+        if (packet.track == Track::Sound && packet.data->pts != AV_NOPTS_VALUE) {
+            m_fileHasPicture = true;
+            const RecordTime length(std::max<int64_t>(packet.data->duration, 0));
+            m_decoded.push_back({timeOf(packet.data->pts), nullptr, length});
+        }
+        return {};
+    }
     if (packet.track != Track::Video || (m_needsKeyFrame && !packet.isKeyFrame()))
         return {};
 
@@ -352,10 +372,14 @@ void RecordReader::decode(const AVPacket* packet)
 
 RecordTime RecordReader::timeOf(const AVFrame& frame) const
 {
-    const int64_t time = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
-    if (time == AV_NOPTS_VALUE)
+    return timeOf(frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts);
+}
+
+RecordTime RecordReader::timeOf(int64_t timestamp) const
+{
+    if (timestamp == AV_NOPTS_VALUE)
         return m_fileBegin;
-    return m_fileBegin + (std::chrono::microseconds(time) - m_fileStart);
+    return m_fileBegin + (std::chrono::microseconds(timestamp) - m_fileStart);
 }
 
 } // namespace media

@@ -10,11 +10,12 @@
 
 namespace media {
 
-/// A decoded picture and the wall time at which it was recorded.
+/// A decoded picture and the wall time at which it was recorded. In a file of sound alone each block of sound stands
+/// for a picture, without a frame, so that its time paces the playback as pictures do.
 struct Picture {
     RecordTime time{0};
-    std::shared_ptr<const AVFrame> frame;
-    RecordTime duration{0}; // until the next picture; 0 when unknown
+    std::shared_ptr<const AVFrame> frame; // null for a block of sound
+    RecordTime duration{0};               // until the next picture; 0 when unknown
 };
 
 /// One record file, which can be sought in.
@@ -32,10 +33,14 @@ public:
     /// Whether the file says how long it lasts, as one does that was closed properly: one that then ends without a
     /// picture is damaged, not merely empty.
     bool hasKnownLength() const;
+    /// False for a file of sound alone, such as a recorder keeps of an audio input.
+    bool hasPictures() const { return m_videoIndex >= 0; }
 
 private:
     const std::string m_path;
     int m_videoIndex = -1;
+    /// The track that seeks go by: the pictures, or else the sound.
+    int m_seekIndex = -1;
 };
 
 /// Works on the thread of one playback. Files are looked up by their begin times alone, and each ends where its
@@ -93,6 +98,7 @@ private:
     std::error_code readPacket(bool keyFramesOnly, bool forward);
     void decode(const AVPacket* packet);
     RecordTime timeOf(const AVFrame& frame) const;
+    RecordTime timeOf(int64_t timestamp) const;
 
     /// The decoding of the pictures before a time, for reverse play: in the last file that begins before it, from
     /// the key frame before it, and in earlier files when that one has none.

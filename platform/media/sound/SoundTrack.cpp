@@ -27,11 +27,12 @@ bool SoundTrack::isOpen() const
     return m_open;
 }
 
-void SoundTrack::configure(double volume, SoundHook hook)
+void SoundTrack::configure(double volume, SoundHook hook, bool hookWhileClosed)
 {
     const std::lock_guard lock(m_mutex);
     m_volume = volume;
     m_hook = std::move(hook);
+    m_hookWhileClosed = hookWhileClosed;
 }
 
 void SoundTrack::beginConnection(const AVCodecParameters* parameters)
@@ -46,7 +47,7 @@ void SoundTrack::beginConnection(const AVCodecParameters* parameters)
 void SoundTrack::play(const AVPacket& packet)
 {
     const std::lock_guard lock(m_mutex);
-    if (!m_open || !m_decoder)
+    if (!m_decoder || !(m_open || (m_hook && m_hookWhileClosed)))
         return;
 
     m_decoder->decode(&packet, [this](const AVFrame& frame) {

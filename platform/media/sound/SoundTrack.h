@@ -15,7 +15,8 @@ public:
     std::error_code open();
     void close();
     bool isOpen() const;
-    void configure(double volume, SoundHook hook);
+    /// With `hookWhileClosed` the hook hears the sound also while it is switched off.
+    void configure(double volume, SoundHook hook, bool hookWhileClosed = false);
 
     // For the stream's thread.
     void beginConnection(const AVCodecParameters* parameters);
@@ -32,6 +33,7 @@ private:
     double m_volume = 1;
     bool m_connected = false;
     bool m_open = false;
+    bool m_hookWhileClosed = false;
 };
 
 } // namespace media

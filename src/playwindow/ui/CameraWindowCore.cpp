@@ -4,6 +4,7 @@
 #include "Alarm/CameraStateParentBar.h"
 #include "Alarm/DeviceRecordingMark.h"
 #include "Audio/AudioOnlyPresenter.h"
+#include "Audio/AudioStreamPlayWnd.h"
 #include "Device/WindowDoors.h"
 #include "Fisheye/FisheyeExpansion.h"
 #include "LiveView/LiveViewActionStates.h"
@@ -12,6 +13,7 @@
 #include "LiveView/PanoramicView.h"
 #include "LiveView/PictureMarks.h"
 #include "LiveView/StreamKeyConfigWindow.h"
+#include "LiveView/StreamPlayStateBar.h"
 #include "LiveView/WindowThermometry.h"
 #include "PTZ/WindowPtz.h"
 #include "Playback/InstantPlaybackPresenter.h"
@@ -296,6 +298,10 @@ void CCameraWindowCore::connectParts()
             [this](int state, const ovixzentor::ICamera* camera) {
                 if (state == LiveCore::StreamConnected)
                     m_pParts->thermometry.OnStreamConnected(camera, m_pParts->drag.GetWindowIndex() == 0);
+                // The camera that an audio input took the window from may report its stop after the input's start,
+                // whose records the instant playback entry plays as well.
+                if (state == LiveCore::PreviewStopped && m_pParts->audioOnly.IsAudioPreview())
+                    m_pParts->menu.SetActionEnabled(LiveViewActionTypes::ActionInstantPlayback, true);
             });
     connect(&m_pParts->commands, &CLiveViewCommands::SignalManualThermometryRequested, &m_pParts->thermometry,
             &CWindowThermometry::OnManualThermometryAction);
@@ -311,8 +317,18 @@ void CCameraWindowCore::connectParts()
     if (const CInstantPlaybackPresenter* playback = m_pInstantPlayback.get()) {
         // The recorded picture lies over the live view, which goes on unseen and so is not closed.
         connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playback) {
+            // An audio input's pane, like a live picture, goes on unseen under the playback of its records.
+            CAudioOnlyPresenter& audio = m_pParts->audioOnly;
             if (playback) {
+                if (audio.IsAudioPreview())
+                    audio.Pane()->hide();
                 SwitchOnOver(PictureMode::InstantPlayback);
+            } else if (m_pSwitchedOn == m_pInstantPlayback.get() && audio.IsAudioPreview()) {
+                audio.Pane()->show();
+                if (audio.Pane()->IsSoundOn())
+                    m_pParts->surface.StateBar()->AddState(CStreamPlayStateBar::SoundOpen);
+                m_pParts->toolBarDock.SetAudioPreview(true);
+                SwitchOnOver(PictureMode::AudioOnly);
             } else {
                 if (m_pSwitchedOn == m_pInstantPlayback.get())
                     SwitchOnOver(PictureMode::LiveView);
@@ -321,8 +337,13 @@ void CCameraWindowCore::connectParts()
             }
             m_pParts->toolBarDock.Refresh();
         });
-        connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this,
-                [this](int seconds) { StartInstantPlayback(m_pParts->controller.GetPreviewCamera(), seconds); });
+        connect(&m_pParts->commands, &CLiveViewCommands::SignalInstantPlaybackRequested, this, [this](int seconds) {
+            if (OvixPlayWindow::AudioStreamPlayWnd* pane = m_pParts->audioOnly.ExistingPane();
+                pane && m_pParts->audioOnly.IsAudioPreview() && pane->GetAudioInput())
+                m_pInstantPlayback->StartAudioInputPlayback(*pane->GetAudioInput(), seconds);
+            else
+                StartInstantPlayback(m_pParts->controller.GetPreviewCamera(), seconds);
+        });
     }
     // An audio input takes the window over once its preview has begun.
     connect(&m_pParts->audioOnly, &CAudioOnlyPresenter::SignalStarted, this, [this] {

@@ -3,6 +3,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <media/ErrorPair.h>
 #include <media/Player.h>
+#include <media/SoundFile.h>
 #include <media/display/Canvas.h>
 #include <media/playback/Playback.h>
 #include <media/playback/RecordReader.h>
@@ -14,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <mutex>
 #include <set>
 
@@ -690,6 +692,86 @@ TEST_F(Playbacks, SoundOnlyAtRealSpeedForward)
         EXPECT_EQ(samples > 0, heard);
         restart();
         EXPECT_FALSE(playback.isSoundOpen());
+    }
+}
+
+/// Four seconds of sound alone, as a recorder keeps of an audio input: a tone in the first and the third second,
+/// silence in the others.
+RecordFile soundAlone()
+{
+    constexpr int16_t kToneAmplitude = 8000;
+    constexpr double kToneHz = 1000;
+    const std::string path = test::dataFolder().toStdString() + "sound-alone" + kSoundExtension;
+    const auto sound = [&](int64_t first, size_t count) {
+        std::vector<int16_t> samples(count);
+        for (size_t i = 0; i < count; ++i) {
+            const int64_t n = first + static_cast<int64_t>(i);
+            const bool loud = (n / kSourceSampleRate) % 2 == 0;
+            samples[i] =
+                loud ? static_cast<int16_t>(kToneAmplitude * std::sin(2 * M_PI * kToneHz * n / kSourceSampleRate)) : 0;
+        }
+        return samples;
+    };
+    EXPECT_FALSE(writeSoundRecording(sound, 4s, test::kRecordsBegin, path));
+    return {path, test::kRecordsBegin, test::kRecordsBegin + 4};
+}
+
+/// The loudness of each tenth of a second heard, as the root of its mean square.
+std::vector<double> tenthsOf(const std::vector<int16_t>& heard)
+{
+    constexpr size_t kTenth = kOutputSampleRate / 10;
+    std::vector<double> loudness;
+    for (size_t first = 0; first + kTenth <= heard.size(); first += kTenth) {
+        double sum = 0;
+        for (size_t i = first; i < first + kTenth; ++i)
+            sum += double(heard[i]) * heard[i];
+        loudness.push_back(std::sqrt(sum / kTenth));
+    }
+    return loudness;
+}
+
+TEST_F(Playbacks, PlayAFileOfSoundAloneByItsSoundFromTheMomentAsked)
+{
+    const RecordFile file = soundAlone();
+    struct Case {
+        bool reverse;
+        std::chrono::milliseconds from;
+    };
+    for (const auto& [reverse, from] : {Case{false, 1500ms}, Case{true, 3500ms}}) {
+        SCOPED_TRACE(reverse ? "in reverse" : "forward");
+        std::mutex mutex;
+        std::vector<int16_t> heard;
+        // The hook hears what plays whether the sound is open or not.
+        playback.setSoundHook([&](const std::vector<int16_t>& samples) {
+            const std::lock_guard lock(mutex);
+            heard.insert(heard.end(), samples.begin(), samples.end());
+        });
+        start({file}, recorded(from), reverse);
+        ASSERT_TRUE(waitFor(Code::EndOfRecords));
+        EXPECT_THAT(codes(), testing::ElementsAre(Code::Opening, Code::Started, Code::EndOfRecords));
+        EXPECT_TRUE(playback.picture().isNull()) << "a file of sound has no picture";
+
+        // Each tenth of a second of sound paces the playback as a picture would, in the direction of play.
+        const std::vector<RecordTime> times = shownTimes();
+        ASSERT_GE(times.size(), 20U);
+        EXPECT_LE(std::chrono::abs(times.front() - recorded(from)), 100ms);
+        for (size_t i = 1; i < times.size(); ++i)
+            ASSERT_EQ(reverse ? times[i - 1] - times[i] : times[i] - times[i - 1], 100ms) << "after block " << i - 1;
+
+        const std::lock_guard lock(mutex);
+        if (reverse) {
+            EXPECT_THAT(heard, testing::IsEmpty()) << "sound is heard forward only";
+        } else {
+            // From 1.5 s to the end: half a second of silence, the tone's second, then silence to the end.
+            const std::vector<double> tenths = tenthsOf(heard);
+            ASSERT_NEAR(static_cast<double>(tenths.size()), 25, 2);
+            for (size_t i = 0; i < tenths.size(); ++i) {
+                const double at = 1.5 + (i + 0.5) / 10;
+                if (std::abs(at - 2) > 0.15 && std::abs(at - 3) > 0.15)
+                    EXPECT_EQ(tenths[i] > 2000, at > 2 && at < 3) << "at " << at << " s, loudness " << tenths[i];
+            }
+        }
+        restart();
     }
 }
 

@@ -78,7 +78,7 @@ void CInstantPlaybackController::OnSearchFileSucc()
         emit SignalSignalStartPlaybackFailed();
 }
 
-bool CInstantPlaybackController::StartInstantPlaybackByFiles(QWidget* widget, const ovixzentor::ICamera* camera,
+bool CInstantPlaybackController::StartInstantPlaybackByFiles(QWidget* widget, const ovixzentor::IElement* element,
                                                              const std::vector<ReplayCore::CPlaybackFile*>& files,
                                                              std::time_t start)
 {
@@ -88,10 +88,12 @@ bool CInstantPlaybackController::StartInstantPlaybackByFiles(QWidget* widget, co
     m_tmStart = start;
     SetPlayWnd(widget);
     m_ownFiles = files;
-    if (!camera || !SetPlaybackParams(camera, files, false, true))
+    if (!element || !SetPlaybackParams(element, files, false, true))
         return false;
-    searchTags(camera, files);
-    const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
+    // An audio input's records have no tags.
+    if (element->getElementType() == ovixzentor::IElement::Camera)
+        searchTags(static_cast<const ovixzentor::ICamera*>(element), files);
+    const ovixzentor::CameraDeviceData device = element->getDeviceParam();
     const bool bindOnly = device.deviceCategory == kBindOnlyCategory || device.registerProtocol == kBindOnlyProtocol;
     if (!bindOnly && !StartSequencePlayback(start, true))
         return false;

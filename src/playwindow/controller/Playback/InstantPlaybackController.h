@@ -16,9 +16,9 @@ public:
     /// Searches the days of [begin, end]; the playback starts at `start` once the search has found records.
     bool StartInstantPlayback(QWidget* widget, const ovixzentor::IElement* element, std::time_t begin, std::time_t end,
                               std::time_t start);
-    /// Plays files that are known already; they stay the caller's. False, without SignalSearchFileSucc, when they
-    /// cannot be bound or the playback cannot start.
-    bool StartInstantPlaybackByFiles(QWidget* widget, const ovixzentor::ICamera* camera,
+    /// Plays files that are known already, of a camera or of an audio input; they stay the caller's. False, without
+    /// SignalSearchFileSucc, when they cannot be bound or the playback cannot start.
+    bool StartInstantPlaybackByFiles(QWidget* widget, const ovixzentor::IElement* element,
                                      const std::vector<ReplayCore::CPlaybackFile*>& files, std::time_t start);
     bool SearchAndPlay(const ovixzentor::IElement* element, std::time_t begin, std::time_t end);
     void StopInstantPlayback();

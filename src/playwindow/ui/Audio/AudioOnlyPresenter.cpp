@@ -130,6 +130,8 @@ void CAudioOnlyPresenter::showStarted()
     m_surface.Title()->SetAnalyzeResultVisible(false);
     m_surface.Title()->SetTitleText(QString::fromStdString(m_strInputName));
     m_surface.OnPlayStarted();
+    // The input's records play back from the entry that plays a camera's, in a window that has instant playback.
+    m_menu.SetActionEnabled(LiveViewActionTypes::ActionInstantPlayback, true);
     m_toolBarDock.SetAudioPreview(true);
 }
 

@@ -67,6 +67,9 @@ bool CAudioDBDataDelegate::OpenDraw(QWidget* widget)
     if (earlierWidget && earlierWidget != widget)
         earlierWidget->removeEventFilter(this);
     widget->installEventFilter(this);
+    // The wave is painted as part of the widget, whose painting a playback switches off until it has a picture,
+    // which the records of an audio input never give.
+    widget->setUpdatesEnabled(true);
     InitDrawParam();
     m_timer.start(kPaintPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, &CAudioDBDataDelegate::OnDrawTimeOut, Qt::UniqueConnection);

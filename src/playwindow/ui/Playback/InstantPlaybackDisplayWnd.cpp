@@ -103,15 +103,13 @@ bool CInstantPlaybackDisplayWnd::StartInstantPlaybackByTimes(const ovixzentor::I
         std::vector<ReplayCore::CPlaybackFile*> files;
         if (element && element->getElementType() == ovixzentor::IElement::AudioInput) {
             for (std::size_t i = 0; i < ranges.size(); ++i) {
-                m_files.push_back(std::make_unique<ReplayCore::CPlaybackFile>(
+                m_files.push_back(std::make_unique<ReplayCore::CAudioContinuousFile>(
                     static_cast<int>(i), std::string(), ReplayCore::DVRContinuousKind,
                     ranges[i].dtBegin.toSecsSinceEpoch(), ranges[i].dtEnd.toSecsSinceEpoch()));
                 files.push_back(m_files.back().get());
             }
         }
-        // The controller binds cameras only, so the spans of an audio input do not play yet.
-        started = instant->StartInstantPlaybackByFiles(this, dynamic_cast<const ovixzentor::ICamera*>(element), files,
-                                                       playFrom);
+        started = instant->StartInstantPlaybackByFiles(this, element, files, playFrom);
     }
     if (!started)
         emit SignalStartPlaybackFailed();

@@ -11,6 +11,7 @@
 #include <QuarnNetSDK/QuarnNetSDK.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
+#include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
@@ -101,6 +102,27 @@ void CInstantPlaybackPresenter::StartInstantPlayback(ICamera* camera, int second
     m_strPlaybackCameraGuid = camera->getGUID();
     m_iPlaybackOffset = -seconds;
     GotoPlayback();
+}
+
+void CInstantPlaybackPresenter::StartAudioInputPlayback(const ovixzentor::IAudioInput& input, int seconds)
+{
+    m_toolBarDock.PrepareMenus();
+    m_surface.ClearTip();
+    m_strPlaybackCameraGuid.clear();
+    m_iPlaybackOffset = -seconds;
+    const QDateTime end = QDateTime::currentDateTime();
+    // The span that a camera's records are searched over, played from the moment asked for.
+    const std::vector<OvixPlayWindow::PlaybackTimeRange> spans{{end.addSecs(-kSearchSeconds), end}};
+    const std::time_t playFrom = end.toSecsSinceEpoch() + m_iPlaybackOffset;
+    if (!display().StartInstantPlaybackByTimes(&input, spans, playFrom))
+        return;
+    m_playedBegin = playFrom;
+    m_playedEnd = end.toSecsSinceEpoch();
+    if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
+        bar->SetTimeRange(spans.front().dtBegin.date(), end.date());
+    m_bStreamInfoShown = false;
+    m_strTitle = QString::fromStdString(input.getName());
+    showTitle();
 }
 
 // The engine has no analysis of its own to pause while the live picture is hidden, so the live view only stops

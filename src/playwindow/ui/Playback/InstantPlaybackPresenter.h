@@ -23,8 +23,9 @@ class CPlayWindowToolBarDock;
 class QWidget;
 
 namespace ovixzentor {
+class IAudioInput;
 class ICamera;
-}
+} // namespace ovixzentor
 namespace OvixPlayWindow {
 class CInstantPlaybackDisplayWnd;
 struct PlaybackMenuParam;
@@ -64,6 +65,8 @@ public:
 
     /// Plays the camera from `seconds` back; a zero channel has no records to play.
     void StartInstantPlayback(ovixzentor::ICamera* camera, int seconds);
+    /// Plays what the audio input heard from `seconds` back to now, by the PC's clock: the input has none of its own.
+    void StartAudioInputPlayback(const ovixzentor::IAudioInput& input, int seconds);
     bool GotoPlayback();
     /// Searches the two hours before the device's clock, or the span that the playback plug-in gives.
     bool StartPlayback();

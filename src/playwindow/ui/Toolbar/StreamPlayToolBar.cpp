@@ -205,6 +205,9 @@ void CStreamPlayToolBar::SetPlayType(int iPlayType, bool bReversePlayback, bool 
         layOutFisheye();
         break;
     case AudioPreview:
+        // What the input heard a moment ago plays back as a camera's records do, where the toolbar places it.
+        place(m_listRightWidgets, m_listRightActions, m_buttons[InstantPlaybackButton], false);
+        setActionVisible(m_buttons[InstantPlaybackButton].action, true);
         place(m_listRightWidgets, m_listRightActions, m_audioRecord, false);
         setActionVisible(m_audioRecord.action, true);
         break;

@@ -6,8 +6,10 @@
 #include "DrawingSupport.h"
 
 #include <ScreenModelKit/SendEmailDlg.h>
+#include <devices/AudioInputs.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/ui/Playback/AbstractDrawDelegate.h>
 #include <playwindow/ui/Playback/ConvertPlaybackMenuWidget.h>
 #include <playwindow/ui/Playback/DigitalZoomDelegate.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
@@ -27,13 +29,17 @@
 using namespace testing;
 using OvixPlayWindow::CInstantPlaybackDisplayWnd;
 using Surface = OvixPlayWindow::CInstantPlaybackDisplayWnd;
+using OvixPlayWindow::CAbstractDrawDelegate;
 namespace Right = ScreenModelKit::Right;
 
 namespace {
 
 class InstantSurface : public PlaybackFixture {
 protected:
-    InstantSurface()
+    InstantSurface() { setUp(); }
+    explicit InstantSurface(const host::SiteDescription& description) : PlaybackFixture(description) { setUp(); }
+
+    void setUp()
     {
         QList<Action> every;
         for (int number = Action::ActionReversePlay; number <= Action::ActionPrivacy; ++number)
@@ -137,6 +143,99 @@ TEST_F(InstantSurface, PlaysTheSpansOfACamerasRecordsFromTheFirstToTheLast)
     EXPECT_LE(begin, now.addSecs(-3600).toSecsSinceEpoch() + 60);
     EXPECT_GE(end, now.addSecs(-600).toSecsSinceEpoch());
     EXPECT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() >= now.addSecs(-1800).toSecsSinceEpoch(); }));
+}
+
+/// How many pixels of the wave's colour the column holds.
+int barLength(const QImage& picture, int x)
+{
+    const QColor bar(0xf4, 0x25, 0x2c);
+    int length = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        length += picture.pixelColor(x, y) == bar ? 1 : 0;
+    return length;
+}
+
+/// The gate and the microphone at the reception desk, which hears speech.
+host::SiteDescription withReceptionDesk()
+{
+    host::SiteDescription description;
+    description.groups.push_back({"Yard", {}});
+    description.groups.back().cameras.emplace_back().name = "Gate";
+    for (const devices::DemonstrationAudioInput& input : devices::demonstrationAudioInputs()) {
+        if (input.channel.name == "Reception Desk")
+            description.groups.back().audioInputs.push_back(input.channel);
+    }
+    return description;
+}
+
+class AudioInputSurface : public InstantSurface {
+protected:
+    AudioInputSurface() : InstantSurface(withReceptionDesk()) {}
+};
+
+TEST_F(AudioInputSurface, PlaysTheSpeechThatItKeptAndDrawsItsWave)
+{
+    host::CAudioInput& desk = site.audioInput("Reception Desk");
+    QSignalSpy started(surface, &Surface::SignalPlaybackStarted);
+    QSignalSpy failed(surface, &Surface::SignalStartPlaybackFailed);
+    QSignalSpy sound(surface, &Surface::SignalSoundChanged);
+    QSignalSpy speed(surface, &Surface::SignalPlaySpeedChanged);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(m_startedAt);
+    const std::vector<OvixPlayWindow::PlaybackTimeRange> spans{{now.addSecs(-900), now.addSecs(-600)},
+                                                               {now.addSecs(-300), now.addSecs(-120)}};
+    const std::time_t from = now.addSecs(-880).toSecsSinceEpoch();
+    ASSERT_TRUE(surface->StartInstantPlaybackByTimes(&desk, spans, from));
+    ASSERT_TRUE(test::waitUntil([&] { return !started.isEmpty(); }));
+    EXPECT_TRUE(controller().IsAudioChannel());
+    EXPECT_EQ(controller().GetPlayWnd(), surface);
+
+    std::vector<ReplayCore::CPlaybackFile*> files;
+    surface->GetInstantController()->GetPlaybackFiles(files);
+    ASSERT_EQ(files.size(), spans.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_NE(dynamic_cast<ReplayCore::CAudioContinuousFile*>(files[i]), nullptr);
+        EXPECT_EQ(files[i]->GetIndex(), static_cast<int>(i));
+        EXPECT_EQ(files[i]->GetFileKind(), ReplayCore::DVRContinuousKind);
+        EXPECT_EQ(files[i]->GetFileBegTime(), spans[i].dtBegin.toSecsSinceEpoch());
+        EXPECT_EQ(files[i]->GetFileEndTime(), spans[i].dtEnd.toSecsSinceEpoch());
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() >= from; }));
+
+    // The wave is the picture: bars as long as the voice is loud, and a dot on the line while the speaker pauses
+    // between phrases, which only the sound of speech has.
+    const CAbstractDrawDelegate* wave = surface->GetDrawDelegate(CAbstractDrawDelegate::AudioLevel);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_TRUE(wave->IsOpened());
+    const QColor background(0x19, 0x1c, 0x1f);
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QImage picture = surface->grab().toImage();
+        int loud = 0;
+        int pauses = 0;
+        for (int x = 0; x < 690; x += 3) {
+            const int length = barLength(picture, x);
+            loud += length >= 40 ? 1 : 0;
+            pauses += length == 1 && barLength(picture, x + 1) == 0 ? 1 : 0;
+        }
+        return loud >= 10 && pauses >= 4 && picture.pixelColor(795, 5) == background;
+    }));
+
+    // Heard also on the loudspeaker, when the operator opens it.
+    EXPECT_TRUE(surface->OpenSound());
+    EXPECT_TRUE(test::waitUntil([&] { return !sound.isEmpty() && sound.last().at(0).toBool(); }));
+    EXPECT_TRUE(surface->IsOpenSound());
+
+    pick(Action::ActionFastForward);
+    EXPECT_TRUE(test::waitUntil([&] { return !speed.isEmpty() && surface->GetPlaybackSpeed() == 1; }));
+    pick(Action::ActionPause);
+    EXPECT_TRUE(test::waitUntil([&] { return controller().IsPause(); }));
+    const std::time_t sought = now.addSecs(-200).toSecsSinceEpoch();
+    EXPECT_TRUE(surface->SetPlaybackTime(sought));
+    EXPECT_TRUE(test::waitUntil([&] { return controller().GetOSDTime() == sought; })) << "in the second span";
+
+    surface->StopInstantPlayback();
+    EXPECT_FALSE(surface->IsSequencePlaybacking());
+    EXPECT_TRUE(test::waitUntil([&] { return !wave->IsOpened(); }));
+    EXPECT_THAT(failed, IsEmpty());
 }
 
 TEST_F(InstantSurface, MayGoWhileItPlays)

@@ -1,10 +1,12 @@
 // A live window that plays its camera's latest records in place of the live picture, and goes back to it.
 #include <Bedrock/ErrorPairs.h>
 #include <LiveCore/PreviewICamera.h>
+#include <devices/AudioInputs.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
@@ -28,6 +30,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -44,7 +47,8 @@ constexpr int kSecondsBack = 180;
 // The simulated records begin with whole seconds, and a seek lands on the picture at or before its time.
 constexpr int kToleranceSeconds = 5;
 
-// "Gate" and "Dock" in "Yard", "Lobby" in "Hall"; "Dock" is filmed with its sound.
+// "Gate" and "Dock" in "Yard", "Lobby" in "Hall"; "Dock" is filmed with its sound, and the yard has the microphone
+// of the reception desk, which hears speech.
 host::SiteDescription yardAndHall()
 {
     const auto camera = [](const char* name, bool sound) {
@@ -55,6 +59,10 @@ host::SiteDescription yardAndHall()
     };
     host::SiteDescription site;
     site.groups.push_back({"Yard", {camera("Gate", false), camera("Dock", true)}});
+    for (const devices::DemonstrationAudioInput& input : devices::demonstrationAudioInputs()) {
+        if (input.channel.name == "Reception Desk")
+            site.groups.back().audioInputs.push_back(input.channel);
+    }
     site.groups.push_back({"Hall", {camera("Lobby", false)}});
     return site;
 }
@@ -173,6 +181,39 @@ TEST_F(WindowInstantPlayback, PlaysTheLastSecondsByTheDevicesClockAndGoesBackToT
     EXPECT_TRUE(window.IsLiveViewing());
     for (const auto action : {Menu::ActionStopLiveView, Menu::ActionSound, Menu::ActionCapture})
         EXPECT_TRUE(liveActionShown(action)) << action;
+}
+
+TEST_F(WindowInstantPlayback, AnAudioInputPlaysWhatItHeardFromTheSameEntryAndGoesBackToItsPane)
+{
+    playLive();
+    OvixPlayWindow::AudioStreamPlayWnd* pane = window.GetAudioStreamPlayWnd();
+    ASSERT_TRUE(pane->StartAudioPreview(&site.audioInput("Reception Desk")));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return window.IsAudioPreview() && pane->isVisible() && !window.IsPreviewing(); }));
+    // Also once the camera that the input took the window from has told of its stop.
+    QAction* entry = window.GetLiveViewMenuMgr()->GetAction(Menu::ActionInstantPlayback);
+    EXPECT_TRUE(test::waitUntil([&] { return entry->isEnabled(); }));
+
+    chooseSecondsBack("1m");
+    const std::time_t now = std::time(nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_FALSE(pane->isVisible()) << "the pane goes on under the playback";
+    EXPECT_TRUE(window.IsAudioPreview());
+    EXPECT_TRUE(display()->GetInstantController()->IsAudioChannel());
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == "Reception Desk";
+    })) << "the input's name in the title";
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(now - 60) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << now - 60;
+
+    PlaybackMenuParam back;
+    back.eActionType = PlaybackMenuParam::ActionSwitchToLiveView;
+    emit window.findChild<OvixPlayWindow::CPlaybackMenuManager*>()->SignalPlaybackMenuTriggered(back);
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_FALSE(display()->isVisible());
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(window.IsAudioPreview());
 }
 
 TEST_F(WindowInstantPlayback, BackOnTheLiveViewThePointerShowsTheOnVideoModeAgain)
