@@ -14,6 +14,16 @@ using namespace Bedrock;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+namespace {
+
+struct CallAfter : CDelayTask {
+    CallAfter(Clock::duration delay, std::function<void()> function) : CDelayTask(delay), call(std::move(function)) {}
+    void Run() override { call(); }
+    std::function<void()> call;
+};
+
+} // namespace
+
 TEST(MessageLoop, RunsTasksInOrderAndSurvivesOneThatThrows)
 {
     CMessageLoopBase loop("test");
@@ -55,6 +65,63 @@ TEST(DevicePool, ABlockedDeviceDoesNotHoldUpAnother)
     EXPECT_TRUE(test::waitUntil([&] { return done.load(); }));
     answer.set_value();
     pool->WaitUntilIdle();
+}
+
+// A slow machine makes a runner start more threads, as each task takes longer; they must not stay for good.
+TEST(TaskRunner, GivesBackTheThreadsOfABurstAndGrowsAgainForTheNext)
+{
+    constexpr size_t kMost = 4;
+    CTaskRunner runner("test", kMost, 1, 20ms);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> running = 0, finished = 0;
+    const auto burst = [&](size_t tasks) {
+        for (size_t task = 0; task < tasks; ++task) {
+            runner.PostTask(MakeTask([&, released] {
+                ++running;
+                released.wait();
+                ++finished;
+            }));
+        }
+    };
+    std::atomic<bool> delayedRan = false;
+    burst(kMost);
+    // Due while the burst's threads retire, and run by the one that stays.
+    runner.PostDelayTask(std::make_unique<CallAfter>(50ms, [&] { delayedRan = true; }));
+    ASSERT_TRUE(test::waitUntil([&] { return running == int(kMost); }));
+    EXPECT_EQ(runner.ThreadCount(), kMost);
+
+    release.set_value();
+    EXPECT_TRUE(test::waitUntil([&] { return runner.ThreadCount() == 1 && delayedRan; })) << runner.ThreadCount();
+    EXPECT_EQ(finished, int(kMost));
+
+    std::promise<void> again;
+    const std::shared_future<void> goOn = again.get_future().share();
+    std::atomic<int> second = 0;
+    for (int task = 0; task < 2; ++task)
+        runner.PostTask(MakeTask([&, goOn] {
+            ++second;
+            goOn.wait();
+        }));
+    EXPECT_TRUE(test::waitUntil([&] { return second == 2; }));
+    EXPECT_EQ(runner.ThreadCount(), 2u);
+    again.set_value();
+}
+
+// Threads that end by themselves are joined by the next that ends, and the last by Stop().
+TEST(TaskRunner, StopsWhileItsSpareThreadsEnd)
+{
+    for (int round = 0; round < 20; ++round) {
+        CTaskRunner runner("test", 4, 1, 0ms);
+        std::atomic<int> ran = 0;
+        for (int task = 0; task < 8; ++task)
+            runner.PostTask(MakeTask([&] { ++ran; }));
+        if (round % 2)
+            runner.WaitUntilIdle();
+        runner.Stop();
+        EXPECT_LE(ran, 8);
+        EXPECT_EQ(runner.ThreadCount(), 0u);
+    }
 }
 
 TEST(RunnableMethod, DoesNothingOnceCancelledOrOrphaned)

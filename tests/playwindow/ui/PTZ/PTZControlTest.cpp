@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 using devices::Dome;
 using devices::DomeCommand;
 using OvixPlayWindow::CPTZCfgManager;
@@ -25,6 +27,8 @@ namespace {
 constexpr int kUp = 21;
 constexpr int kRight = 24;
 constexpr int kZoomIn = 11;
+constexpr int kSetPreset = 8;
+constexpr int kGoToPreset = 39;
 constexpr int kStart = 0;
 constexpr int kStop = CPTZControl::kStopAction;
 
@@ -180,6 +184,62 @@ TEST_F(PTZControl, ASlowDeviceLeavesTheCallerFreeAndWhatWaitsShort)
     EXPECT_LE(received.size(), 4u) << "presses that never went out are not sent after the device has answered";
     EXPECT_EQ(dome("Dome A").state().movement, 0) << "every start that went out was stopped";
 }
+
+// A turn's stop may still wait for a slow device, or for a turn of its thread on a busy machine, when the operator
+// saves or calls a preset; the preset goes out after it, so that it keeps or finds where the head came to rest.
+struct AfterATurnCase {
+    const char* name;
+    int received; // the command that the device keeps for the call
+    std::function<bool(CPTZControl&)> call;
+};
+
+void PrintTo(const AfterATurnCase& call, std::ostream* out)
+{
+    *out << call.name;
+}
+
+class AfterATurn : public PTZControl, public testing::WithParamInterface<AfterATurnCase> {};
+
+TEST_P(AfterATurn, APresetReachesTheDeviceAfterTheStopGivenBeforeIt)
+{
+    dome("Dome A").adjust([](Dome& state) { state.presets[1].position = {30, 0, 1}; });
+    control.SetStream(&domeA);
+    makeSlow("Dome A", 300ms);
+    control.ControlPtz(kRight, kStart, 4);
+    ASSERT_TRUE(test::waitUntil([&] { return dome("Dome A").state().delayedRequests > 0; }));
+    control.ControlPtz(kRight, kStop, 4);
+    EXPECT_TRUE(GetParam().call(control));
+    settle();
+
+    const Dome head = dome("Dome A").state();
+    std::vector<std::pair<int, bool>> order;
+    for (const DomeCommand& command : head.received)
+        order.emplace_back(command.command, command.stop);
+    EXPECT_THAT(order, testing::ElementsAre(std::pair(kRight, false), std::pair(kRight, true),
+                                            std::pair(GetParam().received, false)));
+    EXPECT_EQ(head.movement, 0);
+    EXPECT_DOUBLE_EQ(head.positionAt(Dome::Clock::now()).pan, head.presets.at(1).position.pan)
+        << "the head rests at the preset";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PTZControl, AfterATurn,
+    testing::Values(
+        AfterATurnCase{"saved", kSetPreset, [](CPTZControl& control) { return control.Preset(kSetPreset, 1); }},
+        AfterATurnCase{"saved with its name", kSetPreset,
+                       [](CPTZControl& control) {
+                           QDEV_PRESET_NAME record{};
+                           record.dwSize = sizeof record;
+                           record.wPresetNum = 1;
+                           std::strcpy(record.byName, "Gate");
+                           return control.SetPresetName(&record, 1);
+                       }},
+        AfterATurnCase{"called", kGoToPreset, [](CPTZControl& control) { return control.Preset(kGoToPreset, 1); }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST_F(PTZControl, AStartIsLoggedOnceAndAStopNot)
 {

@@ -170,6 +170,9 @@ template <class Call> bool CPTZControl::command(const char* titleKey, bool log, 
 {
     if (!IsCameraValid(m_pCamera))
         return false;
+    // After the starts and stops given before it: a preset saved right after a turn would otherwise keep where the
+    // head was while the turn's stop still waited, and one called could be followed by that stop.
+    m_steering->awaitIdle();
     if (!call(*m_pPTZCtrlStream)) {
         if (titleKey)
             notifyFailure(titleKey);

@@ -59,7 +59,7 @@ public:
     bool IsFishEyeMode() const { return m_bFishEyeMode; }
 
     /// Starts and stops go out on a thread of their own, in order; true when there is a camera to send them to. A
-    /// failure is told when the device has answered.
+    /// failure is told when the device has answered. The other commands go out after them.
     bool ControlPtz(int command, int action, int speed, const std::string& session = {});
     bool Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action);
     bool Preset(int command, int presetNo);

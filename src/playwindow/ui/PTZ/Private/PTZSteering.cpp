@@ -63,6 +63,12 @@ bool CPTZSteering::isIdle() const
     return m_waiting.empty() && !m_busy;
 }
 
+void CPTZSteering::awaitIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_waiting.empty() && !m_busy; });
+}
+
 void CPTZSteering::work()
 {
     std::unique_lock lock(m_mutex);
@@ -83,6 +89,8 @@ void CPTZSteering::work()
 
         lock.lock();
         m_busy = false;
+        if (m_waiting.empty())
+            m_idle.notify_all();
     }
 }
 

@@ -40,6 +40,8 @@ struct SteeringOutcome {
 /// replaced by the next start, and dropped together with its own stop, so that what waits stays short however long
 /// the device takes; a movement that has gone out is always stopped. The outcome of each command that goes out is
 /// reported on the sending thread.
+/// Other commands to the head go out on the caller's thread; they wait for awaitIdle() first, so that a preset saved
+/// or called right after a turn reaches the device after the turn's stop, however slow the machine or the device.
 class CPTZSteering {
 public:
     using Report = std::function<void(const SteeringOutcome&)>;
@@ -53,6 +55,8 @@ public:
     void send(SteeringCommand command);
     /// Whether everything given has gone out and been answered.
     bool isIdle() const;
+    /// Returns once everything given so far has gone out and been answered.
+    void awaitIdle();
 
 private:
     void work();
@@ -60,6 +64,7 @@ private:
     const Report m_report;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<SteeringCommand> m_waiting;
     bool m_busy = false;
     bool m_ending = false;
