@@ -225,6 +225,7 @@ void CBasePreview::play(const Stream& stream)
         return;
     media::PlayOptions options;
     options.transport = stream.protocol == ovixzentor::Stream::Udp ? media::Transport::Udp : media::Transport::Tcp;
+    options.loopFile = true;
     const auto listener = [this](const media::PlayerEvent& event) {
         m_pParts->onPlayerEvent(event);
         if (event.kind == media::PlayerEvent::Kind::RecordingAborted)

@@ -63,7 +63,10 @@ void CSegmentRecorder::start()
     std::error_code error;
     fs::create_directories(m_settings.folder, error);
     deleteExpired();
-    m_player->start(m_address, 0, [this](const media::PlayerEvent& event) { onEvent(event); });
+    media::PlayOptions options;
+    options.loopFile = true; // as the camera's picture does
+    m_player->start(
+        m_address, 0, [this](const media::PlayerEvent& event) { onEvent(event); }, options);
 }
 
 void CSegmentRecorder::stop()

@@ -29,6 +29,9 @@ struct PlayOptions {
     /// Cameras lock an account after a few wrong passwords in a row.
     std::chrono::milliseconds refusedLoginDelay = std::chrono::minutes(1);
     std::chrono::milliseconds infoInterval{1000};
+    /// A file that stands for a camera plays again from its start at its end, as a camera's stream goes on; any other
+    /// file ends.
+    bool loopFile = false;
 };
 
 /// Measured from the stream.
@@ -43,7 +46,7 @@ struct PlayerEvent {
         Connected,        // the source has accepted; again after every `Failed`
         Playing,          // the first picture of this connection is decoded
         Failed,           // `error`; sent for every failed try. A stream is retried, a file is not
-        Ended,            // a file has played to its end; its last picture stays
+        Ended,            // a file has played to its end, unless it loops; its last picture stays
         Info,             // `info`; once per `PlayOptions::infoInterval`
         RecordingAborted, // `error`, `path`; the file keeps what was written
     };

@@ -155,10 +155,15 @@ void CTimeSlider::OnUpdateTimeSlider()
     update();
 }
 
+// The playing time stays where it is on the bar; one scrolled out of view comes back to the middle first.
 void CTimeSlider::stepZoom(int step)
 {
-    const std::optional<double> anchor = anchorTime();
-    zoomTo(m_axis.Level() + step, anchor && m_axis.IsVisible(*anchor) ? *anchor : middleTime());
+    const std::optional<double> playing = anchorTime();
+    if (!playing)
+        return zoomTo(m_axis.Level() + step, middleTime());
+    if (!m_axis.IsVisible(*playing))
+        m_axis.CentreOn(*playing);
+    zoomTo(m_axis.Level() + step, *playing);
 }
 
 void CTimeSlider::zoomTo(int level, double anchor)

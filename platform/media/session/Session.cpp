@@ -143,14 +143,24 @@ void Session::clearViews()
 
 void Session::run()
 {
-    std::chrono::milliseconds pause{};
-    do {
+    for (;;) {
+        const auto began = Clock::now();
         const std::error_code error = playOnce();
         if (m_interrupt->isCancelled())
             return;
         if (m_isFile && error == Error::EndOfFile) {
-            notify({PlayerEvent::Kind::Ended});
-            return;
+            if (!m_options.loopFile) {
+                notify({PlayerEvent::Kind::Ended});
+                return;
+            }
+            if (!std::exchange(m_loggedLoop, true))
+                LOG_INFO("[%s] has played to its end, and plays again from its start each time it ends.",
+                         withoutSecrets(m_address).c_str());
+            // A file of a picture or two would otherwise be read again and again without a pause.
+            const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+            if (played < m_options.retryDelay && !m_interrupt->sleepFor(m_options.retryDelay - played))
+                return;
+            continue;
         }
 
         // A camera that is away for a week must not fill the log.
@@ -160,8 +170,10 @@ void Session::run()
         clearViews();
         notify({PlayerEvent::Kind::Failed, error});
         m_interrupt->clearDeadline();
-        pause = error == Error::Unauthorized ? m_options.refusedLoginDelay : m_options.retryDelay;
-    } while (!m_isFile && m_interrupt->sleepFor(pause));
+        const auto pause = error == Error::Unauthorized ? m_options.refusedLoginDelay : m_options.retryDelay;
+        if (m_isFile || !m_interrupt->sleepFor(pause))
+            return;
+    }
 }
 
 std::error_code Session::playOnce()

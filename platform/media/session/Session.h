@@ -56,6 +56,7 @@ private:
     std::atomic<uint64_t> m_framesReceived{0};
     std::atomic<uint64_t> m_framesDecoded{0};
     std::error_code m_loggedError;
+    bool m_loggedLoop = false;
 
     mutable std::mutex m_viewsMutex;
     std::shared_ptr<const Views> m_views = std::make_shared<Views>();

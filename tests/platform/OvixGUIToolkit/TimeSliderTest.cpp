@@ -432,6 +432,32 @@ TEST_F(TimeSlider, ZoomingKeepsTheTimeUnderTheMarkInPlace)
     }
 }
 
+// Where the operator had scrolled the playing time away, or the range end holds the view, it comes back into view.
+TEST_F(TimeSlider, ZoomingBringsAPlayTimeOutOfViewBackToTheMiddle)
+{
+    const struct {
+        QDateTime playing, shown;
+        int level;
+        QDateTime middleAfter;
+    } cases[] = {
+        {at(12, 34, 56), at(3), TimeSliderOneScale2Hours, at(12, 34, 56)},
+        {at(12, 34, 56), at(21), TimeSliderOneScale6Hours, at(12, 34, 56)},
+        // The start of the day holds the view, so the mark comes in off the middle, and stays there.
+        {at(0, 10), at(12), TimeSliderOneScale6Hours, at(1, 6, 40)},
+    };
+    for (const auto& c : cases) {
+        show(c.level, c.shown);
+        slider.SetPlayTime(0, quint32(secondsOf(c.playing)), false);
+        ASSERT_TRUE(markColumns().empty()) << c.playing.toString().toStdString();
+        slider.OnSlotZoomIn();
+        EXPECT_EQ(slider.GetSpanType(), c.level + 1);
+        const QDateTime begin = slider.GetVisibleBegin();
+        const QDateTime middle = begin.addSecs(begin.secsTo(slider.GetVisibleEnd()) / 2);
+        EXPECT_EQ(middle, c.middleAfter) << c.playing.toString().toStdString();
+        EXPECT_EQ(markColumns().size(), 1u) << c.playing.toString().toStdString();
+    }
+}
+
 TEST_F(TimeSlider, WithoutAMarkTheButtonsZoomAboutTheMiddleAndTheWheelAboutThePointer)
 {
     slider.setZoomBtnVisible(true);

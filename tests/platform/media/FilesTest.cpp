@@ -302,6 +302,40 @@ TEST_F(MediaFiles, PlaysRecordsAndConvertsAForeignFileWithReorderedFrames)
     }
 }
 
+// A file that stands for a camera goes on as a camera's stream does, and its recording with it.
+TEST_F(MediaFiles, AFileThatLoopsPlaysAgainFromItsStartAndItsRecordingGoesOn)
+{
+    const std::string clip = pathOf("loop.mp4");
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=blue:320x180:25:0.4",
+                                           QString::fromStdString(clip)}),
+              0);
+    std::mutex mutex;
+    std::vector<Kind> heard;
+    PlayOptions options;
+    options.loopFile = true;
+    player.start(
+        clip, window->winId(),
+        [&](const PlayerEvent& event) {
+            const std::lock_guard lock(mutex);
+            if (event.kind == Kind::Connected && heard.empty())
+                player.startRecording(path);
+            heard.push_back(event.kind);
+        },
+        options);
+    const auto count = [&](Kind kind) {
+        const std::lock_guard lock(mutex);
+        return std::count(heard.begin(), heard.end(), kind);
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return count(Kind::Playing) >= 3; })) << "plays from its start again";
+    EXPECT_EQ(count(Kind::Ended), 0);
+    EXPECT_EQ(count(Kind::Failed), 0);
+    EXPECT_TRUE(waitForColour(Qt::blue));
+
+    const Recording recording = player.stopRecording();
+    ASSERT_FALSE(recording.error);
+    EXPECT_GT(probe(path).pictureCount, 20) << "more than the ten pictures of the file";
+}
+
 TEST_F(MediaFiles, BadFilesFailClearlyAndLeaveNothingBehind)
 {
     const std::string text = pathOf("text.mkv");

@@ -377,16 +377,17 @@ void CCycleTab::onStopCycleGroupPlan()
     emit viewSaveButtonWanted();
 }
 
+// The custom cycle runs in the cycle tab's controller, and its bar stays when the resource tab comes to the front.
 void CCycleTab::onSignalClickedNextBtn()
 {
     if (IsCustomCycleRunning())
-        m_context.currentController().SwitchCycle(nullptr, true);
+        m_context.cycleController.SwitchCycle(nullptr, true);
 }
 
 void CCycleTab::onSignalClickedPreBtn()
 {
     if (IsCustomCycleRunning())
-        m_context.currentController().SwitchCycle(nullptr, false);
+        m_context.cycleController.SwitchCycle(nullptr, false);
 }
 
 void CCycleTab::onSignalDelateCustomCycle(const std::string& cycleGuid)

@@ -88,12 +88,22 @@ void CCycleControls::onCycleStopBtnClicked()
 
 void CCycleControls::OnCyclePreBtnClicked()
 {
-    m_context.currentController().SwitchCycle(m_context.area.GetSelectedPlayWindow(), false);
+    stepCycle(false);
 }
 
 void CCycleControls::OnCycleNextBtnClicked()
 {
-    m_context.currentController().SwitchCycle(m_context.area.GetSelectedPlayWindow(), true);
+    stepCycle(true);
+}
+
+// The buttons show the cycle of the cycle tab's controller, which goes on while the resource tab is in front: a step
+// goes to that cycle, and to the current controller only when that one has none for the window.
+void CCycleControls::stepCycle(bool next)
+{
+    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    CMainViewController& controller =
+        m_context.cycleController.CanControlCycle(window) ? m_context.cycleController : m_context.currentController();
+    controller.SwitchCycle(window, next);
 }
 
 void CCycleControls::OnCyclePreviewCtrlBtnClicked()

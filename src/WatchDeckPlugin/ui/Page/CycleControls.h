@@ -75,6 +75,7 @@ signals:
 private:
     /// The dwell time that the controls show for the selected window, or the page-wide one.
     void showDwellOf(const CStreamPlayWindow* window);
+    void stepCycle(bool next);
     void followCycledCamera(const OvixPlayWindow::CLiveViewEvent& event);
 
     const PageContext& m_context;

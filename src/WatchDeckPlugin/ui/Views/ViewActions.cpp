@@ -139,6 +139,8 @@ void CViewActions::OnSaveViewBtnClicked()
         m_pViewSaveDlg->SetSaveMode(CViewSaveDlg::CurrentView, CMainViewModel::GetViewName(view));
     else
         m_pViewSaveDlg->SetSaveMode(CViewSaveDlg::NewView);
+    if (!m_unsavedViewName.isEmpty())
+        m_pViewSaveDlg->SetTypedName(m_unsavedViewName);
 
     PlaceViewSaveDialog();
     m_modifiedMark.HideSaveTip();
@@ -146,11 +148,21 @@ void CViewActions::OnSaveViewBtnClicked()
     m_pViewSaveDlg->activateWindow();
 }
 
+// A save that was refused has told why; the name waits in the balloon for the operator to try again once the cause
+// is gone, a window of an audio input closed or another name chosen.
 void CViewActions::onSaveViewBtnClicked(CViewSaveDlg::ViewSaveMode mode, const QString& name)
 {
-    if (mode == CViewSaveDlg::CurrentView)
-        m_saver.SaveCurrentView(name);
-    else if (const QModelIndex row = m_saver.SaveAsNewView(name); row.isValid())
+    const QPointer<CViewActions> alive(this); // the page may go while a new view is awaited, or opened
+    if (mode == CViewSaveDlg::CurrentView) {
+        const bool saved = m_saver.SaveCurrentView(name);
+        m_unsavedViewName = saved ? QString() : name;
+        return;
+    }
+    const QModelIndex row = m_saver.SaveAsNewView(name);
+    if (!alive)
+        return;
+    m_unsavedViewName = row.isValid() ? QString() : name;
+    if (row.isValid())
         OpenViewItem(row, true);
 }
 

@@ -66,6 +66,7 @@ private:
     CTreeRenamer m_renamer;
     CViewSaver m_saver;
     CViewSaveDlg* m_pViewSaveDlg = nullptr; // a child of the page, made on first use
+    QString m_unsavedViewName;              // of the last save that was refused
 };
 
 } // namespace WatchDeckPlugin

@@ -61,6 +61,11 @@ void CViewSaveDlg::SetSaveMode(ViewSaveMode mode, const QString& viewName)
     ui->m_lineEditViewName->setFocus();
 }
 
+void CViewSaveDlg::SetTypedName(const QString& name)
+{
+    ui->m_lineEditViewName->setText(name);
+}
+
 // Without a compositing window manager, what is left transparent would show black.
 void CViewSaveDlg::resizeEvent(QResizeEvent*)
 {

@@ -22,6 +22,8 @@ public:
 
     /// NewView leaves the operator no choice, and takes no name.
     void SetSaveMode(ViewSaveMode mode, const QString& viewName = {});
+    /// Puts a name into the edit, whatever the mode.
+    void SetTypedName(const QString& name);
 
 signals:
     /// The name is as typed, and never blank. The balloon has closed.

@@ -227,8 +227,13 @@ bool CBaseCameraPlaybackController::SetSpeedTo(int speed)
 
 bool CBaseCameraPlaybackController::SetPlaybackTime(std::time_t time)
 {
-    if (time == ReplayCore::CBasePlayback::kNoTime || !m_pPlayback || !m_pPlayback->IsEnable()
-        || !CheckPlaybackPermission(m_cameraParam.strGUID, window(), true) || m_pPlayback->IsAbortToPlayback())
+    if (time == ReplayCore::CBasePlayback::kNoTime || !m_pPlayback || !m_pPlayback->IsEnable())
+        return false;
+    // Once the records have ended, or the playback was stopped, the player plays no more: a time chosen then starts
+    // it again there, with the controls of a playback that runs.
+    if (!m_pPlayback->IsPlaybacking())
+        return StartSequencePlayback(time, true);
+    if (!CheckPlaybackPermission(m_cameraParam.strGUID, window(), true) || m_pPlayback->IsAbortToPlayback())
         return false;
     const bool sought = m_pPlayback->SetPlaybackTime(time, false, false);
     // The picture of the new time restarts it.

@@ -196,6 +196,18 @@ TEST_F(CycleTab, StepsOnlyACustomCycleFromTheBar)
     EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Dock"}; }));
 }
 
+TEST_F(CycleTab, TheBarStepsItsCustomCycleAlsoWhileTheResourceTabIsInFront)
+{
+    emit panel().signalStartCustomCycle(addCycle("Pair", {{guid("Gate")}, {guid("Dock")}}));
+    ASSERT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Gate"}; }));
+    child<QTabWidget>("m_widgetTop").setCurrentIndex(0);
+    ASSERT_EQ(toolbar().currentWidget(), &bar());
+    bar().findChild<QToolButton*>("m_pBtnCycleNext")->click();
+    EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Dock"}; }));
+    bar().findChild<QToolButton*>("m_pBtnCyclePre")->click();
+    EXPECT_TRUE(test::waitUntil([&] { return shown(1) == std::vector<std::string>{"Gate"}; }));
+}
+
 TEST_F(CycleTab, AViewCycleStartedFromTheTreeIsControlledFromTheToolbar)
 {
     addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});

@@ -4,10 +4,12 @@
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleButton.h>
 #include <WatchDeckPlugin/ui/Cycle/CycleConfigWidget.h>
+#include <ovixzentor/ICamera.h>
 #include <support/Operator.h>
 
 #include <QFrame>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -136,6 +138,31 @@ TEST_F(CycleControls, StoppingCamerasThatPageThroughTheWindowsIsLoggedAndFreesTh
     EXPECT_TRUE(child<QToolButton>("m_pBtnCutMore").isEnabled());
     const auto codes = test::operationCodes();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), ScreenModelKit::OperationLog::StopCycle), 1);
+}
+
+// A cycle started on the cycle tab goes on, with its controls, while the resource tab is in front.
+TEST_F(CycleControls, TheStepButtonsMoveTheCycleThatTheyShowFromEitherTab)
+{
+    prepareCyclingThroughFourWindows();
+    ASSERT_TRUE(page->StartAllCamerasCycle(20, false));
+    test::settle();
+    const auto firstShown = [this] {
+        const ovixzentor::ICamera* camera = window(0)->GetPreviewCamera();
+        return camera ? camera->getName() : std::string();
+    };
+    const std::string first = firstShown();
+    ASSERT_FALSE(first.empty());
+
+    for (const int tab : {1, 0}) {
+        child<QTabWidget>("m_widgetTop").setCurrentIndex(tab);
+        test::settle();
+        ASSERT_TRUE(button("m_pBtnCycleNext").isEnabled()) << tab;
+        press("m_pBtnCycleNext");
+        EXPECT_TRUE(test::waitUntil([&] { return firstShown() != first && !firstShown().empty(); }))
+            << "tab " << tab << " still shows " << firstShown();
+        press("m_pBtnCyclePre");
+        EXPECT_TRUE(test::waitUntil([&] { return firstShown() == first; })) << "tab " << tab;
+    }
 }
 
 // The tree and a drop leave the toolbar as it is; the page's own opening of a group brings the cycle controls,

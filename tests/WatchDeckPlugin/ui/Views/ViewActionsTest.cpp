@@ -191,6 +191,28 @@ TEST_F(PageViewsWithAudio, NothingIsSavedWhileAWindowPlaysAnAudioInput)
     EXPECT_TRUE(holdsGate("Day"));
 }
 
+TEST_F(PageViewsWithAudio, ARefusedSaveKeepsTheNameTypedForTheNextTry)
+{
+    OvixPlayWindow::AudioStreamPlayWnd& audio = *window(2)->GetAudioStreamPlayWnd();
+    ASSERT_TRUE(audio.StartAudioPreview(&site.audioInput("Reception")));
+    ASSERT_FALSE(saveFromBalloon("Dawn").isEmpty());
+    ASSERT_TRUE(audio.StopAudioPreview());
+
+    const auto typed = [this] { return child<QLineEdit>("m_lineEditViewName").text(); };
+    EXPECT_EQ(answering(QDialog::Accepted,
+                        [&] {
+                            click("m_pBtnViewSave");
+                            EXPECT_EQ(typed(), "Dawn");
+                            click("m_btnSave");
+                        }),
+              "");
+    EXPECT_THAT(stored(), ElementsAre(Key("Dawn")));
+
+    page->ClearCurrentView();
+    click("m_pBtnViewSave");
+    EXPECT_EQ(typed(), "") << "a name that was saved is not offered again";
+}
+
 TEST_F(PageViews, OpeningAnotherViewOffersToSaveAndLosesNothingWhenThatFails)
 {
     openChangedView();

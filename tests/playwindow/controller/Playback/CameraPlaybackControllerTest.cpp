@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 using namespace testing;
 using Bedrock::Error::ErrorCode;
 using OvixPlayWindow::CBaseCameraPlaybackController;
@@ -552,6 +554,45 @@ TEST_F(PlaybackTime, TheFirstPictureSetsTheSliderOnceAndEveryTickMovesIt)
     ASSERT_TRUE(test::waitUntil(
         [&] { return !moved.isEmpty() && std::abs(moved.back().front().value<time_t>() - (from + 90)) <= 2; }));
     EXPECT_EQ(set.size(), 1);
+}
+
+TEST_F(PlaybackTime, ATimeChosenAfterTheEndOrAStopPlaysAgainWithTheControlsOfAPlayback)
+{
+    ASSERT_TRUE(w.bind(gate));
+    const std::time_t newest = w.files.back()->GetFileEndTime();
+    const struct {
+        const char* end;
+        std::function<void()> reach;
+    } ends[] = {
+        {"the end of the records",
+         [&] {
+             ASSERT_TRUE(w.playForward(newest - 1));
+             ASSERT_TRUE(w.hears(State::Completed));
+         }},
+        {"a stop",
+         [&] {
+             ASSERT_TRUE(w.playForward(newest - 600));
+             w.controller->StopPlayback();
+         }},
+    };
+    for (const auto& row : ends) {
+        row.reach();
+        ASSERT_FALSE(w.controller->IsSequencePlaybacking()) << row.end;
+        ASSERT_FALSE(w.visible(Action::ActionPause)) << row.end;
+        const size_t starts = size_t(std::count(w.states.begin(), w.states.end(), State::Started));
+
+        const std::time_t chosen = newest - 300;
+        ASSERT_TRUE(w.controller->SetPlaybackTime(chosen)) << row.end;
+        ASSERT_TRUE(test::waitUntil([&] {
+            return size_t(std::count(w.states.begin(), w.states.end(), State::Started)) > starts;
+        })) << row.end;
+        EXPECT_TRUE(w.controller->IsSequencePlaybacking()) << row.end;
+        EXPECT_TRUE(w.visible(Action::ActionPause) && w.enabled(Action::ActionPause)) << row.end;
+        EXPECT_FALSE(w.visible(Action::ActionPlay)) << row.end;
+        EXPECT_TRUE(w.enabled(Action::ActionStop) && w.enabled(Action::ActionFastForward)) << row.end;
+        EXPECT_NEAR(double(w.controller->GetOSDTime()), double(chosen), 3.0) << row.end;
+        w.controller->StopPlayback();
+    }
 }
 
 TEST_F(PlaybackTime, AControllerMayGoAtAnyMomentOfAPlayback)
