@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace host {
 
 using WatchDeckPlugin::kPrimaryScreen;
@@ -14,9 +16,23 @@ namespace {
 
 constexpr QSize kPreferredSize{1600, 900};
 // The window manager adds its frame later, and the toolbar must not end up below the screen.
-constexpr QSize kRoomForFrame{16, 48};
+constexpr QMargins kRoomForFrame{8, 40, 8, 8};
+
+int boundedStart(int start, int length, int first, int end)
+{
+    return std::max(first, std::min(start, end - length));
+}
 
 } // namespace
+
+QRect placeInside(const QRect& window, const QRect& available, const QMargins& frame, const QSize& minimum)
+{
+    const QRect room = available - frame;
+    const QSize size = window.size().boundedTo(room.size()).expandedTo(minimum);
+    return {boundedStart(window.x(), size.width(), room.left(), room.left() + room.width()),
+            boundedStart(window.y(), size.height(), room.top(), room.top() + room.height()), size.width(),
+            size.height()};
+}
 
 CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
     : m_plugin(plugin), m_screen(screen), m_screenName(WatchDeckPlugin::kHostScreenNames.at(screen)),
@@ -24,7 +40,6 @@ CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
 {
     setWindowTitle(screen == kPrimaryScreen ? tr("Host.Title") : tr("Host.AuxiliaryTitle%1").arg(screen + 1));
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(kPreferredSize.boundedTo(this->screen()->availableSize() - kRoomForFrame));
 
     if (m_pPage) {
         setCentralWidget(m_pPage);
@@ -35,6 +50,8 @@ CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
         notice->setAlignment(Qt::AlignCenter);
         setCentralWidget(notice);
     }
+    const QRect available = this->screen()->availableGeometry();
+    setGeometry(placeInside({available.topLeft(), kPreferredSize}, available, kRoomForFrame, minimumSizeHint()));
 }
 
 CScreenWindow::~CScreenWindow()
@@ -42,6 +59,13 @@ CScreenWindow::~CScreenWindow()
     m_plugin.closeWnd(m_screenName);
     if (m_pPage)
         takeCentralWidget();
+}
+
+void CScreenWindow::restorePlace(const QByteArray& saved)
+{
+    if (!restoreGeometry(saved))
+        return;
+    setGeometry(placeInside(geometry(), screen()->availableGeometry(), kRoomForFrame, minimumSizeHint()));
 }
 
 bool CScreenWindow::event(QEvent* event)

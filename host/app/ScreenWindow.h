@@ -4,9 +4,15 @@
 #include "Plugin.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 namespace host {
+
+/// The client area of a window that was at `window`, moved and shrunk as little as it takes to lie, with its frame,
+/// inside `available`: a place saved on a larger screen would leave it partly off this one. It is never made smaller
+/// than `minimum`.
+QRect placeInside(const QRect& window, const QRect& available, const QMargins& frame, const QSize& minimum);
 
 class CScreenWindow : public QMainWindow {
     Q_OBJECT
@@ -16,6 +22,9 @@ public:
     CScreenWindow(const CPlugin& plugin, int screen);
     /// Closes the page and gives it back: it belongs to the plug-in.
     ~CScreenWindow() override;
+
+    /// Takes the place that saveGeometry() gave, inside the screen's available area.
+    void restorePlace(const QByteArray& saved);
 
 signals:
     /// The window stays open; its owner decides.

@@ -101,7 +101,7 @@ void CWorkplace::switchUser()
 void CWorkplace::createWindow(int screen)
 {
     auto window = std::make_unique<CScreenWindow>(m_plugin, screen);
-    window->restoreGeometry(m_windowSettings.value(geometryKey(screen)).toByteArray());
+    window->restorePlace(m_windowSettings.value(geometryKey(screen)).toByteArray());
     connect(
         window.get(), &CScreenWindow::closeRequested, this, [this, screen] { closeScreen(screen); },
         Qt::QueuedConnection);

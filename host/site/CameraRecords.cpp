@@ -18,6 +18,9 @@ ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const
 
     ovixzentor::CameraDeviceData device;
     device.deviceName = camera.name;
+    // Of a camera that is only a stream address nothing is known but its stream: no head, lens or sensor to offer.
+    if (!camera.isSimulated())
+        device.deviceCategory = ovixzentor::Device::UnknownDevice;
     device.linkKind = camera.throughCloud ? ovixzentor::Device::CloudLink : ovixzentor::Device::DirectLink;
     device.cloudAccess = camera.throughCloud ? ovixzentor::Device::ThroughCloud : ovixzentor::Device::NoCloudAccess;
     device.serialNumber = deviceGuid;

@@ -9,6 +9,8 @@
 #include <devices/GeneratedSoundRecords.h>
 #include <devices/SafeName.h>
 
+#include <map>
+
 namespace host {
 namespace {
 
@@ -24,7 +26,7 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
     m_groups = std::make_shared<CGroupManager>(settings);
     m_localData = std::make_shared<CLocalDataManager>(database, settings);
 
-    std::unordered_map<std::string, ovixzentor::StrGUID> guidsByName;
+    std::map<CameraName, ovixzentor::StrGUID> guidsByName;
     const std::string recorderFolder = utilkitlib::CUserDataPath::Instance()->rootPath() + "recorder/";
     const auto generated = std::make_shared<devices::CRecordCache>(recorderFolder + "generated", kMostGeneratedBytes);
     for (const GroupDescription& group : description.groups) {
@@ -34,7 +36,7 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
             const CCamera* added = m_groups->addCamera(groupGuid, camera);
             if (!added)
                 continue;
-            guidsByName.try_emplace(camera.name, added->getGUID());
+            guidsByName.try_emplace(CameraName{group.name, camera.name}, added->getGUID());
 
             const auto device = devices::CDeviceRegistry::Instance()->find(added->getDeviceGUID());
             if (!device)
@@ -78,8 +80,10 @@ CSite::CSite(const SiteDescription& description) : m_devices(std::make_shared<CD
             m_groups->addSpeakerDevice(groupGuidFor(group.name), device);
     }
     m_accessDevices = addAccessDevices(description.accessDevices);
-    for (const std::string& name : description.firstStart)
-        m_firstStartCameras.push_back(guidsByName.at(name));
+    for (const CameraName& name : description.firstStart) {
+        if (const auto guid = guidsByName.find(name); guid != guidsByName.end())
+            m_firstStartCameras.push_back(guid->second);
+    }
 }
 
 CSite::~CSite()

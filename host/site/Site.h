@@ -27,7 +27,7 @@ public:
         return {m_localData, m_localData->getVideoSystemConfig()};
     }
 
-    /// The GUIDs of the description's `firstStart`. A name that several cameras share means the first of them.
+    /// The GUIDs of the description's `firstStart`, each found by its group and its name.
     const std::vector<ovixzentor::StrGUID>& firstStartCameras() const { return m_firstStartCameras; }
 
 private:

@@ -14,7 +14,7 @@ SiteDescription demonstrationSite()
     SiteDescription site;
     for (devices::DemonstrationGroup& group : devices::demonstrationSite()) {
         if (site.firstStart.size() < kFirstStartCount)
-            site.firstStart.push_back(group.cameras.front().name);
+            site.firstStart.push_back({group.name, group.cameras.front().name});
         site.groups.push_back({std::move(group.name), std::move(group.cameras)});
     }
     const auto groupNamed = [&site](const std::string& name) {

@@ -27,10 +27,22 @@ struct GroupDescription {
     std::vector<TaskDescription> analysisTasks{};
 };
 
+/// A camera is known by its group and its name: two groups may each have a "Gate".
+struct CameraName {
+    std::string group;
+    std::string camera;
+
+    bool operator==(const CameraName& other) const { return group == other.group && camera == other.camera; }
+    bool operator<(const CameraName& other) const
+    {
+        return group < other.group || (group == other.group && camera < other.camera);
+    }
+};
+
 struct SiteDescription {
     std::vector<GroupDescription> groups;
-    /// The names of the cameras that play while no work has been saved.
-    std::vector<std::string> firstStart;
+    /// The cameras that play while no work has been saved.
+    std::vector<CameraName> firstStart;
     /// How long the recordings of cameras that record are kept.
     std::chrono::seconds retention = std::chrono::hours(24);
     /// Devices of access points, to which cameras may be linked.

@@ -88,6 +88,8 @@ public:
         return m_value.GetString();
     }
 
+    bool isObject() const { return m_value.IsObject(); }
+
     bool flag() const
     {
         if (!m_value.IsBool())
@@ -173,14 +175,45 @@ rapidjson::Document parse(const std::string& path)
     return document;
 }
 
-// GUIDs are made from names, so siblings cannot share one.
+// GUIDs are made from names, so siblings cannot share one. The tree, the titles and the log show a name whole.
 std::string uniqueName(const Node& owner, std::set<std::string>& siblings)
 {
     const Node node = owner.required("name");
     std::string name = node.nonEmptyText();
+    if (QString::fromStdString(name).toUcs4().size() > int(kLongestName))
+        node.fail("a name has at most " + std::to_string(kLongestName) + " characters");
     if (!siblings.insert(name).second)
         node.fail("an earlier entry of this list has the same name");
     return name;
+}
+
+// The port of an address, which may follow a login; an address without one has none.
+std::optional<std::string_view> portOf(std::string_view address)
+{
+    std::string_view authority = address.substr(address.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    authority = authority.substr(authority.rfind('@') + 1);
+    const size_t hostEnd = authority.rfind(']');
+    const size_t colon = authority.rfind(':');
+    if (colon == std::string_view::npos || (hostEnd != std::string_view::npos && colon < hostEnd))
+        return std::nullopt;
+    return authority.substr(colon + 1);
+}
+
+// The engine would only find out on connecting, and the tree would show a camera that can never be reached.
+void checkStreamAddress(const std::string& address, const Node& node)
+{
+    constexpr int kHighestPort = 65535;
+    if (const auto port = portOf(address)) {
+        const bool digits = !port->empty() && port->size() <= 5
+                            && std::all_of(port->begin(), port->end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int number = digits ? std::stoi(std::string(*port)) : 0;
+        if (number < 1 || number > kHighestPort)
+            node.fail("the port must be a number from 1 to " + std::to_string(kHighestPort));
+    }
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        node.fail("not a valid address: it needs a host, as in rtsp://host/path");
 }
 
 // Only what the engine is meant to play: a camera's RTSP stream or a video file. Anything else would reach protocols
@@ -193,8 +226,10 @@ std::string resolved(const std::string& address, const Node& node, const QDir& f
     static const QRegularExpression kScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
     const QString text = QString::fromStdString(address);
     const QString scheme = kScheme.match(text).captured(1).toLower();
-    if (scheme == QLatin1String("rtsp") || scheme == QLatin1String("rtsps"))
+    if (scheme == QLatin1String("rtsp") || scheme == QLatin1String("rtsps")) {
+        checkStreamAddress(address, node);
         return address;
+    }
 
     QString path = text;
     if (scheme == QLatin1String("file")) {
@@ -248,23 +283,50 @@ std::vector<GroupDescription> readGroups(const Node& list, const QDir& folder)
     return groups;
 }
 
-bool hasCamera(const std::vector<GroupDescription>& groups, const std::string& name)
+size_t camerasNamed(const std::vector<GroupDescription>& groups, const CameraName& name)
 {
-    return std::any_of(groups.begin(), groups.end(), [&](const GroupDescription& group) {
-        return std::any_of(group.cameras.begin(), group.cameras.end(),
-                           [&](const CameraDescription& camera) { return camera.name == name; });
-    });
+    size_t count = 0;
+    for (const GroupDescription& group : groups) {
+        if (name.group.empty() || group.name == name.group)
+            count += std::count_if(group.cameras.begin(), group.cameras.end(),
+                                   [&](const CameraDescription& camera) { return camera.name == name.camera; });
+    }
+    return count;
 }
 
-std::vector<std::string> readFirstStart(const Node& list, const std::vector<GroupDescription>& groups)
+// A camera's name alone will do while no other group has a camera of that name; else its group says which.
+CameraName readCameraName(const Node& node, const std::vector<GroupDescription>& groups)
 {
-    std::vector<std::string> names;
+    CameraName name;
+    if (node.isObject()) {
+        node.allowOnly({"group", "name"});
+        name = {node.required("group").text(), node.required("name").text()};
+    } else {
+        name.camera = node.text();
+    }
+    const size_t count = camerasNamed(groups, name);
+    if (count == 0)
+        node.fail(name.group.empty() ? "no camera has this name" : "the group has no camera of this name");
+    if (count > 1)
+        node.fail(R"(cameras of several groups have this name; say which, as in {"group": "Yard", "name": "Gate"})");
+    if (name.group.empty()) {
+        for (const GroupDescription& group : groups) {
+            for (const CameraDescription& camera : group.cameras) {
+                if (camera.name == name.camera)
+                    name.group = group.name;
+            }
+        }
+    }
+    return name;
+}
+
+std::vector<CameraName> readFirstStart(const Node& list, const std::vector<GroupDescription>& groups)
+{
+    std::vector<CameraName> names;
     for (const Node& node : list.items()) {
         if (names.size() == kMaxFirstStartCameras)
             node.fail("a screen has only " + std::to_string(kMaxFirstStartCameras) + " windows");
-        names.push_back(node.text());
-        if (!hasCamera(groups, names.back()))
-            node.fail("no camera has this name");
+        names.push_back(readCameraName(node, groups));
     }
     return names;
 }

@@ -13,6 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The most characters that the name of a group or a camera may have.
+inline constexpr size_t kLongestName = 64;
+
 /// Throws SiteFileError. A stream that is a relative path is taken from the folder of the file.
 SiteDescription readSiteFile(const std::string& path);
 

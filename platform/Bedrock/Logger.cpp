@@ -108,6 +108,21 @@ std::string Escaped(const std::string& message)
     return escaped;
 }
 
+// A name or a reply can be megabytes long; written whole at every use it would fill the log and rotate it away.
+std::string Shortened(std::string message)
+{
+    constexpr size_t kLongestMessage = 16 * 1024;
+    if (message.size() <= kLongestMessage)
+        return message;
+    size_t end = kLongestMessage;
+    // Cut before a whole character: UTF-8 continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xc0) == 0x80)
+        --end;
+    const size_t cut = message.size() - end;
+    message.resize(end);
+    return message + "... [" + std::to_string(cut) + " more bytes]";
+}
+
 // log4cxx throws when it cannot write, as on a full disk. The line is lost; the caller, often a thread of its
 // own, must not be.
 void Append(const log4cxx::LoggerPtr& logger, Level level, const std::string& message,
@@ -159,7 +174,7 @@ void Write(Level level, const Location& location, const char* format, ...)
 
     va_list arguments;
     va_start(arguments, format);
-    const std::string message = Escaped(StringUtil::FormatStringV(format, arguments));
+    const std::string message = Escaped(Shortened(StringUtil::FormatStringV(format, arguments)));
     va_end(arguments);
 
     using log4cxx::spi::LocationInfo;

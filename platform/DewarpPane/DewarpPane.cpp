@@ -43,6 +43,7 @@ constexpr float kZoomPerSpeedStep = 0.01F;
 constexpr float kFullTurn = 360;
 constexpr float kHalfTurn = 180;
 constexpr int kStepMs = 30;
+constexpr int kPictureWaitMs = 200;
 constexpr int kDefaultDwellSeconds = 5;
 constexpr int kMillisecondsPerSecond = 1000;
 
@@ -114,9 +115,18 @@ DewarpPane::DewarpPane(int port, QWidget* parent) : QWidget(parent), m_port(port
 {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName("DewarpPane");
+    // A window of its own, painted black, so that the live picture beneath shows nowhere beside a circle that keeps
+    // its proportions.
+    setAttribute(Qt::WA_NativeWindow);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
     m_autoScan.setInterval(kStepMs);
     connect(&m_autoScan, &QTimer::timeout, this, &DewarpPane::stepAutoScan);
     connect(&m_cruise, &QTimer::timeout, this, &DewarpPane::stepCruise);
+    m_pictureWait.setInterval(kPictureWaitMs);
+    connect(&m_pictureWait, &QTimer::timeout, this, &DewarpPane::layoutViews);
     build();
 }
 
@@ -232,13 +242,41 @@ void DewarpPane::build()
     attach();
 }
 
+// The circle is the lens's picture as it is: stretched to its area it would come out as an ellipse, so it keeps the
+// picture's proportions, in the middle of the area.
+void DewarpPane::place(DewarpView& view, const QRect& area) const
+{
+    const QSize picture = view.kind == ViewKind::Circle ? pictureSize() : QSize();
+    if (picture.isEmpty()) {
+        view.setGeometry(area);
+        return;
+    }
+    QRect fitted({}, picture.scaled(area.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(area.center());
+    view.setGeometry(fitted);
+}
+
+QSize DewarpPane::pictureSize() const
+{
+    QSize size;
+    withPlayer(m_port, [&size](media::Player& player) { size = player.pictureSize(); });
+    return size;
+}
+
 void DewarpPane::layoutViews()
 {
+    const bool hasCircle = std::any_of(m_views.begin(), m_views.end(),
+                                       [](const DewarpView* view) { return view->kind == ViewKind::Circle; });
+    if (hasCircle && pictureSize().isEmpty())
+        m_pictureWait.start();
+    else
+        m_pictureWait.stop();
+
     const QRect area = rect();
     if (m_maximized) {
         for (DewarpView* view : m_views)
             view->setVisible(view == m_maximized);
-        m_maximized->setGeometry(area);
+        place(*m_maximized, area);
         return;
     }
     for (DewarpView* view : m_views)
@@ -249,11 +287,11 @@ void DewarpPane::layoutViews()
     for (DewarpView* view : m_views)
         (view->kind == ViewKind::Ptz ? ptz : large).push_back(view);
 
-    const bool hasCircle = !large.empty() && large.front()->kind == ViewKind::Circle;
+    const bool circleFirst = !large.empty() && large.front()->kind == ViewKind::Circle;
     QRect largeArea = area;
     QRect ptzArea = area;
     if (!large.empty() && !ptz.empty()) {
-        if (hasCircle) { // the circle on the left, the PTZ views beside it
+        if (circleFirst) { // the circle on the left, the PTZ views beside it
             largeArea.setWidth(area.width() / 2);
             ptzArea.setLeft(largeArea.right() + 1);
         } else { // the panorama across the top
@@ -265,12 +303,13 @@ void DewarpPane::layoutViews()
         const int top = largeArea.top() + largeArea.height() * static_cast<int>(i) / static_cast<int>(large.size());
         const int bottom =
             largeArea.top() + largeArea.height() * static_cast<int>(i + 1) / static_cast<int>(large.size());
-        large[i]->setGeometry(largeArea.left(), top, largeArea.width(), bottom - top);
+        place(*large[i], {largeArea.left(), top, largeArea.width(), bottom - top});
     }
     if (ptz.empty())
         return;
     const int count = static_cast<int>(ptz.size());
-    const int columns = hasCircle || large.empty() ? static_cast<int>(std::ceil(std::sqrt(count))) : std::min(count, 4);
+    const int columns =
+        circleFirst || large.empty() ? static_cast<int>(std::ceil(std::sqrt(count))) : std::min(count, 4);
     const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
         const int column = i % columns;

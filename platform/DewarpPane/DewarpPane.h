@@ -80,6 +80,8 @@ protected:
 private:
     void build();
     void layoutViews();
+    void place(DewarpView& view, const QRect& area) const;
+    QSize pictureSize() const;
     void attach();
     void detach();
     void apply(DewarpView& view);
@@ -98,6 +100,8 @@ private:
     QTimer m_autoScan;
     int m_autoScanSpeed = 0;
     QTimer m_cruise;
+    // Asks for the picture's size until the first picture has come, to give the circle its shape.
+    QTimer m_pictureWait;
     std::vector<FisheyeCruiseInfo> m_cruisePoints;
     size_t m_cruiseAt = 0;
     QString m_captureFolder;

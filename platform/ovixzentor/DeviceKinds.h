@@ -4,7 +4,7 @@
 
 namespace ovixzentor::Device {
 
-enum DeviceCategory : int { EncodingDevice = 0, TranscodeOnlyDevice = 7, RestrictedDevice = 100 };
+enum DeviceCategory : int { UnknownDevice = -1, EncodingDevice = 0, TranscodeOnlyDevice = 7, RestrictedDevice = 100 };
 
 enum DeviceType : int { OrdinaryDevice = 0, PanoramicDevice = 47 };
 

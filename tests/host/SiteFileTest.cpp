@@ -53,7 +53,7 @@ TEST(SiteFile, GivesGroupsCamerasAndTheFirstStart)
     EXPECT_EQ(cameras[0].subAddress, "rtsp://u:p@h/2");
     EXPECT_EQ(cameras[1].mainAddress, test::dataFolder().toStdString() + "clips/a@12:00.mp4");
     EXPECT_EQ(cameras[1].subAddress, "");
-    EXPECT_THAT(site.firstStart, ElementsAre("Film", "Tür"));
+    EXPECT_THAT(site.firstStart, ElementsAre(host::CameraName{"Hof", "Film"}, host::CameraName{"Hof", "Tür"}));
 }
 
 TEST(SiteFile, SaysWhichCamerasRecordAndForHowLong)
@@ -92,7 +92,7 @@ TEST(SiteFile, AddsTheDemonstrationSiteAfterItsOwnGroupsWhenAsked)
         EXPECT_EQ(both.groups[1 + group].speakerDevices.size(), demonstration.groups[group].speakerDevices.size());
     }
     EXPECT_EQ(both.accessDevices.size(), demonstration.accessDevices.size());
-    EXPECT_THAT(both.firstStart, ElementsAre("Gate", "Garden"));
+    EXPECT_THAT(both.firstStart, ElementsAre(host::CameraName{"Yard", "Gate"}, host::CameraName{"Grounds", "Garden"}));
 }
 
 TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
@@ -121,6 +121,18 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
         {withCameras(R"({"name": "Gate", "main": "rtsp:/u:secret@h"})"), "groups[0].cameras[0].main: an address with"},
         {withCameras(gate + ',' + gate), "groups[0].cameras[1].name: an earlier entry"},
         {withCameras(gate, R"(, "firstStart": ["Gate", "secret"])"), "firstStart[1]: no camera has this name"},
+        {withCameras(gate, R"(, "firstStart": [{"group": "Yard", "name": "secret"}])"),
+         "firstStart[0]: the group has no camera of this name"},
+        {withCameras(gate, R"(, "firstStart": [{"group": "secret", "name": "Gate"}])"),
+         "firstStart[0]: the group has no camera of this name"},
+        {withCameras(gate, R"(, "firstStart": [{"name": "Gate"}])"), "firstStart[0]: \"group\" is missing"},
+        {withCameras(gate, R"(, "firstStart": [{"group": "Yard", "name": "Gate", "colour": 1}])"),
+         "firstStart[0]: unknown key \"colour\""},
+        {withCameras(gate, R"(, "firstStart": [3])"), "firstStart[0]: expected a string"},
+        {withCameras(R"({"name": ")" + std::string(65, 's') + R"(", "main": "rtsp://h/1"})"),
+         "groups[0].cameras[0].name: a name has at most 64 characters"},
+        {R"({"groups": [{"name": ")" + std::string(10 << 20, 's') + R"(", "cameras": []}]})",
+         "groups[0].name: a name has at most 64 characters"},
         {withCameras(gate, tooMany + ']'), "firstStart[64]: a screen has only 64 windows"},
         {withCameras(gate, R"(, "colour": "red")"), "top level: unknown key \"colour\""},
         {R"({"groups": [{"name": "Yard", "colour": "red", "cameras": []}]})", "groups[0]: unknown key \"colour\""},
@@ -147,6 +159,35 @@ TEST(SiteFile, NamesThePlaceOfAFaultAndQuotesNothing)
     EXPECT_THAT(errorOf("/no/such.json"), StartsWith("/no/such.json: cannot be read"));
 }
 
+// A camera is known by its group and its name, so a name alone must not leave the choice to the order of the groups.
+TEST(SiteFile, TheFirstStartNamesTheGroupWhereACameraNameIsNotUnique)
+{
+    const std::string groups = R"({"groups": [
+        {"name": "Yard", "cameras": [{"name": "Gate", "main": "rtsp://h/1"}, {"name": "Shed", "main": "rtsp://h/2"}]},
+        {"name": "Dock", "cameras": [{"name": "Gate", "main": "rtsp://h/3"}]}])";
+    const auto site = host::readSiteFile(writeSite(
+        groups + R"(, "firstStart": [{"group": "Dock", "name": "Gate"}, "Shed", {"group": "Yard", "name": "Gate"}]})"));
+    EXPECT_THAT(site.firstStart, ElementsAre(host::CameraName{"Dock", "Gate"}, host::CameraName{"Yard", "Shed"},
+                                             host::CameraName{"Yard", "Gate"}));
+
+    const std::string ambiguous = writeSite(groups + R"(, "firstStart": ["Shed", "Gate"]})");
+    EXPECT_THAT(errorOf(ambiguous),
+                StartsWith(ambiguous + ": firstStart[1]: cameras of several groups have this name"));
+}
+
+TEST(SiteFile, TakesNamesUpToTheLimitInCharactersNotBytes)
+{
+    std::string umlauts;
+    for (size_t i = 0; i < host::kLongestName; ++i)
+        umlauts += "Ü";
+    const std::string longest(host::kLongestName, 'n');
+    const auto site =
+        host::readSiteFile(writeSite(R"({"groups": [{"name": ")" + umlauts + R"(", "cameras": [{"name": ")" + longest
+                                     + R"(", "main": "rtsp://h/1"}]}]})"));
+    EXPECT_EQ(site.groups.at(0).name, umlauts);
+    EXPECT_EQ(site.groups.at(0).cameras.at(0).name, longest);
+}
+
 // Anything else would be handed to the engine, which would then speak other protocols or read devices.
 TEST(SiteFile, PlaysOnlyRtspAndExistingFiles)
 {
@@ -157,6 +198,9 @@ TEST(SiteFile, PlaysOnlyRtspAndExistingFiles)
     const std::pair<std::string, std::string> accepted[] = {
         {"rtsp://user:secret@h:554/1?channel=2", "rtsp://user:secret@h:554/1?channel=2"},
         {"RTSPS://h/1", "RTSPS://h/1"},
+        {"rtsp://127.0.0.1:65535/1", "rtsp://127.0.0.1:65535/1"},
+        {"rtsp://u:p%40ss@[::1]:1/live", "rtsp://u:p%40ss@[::1]:1/live"},
+        {"rtsp://[fe80::1]/live", "rtsp://[fe80::1]/live"},
         {"clip one.mkv", folder + "clip one.mkv"},
         {folder + "clip one.mkv", folder + "clip one.mkv"},
         {"file://" + folder + "clip%20one.mkv", folder + "clip one.mkv"},
@@ -174,6 +218,16 @@ TEST(SiteFile, PlaysOnlyRtspAndExistingFiles)
         {"xyz+a.b://h", "only rtsp://"},
         {"rtmp://h/live", "only rtsp://"},
         {"not a url", "there is no such file"},
+        {"rtsp://127.0.0.1:99999/1", "the port must be a number from 1 to 65535"},
+        {"rtsp://user:secret@h:0/1", "the port must be a number from 1 to 65535"},
+        {"rtsp://user:secret@h:/1", "the port must be a number from 1 to 65535"},
+        {"rtsp://user:secret@h:+554/1", "the port must be a number from 1 to 65535"},
+        {"rtsp://h:5x4", "the port must be a number from 1 to 65535"},
+        {"rtsp://user:secret@[::1]:70000/1", "the port must be a number from 1 to 65535"},
+        {"rtsp:///1", "not a valid address"},
+        {"rtsp://user:secret@/1", "not a valid address"},
+        {"rtsps://h o/1", "not a valid address"},
+        {"rtsp://[::1/1", "not a valid address"},
         {"file:///no/such.mkv", "there is no such file"},
         {"file://elsewhere/etc/passwd", "a file:// address must name a file of this computer"},
         {"/dev/zero", "not a regular file"},

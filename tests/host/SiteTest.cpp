@@ -204,6 +204,20 @@ TEST(Site, TheDemonstrationHasOneCameraReachedOnlyThroughTheCloud)
     EXPECT_FALSE(site.device("Main Gate").cloud().isOnlyThroughCloud());
 }
 
+// The plug-in offers PTZ, temperatures and the like by the device's category, which a stream address does not tell.
+TEST(Site, AStreamAddressIsACameraOfAnUnknownKindAndASimulatedOneAnEncoder)
+{
+    host::CameraDescription stream;
+    stream.name = "Stream";
+    stream.mainAddress = "rtsp://127.0.0.1:9/none";
+    host::SiteDescription description = host::demonstrationSite();
+    description.groups.push_back({"Own", {stream}});
+    const test::Site site(description);
+    EXPECT_EQ(site.camera("Stream").getCameraDeviceData().deviceCategory, Device::UnknownDevice);
+    EXPECT_EQ(site.camera("Paint Store").getCameraDeviceData().deviceCategory, Device::EncodingDevice);
+    EXPECT_EQ(site.camera("Door Station").getCameraDeviceData().deviceCategory, 15);
+}
+
 TEST(Site, GivesEveryCameraItsRecordsAndKeepsRecordingsInsideTheirFolder)
 {
     host::CameraDescription escaping;

@@ -34,6 +34,19 @@ TEST(Resources, AKeyReadsAsEnglishInAnyClass)
     EXPECT_EQ(QCoreApplication::translate("AnyClass", "LiveViewFailed"), "Live view failed.");
 }
 
+// The buttons of Qt's dialogs say what they do: "Close" closes, though our key "Close" is an output's state.
+TEST(Resources, QtsOwnTextsStayAsQtWordsThem)
+{
+    Resources::CEnglishTranslator english;
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(QCoreApplication::translate("CLiveViewAlarmControlModel", "Close"), "Off");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), "Close");
+    EXPECT_EQ(QCoreApplication::translate("QDialogButtonBox", "OK"), "OK");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "LiveViewFailed"), "LiveViewFailed");
+    EXPECT_EQ(QCoreApplication::translate("QObject", "LiveViewFailed"), "Live view failed.");
+    QCoreApplication::removeTranslator(&english);
+}
+
 // Both states mean that the stream is being brought back; two wordings would make the operator look for a difference.
 TEST(Resources, AStreamThatIsBeingBroughtBackIsWordedOneWay)
 {

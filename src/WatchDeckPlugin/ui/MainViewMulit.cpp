@@ -12,6 +12,7 @@
 #include "Page/DivisionActions.h"
 #include "Page/HiddenWindows.h"
 #include "Page/LeftPanel.h"
+#include "Page/NarrowToolbar.h"
 #include "Page/PTZArea.h"
 #include "Page/PageFisheyeStates.h"
 #include "Page/PageOverlay.h"
@@ -52,6 +53,8 @@ using namespace OvixGUIToolkit;
 namespace {
 
 constexpr std::chrono::milliseconds kForceDeleteDelay{300};
+// Four rows of the tree and its search box.
+constexpr int kLeastTreeHeight = 160;
 
 // Silent unless QT_LOGGING_RULES asks for it, as are the play area's events.
 Q_LOGGING_CATEGORY(pageEvents, "watchdeck.page.events", QtInfoMsg)
@@ -155,6 +158,10 @@ CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
       ui(std::make_unique<Ui_CMainViewMulitClass>())
 {
     ui->setupUi(this);
+    LetToolbarNarrow(*ui->gridLayout_8, {ui->m_pToolbarLeftFrame, ui->m_pToolbarMidFrame}, *ui->m_pToolStackedWidget);
+    // The tree scrolls; on a low screen it makes room for the PTZ panel below it rather than push the page off the
+    // screen.
+    ui->m_widgetTop->setMinimumHeight(kLeastTreeHeight);
     m_parts = std::make_unique<Parts>(*this);
     ScreenModelKit::CInformationMgr::Instance()->KeepNoticesClearOf(ui->m_pToolStackedWidget);
 

@@ -77,14 +77,18 @@ TEST(Logger, RotatesAFullFileAndDropsLinesBelowTheThreshold)
 {
     const std::string path = test::dataFolder().toStdString() + "logs/rotating.log";
     ASSERT_TRUE(Logger::Open(path));
-    const std::string megabyte(1 << 20, 'x');
-    for (int i = 0; i < 10; ++i)
-        LOG_INFO("%s", megabyte.c_str());
+    const std::string longLine(8 << 10, 'x');
+    for (int i = 0; i < 10 * 128; ++i)
+        LOG_INFO("%s", longLine.c_str());
     LOG_DEBUG("detail");
     LOG_WARN("value [%d]", 7);
 
     EXPECT_TRUE(FileUtil::Exists(path + ".1"));
-    EXPECT_THAT(FileUtil::ReadAll(path).value(), testing::MatchesRegex("[^\n]*WARN .*FileTest.cpp.* value \\[7\\]\n"));
+    const std::string text = FileUtil::ReadAll(path).value();
+    EXPECT_LT(text.size(), 10u << 20);
+    EXPECT_TRUE(text.find("detail") == std::string::npos);
+    const std::string lastLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    EXPECT_THAT(lastLine, testing::MatchesRegex("[^\n]*WARN .*FileTest.cpp.* value \\[7\\]\n"));
 }
 
 TEST(Logger, AFullDiskCostsLinesButNeverTheCaller)
@@ -128,4 +132,24 @@ TEST(Logger, WritesEachCallAsOneLineAndShowsItsControlCharacters)
         EXPECT_TRUE(
             lines[int(i) + 1].endsWith(QString::fromUtf8("camera [") + QString::fromUtf8(cases[i].second) + ']'))
             << lines[int(i) + 1].toStdString();
+}
+
+// A name of megabytes, logged at every start and stop of its camera, would fill the log by itself.
+TEST(Logger, CutsALineThatALogCannotHoldBeforeAWholeCharacter)
+{
+    const std::string path = test::dataFolder().toStdString() + "logs/cut.log";
+    ASSERT_TRUE(Logger::Open(path));
+    std::string name = "a";
+    while (name.size() < (10 << 20))
+        name += "Ü";
+    LOG_INFO("camera [%s] started", name.c_str());
+    LOG_INFO("short [%s]", "Ü");
+
+    const QStringList lines = QString::fromStdString(FileUtil::ReadAll(path).value()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_LT(lines[1].toUtf8().size(), 17 * 1024);
+    EXPECT_TRUE(lines[1].contains(QString::fromUtf8("camera [aÜÜ")));
+    EXPECT_FALSE(lines[1].contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(lines[1].endsWith(" more bytes]")) << lines[1].right(40).toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8("short [Ü]")));
 }

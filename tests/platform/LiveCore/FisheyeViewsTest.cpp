@@ -142,6 +142,30 @@ TEST_F(FisheyeViews, StraightLinesOfTheRoomShowStraightInThePtzViewsAndThePanora
     EXPECT_LT(pillar.deviation, 1.5) << "over " << pillar.length << " pixels";
 }
 
+// Beside PTZ views or a panorama the circle's area is no longer the picture's shape; stretched, it would be an ellipse.
+TEST_F(FisheyeViews, TheCircleKeepsThePicturesProportionsInEveryLayout)
+{
+    play(MainStream);
+    unsigned width = 0;
+    unsigned height = 0;
+    ASSERT_TRUE(test::waitUntil([&] { return preview.GetPictureSize(width, height) && width > 0 && height > 0; }));
+    const double proportion = double(width) / height;
+
+    dewarppane::DewarpPane pane(preview.GetPlayPort(), &window);
+    pane.resize(window.size());
+    pane.show();
+    for (const int mode : {0, 3, 9, 10}) {
+        pane.setExpandType(mode);
+        const QWidget& circle = *pane.getAllWnd().front();
+        const QRect area = pane.rect();
+        EXPECT_NEAR(double(circle.width()) / circle.height(), proportion, 0.02) << "mode " << mode;
+        EXPECT_TRUE(area.contains(circle.geometry())) << "mode " << mode;
+        EXPECT_TRUE(circle.width() == area.width() / 2 || circle.width() == area.width()
+                    || circle.height() == area.height() || circle.height() == area.height() / 2)
+            << "as large as its place allows, mode " << mode;
+    }
+}
+
 TEST_F(FisheyeViews, ThePtzViewsFollowThePanelAndStopWithThePreview)
 {
     play(MainStream);

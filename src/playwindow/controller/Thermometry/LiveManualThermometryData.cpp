@@ -72,6 +72,12 @@ bool CLiveManualThermometryData::StartCallBack(ovixzentor::ICamera* camera)
     if (!camera)
         return false;
     StopCallBack();
+    // Every live view asks for the stream; a camera that measures no temperatures has none, and its refusal would
+    // read as a failure in the log.
+    if (!camera->getAbility().manualThermometry) {
+        LOG_DEBUG("No manual thermometry for camera [%s].", camera->getGUID().c_str());
+        return false;
+    }
     const QDEV_MANUALTHERM_COND condition = conditionFor(*camera);
     m_iHandle = QDEV_StartRemoteConfig(loginOf(*camera), QDEV_GET_MANUALTHERM_INFO, &condition, sizeof condition,
                                        &CLiveManualThermometryData::StreamCallback, this);

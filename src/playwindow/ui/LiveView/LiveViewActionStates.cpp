@@ -15,7 +15,6 @@ namespace {
 
 using namespace ovixzentor;
 
-constexpr int kUnknownCategory = -1;
 constexpr int kAccessAndIntercomCategories[] = {14, 15, 16, 19, 102, 109};
 
 // Devices of these classes cannot be recorded while they send the restricted kind of stream.
@@ -31,7 +30,7 @@ bool isAccessOrIntercom(const CameraDeviceData& device)
 
 bool hasVideoFeatures(const CameraDeviceData& device)
 {
-    return device.deviceCategory != kUnknownCategory && !isAccessOrIntercom(device);
+    return device.deviceCategory != Device::UnknownDevice && !isAccessOrIntercom(device);
 }
 
 bool canRecord(const CameraDeviceData& device, const StreamParam& stream)

@@ -63,6 +63,9 @@ CStreamKeyConfigWindow::CStreamKeyConfigWindow(int margin, QWidget* parent, bool
     connect(m_ui->m_pBtnOK, &QPushButton::clicked, this, &CStreamKeyConfigWindow::OnOKBtnClicked);
     connect(m_ui->m_pPopupBtnOK, &QPushButton::clicked, this, &CStreamKeyConfigWindow::OnOKBtnClicked);
     connect(m_ui->m_pBtnStreamKey, &QPushButton::clicked, this, &CStreamKeyConfigWindow::OnStreamKeyBtnClicked);
+    // Enter in the field confirms, as the button beside it does.
+    connect(m_ui->m_pLineEditStreamKey, &QLineEdit::returnPressed, this, &CStreamKeyConfigWindow::OnOKBtnClicked);
+    connect(m_ui->m_pLineEditStreamKey, &QLineEdit::textEdited, this, [this] { tellWrongKey(false); });
 }
 
 CStreamKeyConfigWindow::~CStreamKeyConfigWindow() = default;
@@ -74,6 +77,7 @@ void CStreamKeyConfigWindow::SetCamera(ovixzentor::ICamera* camera)
     m_pCamera = camera;
     m_struChannelData = camera ? camera->getCameraChannelData() : ovixzentor::CameraChannelData();
     m_ui->m_pLineEditStreamKey->setText(QString::fromStdString(m_struChannelData.streamKey));
+    tellWrongKey(false);
     if (m_pPopup && !camera) {
         m_pPopup->hide();
         m_pPopup->SetCamera(nullptr);
@@ -135,6 +139,7 @@ void CStreamKeyConfigWindow::OnOKBtnClicked()
         QLineEdit* field = m_ui->m_pLineEditStreamKey;
         field->setFocus();
         OvixGUIToolkit::CToolTip::ShowText(field->mapToGlobal(QPoint(0, 0)), tr("IncorrectStreamKey"), field);
+        tellWrongKey(true);
         return;
     }
     m_pCamera->setStreamKey(key, true);
@@ -147,6 +152,14 @@ void CStreamKeyConfigWindow::hideEvent(QHideEvent* event)
     QFrame::hideEvent(event);
     if (m_pPopup)
         m_pPopup->hide();
+}
+
+// The tip goes at the next focus change or click, which in a window of native children can come at once; the prompt
+// itself says it until the key is edited.
+void CStreamKeyConfigWindow::tellWrongKey(bool wrong)
+{
+    m_ui->m_pLabelInfo->setText(wrong ? tr("IncorrectStreamKey")
+                                      : tr("TheVideoIsEncryptedInputTheStreamKeyToViewTheVideo"));
 }
 
 bool CStreamKeyConfigWindow::isKeyWrong(const std::string& key) const

@@ -51,6 +51,7 @@ protected:
 private:
     bool isKeyWrong(const std::string& key) const;
     bool cloudRefuses(const std::string& key) const;
+    void tellWrongKey(bool wrong);
 
     const std::unique_ptr<Ui::UiStreamKeyConfigWindow> m_ui;
     const int m_iMargin;

@@ -196,6 +196,27 @@ TEST_F(PagePTZ, TheArrowsOpenTheAreaBelowTheTreeAndThenOverTheWholeColumn)
     EXPECT_FALSE(down.isEnabled());
 }
 
+// What a 1024 by 640 screen leaves the page below the title bar and the host's menu.
+constexpr QSize kLowNarrowPage{1008, 570};
+
+TEST_F(PagePTZ, EveryHeightOfTheAreaFitsALowNarrowScreenWithTheTreeAboveIt)
+{
+    QWidget& header = child<QWidget>("m_pFramePTZTab");
+    QWidget& tree = child<QWidget>("m_widgetTop");
+    page->resize(kLowNarrowPage);
+    for (const char* state : {"closed", "below the tree", "over the whole column"}) {
+        const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+        EXPECT_LE(least.width(), kLowNarrowPage.width()) << state;
+        EXPECT_LE(least.height(), kLowNarrowPage.height()) << state;
+        page->layout()->activate();
+        if (tree.isVisible()) {
+            EXPECT_GE(header.mapTo(page, QPoint()).y(), tree.mapTo(page, QPoint(0, tree.height())).y()) << state;
+        }
+        EXPECT_LE(header.mapTo(page, QPoint(0, header.height())).y(), kLowNarrowPage.height()) << state;
+        click("m_pBtnUp");
+    }
+}
+
 TEST_F(PagePTZ, TheAreaFoldsAwayWithTheLeftPanelAndComesBackAsItWas)
 {
     QWidget& area = child<QWidget>("m_pFramePTZ");

@@ -1,6 +1,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
+#include <support/Environment.h>
 #include <support/Site.h>
 
 #include <QSignalSpy>
@@ -248,6 +249,13 @@ TEST_F(ManualData, RefusesWhatCannotReachADevice)
     EXPECT_FALSE(data.StartCallBack(nullptr));
     EXPECT_FALSE(data.StartCallBack(camera)) << "the camera is not a thermal one";
     EXPECT_FALSE(data.IsStreamOpen());
+    EXPECT_FALSE(test::logText().contains("ERROR")) << "nothing that was asked for failed";
+
+    // A camera that says it measures, on a device that refuses: that did fail.
+    site.camera("Gate").amendRecords([](host::CameraRecords& records) { records.ability.manualThermometry = true; });
+    EXPECT_FALSE(data.StartCallBack(camera));
+    EXPECT_TRUE(test::logText().contains("QDEV_StartRemoteConfig failed, [50]-[23]."));
+    site.camera("Gate").amendRecords([](host::CameraRecords& records) { records.ability.manualThermometry = false; });
 
     CLiveManualThermometryData unsized;
     EXPECT_FALSE(unsized.SetManualThermometryData(10, 10, 10, 10, 2, camera)) << "no picture size yet";

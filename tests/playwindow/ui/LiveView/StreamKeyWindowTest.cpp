@@ -4,8 +4,10 @@
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <support/Environment.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
@@ -76,6 +78,30 @@ TEST_F(StreamKeyWindow, AsksForAMissingKeyAndPlaysWithTheRightOne)
     EXPECT_TRUE(window.IsLiveViewing());
     EXPECT_EQ(site.camera("Gate").getCameraDeviceData().verifyText, kDeviceKey);
     EXPECT_FALSE(test::logText().contains(kDeviceKey));
+}
+
+// A tip can vanish at once with the next change of focus; the prompt keeps saying it until the key is edited.
+TEST_F(StreamKeyWindow, EnterConfirmsAndTheWrongKeyIsToldInThePromptUntilItIsEdited)
+{
+    start();
+    await(LiveCore::StreamKeyNeeded);
+    auto* field = prompt()->findChild<QLineEdit*>("m_pLineEditStreamKey");
+    auto* info = prompt()->findChild<QLabel*>("m_pLabelInfo");
+    const QString instruction = info->text();
+
+    field->setText("Gate2025");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(asks());
+    EXPECT_EQ(info->text(), "IncorrectStreamKey");
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(info->text(), instruction);
+
+    field->setText(kDeviceKey);
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_FALSE(asks());
+    await(LiveCore::PlaySucceeded);
+    EXPECT_EQ(site.camera("Gate").getCameraDeviceData().verifyText, kDeviceKey);
 }
 
 TEST_F(StreamKeyWindow, AKeptKeyThatTheDeviceRefusesIsToldAndAskedFor)
