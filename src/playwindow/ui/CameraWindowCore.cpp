@@ -450,6 +450,8 @@ QPoint CCameraWindowCore::inPicture(const QPoint& windowPosition) const
 
 void CCameraWindowCore::onPress(const QMouseEvent& event)
 {
+    if (Mode() == PictureMode::LiveView)
+        m_pParts->doors.UpdateDoorLink();
     SetSelected(true);
     if (Mode() == PictureMode::LiveView && event.button() == Qt::LeftButton)
         m_pParts->thermometry.OnPress(inPicture(event.pos()), event.globalPos());
