@@ -21,7 +21,12 @@ ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const
     // Of a camera that is only a stream address nothing is known but its stream: no head, lens or sensor to offer.
     if (!camera.isSimulated())
         device.deviceCategory = ovixzentor::Device::UnknownDevice;
-    device.linkKind = camera.throughCloud ? ovixzentor::Device::CloudLink : ovixzentor::Device::DirectLink;
+    device.linkKind = camera.throughCloud  ? ovixzentor::Device::CloudLink
+                      : camera.viaPlatform ? ovixzentor::Device::PlatformLink
+                                           : ovixzentor::Device::DirectLink;
+    // The host keeps the registration protocol in step with the link, as it does when a record is amended.
+    if (camera.viaPlatform && !camera.throughCloud)
+        device.registerProtocol = ovixzentor::Device::PlatformProtocol;
     device.cloudAccess = camera.throughCloud ? ovixzentor::Device::ThroughCloud : ovixzentor::Device::NoCloudAccess;
     device.serialNumber = deviceGuid;
     device.version = kVersion;

@@ -19,7 +19,8 @@ enum class Extra {
     ZeroChannel,
     ThermalDetector,
     Cloud,
-    DoorStation
+    DoorStation,
+    Platform
 };
 
 /// What an operator enters to see the encrypted camera; the README gives it.
@@ -42,7 +43,7 @@ constexpr CameraRow kCameras[] = {
     {"Harbour", "North Pier", Scenery::Harbour},
     {"Harbour", "Quay Road", Scenery::Street},
     {"Harbour", "Marina", Scenery::Harbour},
-    {"Harbour", "Ferry Berth", Scenery::Harbour},
+    {"Harbour", "Ferry Berth", Scenery::Harbour, Extra::Platform},
     {"Warehouse", "Loading Bay", Scenery::Hall},
     {"Warehouse", "Lorry Yard", Scenery::Street, Extra::IoTGateway},
     {"Warehouse", "Packing Line", Scenery::Hall},
@@ -98,6 +99,7 @@ std::vector<DemonstrationGroup> demonstrationSite()
         camera.isIoTGateway = row.extra == Extra::IoTGateway;
         camera.alarmOutputs = demonstrationAlarmOutputs(camera.name);
         camera.throughCloud = row.extra == Extra::Cloud;
+        camera.viaPlatform = row.extra == Extra::Platform;
         camera.isDoorStation = row.extra == Extra::DoorStation;
         if (row.extra == Extra::Encrypted)
             camera.streamKey = kDemonstrationStreamKey;

@@ -55,6 +55,8 @@ struct ChannelSpec {
     /// The camera's device is reached only through the consumer cloud, and hands out its records only within a
     /// session that the cloud opened.
     bool throughCloud = false;
+    /// The camera's device is registered on the platform, which carries its talk rather than a login to it.
+    bool viaPlatform = false;
     /// A simulated camera's device encrypts its streams with this key; empty for none. Secret.
     std::string streamKey;
     /// The channel is an IP speaker, with no picture; `speakerId` is how its device names it, empty for a device

@@ -10,6 +10,10 @@ enum DeviceType : int { OrdinaryDevice = 0, PanoramicDevice = 47 };
 
 enum RegisterProtocol : int { DirectProtocol = 0, PlatformProtocol = 6 };
 
+/// The device's class code (`classCode`), apart from its registration protocol: the host gives the classes their
+/// meaning, and a camera of this class offers no choice of stream.
+enum DeviceClass : int { NoStreamChoiceClass = 6 };
+
 enum LinkKind : int { DirectLink = 0, CloudLink = 1, PlatformLink = 3 };
 
 /// Whether the host reaches the device through the consumer cloud.

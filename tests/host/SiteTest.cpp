@@ -218,6 +218,26 @@ TEST(Site, AStreamAddressIsACameraOfAnUnknownKindAndASimulatedOneAnEncoder)
     EXPECT_EQ(site.camera("Door Station").getCameraDeviceData().deviceCategory, 15);
 }
 
+// Its talk goes the platform's way; no other camera of the demonstration is registered there.
+TEST(Site, TheDemonstrationHasOneCameraRegisteredOnThePlatform)
+{
+    const test::Site site(host::demonstrationSite());
+    std::vector<std::string> registered;
+    for (const auto& group : host::demonstrationSite().groups) {
+        for (const auto& camera : group.cameras) {
+            if (camera.isAudioInput || camera.isSpeaker)
+                continue;
+            const CameraDeviceData device = site.camera(camera.name).getCameraDeviceData();
+            EXPECT_EQ(device.linkKind == Device::PlatformLink, device.registerProtocol == Device::PlatformProtocol)
+                << camera.name;
+            if (device.linkKind == Device::PlatformLink)
+                registered.push_back(camera.name);
+        }
+    }
+    EXPECT_THAT(registered, testing::ElementsAre("Ferry Berth"));
+    EXPECT_EQ(site.camera("Ferry Berth").getCameraDeviceData().cloudAccess, Device::NoCloudAccess);
+}
+
 TEST(Site, GivesEveryCameraItsRecordsAndKeepsRecordingsInsideTheirFolder)
 {
     host::CameraDescription escaping;

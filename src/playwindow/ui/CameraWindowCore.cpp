@@ -429,15 +429,19 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         m_pParts->ptz.SetReleasePosition(static_cast<QMouseEvent*>(event)->pos());
         m_pParts->pointer.Release();
         m_pParts->thermometry.OnRelease();
+        m_pParts->panoramic.EndDrag(inPicture(static_cast<QMouseEvent*>(event)->pos()));
         break;
     case QEvent::Wheel:
-        return Mode() == PictureMode::LiveView && m_pParts->ptz.OnWheel(static_cast<QWheelEvent&>(*event));
+        return Mode() == PictureMode::LiveView && onWheel(static_cast<QWheelEvent&>(*event));
     case QEvent::MouseButtonDblClick:
         onDoubleClick(static_cast<QMouseEvent&>(*event));
         break;
     case QEvent::MouseMove:
         if (Mode() != PictureMode::Idle)
             m_pParts->pointer.Move(static_cast<QMouseEvent&>(*event));
+        if (m_pParts->panoramic.IsDragging())
+            m_pParts->panoramic.DragTo(inPicture(static_cast<QMouseEvent*>(event)->pos()),
+                                       m_pParts->surface.VideoWidget()->size());
         break;
     // Only a window that takes touches gets them; the panoramic view is turned by them.
     case QEvent::TouchBegin:
@@ -460,14 +464,38 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
     return false;
 }
 
+QPoint CCameraWindowCore::inPicture(const QPoint& windowPosition) const
+{
+    return windowPosition - m_pParts->surface.VideoWidget()->geometry().topLeft();
+}
+
 void CCameraWindowCore::onPress(const QMouseEvent& event)
 {
+    if (Mode() == PictureMode::LiveView)
+        m_pParts->doors.UpdateDoorLink();
     SetSelected(true);
     if (Mode() == PictureMode::LiveView && event.button() == Qt::LeftButton)
-        m_pParts->thermometry.OnPress(event.pos() - m_pParts->surface.VideoWidget()->geometry().topLeft(),
-                                      event.globalPos());
+        m_pParts->thermometry.OnPress(inPicture(event.pos()), event.globalPos());
     if (Mode() != PictureMode::Idle)
         m_pParts->pointer.Press(event);
+    // Over the panoramic view a press turns the view and drags no window.
+    CPanoramicView& panoramic = m_pParts->panoramic;
+    if (Mode() == PictureMode::LiveView && panoramic.IsOn()) {
+        m_pParts->drag.OnRelease();
+        panoramic.StartDrag(inPicture(event.pos()));
+    }
+}
+
+// The wheel zooms the panoramic view besides whatever the PTZ side makes of it, except during a lens pulse, which
+// ignores the turns that come meanwhile.
+bool CCameraWindowCore::onWheel(const QWheelEvent& event)
+{
+    if (m_pParts->ptz.IsWheelBusy())
+        return true;
+    const bool taken = m_pParts->ptz.OnWheel(event);
+    if (const int delta = event.angleDelta().y(); delta != 0)
+        m_pParts->panoramic.WheelZoom(delta);
+    return taken;
 }
 
 void CCameraWindowCore::onDoubleClick(const QMouseEvent& event)

@@ -33,6 +33,8 @@ class CPlayWindowToolBarDock;
 class CPointerRouter;
 class QEvent;
 class QMouseEvent;
+class QPoint;
+class QWheelEvent;
 class QWidget;
 
 namespace ovixzentor {
@@ -112,7 +114,9 @@ private:
     void connectParts();
     // Stops every picture and leaves nothing of any in the window.
     void closeByButton();
+    QPoint inPicture(const QPoint& windowPosition) const;
     void onPress(const QMouseEvent& event);
+    bool onWheel(const QWheelEvent& event);
     void onDoubleClick(const QMouseEvent& event);
 
     struct Parts;

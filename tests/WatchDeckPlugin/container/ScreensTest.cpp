@@ -1,8 +1,12 @@
 #include "ContainerTest.h"
 
+#include <DeskSharedCore/ConfigMgr.h>
 #include <OvixGUIToolkit/layout/Divisions.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <support/ModalBoxes.h>
+
+#include <QFile>
 
 using namespace testing;
 
@@ -47,6 +51,28 @@ TEST_F(Screens, ThreeAuxiliaryOnesAreOfferedAndAClosedOneComesBackWithItsWindows
     EXPECT_EQ(open(2)->GetPlayWindowRange(0, 64), windows);
     EXPECT_EQ(windows.first()->GetWindowIndex(), 128);
     EXPECT_EQ(windows.last()->GetWindowIndex(), 191);
+}
+
+TEST_F(Screens, EveryPageWearsThePageSheetsAndTheFisheyeSheetsInTheirOrder)
+{
+    const QStringList files{":/OvixZentor/Qss/Qss/WatchDeckPlugin/WatchDeckPlugin.qss",
+                            ":/OvixZentor/Qss/Qss/OvixPlayWindow/OvixPlayWindow.qss",
+                            ":/OvixZentor/Qss/Qss/DewarpPane/DewarpPane.qss",
+                            ":/OvixZentor/Qss/Qss/DewarpPane/FisheyeModeFrame.qss"};
+    for (const QWidget* shown : {static_cast<QWidget*>(page), static_cast<QWidget*>(open(1))}) {
+        const QString sheet = shown->styleSheet();
+        int from = 0;
+        for (const QString& file : files) {
+            QFile qss(file);
+            ASSERT_TRUE(qss.open(QIODevice::ReadOnly)) << file.toStdString();
+            const QString text = OvixGUIToolkit::handleQssByInputParams(
+                QString::fromUtf8(qss.readAll()), {desksharedcore::CConfigMgr::Instance()->getLanguage()});
+            ASSERT_FALSE(text.trimmed().isEmpty());
+            const int at = sheet.indexOf(text, from);
+            EXPECT_GE(at, from) << file.toStdString() << " is missing or out of order";
+            from = std::max(at, from) + static_cast<int>(text.size());
+        }
+    }
 }
 
 TEST_F(Screens, OneThatIsClosedInFullScreenLeavesNoWindowBehind)

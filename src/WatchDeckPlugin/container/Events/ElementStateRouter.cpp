@@ -82,6 +82,7 @@ void CElementStateRouter::UpdateElementState(const ovixzentor::ICamera& camera,
     for (const CStreamPlayWindow* window : m_screens.GetAllPlayWindows()) {
         if (window->GetPreviewCamera() == &camera) {
             activity.liveView = true;
+            // A camera recorded in any of its windows is recording, not only in the first that shows it.
             activity.recording |= window->IsRecording();
         }
     }

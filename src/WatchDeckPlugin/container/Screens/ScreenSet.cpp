@@ -23,9 +23,12 @@ using ovixzentor::IVideoSystemConfig;
 
 constexpr int kPositionsPerScreen = 1000;
 
+// The fisheye sheets too, for the dewarped views and their mode popup belong to the page's windows.
 constexpr const char* kSkinFiles[] = {
     ":/OvixZentor/Qss/Qss/WatchDeckPlugin/WatchDeckPlugin.qss",
     ":/OvixZentor/Qss/Qss/OvixPlayWindow/OvixPlayWindow.qss",
+    ":/OvixZentor/Qss/Qss/DewarpPane/DewarpPane.qss",
+    ":/OvixZentor/Qss/Qss/DewarpPane/FisheyeModeFrame.qss",
 };
 
 // In the order of a window's menu.

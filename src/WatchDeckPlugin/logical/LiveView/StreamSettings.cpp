@@ -67,17 +67,17 @@ bool CCameraStreamSettings::SetCameraStreamType(int type) const
 CGroupStreamSettings::Mode CGroupStreamSettings::GetGroupStreamMode() const
 {
     std::size_t cloud = 0;
-    std::size_t platform = 0;
+    std::size_t fixedStream = 0;
     for (const ICamera* camera : m_cameras) {
         const CameraDeviceData device = camera->getCameraDeviceData();
         cloud += device.linkKind == Device::CloudLink;
-        platform += device.registerProtocol == Device::PlatformProtocol;
+        fixedStream += device.classCode == Device::NoStreamChoiceClass;
     }
-    if (cloud == 0 && platform == 0)
+    if (cloud == 0 && fixedStream == 0)
         return Mode::StreamTypes;
     if (cloud == m_cameras.size())
         return Mode::VideoLevels;
-    return platform == m_cameras.size() ? Mode::NoChoice : Mode::Mixed;
+    return fixedStream == m_cameras.size() ? Mode::NoChoice : Mode::Mixed;
 }
 
 std::optional<State> CGroupStreamSettings::GetGroupStreamTypeState() const

@@ -96,6 +96,7 @@ void CView::RemoveCamera(const std::string& cameraGuid)
         return;
 
     ViewStruct changed = m_record;
+    // Every window that holds the camera is emptied: clearing only the first would keep it in the others for good.
     std::replace(changed.cameraGuids.begin(), changed.cameraGuids.end(), cameraGuid, std::string());
     commit(changed, toStoreRequest(changed), ChangeType::CamerasChanged);
 }

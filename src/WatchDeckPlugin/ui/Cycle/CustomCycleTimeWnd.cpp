@@ -30,6 +30,12 @@ constexpr int kSpacing = 18;
 constexpr int kControlsWidth = 318;
 constexpr int kRightMargin = 288;
 constexpr int kFullScreenWidth = 32;
+constexpr QSize kSpacerSize{40, 20};
+// The controls in the middle at their widest, with the stop button and the gaps between them; the two spacers with
+// the four gaps around them and the one before the full-screen button; and what that button takes with its gap.
+constexpr int kWidestControls = 4 * kSmallButton.width() + 2 * kLargeButton.width() + kTimeButtonWidth + 6 * kSpacing;
+constexpr int kFullScreenShare = kSmallButton.width() + kSpacing;
+constexpr int kSideGaps = 2 * kSpacerSize.width() + 4 * kSpacing + kFullScreenShare;
 constexpr int kElideReserve = 5;
 constexpr int kDefaultTime = 20;
 constexpr char kFullScreenIcon[] = ":/OvixZentor/Toolbar/Images/Public/Control/Toolbar/FullScreen_nor.svg";
@@ -121,7 +127,8 @@ void CustomCycleTimeWnd::buildForm()
     m_pCycleTip->setObjectName("m_pCycleTip");
     m_pCycleTip->setMinimumWidth(kNameMinimumWidth);
     m_pLayout->addWidget(m_pCycleTip);
-    m_pLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pLayout->addItem(
+        new QSpacerItem(kSpacerSize.width(), kSpacerSize.height(), QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_pBtnCyclePre = makeButton("m_pBtnCyclePre", kSmallButton, QT_TR_NOOP("PrevPage"));
     m_pBtnCyclePre->setIconSize(kStepIcon);
     m_pLayout->addWidget(m_pBtnCyclePre);
@@ -142,7 +149,8 @@ void CustomCycleTimeWnd::buildForm()
     m_pLayout->addWidget(m_pBtnCyclePreviewCtrl);
     m_pBtnTimeNext = makeButton("m_pBtnTimeNext", kSmallButton, nullptr);
     m_pLayout->addWidget(m_pBtnTimeNext);
-    m_pLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pLayout->addItem(
+        new QSpacerItem(kSpacerSize.width(), kSpacerSize.height(), QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_pFrame2 = new QFrame(frame);
     m_pFrame2->setObjectName("frame_2");
     m_pFrame2->setFrameShape(QFrame::StyledPanel);
@@ -160,28 +168,45 @@ void CustomCycleTimeWnd::SetCycleState(int state)
     m_pBtnCycleStop->setVisible(state != Stopped);
 }
 
+// With a name, the name and the frame on the right share the room alike, whatever the length of the name, up to the
+// widths that the name gives them, and the spacers take only what is left: so the controls stay in the middle, and a
+// narrow bar can still shrink both sides. Without one, both keep the widths that their contents ask for.
+void CustomCycleTimeWnd::shareSides(bool share)
+{
+    for (QWidget* side : {static_cast<QWidget*>(m_pCycleTip), static_cast<QWidget*>(m_pFrame2)}) {
+        side->setSizePolicy(share ? QSizePolicy::Ignored : QSizePolicy::Preferred, side->sizePolicy().verticalPolicy());
+        m_pLayout->setStretchFactor(side, share ? 1 : 0);
+    }
+}
+
 void CustomCycleTimeWnd::SetCycleName(const QString& name)
 {
     fitToParent();
     m_pCycleTip->setText(name);
     m_strCycleName = name;
+    shareSides(!name.isEmpty());
     if (name.isEmpty()) {
         m_pFrame2->setMaximumWidth(m_pCycleTip->width());
         m_pLayout->setContentsMargins(0, 0, kRightMargin, 0);
         m_pBtnFullScreen->hide();
         return;
     }
-    // The two sides take at most their share, so that the bar never grows wider than the page gives it.
-    const int width = std::max((this->width() - kControlsWidth) / 2, 0);
+    // The two sides take at most their share, so that the bar never grows wider than the page gives it. Their
+    // shares of the bar's own width would together leave too little room for the controls, so each side gets no
+    // more than the room that the widest controls leave, the right one less by the full-screen button: the
+    // controls then stay in the middle.
+    const int share = std::max((this->width() - kControlsWidth) / 2, 0);
+    const int room = std::max(this->width() - kWidestControls - kSideGaps, 0);
+    const int width = std::min(share, (room + kFullScreenShare) / 2);
     m_pCycleTip->setMinimumWidth(0);
     m_pCycleTip->setMaximumWidth(width);
     m_pFrame2->setMinimumWidth(0);
-    m_pFrame2->setMaximumWidth(std::max(width - kFullScreenWidth, 0));
+    m_pFrame2->setMaximumWidth(std::max(std::min(share - kFullScreenWidth, width - kFullScreenShare), 0));
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     QString shown = name;
     const QFontMetrics metrics(m_pCycleTip->font());
     if (metrics.horizontalAdvance(name) >= width)
-        shown = metrics.elidedText(name, Qt::ElideRight, width - kElideReserve);
+        shown = metrics.elidedText(name, Qt::ElideRight, std::max(width - kElideReserve, 0));
     m_pCycleTip->setToolTip(name);
     m_pCycleTip->setText(shown);
     m_pBtnFullScreen->show();

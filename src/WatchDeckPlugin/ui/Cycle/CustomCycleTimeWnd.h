@@ -55,6 +55,7 @@ private:
     void onCycleStopBtnClicked();
     void OnCycleConfigWindowHide();
     void fitToParent();
+    void shareSides(bool share);
 
     QLabel* m_pCycleTip = nullptr;
     QToolButton* m_pBtnCyclePre = nullptr;

@@ -620,13 +620,15 @@ void CCyleElement::onChangeCycleElementName(const QString& strName, bool /*bCust
         controller.SetPictureLocked(true);
         ui->m_pBtnCutMore->hide();
     } else {
+        // Each camera's name is followed by a blank, the last one too. A camera that the host no longer has keeps
+        // its tile but has no name to give.
         QString names;
         for (const std::string& guid : controller.GetWindowCameraGUIDs()) {
             const std::string name = guid.empty() ? std::string() : controller.GetCameraName(guid);
             if (!name.empty())
                 names += QString::fromStdString(name) + " ";
         }
-        SetName(names.trimmed());
+        SetName(names);
         controller.SetPictureLocked(false);
         ui->m_pBtnCutMore->show();
     }

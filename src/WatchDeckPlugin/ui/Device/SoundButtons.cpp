@@ -115,6 +115,7 @@ void CSoundButtons::UpdateSoundButtons()
     }
 
     CVolumeButton& button = *m_ui.m_pVolumeBtn;
+    // The tool tip offers what a click does, also for a cloud camera: mute an open sound, unmute a closed one.
     button.setEnabled(cloud || ((window->IsPreviewing() || window->IsAudioPreview()) && !zeroChannel));
     if (window->IsOpenSound()) {
         button.OpenSound();

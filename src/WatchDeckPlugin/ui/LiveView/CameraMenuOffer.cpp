@@ -28,7 +28,7 @@ CameraMenuOffer CameraMenuOffer::For(const ICamera& camera)
         offer.streamTypes = displayMask;
     }
 
-    if (device.registerProtocol == Device::PlatformProtocol)
+    if (device.classCode == Device::NoStreamChoiceClass)
         offer.streamMenu = offer.allStreamTypes = offer.remoteConfig = false;
     offer.streamLocked = IsStreamChoiceLocked();
     return offer;

@@ -363,6 +363,13 @@ void CWindowDoors::showDoorMenuEntry(const ovixzentor::ICamera& camera)
     const ovixzentor::CameraDoorInfo door = camera.getDoorInfo();
     const bool linked = !door.doorDeviceGuid.empty() && !door.doorDeviceName.empty();
     m_menu.SetActionVisible(Menu::ActionDoorMenu, linked);
+    m_toolBarDock.SetFireSourceInfoVisible(linked);
+}
+
+void CWindowDoors::UpdateDoorLink()
+{
+    if (const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera())
+        showDoorMenuEntry(*camera);
 }
 
 void CWindowDoors::UpdateDoorOffer()

@@ -75,6 +75,9 @@ public:
     void UpdateDoorOffer();
     /// The entries that the menu shows only for some cameras, asked again each time it opens.
     void UpdateMenuEntries();
+    /// Whether the shown camera is linked to a door, which the menu's door entry and the bar's fire-source button
+    /// follow; read again at each press, since the link may change elsewhere.
+    void UpdateDoorLink();
 
     const DoorOffer& Offer() const { return m_offer; }
 

@@ -17,10 +17,11 @@ using namespace ovixzentor;
 
 constexpr int kAccessAndIntercomCategories[] = {14, 15, 16, 19, 102, 109};
 
-// Devices of these classes cannot be recorded while they send the restricted kind of stream.
+// Devices of these classes cannot be recorded here while the camera offers the virtual stream alone (the fourth bit
+// of its display mask, which is the fourth integer of its stream settings).
 constexpr int kFirstRecorderClass = 1;
 constexpr int kLastRecorderClass = 150;
-constexpr int kRestrictedStreamKind = 8;
+constexpr int kOnlyVirtualStreamMask = 8;
 
 bool isAccessOrIntercom(const CameraDeviceData& device)
 {
@@ -36,7 +37,7 @@ bool hasVideoFeatures(const CameraDeviceData& device)
 bool canRecord(const CameraDeviceData& device, const StreamParam& stream)
 {
     return device.classCode < kFirstRecorderClass || device.classCode > kLastRecorderClass
-           || stream.streamKind != kRestrictedStreamKind;
+           || stream.displayMask != kOnlyVirtualStreamMask;
 }
 
 } // namespace

@@ -61,6 +61,8 @@ public:
     /// With the wheel given to PTZ in the settings, or a bound panel, the wheel zooms the digital zoom, or else the
     /// lens: always with the setting, with the panel only while PTZ by mouse, 3D positioning or manual tracking is on.
     bool OnWheel(const QWheelEvent& event);
+    /// While a turn of the wheel pulses the lens.
+    bool IsWheelBusy() const { return m_bWheelBusy; }
     /// How long a turn of the wheel zooms the lens before it stops.
     void SetWheelZoomTime(int milliseconds) { m_wheelZoomTime = milliseconds; }
     /// The position of the release that follows; the pointer's road hands releases on without one.

@@ -142,6 +142,11 @@ void CStreamPlayStateBarSupportTimeSlider::SetElectricLockVisible(bool visible)
     m_pToolBar->SetOpenLockVisible(visible);
 }
 
+void CStreamPlayStateBarSupportTimeSlider::SetFireSourceInfoVisible(bool visible)
+{
+    m_pToolBar->SetFireSourceInfoVisible(visible);
+}
+
 void CStreamPlayStateBarSupportTimeSlider::SetCustomToolBar(const ovixzentor::ToolbarStruct& toolbar)
 {
     m_pToolBar->SetToolbarStruct(toolbar);

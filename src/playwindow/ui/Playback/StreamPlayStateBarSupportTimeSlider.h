@@ -62,6 +62,7 @@ public:
     void SetManualThermometryVisible(bool visible);
     void SetCancelAlarmVisible(bool visible);
     void SetElectricLockVisible(bool visible);
+    void SetFireSourceInfoVisible(bool visible);
     void SetCustomToolBar(const ovixzentor::ToolbarStruct& toolbar);
     void SetMenuManagers(CLiveViewMenuMgr* pLiveViewMenu, CPlaybackMenuManager* pPlaybackMenu);
     /// The menus of an analysis task's live view and records, whose buttons the toolbar shows for those pictures.

@@ -261,16 +261,11 @@ private:
 
     // --- Fisheye view, device slots and input (private) ---
     void connectInput();
-    // What the window adds to the core's pointer: the panoramic view turns under a drag and zooms with the wheel,
-    // the title stays away from a task's picture, and a live picture is drawn again with the window.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    // What the window adds to the core's pointer: the title stays away from a task's picture, and a live picture is
+    // drawn again with the window.
     void enterEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool isTaskShown() const;
-    QPoint inPicture(const QPoint& windowPosition) const;
     // Windows swap places only within one drag group.
     qint64 m_nDragGroup = 0;
 

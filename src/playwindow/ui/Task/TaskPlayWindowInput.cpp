@@ -6,14 +6,10 @@
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
-#include <playwindow/ui/LiveView/PanoramicView.h>
 #include <playwindow/ui/PTZ/WindowPtz.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
 #include <playwindow/ui/Window/PlayWindowDrag.h>
 #include <playwindow/ui/Window/PlayWindowSurface.h>
-
-#include <QMouseEvent>
-#include <QWheelEvent>
 
 namespace {
 
@@ -122,44 +118,6 @@ bool CStreamPlayWindowWithTask::isTaskShown() const
 {
     const PictureMode mode = m_pCore->Mode();
     return mode == PictureMode::TaskLiveView || mode == PictureMode::TaskPlayback;
-}
-
-QPoint CStreamPlayWindowWithTask::inPicture(const QPoint& windowPosition) const
-{
-    return windowPosition - m_pCore->Surface().VideoWidget()->geometry().topLeft();
-}
-
-// The core has taken the press first. Over the panoramic view the press turns the view and drags no window.
-void CStreamPlayWindowWithTask::mousePressEvent(QMouseEvent* event)
-{
-    CPanoramicView& panoramic = m_pCore->Panoramic();
-    if (m_pCore->Mode() == PictureMode::LiveView && panoramic.IsOn()) {
-        m_pCore->Drag().OnRelease();
-        panoramic.StartDrag(inPicture(event->pos()));
-    }
-    QFrame::mousePressEvent(event);
-}
-
-void CStreamPlayWindowWithTask::mouseMoveEvent(QMouseEvent* event)
-{
-    CPanoramicView& panoramic = m_pCore->Panoramic();
-    if (panoramic.IsDragging())
-        panoramic.DragTo(inPicture(event->pos()), m_pCore->Surface().VideoWidget()->size());
-    QFrame::mouseMoveEvent(event);
-}
-
-void CStreamPlayWindowWithTask::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_pCore->Panoramic().EndDrag(inPicture(event->pos()));
-    QFrame::mouseReleaseEvent(event);
-}
-
-// What the core's digital zoom and lens zoom leave of the wheel zooms the panoramic view.
-void CStreamPlayWindowWithTask::wheelEvent(QWheelEvent* event)
-{
-    if (m_pCore->Mode() == PictureMode::LiveView)
-        m_pCore->Panoramic().WheelZoom(event->angleDelta().y());
-    QFrame::wheelEvent(event);
 }
 
 // A task's picture has no camera to name.

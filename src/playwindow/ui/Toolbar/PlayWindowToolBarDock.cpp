@@ -252,6 +252,7 @@ void CPlayWindowToolBarDock::createBar()
     connect(m_pBar, &CStreamPlayStateBarSupportTimeSlider::signalOpenLight, this,
             &CPlayWindowToolBarDock::SignalOpenLight);
     m_pBar->SetTaskMenuManagers(m_pTaskLiveViewMenu, m_pTaskPlaybackMenu);
+    m_pBar->SetFireSourceInfoVisible(m_bFireSourceInfoVisible);
     ApplyCustomToolBar();
     m_pBar->SetPlayType(ownPlayType(), false, false);
     if (m_bTimeSliderFixed)
@@ -334,6 +335,13 @@ void CPlayWindowToolBarDock::SetDoorFlags(const std::string& cameraGuid, std::ve
     m_doorFlagsCamera = cameraGuid;
     m_doorFlags = std::move(flags);
     UpdateToolBarDeviceState();
+}
+
+void CPlayWindowToolBarDock::SetFireSourceInfoVisible(bool visible)
+{
+    m_bFireSourceInfoVisible = visible;
+    if (m_pBar)
+        m_pBar->SetFireSourceInfoVisible(visible);
 }
 
 void CPlayWindowToolBarDock::OnChangedToolBarHeight(int height)

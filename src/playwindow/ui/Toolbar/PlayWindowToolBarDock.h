@@ -64,6 +64,8 @@ public:
     /// Flags that the window's doors learnt of the camera's device, which the toolbar shows while it shows that
     /// camera.
     void SetDoorFlags(const std::string& cameraGuid, std::vector<int> flags);
+    /// Whether the camera is linked to a door, which shows the bar's fire-source button; kept for a bar made later.
+    void SetFireSourceInfoVisible(bool visible);
 
     /// How many windows the page's division shows. A division of more than nine windows has no toolbar, and a
     /// window that has not been told one has none either.
@@ -132,6 +134,7 @@ private:
     // The camera's functions reach a bar that may not show only once it may.
     bool m_bDeviceStatePending = false;
     bool m_bTimeSliderFixed = false;
+    bool m_bFireSourceInfoVisible = false;
     std::string m_doorFlagsCamera;
     std::vector<int> m_doorFlags;
 };

@@ -256,6 +256,17 @@ void CStreamPlayToolBar::SetOpenLockVisible(bool visible)
         setActionVisible(m_openLock.action, visible);
 }
 
+void CStreamPlayToolBar::SetFireSourceInfoVisible(bool visible)
+{
+    if (visible == m_bFireSourceInfoVisible)
+        return;
+    m_bFireSourceInfoVisible = visible;
+    if (m_iPlayType == LiveView) {
+        takeAllOut();
+        layOutForCamera();
+    }
+}
+
 QToolButton* CStreamPlayToolBar::Button(int code) const
 {
     return isCode(code) ? m_buttons[code].button : nullptr;
@@ -501,7 +512,8 @@ void CStreamPlayToolBar::layOutForCamera()
                                                      : 0;
         if (flag == 0)
             continue;
-        if (linked.button && wanted && m_struCameraInfo.has(flag)) {
+        const bool switchedOff = code == FireSourceButton && !m_bFireSourceInfoVisible;
+        if (linked.button && wanted && m_struCameraInfo.has(flag) && !switchedOff) {
             ++m_iCapabilityCount;
             place(m_listRightWidgets, m_listRightActions, linked, true);
             if (!CAction::LinkedAction(linked.button))

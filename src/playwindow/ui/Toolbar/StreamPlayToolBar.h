@@ -113,6 +113,8 @@ public:
     void SetManualThermometryVisible(bool visible);
     void SetCancelAlarmVisible(bool visible);
     void SetOpenLockVisible(bool visible);
+    /// The fire-source button shows for a camera that is linked to a door.
+    void SetFireSourceInfoVisible(bool visible);
 
     /// The button of a configured code, or null.
     QToolButton* Button(int code) const;
@@ -200,6 +202,7 @@ private:
     bool m_bManualThermometryVisible = false;
     bool m_bCancelAlarmVisible = false;
     bool m_bOpenLockVisible = false;
+    bool m_bFireSourceInfoVisible = false;
 
     std::string m_strDeviceId;
     ToolbarCameraInfo m_struCameraInfo;

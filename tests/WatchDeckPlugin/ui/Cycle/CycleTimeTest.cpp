@@ -346,6 +346,31 @@ TEST_F(CycleControlBar, ShortensALongNameAndKeepsItWholeInTheToolTip)
     EXPECT_FALSE(button("m_pBtnFullScreen").isVisible());
 }
 
+// The controls from "previous" to "longer time" stay in the middle of the bar, whether the cycle runs (with its stop
+// button) or not, however long its name, and on a narrow bar too.
+TEST_F(CycleControlBar, KeepsTheControlsInTheMiddleWhateverTheName)
+{
+    const QWidget& first = button("m_pBtnCyclePre");
+    const QWidget& last = button("m_pBtnTimeNext");
+    const auto middleAt = [&](const QString& name) {
+        bar->SetCycleName(name);
+        bar->findChild<QFrame*>("frame")->layout()->activate();
+        return (first.mapTo(bar, QPoint()).x() + last.mapTo(bar, QPoint(last.width(), 0)).x()) / 2;
+    };
+    for (const int state :
+         {WatchDeckPlugin::CustomCycleTimeWnd::Stopped, WatchDeckPlugin::CustomCycleTimeWnd::Running}) {
+        for (const int width : {1200, 980, 600}) {
+            SCOPED_TRACE(testing::Message() << "state " << state << ", " << width << " wide");
+            bar->SetCycleState(state);
+            parent.resize(width, 36);
+            for (const QString& name :
+                 {QString("Night"), QString(400, QChar('W')), QString("Yard and gates, the long way")})
+                EXPECT_NEAR(middleAt(name), width / 2, 1) << name.left(10).toStdString();
+            EXPECT_LE(bar->layout()->minimumSize().width(), parent.width()) << "the bar would widen the page";
+        }
+    }
+}
+
 TEST_F(CycleControlBar, TellsWhichCustomCycleToStartOrPause)
 {
     const std::string guid = addCycle(20);

@@ -69,7 +69,11 @@ TEST_F(ResourceMenus, ACameraIsOfferedWhatItsChannelAndDeviceCanDo)
              r.stream.autoChange = true;
          },
          "Stream(MainStream Sub-stream *Auto-changeStreamType)"},
-        {[](CameraRecords& r) { r.device.linkKind = Device::PlatformLink; }, "CameraStatus Synchronization"},
+        {[](CameraRecords& r) { r.device.classCode = Device::NoStreamChoiceClass; }, "CameraStatus Synchronization"},
+        // Registered on the platform is no class of device: its stream is chosen as any other's.
+        {[](CameraRecords& r) { r.device.linkKind = Device::PlatformLink; },
+         "CameraStatus RemoteConfiguration Synchronization Stream(*MainStream Sub-stream Auto-changeStreamType) "
+         "AllStreamTypes"},
     };
     listen(&View::SignalMenuShowState, "state");
     CameraRecords ordinary;
@@ -187,6 +191,21 @@ TEST_F(ResourceMenus, AGroupIsOfferedWhatItsCamerasHaveInCommon)
     EXPECT_FALSE(restarts("Yard", "AllHighDefinition"));
     EXPECT_TRUE(restarts("Yard", "AllBalanced"));
     EXPECT_EQ(dock.getStreamParam().videoLevel, Stream::Balanced);
+}
+
+// Cameras of the class without a stream choice leave the group without a stream menu, alone or beside others.
+TEST_F(ResourceMenus, AGroupWithCamerasOfTheClassWithoutAStreamChoiceHasNoStreamMenu)
+{
+    const auto noChoice = [](CameraRecords& r) { r.device.classCode = Device::NoStreamChoiceClass; };
+    gate.amendRecords([](CameraRecords& r) { r.device.linkKind = Device::PlatformLink; });
+    EXPECT_TRUE(outline(openMenu("Yard")).contains("Stream(")) << "a platform camera is of no class of its own";
+
+    gate.amendRecords(noChoice);
+    EXPECT_EQ(outline(openMenu("Yard")), "ViewAllCamerasInGroup ModifyGroupName") << "beside an ordinary camera";
+    dock.amendRecords(makeCloud);
+    EXPECT_EQ(outline(openMenu("Yard")), "ViewAllCamerasInGroup ModifyGroupName") << "beside a cloud camera";
+    dock.amendRecords(noChoice);
+    EXPECT_EQ(outline(openMenu("Yard")), "ViewAllCamerasInGroup ModifyGroupName");
 }
 
 TEST_F(ResourceMenus, TheDialogStoresTheOfferedTypesButKeepsTheOneInUse)

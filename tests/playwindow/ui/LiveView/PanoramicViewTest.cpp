@@ -4,6 +4,10 @@
 #include <playwindow/ui/LiveView/CondoraController.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
 
+#include <QDrag>
+#include <QTimer>
+#include <QWheelEvent>
+
 namespace {
 
 TEST(PanoramicViewStep, MovesOnlyAtTheSpeedsOneToSevenAndOnlyForTheDirectionsAndZoom)
@@ -124,6 +128,59 @@ TEST_F(PanoramicView, TheDragTheWheelAndAPinchTurnAndZoomItOnlyWhileItIsOn)
     panoramic.PinchZoom(600);
     EXPECT_TRUE(view().isEmpty());
     EXPECT_FALSE(notices.saw("MovingTheViewFailed"));
+}
+
+// In a live window the view takes the pointer: a drag turns it rather than carry the window away, and the wheel
+// zooms it, also while a turn goes to the lens, but not while a lens pulse ignores the turns that come meanwhile.
+TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
+{
+    const std::unique_ptr<CStreamPlayWindow> live = windowWith({Menu::ActionPanoramicView});
+    playOn(*live, guid("Gate"));
+    const auto shown = [&] {
+        return AvBridge::CCondoraCtrl::ViewOf(live->GetLiveViewController()->GetPreview().GetPlayPort());
+    };
+    QWidget& video = *live->findChild<QWidget*>("m_pLiveViewWindow");
+    const QPoint at = video.geometry().center();
+    const auto toLive = [&](QEvent&& event) { QApplication::sendEvent(live.get(), &event); };
+    const auto wheel = [&](int delta) {
+        toLive(QWheelEvent(QPointF(at), QPointF(live->mapToGlobal(at)), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false));
+    };
+    wheel(240);
+    EXPECT_TRUE(shown().isEmpty()) << "the view is off";
+
+    live->GetLiveViewMenuMgr()->GetAction(Menu::ActionPanoramicView)->trigger();
+    ASSERT_EQ(shown(), QRectF(0.25, 0.25, 0.5, 0.5));
+    wheel(240);
+    EXPECT_NEAR(shown().width(), 0.5 * 0.4, 1e-6) << "two notches zoom in by 0.6";
+    wheel(-120);
+    EXPECT_NEAR(shown().width(), 0.5 * 0.4 * 1.3, 1e-6);
+
+    bool dragged = false;
+    QTimer::singleShot(0, live.get(), [&] {
+        if (live->findChild<QDrag*>()) {
+            dragged = true;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(live.get(), &escape);
+        }
+    });
+    const QRectF before = shown();
+    const QPoint step(-QApplication::startDragDistance() - 10, 0);
+    toLive(QMouseEvent(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    toLive(QMouseEvent(QEvent::MouseMove, at + step, Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+    toLive(QMouseEvent(QEvent::MouseButtonRelease, at + step, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    test::settle();
+    EXPECT_FALSE(dragged) << "no window is dragged";
+    EXPECT_NEAR(before.center().x() - shown().center().x(), -step.x() * before.width() / video.width(), 1e-5);
+
+    // With the wheel given to PTZ a turn pulses the lens and zooms the view; a turn during the pulse does neither.
+    site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, true);
+    const QRectF unzoomed = shown();
+    wheel(120);
+    EXPECT_NEAR(shown().width(), unzoomed.width() * 0.7, 1e-6);
+    wheel(120);
+    EXPECT_NEAR(shown().width(), unzoomed.width() * 0.7, 1e-6) << "the turn came during the lens pulse";
+    site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, false);
 }
 
 TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)

@@ -127,11 +127,14 @@ TEST_F(StateBar, HandsTheToolbarWhatTheWindowKnowsOfTheCamera)
 
     OvixPlayWindow::PlayToolBarDeviceState state;
     state.deviceId = "device";
+    bar.SetFireSourceInfoVisible(true);
     bar.UpdateToolBarForCamera(state);
     EXPECT_FALSE(fire->isVisibleTo(&window));
     state.set(ToolbarCameraInfo::FireSource);
     bar.UpdateToolBarForCamera(state);
     EXPECT_TRUE(fire->isVisibleTo(&window));
+    bar.SetFireSourceInfoVisible(false);
+    EXPECT_FALSE(fire->isVisibleTo(&window)) << "the camera is no longer linked to a door";
 }
 
 // The colours that the operator knows the record types by.

@@ -38,6 +38,8 @@ protected:
             playback << static_cast<PlaybackMenuParam::PlaybackActionType>(number);
         playbackMenu.InitMenu(playback);
         toolbar = std::make_unique<Bar>(&liveMenu, &playbackMenu, &window);
+        // As for a camera linked to a door, without which the fire-source button does not show.
+        toolbar->SetFireSourceInfoVisible(true);
         toolbar->setFixedSize(800, 24);
         window.resize(800, 100);
         window.show();
@@ -140,6 +142,30 @@ TEST_F(ToolBar, PutsWhatTheCameraOffersBeforeASeparatorInReverseOrder)
     // What the camera does not offer takes no place, and without it no separator either.
     toolbar->SetCameraDeviceData(cameraWith({}));
     EXPECT_THAT(right(), ElementsAre("1", "2", "4", "5", "6", "15"));
+}
+
+TEST_F(ToolBar, TheFireSourceButtonNeedsTheCamerasFunctionAndALinkedDoor)
+{
+    toolbar->SetPlayType(Bar::LiveView, false, false);
+    const struct {
+        bool offered;
+        bool linked;
+        bool shown;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offered " << c.offered << ", linked " << c.linked);
+        toolbar->SetFireSourceInfoVisible(c.linked);
+        ToolbarCameraInfo camera = cameraWith({});
+        if (c.offered)
+            camera.set(ToolbarCameraInfo::FireSource);
+        toolbar->SetCameraDeviceData(camera);
+        EXPECT_EQ(right().contains("17"), c.shown);
+    }
+    // The link switches the button of a camera that is shown.
+    toolbar->SetFireSourceInfoVisible(false);
+    EXPECT_FALSE(right().contains("17"));
+    toolbar->SetFireSourceInfoVisible(true);
+    EXPECT_TRUE(right().contains("17"));
 }
 
 TEST_F(ToolBar, FollowsTheHostsChoiceOfButtons)

@@ -17,6 +17,7 @@
 #include <support/Wait.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -172,9 +173,9 @@ TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
     ASSERT_TRUE(barOf(window)->isVisible());
     EXPECT_EQ(barOf(window)->geometry(), QRect(1, 300 - 24, 400, 24));
     EXPECT_FALSE(barOf(window)->TimeSlider()->isVisible());
-    // Alarm outputs, exhaust gas, shielded area, fire and the fisheye expansion, then the basic buttons. What has no
-    // command yet has no button.
-    EXPECT_THAT(right(window), ElementsAre("25", "23", "22", "17", "7", "|", "1", "2", "4", "5", "6", "15"));
+    // Alarm outputs, exhaust gas, shielded area and the fisheye expansion, then the basic buttons. What has no
+    // command yet has no button, and the fire-source button waits for a door link.
+    EXPECT_THAT(right(window), ElementsAre("25", "23", "22", "7", "|", "1", "2", "4", "5", "6", "15"));
 
     window.resize(402, 200);
     EXPECT_EQ(barOf(window)->geometry(), QRect(1, 200 - 24, 400, 24));
@@ -185,6 +186,43 @@ TEST_F(WindowToolBar, ShowsAtTheBottomOfAPlayingWindowUnderThePointer)
     EXPECT_TRUE(test::waitUntil([&] { return !window.IsPreviewing(); }));
     send(window, QEvent::Enter);
     EXPECT_FALSE(barOf(window)->isVisible());
+}
+
+// The fire-source button follows the camera's door link: at the start of a live view, and at each press, since the
+// link may be changed while the picture runs.
+TEST_F(WindowToolBar, TheFireSourceButtonShowsWhileTheCameraIsLinkedToADoor)
+{
+    const auto linkDoor = [this](const char* camera, bool linked) {
+        ovixzentor::CameraDoorInfo door;
+        if (linked)
+            door = {"access", "front-door", "Access", "Front Door", "access", "Access"};
+        ASSERT_TRUE(site.camera(camera).setDoorInfo(door));
+    };
+    const auto press = [](CStreamPlayWindow& window) {
+        QMouseEvent event(QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+        QMouseEvent release(QEvent::MouseButtonRelease, {20, 20}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &release);
+    };
+    CStreamPlayWindow& window = *windows[0];
+    linkDoor("Gate", true);
+    play(window, "Gate");
+    send(window, QEvent::Enter);
+    EXPECT_TRUE(test::waitUntil([&] { return right(window).contains("17"); })) << "linked when the live view starts";
+
+    linkDoor("Gate", false);
+    press(window);
+    EXPECT_FALSE(right(window).contains("17"));
+    linkDoor("Gate", true);
+    press(window);
+    EXPECT_TRUE(right(window).contains("17"));
+
+    CStreamPlayWindow& neighbour = *windows[1];
+    play(neighbour, "Dock");
+    send(neighbour, QEvent::Enter);
+    test::settle();
+    EXPECT_FALSE(right(neighbour).contains("17")) << "another camera is not linked";
+    EXPECT_TRUE(right(window).contains("17"));
 }
 
 TEST_F(WindowToolBar, ShowsOnlyInDivisionsOfUpToNineWindows)
@@ -289,11 +327,11 @@ TEST_F(WindowToolBar, TheHostsChoiceOfButtonsReachesEveryWindow)
     setToolbar(toolbar);
     EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 0; }));
     send(*windows[1], QEvent::Enter);
-    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "7", "|", "2", "4", "5", "6", "15"));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "7", "|", "2", "4", "5", "6", "15"));
 
     setToolbar({});
     EXPECT_TRUE(test::waitUntil([&] { return screenshotButtons() == 2; }));
-    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "17", "7", "|", "1", "2", "4", "5", "6", "15"));
+    EXPECT_THAT(right(*windows[1]), ElementsAre("25", "23", "22", "7", "|", "1", "2", "4", "5", "6", "15"));
 
     // The button is the menu's command, and the press selects its window first.
     const std::size_t before = site.fileRecords().size();
