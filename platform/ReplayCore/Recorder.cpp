@@ -1,9 +1,8 @@
 #include "Recorder.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <UtilityKit/Handover.h>
 #include <devices/DeviceRegistry.h>
-
-#include <QThreadPool>
 
 namespace ReplayCore {
 
@@ -25,7 +24,7 @@ std::optional<CRecorder> CRecorder::find(const std::string& deviceGuid, int chan
 void runOnWorker(std::function<void()> work)
 {
     // Qt's own pool, so that the threads that have used Qt end with the application.
-    QThreadPool::globalInstance()->start(std::move(work));
+    utilkitlib::StartOnQtPool(std::move(work));
 }
 
 } // namespace ReplayCore

@@ -6,6 +6,7 @@
 #include <FeatureMatrix/Intercom.h>
 #include <MessageBus/DialLogComm.h>
 #include <MessageBus/DoorControlComm.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/DeviceKinds.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/DeviceTracking.h>
@@ -13,7 +14,6 @@
 #include <utility_kit/SDKError.h>
 
 #include <QPointer>
-#include <QThread>
 
 namespace OvixPlayWindow {
 namespace {
@@ -35,23 +35,10 @@ std::string codeText(Bedrock::Error::ErrorCode error)
 /// Hands `call` to the GUI thread with the controller, if it is still there by then.
 template <class Call> void callOnGuiThread(const QPointer<CLiveViewController>& controller, Call call)
 {
-    QMetaObject::invokeMethod(
-        CDeviceCfgManager::Instance(),
-        [controller, call] {
-            if (controller)
-                call(*controller);
-        },
-        Qt::QueuedConnection);
-}
-
-/// Runs `call` on the GUI thread and waits for it; the manager, which lives as long as the process, takes it there.
-template <class Call> void waitOnGuiThread(Call call)
-{
-    CDeviceCfgManager* manager = CDeviceCfgManager::Instance();
-    if (QThread::currentThread() == manager->thread())
-        call();
-    else
-        QMetaObject::invokeMethod(manager, call, Qt::BlockingQueuedConnection);
+    utilkitlib::PostToGuiThread([controller, call] {
+        if (controller)
+            call(*controller);
+    });
 }
 
 class CAnalogVoiceTalkTask final : public Bedrock::CTask {
@@ -291,7 +278,7 @@ void CDeviceCfgManager::TrackEnable(const QPointer<CLiveViewController>& control
     bool previewing = false;
     int login = ovixzentor::kInvalidUserID;
     int channel = 0;
-    waitOnGuiThread([&] {
+    utilkitlib::RunOnGuiThread([&] {
         present = controller;
         if (const ovixzentor::ICamera* camera = present ? controller->GetPreviewCamera() : nullptr) {
             previewing = true;
@@ -303,7 +290,7 @@ void CDeviceCfgManager::TrackEnable(const QPointer<CLiveViewController>& control
         return;
     const auto confirmMultiplier = [&controller] {
         bool confirmed = false;
-        waitOnGuiThread([&] { confirmed = controller && controller->AskToSetMultiplier(); });
+        utilkitlib::RunOnGuiThread([&] { confirmed = controller && controller->AskToSetMultiplier(); });
         return confirmed;
     };
     const int result = previewing ? ToggleTracking(login, channel, confirmMultiplier) : TrackUnknown;

@@ -7,13 +7,13 @@
 #include <Bedrock/Logger.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ILocalDataManager.h>
 #include <ovixzentor/ILocalFileManager.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QDateTime>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <condition_variable>
@@ -151,7 +151,7 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
         const auto* camera = element->getElementType() == ovixzentor::IElement::Camera
                                  ? static_cast<const ovixzentor::ICamera*>(element)
                                  : nullptr;
-        QThreadPool::globalInstance()->start([read, camera] {
+        utilkitlib::StartOnQtPool([read, camera] {
             CPlaybackAbility ability;
             int panoramic = 0;
             if (camera) {

@@ -11,13 +11,12 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
+#include <UtilityKit/Handover.h>
 
 #include <QCursor>
-#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSortFilterProxyModel>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -165,17 +164,15 @@ void CAlarmIOControlWidget::fitToRows()
 }
 
 // Each rebuild asks anew; an answer applies only to the rows that it names, and one that comes back after the panel
-// has gone is dropped with its watcher.
+// has gone is dropped.
 void CAlarmIOControlWidget::QueryAlarmOutputState()
 {
-    auto* watcher = new QFutureWatcher<Answer>(this);
-    connect(watcher, &QFutureWatcher<Answer>::finished, this, [this, watcher] {
-        const Answer answer = watcher->result();
-        watcher->deleteLater();
-        if (answer)
-            emit signalAlarmOutputStateUpdate(*answer);
+    utilkitlib::StartOnQtPool([self = QPointer<CAlarmIOControlWidget>(this), deviceId = m_strDeviceID] {
+        utilkitlib::PostToGuiThread([self, answer = queryStates(deviceId)] {
+            if (self && answer)
+                emit self->signalAlarmOutputStateUpdate(*answer);
+        });
     });
-    watcher->setFuture(QtConcurrent::run(queryStates, m_strDeviceID));
 }
 
 void CAlarmIOControlWidget::onSignalAlarmOutputStateUpdate(QVector<DeviceInfo> vsDeviceInfoForAlarmOutputState)

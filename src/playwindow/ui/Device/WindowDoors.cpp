@@ -9,6 +9,7 @@
 #include <MessageBus/DialLogComm.h>
 #include <MessageBus/GetAllDeviceInfo.h>
 #include <ScreenModelKit/InformationMgr.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/DeviceKinds.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/Device/DeviceCfgManager.h>
@@ -21,7 +22,6 @@
 
 #include <Bedrock/ThreadPoolDevCfg.h>
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -295,15 +295,11 @@ void CWindowDoors::OnLiveViewActionToggled(ActionType action, bool on)
     m_assistantRequests[request] = {action, on};
     postToDevicePool([self = QPointer<CWindowDoors>(this), request, login, output, on] {
         const QString reason = CDoorStationOutputs::Switch(login, output, on);
-        // The answer goes to the GUI thread through the application, which outlives every window; a window that has
-        // gone by then hears nothing.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, request, reason] {
-                if (self)
-                    self->onAssistantSwitched(request, reason);
-            },
-            Qt::QueuedConnection);
+        // A window that has gone by the time the answer is back on the GUI thread hears nothing.
+        utilkitlib::PostToGuiThread([self, request, reason] {
+            if (self)
+                self->onAssistantSwitched(request, reason);
+        });
     });
 }
 
@@ -386,14 +382,11 @@ void CWindowDoors::UpdateDoorOffer()
     postToDevicePool([self = QPointer<CWindowDoors>(this), request, cameraGuid, login, deviceGuid, device] {
         const DoorOffer offer =
             DoorOffer::Read(cameraGuid, login, deviceGuid, device.deviceType, device.registerProtocol);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, request, offer] {
-                // Only the answer to the latest start counts.
-                if (self && request == self->m_iOfferRequest)
-                    self->applyOffer(offer);
-            },
-            Qt::QueuedConnection);
+        utilkitlib::PostToGuiThread([self, request, offer] {
+            // Only the answer to the latest start counts.
+            if (self && request == self->m_iOfferRequest)
+                self->applyOffer(offer);
+        });
     });
 }
 
