@@ -30,6 +30,8 @@
 #include <QWindow>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -125,6 +127,22 @@ TEST(WaitWatcher, ShadesTheWindowAndCannotBeDismissedUntilTheJobEnds)
     };
     CWaitWatcher::Instance()->Wait(job, &window, "Processing");
     EXPECT_TRUE(finished);
+    EXPECT_TRUE(window.children().isEmpty());
+}
+
+// The job writes on another thread into what the caller reads as soon as the wait returns, round after round, as
+// the PTZ panel's capabilities are read; under the thread checker this fails unless the hand-over is one it sees.
+TEST(WaitWatcher, TheCallerReadsWhatTheJobWroteOnceTheWaitReturns)
+{
+    QWidget window;
+    window.show();
+    for (char round = 'a'; round <= 'j'; ++round) {
+        std::vector<std::string> written;
+        CWaitWatcher::Instance()->Wait([&written, round] { written.assign(3, std::string(40, round)); }, &window,
+                                       "Processing");
+        ASSERT_EQ(written.size(), 3U);
+        EXPECT_EQ(written.back(), std::string(40, round));
+    }
     EXPECT_TRUE(window.children().isEmpty());
 }
 

@@ -11,7 +11,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -140,14 +142,18 @@ void CCameraControlWnd::OnWaitSetPushPullControl(std::string strDeviceId, Featur
     if (m_strDeviceId.empty())
         return;
     OvixGUIToolkit::CChaseDialog wait(this, QCoreApplication::translate("", "Processing"));
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcher<bool>::finished, &wait, &OvixGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
-    watcher.setFuture(QtConcurrent::run(&CCameraControlWnd::setPushPullControlParams, m_strDeviceId, struCap,
-                                        std::move(strDeviceId)));
+    // The answer comes back in an atomic rather than in the future's own store, whose lock inside Qt the thread
+    // checker cannot see; the future only tells that it is there.
+    const auto succeeded = std::make_shared<std::atomic_bool>(false);
+    QFutureWatcher<void> watcher;
+    connect(&watcher, &QFutureWatcher<void>::finished, &wait, &OvixGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    watcher.setFuture(QtConcurrent::run([succeeded, gateway = m_strDeviceId, struCap, child = std::move(strDeviceId)] {
+        succeeded->store(setPushPullControlParams(gateway, struCap, child));
+    }));
     if (!watcher.isFinished())
         wait.exec();
     watcher.waitForFinished();
-    if (!watcher.result())
+    if (!succeeded->load())
         OvixGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("OperationFailedCloseTheWindowFirst"),
                                                       nullptr);
 }

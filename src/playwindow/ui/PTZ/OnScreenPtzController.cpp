@@ -99,7 +99,7 @@ void COnScreenPtzController::SetModeWithLinkFlag(int mode, bool deviceBallLink)
 void COnScreenPtzController::setCurrentMode(int mode)
 {
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         if (m_iMode == mode)
             return;
         m_iMode = mode;
@@ -280,7 +280,7 @@ void COnScreenPtzController::panelModeSwitched(int mode, bool open)
 
 void COnScreenPtzController::resetDrag()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_bDragging = false;
     m_ptDragStart = QPoint();
     m_ptDragEnd = QPoint();
@@ -326,12 +326,12 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_pPlayWindow)
         return false;
     if (event->type() == QEvent::Enter) {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_rcMark = QRect(0, 0, kMarkBoxSize, kMarkBoxSize);
         m_ptMarkStart = kMarkStartOutside;
     } else if (event->type() == QEvent::Leave) {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_rcMark = QRect();
             m_ptMarkStart = kMarkStartOutside;
         }
@@ -417,7 +417,7 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
     if (m_iMode == NoMode)
         return false;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_bDragging = false;
         m_ptDragStart = m_ptDragEnd = QPoint();
         m_ptMarkStart = m_ptMarkEnd = QPoint();
@@ -429,7 +429,7 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
     if (isBoxMode(m_iMode)) {
         if (cursor)
             *cursor = GetModeCursor();
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_ptDragStart = m_ptDragEnd = p;
         m_bDragging = true;
         return true;
@@ -445,7 +445,7 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
     case ManualTrack:
     case BallLinkage: {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_ptMarkStart = m_ptMarkEnd = pos;
             m_bDragging = true;
         }
@@ -457,7 +457,7 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
             return false;
         QVector<AvBridge::Sharp> shapes;
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_ptMarkStart = m_ptMarkEnd = pos;
             m_bDragging = true;
             if (m_bDrawByPlayer)
@@ -483,7 +483,7 @@ bool COnScreenPtzController::OnMouseMove(const QPoint& pos, QCursor* cursor, boo
         if (cursor)
             *cursor = GetModeCursor();
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_ptDragEnd = p;
         }
         if (leftButtonHeld)
@@ -504,7 +504,7 @@ bool COnScreenPtzController::OnMouseMove(const QPoint& pos, QCursor* cursor, boo
     }
     case ManualTrack:
     case BallLinkage: {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_ptMarkEnd = pos;
     }
         if (m_bDragging)
@@ -512,13 +512,13 @@ bool COnScreenPtzController::OnMouseMove(const QPoint& pos, QCursor* cursor, boo
         return true;
     case ManualThermometry: {
         if (m_iThermometryDrawType == PointRuleDraw && m_bDragging) {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_ptMarkStart = m_ptMarkEnd = pos;
             return true;
         }
         QVector<AvBridge::Sharp> shapes;
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_ptMarkEnd = pos;
             if (!m_bDragging)
                 return true;
@@ -545,7 +545,7 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
 {
     const bool emptyPicture = m_rcPicture.width() <= 0 || m_rcPicture.height() <= 0;
     const auto stopDragging = [this] {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_bDragging = false;
     };
 
@@ -588,7 +588,7 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
         if (emptyPicture)
             return false;
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_ptMarkEnd = pos;
         }
         const float w = static_cast<float>(m_rcPicture.width());
@@ -616,7 +616,7 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
             if (m_ptMarkStart == m_ptMarkEnd)
                 return false;
             {
-                const QMutexLocker lock(&m_mutex);
+                const std::lock_guard lock(m_mutex);
                 m_ptMarkEnd = pos;
             }
             const QRect box(m_ptMarkStart, pos);
@@ -733,7 +733,7 @@ QRect COnScreenPtzController::MapDragToDisplayRect(int x, int y, int w, int h) c
 bool COnScreenPtzController::releaseDigitalZoom()
 {
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_bDragging = false;
     }
     const QPoint ds = m_ptDragStart;

@@ -14,7 +14,6 @@
 #include <QCursor>
 #include <QMap>
 #include <QMetaObject>
-#include <QMutex>
 #include <QObject>
 #include <QPen>
 #include <QPointer>
@@ -22,6 +21,7 @@
 #include <QRect>
 #include <QVector>
 
+#include <mutex>
 #include <vector>
 
 class CLiveViewMenuMgr;
@@ -176,8 +176,9 @@ private:
     void DrawLabel(QPainter& painter, const QRect& box, const QString& text) const;
 
     // Guards what the painting reads from another thread: the mode, the drag and mark points, the mark box, the
-    // rules and the shapes. Only the GUI thread writes them, so it reads them without the lock.
-    mutable QMutex m_mutex;
+    // rules and the shapes. Only the GUI thread writes them, so it reads them without the lock. A standard mutex,
+    // since the thread checker sees its hand-over and not that of Qt's.
+    mutable std::mutex m_mutex;
     QWidget* const m_pPlayWindow;
     CLiveViewMenuMgr* const m_pMenuMgr;
     QPointer<CPTZControlWnd> m_pPanel;

@@ -63,26 +63,26 @@ struct COnScreenPtzController::Overlay {
 
 void COnScreenPtzController::SetVideoSize(int width, int height)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_iVideoWidth = width;
     m_iVideoHeight = height;
 }
 
 void COnScreenPtzController::SetDrawByPlayer(bool byPlayer)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_bDrawByPlayer = byPlayer;
 }
 
 void COnScreenPtzController::SetRulePolygons(const QMap<int, QPolygon>& polygons)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_rulePolygons = polygons;
 }
 
 void COnScreenPtzController::SetManualThermometryData(const std::vector<QKIT_MANUAL_THERMOMETRY>& records)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_ruleRecords.clear();
     m_rulePolygons.clear();
     for (const QKIT_MANUAL_THERMOMETRY& record : records) {
@@ -129,7 +129,7 @@ void COnScreenPtzController::AddRulePolygon(const QKIT_MANUAL_THERMOMETRY& recor
 
 QString COnScreenPtzController::FormatRuleLabel(int ruleId) const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     return formatRuleLabelLocked(ruleId);
 }
 
@@ -173,7 +173,7 @@ void COnScreenPtzController::UpdateThermometryShapes()
 {
     QVector<AvBridge::Sharp> shapes;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         m_shapes.clear();
         if (!m_rulePolygons.isEmpty() && m_bDrawByPlayer) {
             for (auto rule = m_rulePolygons.cbegin(); rule != m_rulePolygons.cend(); ++rule) {
@@ -242,7 +242,7 @@ void COnScreenPtzController::UpdateThermometryShapes()
 
 COnScreenPtzController::Overlay COnScreenPtzController::overlaySnapshot() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     Overlay overlay;
     overlay.mode = m_iMode;
     overlay.dragging = m_bDragging;

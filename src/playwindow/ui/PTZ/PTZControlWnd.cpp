@@ -19,6 +19,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -696,18 +697,21 @@ void CPTZControlWnd::startChannelInfoQuery(ovixzentor::ICamera* pCamera)
     const int binding = m_iBindingSerial;
 
     // The query takes values only; its answer is applied on this thread, and only to the binding it was asked for.
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, binding] {
+    // The answer comes back in an atomic rather than in the future's own store, whose lock inside Qt the thread
+    // checker cannot see; the future only tells that it is there.
+    const auto answer = std::make_shared<std::atomic_bool>(false);
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, binding, answer] {
         watcher->deleteLater();
         if (binding == m_iBindingSerial)
-            m_bIsCondora = watcher->result();
+            m_bIsCondora = answer->load();
     });
-    watcher->setFuture(QtConcurrent::run([keys] {
+    watcher->setFuture(QtConcurrent::run([keys, answer] {
         LOG_INFO("start GetChannelInfoAbility for m_bIsCondora,SN:%s, Version:%s,channel:%d", keys.serial.c_str(),
                  keys.version.c_str(), keys.channel);
         const bool condora = QueryChannelIsCondora(keys);
         LOG_INFO("end GetChannelInfoAbility m_bIsCondora:%d", condora ? 1 : 0);
-        return condora;
+        answer->store(condora);
     }));
 }
 

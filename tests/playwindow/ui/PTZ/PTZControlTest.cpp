@@ -74,6 +74,21 @@ protected:
         dome(camera).adjust([delay](Dome& state) { state.answerDelay = delay; });
     }
 
+    /// The manager's results as a panel takes them: on this thread, after the pool's thread emitted them.
+    struct AsyncResults {
+        AsyncResults()
+        {
+            QObject::connect(CPTZCfgManager::Instance(), &CPTZCfgManager::signalAsyncResultFinished, &receiver,
+                             [this](OvixPlayWindow::AsyncResult, bool done, const PTZTaskOrigin& origin) {
+                                 answers.push_back({done, origin});
+                             });
+        }
+        std::size_t size() const { return answers.size(); }
+
+        QObject receiver;
+        std::vector<std::pair<bool, PTZTaskOrigin>> answers;
+    };
+
     test::Site site{domes()};
     host::CCamera& domeA = site.camera("Dome A");
     host::CCamera& domeB = site.camera("Dome B");
@@ -437,7 +452,7 @@ TEST_F(PTZControl, ADeviceTaskReachesOnlyTheCameraItWasPostedFor)
     control.SetStream(&domeA);
     makeSlow("Dome A", 200ms);
     const PTZTaskOrigin origin{&control, &domeA, control.PTZCtrlStream()};
-    QSignalSpy results(CPTZCfgManager::Instance(), &CPTZCfgManager::signalAsyncResultFinished);
+    const AsyncResults results;
 
     CPTZCfgManager::Instance()->PostOneLightHouseTask(true, 30, origin);
     ASSERT_TRUE(test::waitUntil([&] { return dome("Dome A").state().delayedRequests > 0; }));
@@ -447,7 +462,7 @@ TEST_F(PTZControl, ADeviceTaskReachesOnlyTheCameraItWasPostedFor)
 
     EXPECT_TRUE(dome("Dome A").state().parked);
     EXPECT_FALSE(dome("Dome B").state().parked);
-    const auto answer = results[0][2].value<PTZTaskOrigin>();
+    const PTZTaskOrigin& answer = results.answers[0].second;
     EXPECT_TRUE(answer.isFrom(&control, &domeA));
     EXPECT_FALSE(answer.isFrom(&control, &domeB)) << "the poster has moved on to another camera";
     EXPECT_FALSE(answer.isFrom(&other, &domeA));
@@ -460,18 +475,18 @@ TEST_F(PTZControl, AFailedTaskAnswersWithTheErrorOfItsOwnCall)
     const Bedrock::Error::ErrorCode refusal{4, 10};
     dome("Dome A").failWith(refusal);
     Bedrock::Error::SetLastError(Bedrock::Error::kNotSupported);
-    QSignalSpy results(CPTZCfgManager::Instance(), &CPTZCfgManager::signalAsyncResultFinished);
+    const AsyncResults results;
 
     ASSERT_TRUE(CPTZCfgManager::Instance()->PostPtzTask(7, {&control, &domeA, control.PTZCtrlStream()}));
     ASSERT_TRUE(test::waitUntil([&] { return results.size() == 1; }));
-    EXPECT_FALSE(results[0][1].toBool());
-    EXPECT_EQ(results[0][2].value<PTZTaskOrigin>().error, refusal);
+    EXPECT_FALSE(results.answers[0].first);
+    EXPECT_EQ(results.answers[0].second.error, refusal);
 
     dome("Dome A").failWith(std::nullopt);
     ASSERT_TRUE(CPTZCfgManager::Instance()->PostPtzTask(7, {&control, &domeA, control.PTZCtrlStream()}));
     ASSERT_TRUE(test::waitUntil([&] { return results.size() == 2; }));
-    EXPECT_TRUE(results[1][1].toBool());
-    EXPECT_EQ(results[1][2].value<PTZTaskOrigin>().error, Bedrock::Error::ErrorCode{});
+    EXPECT_TRUE(results.answers[1].first);
+    EXPECT_EQ(results.answers[1].second.error, Bedrock::Error::ErrorCode{});
 }
 
 TEST_F(PTZControl, ATaskForAnUnknownOperationOrWithoutCameraIsNotPosted)
