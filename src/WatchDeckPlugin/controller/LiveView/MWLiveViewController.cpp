@@ -126,7 +126,11 @@ bool CMWLiveViewController::StartAudioInputLiveView(ovixzentor::IAudioInput* aud
             tr("Ovix-Zentor_Client.7031d09614f7405eadef855a1a2b61a6.msg"), m_pPage);
         return false;
     }
-    return window->GetAudioStreamPlayWnd()->StartAudioPreview(audioInput);
+    const bool started = window->GetAudioStreamPlayWnd()->StartAudioPreview(audioInput);
+    // As for a camera: until it is told, a window shows no toolbar, and the input's commands are all there.
+    const bool maximized = m_pArea->GetLayoutMgr()->Maximized(window);
+    window->SetWndNum(maximized ? 1 : m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
+    return started;
 }
 
 bool CMWLiveViewController::IsWindowCycling(CStreamPlayWindow* window) const
@@ -166,7 +170,8 @@ bool CMWLiveViewController::StartElementsLiveView(const ElementList& elements)
     for (ovixzentor::IAudioInput* input : audioInputs) {
         if (next >= windows.size())
             break;
-        started &= windows[next++]->GetAudioStreamPlayWnd()->StartAudioPreview(input);
+        started &= windows[next]->GetAudioStreamPlayWnd()->StartAudioPreview(input);
+        windows[next++]->SetWndNum(windows.size());
     }
     return started;
 }

@@ -18,6 +18,19 @@ protected:
         liveView.emplace(&grid->area, &grid->page);
     }
 
+    /// Whether the window's bar shows while the pointer is over it, once the window has made it.
+    bool barShowsOnHover(int position)
+    {
+        CStreamPlayWindow* window = grid->windows[position];
+        EXPECT_TRUE(test::waitUntil([&] { return window->findChild<QWidget*>("m_pToolBar"); }));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(window, &enter);
+        const bool shows = window->findChild<QWidget*>("m_pToolBar")->isVisible();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+        return shows;
+    }
+
     std::optional<CMWLiveViewController> liveView;
 };
 
@@ -56,16 +69,6 @@ TEST_F(LiveViewPerWindow, TheToolbarFollowsTheDivisionThatAWindowPlaysIn)
 {
     grid.emplace(16);
     liveView.emplace(&grid->area, &grid->page);
-    const auto barShowsOnHover = [this](int position) {
-        CStreamPlayWindow* window = grid->windows[position];
-        EXPECT_TRUE(test::waitUntil([&] { return window->findChild<QWidget*>("m_pToolBar"); }));
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(window, &enter);
-        const bool shows = window->findChild<QWidget*>("m_pToolBar")->isVisible();
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(window, &leave);
-        return shows;
-    };
 
     ASSERT_TRUE(grid->start(gate, 2));
     EXPECT_TRUE(barShowsOnHover(2));
@@ -149,6 +152,8 @@ TEST_F(LiveViewPerWindow, AudioInputsFollowTheCamerasAndMoveWithTheirRecordingsB
     EXPECT_TRUE(liveView->StartElementsLiveView({&reception, nullptr, &gate}));
     EXPECT_EQ(grid->playing(), Names({"Gate", "", "", ""}));
     EXPECT_EQ(heard(1), "Reception");
+    // The window was idle, and shows its toolbar, with the input's commands, as a camera's window does.
+    EXPECT_TRUE(test::waitUntil([&] { return barShowsOnHover(1); }));
 
     ASSERT_TRUE(grid->windows[1]->GetAudioStreamPlayWnd()->SwitchAudioRecord());
     EXPECT_TRUE(liveView->ExchangePlayWindow(grid->windows[1], grid->windows[3]));
