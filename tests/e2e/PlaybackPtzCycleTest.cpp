@@ -91,8 +91,8 @@ public:
     }
 
     /// The second, from `from` to `to`, whose time the camera's clock shows in `shown`; none when `shown` is not
-    /// the camera's picture.
-    QDateTime second(const QImage& shown, const QDateTime& from, const QDateTime& to)
+    /// the camera's picture. The clock's box lets the setting show through, so a dome's is filmed at its pan.
+    QDateTime second(const QImage& shown, const QDateTime& from, const QDateTime& to, int pan = 0)
     {
         // The date stays while the seconds go: it tells the size that the picture was scaled from and where its
         // clock lies.
@@ -101,7 +101,7 @@ public:
         QPoint shift;
         double closest = std::numeric_limits<double>::max();
         for (const std::unique_ptr<Source>& candidate : m_sources) {
-            const QImage date = candidate->clockAt(from, shown.size()).copy(kDate.translated(-kClock.topLeft()));
+            const QImage date = candidate->clockAt(from, shown.size(), pan).copy(kDate.translated(-kClock.topLeft()));
             for (int dy = -kClockShift; dy <= kClockShift; ++dy) {
                 for (int dx = -kClockShift; dx <= kClockShift; ++dx) {
                     const double found = difference(picture.copy(kDate.translated(dx, dy)), date);
@@ -119,7 +119,7 @@ public:
         // Whole seconds, as the clock shows them.
         const QDateTime first = QDateTime::fromSecsSinceEpoch(from.toSecsSinceEpoch());
         for (QDateTime moment = first; moment <= to; moment = moment.addSecs(1)) {
-            const double found = greyApart(clock, source->clockAt(moment, shown.size()));
+            const double found = greyApart(clock, source->clockAt(moment, shown.size(), pan));
             if (found < least)
                 std::tie(best, least) = std::tie(moment, found);
         }
@@ -148,17 +148,20 @@ private:
     struct Source {
         Source(const devices::ChannelSpec& channel, QSize filmed) : scene(channel, filmed) {}
 
-        /// The clock at a second, as a window of the size `shown` shows it, brought back to the compared size.
-        const QImage& clockAt(const QDateTime& second, QSize shown)
+        /// The clock at a second, as a window of the size `shown` shows it, brought back to the compared size, over
+        /// what a head that looks at `pan` sees.
+        const QImage& clockAt(const QDateTime& second, QSize shown, int pan)
         {
-            auto [place, isNew] = clocks.try_emplace(second.toSecsSinceEpoch());
-            if (isNew)
-                place->second = scaled(scaled(scene.film(second), shown), kFilmed).copy(kClock);
+            auto [place, isNew] = clocks.try_emplace({second.toSecsSinceEpoch(), pan});
+            if (isNew) {
+                const QImage& filmed = pan == 0 ? scene.film(second) : scene.film(second, {double(pan), 0, 1});
+                place->second = scaled(scaled(filmed, shown), kFilmed).copy(kClock);
+            }
             return place->second;
         }
 
         devices::CScene scene;
-        std::map<qint64, QImage> clocks;
+        std::map<std::pair<qint64, int>, QImage> clocks;
     };
 
     std::vector<std::unique_ptr<Source>> m_sources;
@@ -279,6 +282,12 @@ TEST_F(PlaybackPtzCycle, ADomeSteeredFromThePanelTurnsAndComesBackToAPreset)
     constexpr QPoint kRight{187, 137}, kLeft{99, 137}, kFirstPresetButton{247, 438};
     // The least turn that counts as one, in degrees, well above what a compressed picture may be misread by.
     constexpr int kTurn = 5, kMisreading = 1;
+    // The oldest picture that the window may show, in seconds behind the present, and the most seconds that the clocks
+    // of two pictures may lie apart for their pans to be compared: the head turns 6 degrees a second at the slowest.
+    constexpr qint64 kPictureAge = 10, kLongestApart = 8;
+    // The left end of the speed's slider, where each click goes one speed slower, and the speeds above the slowest.
+    constexpr QPoint kSlower{70, 226};
+    constexpr int kFasterSpeeds = 6;
 
     m_program.start();
     const QRect window = kFirstPicture;
@@ -286,22 +295,40 @@ TEST_F(PlaybackPtzCycle, ADomeSteeredFromThePanelTurnsAndComesBackToAPreset)
     m_page.doubleClick(m_page.findRow(kDome));
     Filming filming(kDome);
     const auto pan = [&] { return filming.pan(shown(window), QDateTime::currentDateTime()); };
-    // A head that does not move reads the same twice.
+    const auto near = [](std::optional<int> apart) { return apart && *apart <= kMisreading; };
+    // On a busy machine the window may show a picture filmed most of a second ago, and show it to two readings in a
+    // row. So the head counts as resting once two pictures read the same whose clocks lie at least two seconds
+    // apart, and so were filmed more than a second apart: at the slowest speed a head that turns has moved further
+    // meanwhile than a picture may be misread by, and less than the 60 degrees after which it sees the same again.
     const auto restingPan = [&] {
-        std::optional<int> resting = pan();
+        std::optional<int> resting;
+        QDateTime since;
         m_program.await("the dome to rest", [&] {
-            const std::optional<int> next = pan();
-            const std::optional<int> moved = degreesApart(std::exchange(resting, next), next);
-            return moved && *moved <= kMisreading;
+            const QDateTime now = QDateTime::currentDateTime();
+            const QImage picture = shown(window);
+            const std::optional<int> read = filming.pan(picture, now);
+            if (!read)
+                return false;
+            const QDateTime second = filming.second(picture, now.addSecs(-kPictureAge), now.addSecs(1), *read);
+            if (!second.isValid())
+                return false;
+            const qint64 apart = since.secsTo(second);
+            if (!near(degreesApart(resting, read)) || apart < 0 || apart > kLongestApart) {
+                resting = read;
+                since = second;
+                return false;
+            }
+            return apart >= 2;
         });
         return *resting;
     };
-    const auto near = [](std::optional<int> apart) { return apart && *apart <= kMisreading; };
     // The head of a new dome looks at pan 0.
     m_program.await("the dome's picture", [&] { return near(degreesApart(pan(), 0)); });
 
     m_page.click(kOpenPanel);
     m_page.click(kOpenPanelFurther);
+    for (int speed = 0; speed < kFasterSpeeds; ++speed)
+        m_page.click(kSlower);
     const auto turnWhileHeld = [&](const QPoint& arrow, int from) {
         m_desktop.move(arrow);
         m_program.settle();

@@ -16,6 +16,7 @@ TEST(Soak, AShortOneLeavesNothingBehind)
     Soak soak(clip, unsigned(GTEST_FLAG_GET(random_seed)));
     Program& program = soak.program();
     const Program::Usage before = program.usage();
+    const std::string threadsBefore = program.threadNames();
 
     soak.doEverything();
     soak.rest();
@@ -23,8 +24,11 @@ TEST(Soak, AShortOneLeavesNothingBehind)
     const auto counts = [&] {
         return "threads and descriptors to level (at the start " + std::to_string(before.threads) + " and "
                + std::to_string(before.descriptors) + ", lately " + std::to_string(now.threads) + " and "
-               + std::to_string(now.descriptors) + ")";
+               + std::to_string(now.descriptors) + "; the threads at the start " + threadsBefore + ", lately "
+               + program.threadNames() + ")";
     };
+    // The pools make threads while a busy machine keeps their work waiting, and end them once fewer have been
+    // needed for a while: those of the program's own after some 15 to 30 seconds, Qt's after 30 seconds idle.
     try {
         program.await("threads and descriptors to level", [&] {
             now = program.usage();

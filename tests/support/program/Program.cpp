@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include <unistd.h>
@@ -141,6 +142,20 @@ Program::Usage Program::usage() const
     return {(field(UserTicks) + field(SystemTicks)) / double(sysconf(_SC_CLK_TCK)),
             field(ResidentPages) * double(sysconf(_SC_PAGESIZE)) / 1e6, int(field(Threads)),
             descriptors.entryList(QDir::Files).size()};
+}
+
+std::string Program::threadNames() const
+{
+    std::map<QByteArray, int> counts;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(m_process.processId()));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ++counts[contentsOf(tasks.filePath(task + "/comm")).trimmed()];
+    std::vector<std::pair<QByteArray, int>> sorted(counts.begin(), counts.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QByteArrayList names;
+    for (const auto& [name, count] : sorted)
+        names << QByteArray::number(count) + ' ' + name;
+    return names.join(", ").toStdString();
 }
 
 QByteArray Program::processFile(const QString& name) const

@@ -54,6 +54,8 @@ public:
     void settle();
 
     Usage usage() const;
+    /// How many threads of each name the process has, the most first: "16 media-stream, 2 device-config, ...".
+    std::string threadNames() const;
     /// A file of the process in /proc.
     QByteArray processFile(const QString& name) const;
 

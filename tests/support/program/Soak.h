@@ -29,6 +29,7 @@ public:
     void rest();
 
     /// Whether threads and descriptors are no more than before, but for those that libraries start on first use.
+    /// The threads of pools come and go with the load, so a caller waits for the level.
     static bool isLevel(const Program::Usage& now, const Program::Usage& before);
 
 private:
