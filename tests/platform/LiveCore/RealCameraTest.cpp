@@ -5,11 +5,14 @@
 #include <media/Player.h>
 #include <support/Environment.h>
 #include <support/Footprint.h>
+#include <video/Clip.h>
 #include <video/RtspServer.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 using namespace Bedrock::Error;
 using namespace LiveCore;
@@ -87,6 +90,30 @@ TEST_F(RealCamera, EachRefusalHasItsOwnErrorAndText)
     }
     EXPECT_TRUE(test::logText().contains("127.0.0.1"));
     EXPECT_FALSE(test::logText().contains("secret"));
+}
+
+// A camera's video file goes on as its stream would: its end is no loss of the stream.
+TEST_F(RealCamera, AVideoFileGoesOnFromItsStartWhenItEnds)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("camera.mp4");
+    ASSERT_EQ(QProcess::execute("ffmpeg",
+                                {"-v", "error", "-f", "lavfi", "-i", "color=red:320x180:25:0.6", "-f", "lavfi", "-i",
+                                 "color=blue:320x180:25:0.6", "-filter_complex", "[0][1]concat=n=2:v=1", file}),
+              0);
+    useAddress(file.toStdString());
+    play();
+    const auto shows = [this](Qt::GlobalColor colour) {
+        return test::waitUntil([&] { return test::hasColour(window.grab().toImage(), colour, {0.5, 0.5}); });
+    };
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(shows(Qt::red)) << round;
+        ASSERT_TRUE(shows(Qt::blue)) << round;
+    }
+    ASSERT_TRUE(shows(Qt::red)) << "from its start again";
+    const std::vector<int> heard = codes();
+    EXPECT_THAT(heard, testing::Not(testing::Contains(StreamException)));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), PlaySucceeded), 1);
 }
 
 TEST_F(RealCamera, ComesBackWithItsServerAndGoesOnRecording)
