@@ -84,7 +84,17 @@ bool GetChannelInputAbility(ChannelInputAbility& ability, int& errorCode, int lo
 
 bool GetFishEyeAbility(FishEyeAbility& ability, int& errorCode, int login, int channel, const std::string& /*extra*/)
 {
-    return ask(errorCode, login, channel, [&](const PlaybackAbilities& device) { ability.supported = device.fisheye; });
+    bool fisheye = false;
+    if (!ask(errorCode, login, channel, [&fisheye](const PlaybackAbilities& device) { fisheye = device.fisheye; }))
+        return false;
+    // A device without a fisheye lens has no fisheye capability to read, as it has no fisheye configuration.
+    if (!fisheye) {
+        errorCode = Bedrock::Error::kNotSupported.code;
+        Bedrock::Error::SetLastError(Bedrock::Error::kNotSupported);
+        return false;
+    }
+    ability.supported = true;
+    return true;
 }
 
 bool GetChannelInfoAbility(ChannelInfoAbility& ability, int& errorCode, int login, int channel,

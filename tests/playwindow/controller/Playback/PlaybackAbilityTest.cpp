@@ -2,6 +2,7 @@
 #include <ReplayCore/PlaybackCamera.h>
 #include <playwindow/controller/Playback/PlaybackAbility.h>
 #include <playwindow/controller/Playback/PlaybackAbilityManager.h>
+#include <support/Environment.h>
 #include <support/Site.h>
 
 #include <gmock/gmock.h>
@@ -51,6 +52,7 @@ TEST_F(PlaybackAbility, ASimulatedRecorderOffersReverseAndTranscodedPlaybackType
                  || plain.IsSupportPrivacyMask() || plain.IsSupportPOS() || plain.IsSupportFisheye()
                  || plain.IsSpeedControlDisabled());
     EXPECT_EQ(plain.GetFisheyeConfigValue(), -1) << "a channel without a fisheye lens has no configuration";
+    EXPECT_FALSE(test::logText().contains("ERROR")) << "and not having one is no failure";
 
     offerEverything();
     const CPlaybackAbility full = read();
