@@ -10,6 +10,7 @@
 #include <support/Wait.h>
 
 #include <Bedrock/ErrorPairs.h>
+#include <FeatureMatrix/PTZAbility.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 
 #include <QApplication>
@@ -17,9 +18,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 
@@ -179,6 +182,28 @@ TEST_F(Panel, StopsAStartedMovementWhenTheCameraTheRightOrThePanelGoes)
     ASSERT_TRUE(receives({"21+4"})) << testing::PrintToString(received());
     steering.reset();
     EXPECT_TRUE(receives({"21+4", "21-"})) << "panel deleted" << testing::PrintToString(received());
+}
+
+// Whether a camera's commands take the road of a panorama that it is linked to is asked of its device on a worker,
+// and the answer is taken only for the camera that it was asked for.
+TEST_F(Panel, AsksTheDeviceWhetherTheCameraIsLinkedToAPanorama)
+{
+    FeatureMatrix::PTZAbility::ClearCache();
+    // The answer is kept by the device's serial number, which the camera of that name in the next test shares.
+    const auto forget = qScopeGuard([] { FeatureMatrix::PTZAbility::ClearCache(); });
+    site.device("Pier").playbackAbilities().adjust(
+        [](devices::PlaybackAbilities& abilities) { abilities.panoramicLinkage = true; });
+    bind(panel, "Pier");
+    EXPECT_TRUE(test::waitUntil([&] { return panel.IsCondora(); }));
+
+    bind(panel, "Mast");
+    EXPECT_FALSE(panel.IsCondora());
+    FeatureMatrix::PTZAbility::ClearCache();
+    bind(panel, "Pier");
+    bind(panel, "Mast");
+    EXPECT_TRUE(test::waitUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    test::settle();
+    EXPECT_FALSE(panel.IsCondora()) << "the answer for the camera bound before does not hold for this one";
 }
 
 TEST_F(Panel, WithoutTheRightNothingReachesTheCamera)
