@@ -159,9 +159,8 @@ CMainViewMulit::CMainViewMulit(int nMainViewIndex, QWidget* parent)
 {
     ui->setupUi(this);
     LetToolbarNarrow(*ui->gridLayout_8, {ui->m_pToolbarLeftFrame, ui->m_pToolbarMidFrame}, *ui->m_pToolStackedWidget);
-    // The tree scrolls; on a low screen it makes room for the PTZ panel below it rather than push the page off the
-    // screen.
-    ui->m_widgetTop->setMinimumHeight(kLeastTreeHeight);
+    // The tree scrolls; on a low screen it makes room for the PTZ panel below it rather than push the page off it.
+    LetTreeMakeRoom(*this, *ui->m_widgetTop, *ui->m_pFramePTZ, kLeastTreeHeight);
     m_parts = std::make_unique<Parts>(*this);
     ScreenModelKit::CInformationMgr::Instance()->KeepNoticesClearOf(ui->m_pToolStackedWidget);
 

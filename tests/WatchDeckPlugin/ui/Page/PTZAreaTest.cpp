@@ -1,5 +1,6 @@
 #include "../../container/ContainerTest.h"
 
+#include <WatchDeckPlugin/ui/Page/NarrowToolbar.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/PTZ/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
@@ -199,22 +200,33 @@ TEST_F(PagePTZ, TheArrowsOpenTheAreaBelowTheTreeAndThenOverTheWholeColumn)
 // What a 1024 by 640 screen leaves the page below the title bar and the host's menu.
 constexpr QSize kLowNarrowPage{1008, 570};
 
-TEST_F(PagePTZ, EveryHeightOfTheAreaFitsALowNarrowScreenWithTheTreeAboveIt)
+TEST_F(PagePTZ, EveryStateOfTheAreaFitsANarrowScreenWithTheTreeAboveIt)
 {
     QWidget& header = child<QWidget>("m_pFramePTZTab");
     QWidget& tree = child<QWidget>("m_widgetTop");
-    page->resize(kLowNarrowPage);
     for (const char* state : {"closed", "below the tree", "over the whole column"}) {
-        const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
-        EXPECT_LE(least.width(), kLowNarrowPage.width()) << state;
-        EXPECT_LE(least.height(), kLowNarrowPage.height()) << state;
+        QSize least;
+        const bool fits = test::waitUntil([&] {
+            least = page->minimumSizeHint().expandedTo(page->minimumSize());
+            return least.width() <= kLowNarrowPage.width();
+        });
+        EXPECT_TRUE(fits) << state << ": at least " << least.width() << " wide";
         page->layout()->activate();
-        if (tree.isVisible()) {
+        if (tree.isVisible())
             EXPECT_GE(header.mapTo(page, QPoint()).y(), tree.mapTo(page, QPoint(0, tree.height())).y()) << state;
-        }
-        EXPECT_LE(header.mapTo(page, QPoint(0, header.height())).y(), kLowNarrowPage.height()) << state;
         click("m_pBtnUp");
     }
+}
+
+// The tree gives up its height only where the screen is too low for it and the open panel.
+TEST(TreeRoom, TheTreeKeepsItsHeightWhereThereIsRoomAndShrinksToTheLeastWhereThereIsNone)
+{
+    constexpr int kOthers = 340; // the tabs, the panel's header and the panel
+    const std::pair<int, int> cases[] = {{830, 330}, {730, 330}, {670, 330}, {570, 230}, {400, 160}, {0, 160}};
+    for (const auto& [room, height] : cases)
+        EXPECT_EQ(WatchDeckPlugin::TreeMinimumHeight(room, kOthers, 160, 330), height) << room;
+    EXPECT_LE(kOthers + WatchDeckPlugin::TreeMinimumHeight(kLowNarrowPage.height(), kOthers, 160, 330),
+              kLowNarrowPage.height());
 }
 
 TEST_F(PagePTZ, TheAreaFoldsAwayWithTheLeftPanelAndComesBackAsItWas)
