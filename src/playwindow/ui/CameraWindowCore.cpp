@@ -35,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 using OvixPlayWindow::CLiveViewEvent;
 
@@ -486,14 +487,17 @@ void CCameraWindowCore::onPress(const QMouseEvent& event)
     }
 }
 
-// The wheel zooms the panoramic view besides whatever the PTZ side makes of it, except during a lens pulse, which
-// ignores the turns that come meanwhile.
+// The wheel zooms the panoramic view besides whatever the PTZ side makes of a vertical turn, except during a lens
+// pulse, which ignores the turns that come meanwhile. A turn counts as sideways when it moves more across than up or
+// down; it leaves the zooms and the lens alone and only zooms the panoramic view.
 bool CCameraWindowCore::onWheel(const QWheelEvent& event)
 {
     if (m_pParts->ptz.IsWheelBusy())
         return true;
-    const bool taken = m_pParts->ptz.OnWheel(event);
-    if (const int delta = event.angleDelta().y(); delta != 0)
+    const QPoint angle = event.angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
+    const bool taken = !sideways && m_pParts->ptz.OnWheel(event);
+    if (const int delta = sideways ? angle.x() : angle.y(); delta != 0)
         m_pParts->panoramic.WheelZoom(delta);
     return taken;
 }

@@ -620,13 +620,12 @@ void CCyleElement::onChangeCycleElementName(const QString& strName, bool /*bCust
         controller.SetPictureLocked(true);
         ui->m_pBtnCutMore->hide();
     } else {
-        // Each camera's name is followed by a blank, the last one too. A camera that the host no longer has keeps
-        // its tile but has no name to give.
+        // Each window's camera gives its name followed by a blank, the last one too; a camera that the host no
+        // longer has keeps its tile and gives the blank alone, so the step's name still counts its cameras.
         QString names;
         for (const std::string& guid : controller.GetWindowCameraGUIDs()) {
-            const std::string name = guid.empty() ? std::string() : controller.GetCameraName(guid);
-            if (!name.empty())
-                names += QString::fromStdString(name) + " ";
+            if (!guid.empty())
+                names += QString::fromStdString(controller.GetCameraName(guid)) + " ";
         }
         SetName(names);
         controller.SetPictureLocked(false);

@@ -353,8 +353,8 @@ void CLiveViewPresenter::showStreamInfo(const ICamera& camera, const LiveCore::S
     if (!m_surface.Title()->isVisible() || m_surface.VideoWidget()->isHidden())
         return;
 
-    // The task window's own name for this value is its device class, but it is the registration protocol that both
-    // windows read here, not the class code.
+    // A camera registered on the platform is named by its sub-stream whatever was asked for; it is its registration
+    // that tells, in either kind of window, not its class code.
     const bool viaPlatform = camera.getCameraDeviceData().registerProtocol == ovixzentor::Device::PlatformProtocol;
     const int streamType = viaPlatform ? ovixzentor::Stream::SubStream : m_controller.GetLastStreamTypeOfRealStream();
     m_surface.Title()->SetStreamInfo(info, true, streamType);

@@ -276,8 +276,9 @@ TEST_F(CycleEditor, AnUnknownCameraKeepsItsWindowAndTheRestLoads)
     EXPECT_FALSE(tiles.at(1)->HasPicture());
     EXPECT_EQ(tiles.at(1)->GetText(), "");
     EXPECT_EQ(storedView(views(), step->GetGUID()).cameraGuids, cameras);
-    EXPECT_EQ(element(1).GetName(), "Gate Dock Lobby ") << "the known cameras name the step, each with a blank";
-    EXPECT_EQ(element(1).findChild<QLabel*>("m_pLabelName")->text(), "Gate Dock Lobby ");
+    EXPECT_EQ(element(1).GetName(), "Gate  Dock Lobby ") << "each camera gives its name and a blank, the gone one "
+                                                            "the blank alone";
+    EXPECT_EQ(element(1).findChild<QLabel*>("m_pLabelName")->text(), "Gate  Dock Lobby ");
 }
 
 TEST_F(CycleEditor, AfterClosedWindowsAnAddedCameraDoesNotHideTheCamerasFurtherBack)

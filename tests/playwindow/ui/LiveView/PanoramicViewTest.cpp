@@ -142,10 +142,11 @@ TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
     QWidget& video = *live->findChild<QWidget*>("m_pLiveViewWindow");
     const QPoint at = video.geometry().center();
     const auto toLive = [&](QEvent&& event) { QApplication::sendEvent(live.get(), &event); };
-    const auto wheel = [&](int delta) {
-        toLive(QWheelEvent(QPointF(at), QPointF(live->mapToGlobal(at)), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+    const auto turn = [&](QPoint angle) {
+        toLive(QWheelEvent(QPointF(at), QPointF(live->mapToGlobal(at)), {}, angle, Qt::NoButton, Qt::NoModifier,
                            Qt::NoScrollPhase, false));
     };
+    const auto wheel = [&](int delta) { turn({0, delta}); };
     wheel(240);
     EXPECT_TRUE(shown().isEmpty()) << "the view is off";
 
@@ -172,6 +173,13 @@ TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
     test::settle();
     EXPECT_FALSE(dragged) << "no window is dragged";
     EXPECT_NEAR(before.center().x() - shown().center().x(), -step.x() * before.width() / video.width(), 1e-5);
+
+    // A sideways turn zooms the view by its own delta, and a turn more up than across by the upward one.
+    const QRectF upright = shown();
+    turn({-240, 120});
+    EXPECT_NEAR(shown().width(), upright.width() * 1.6, 1e-6) << "sideways";
+    turn({120, 240});
+    EXPECT_NEAR(shown().width(), upright.width() * 1.6 * 0.4, 1e-6) << "upwards";
 
     // With the wheel given to PTZ a turn pulses the lens and zooms the view; a turn during the pulse does neither.
     site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, true);
