@@ -128,6 +128,27 @@ TEST(WaitWatcher, ShadesTheWindowAndCannotBeDismissedUntilTheJobEnds)
     EXPECT_TRUE(window.children().isEmpty());
 }
 
+// The job and its caller share plain values, as the callers do; the thread sanitizer checks that the wait orders
+// what the job reads and writes between what the caller did before and does after.
+TEST(WaitWatcher, TheCallerFindsWhatTheJobWroteOnceTheWaitEnds)
+{
+    QWidget window;
+    window.show();
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<std::string> asked = {"first", "second", std::to_string(round)};
+        std::vector<std::string> answered;
+        CWaitWatcher::Instance()->Wait(
+            [&] {
+                for (const std::string& text : asked)
+                    answered.push_back(text + " answered");
+            },
+            &window, "Processing");
+        EXPECT_EQ(answered,
+                  std::vector<std::string>({"first answered", "second answered", std::to_string(round) + " answered"}));
+    }
+    EXPECT_TRUE(window.children().isEmpty());
+}
+
 // Hidden before the screen has shown it, the modal dialog would later ask the X server for the focus of a window that
 // is no longer viewable.
 TEST(WaitWatcher, AJobThatEndsAtOnceClosesTheDialogOnlyOnceTheScreenShowsIt)
