@@ -18,16 +18,18 @@ struct CallQueue {
     std::deque<std::function<void()>> calls;
 };
 
+// Never destroyed: pool threads that outlive main(), such as the device-configuration pool's, may still post while
+// the process exits.
 CallQueue& guiQueue()
 {
-    static CallQueue queue;
-    return queue;
+    static auto* const queue = new CallQueue;
+    return *queue;
 }
 
 CallQueue& poolQueue()
 {
-    static CallQueue queue;
-    return queue;
+    static auto* const queue = new CallQueue;
+    return *queue;
 }
 
 /// Each note that Qt delivers runs one call, so that as many run as were posted, in their order.

@@ -3,6 +3,8 @@
 #include "RepaintBatch.h"
 #include "Surface.h"
 
+#include <UtilityKit/Handover.h>
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -14,7 +16,7 @@ void Canvas::attachTo(WId window)
     if (window == 0 || !qApp)
         return;
 
-    QMetaObject::invokeMethod(qApp, [window, canvas = shared_from_this()] {
+    utilkitlib::PostToGuiThread([window, canvas = shared_from_this()] {
         if (QWidget* parent = QWidget::find(window))
             new Surface(canvas, parent);
     });

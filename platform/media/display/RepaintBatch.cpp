@@ -1,5 +1,7 @@
 #include "RepaintBatch.h"
 
+#include <UtilityKit/Handover.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -29,8 +31,8 @@ public:
         lock.unlock();
 
         // A timer starts only on the thread that runs it.
-        QMetaObject::invokeMethod(
-            qApp, [this] { QTimer::singleShot(kGatheringTime, Qt::PreciseTimer, qApp, [this] { deliverAll(); }); });
+        utilkitlib::PostToGuiThread(
+            [this] { QTimer::singleShot(kGatheringTime, Qt::PreciseTimer, qApp, [this] { deliverAll(); }); });
     }
 
 private:

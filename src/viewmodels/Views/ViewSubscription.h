@@ -3,7 +3,10 @@
 
 #include "ViewEvents.h"
 
+#include <UtilityKit/Handover.h>
+
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -27,12 +30,15 @@ public:
 private:
     void Update(const typename Observer::Param& param) override
     {
-        QMetaObject::invokeMethod(
-            m_pEmitter, [emitSignal = m_emit, event = Event(param)] { emitSignal(event); }, Qt::QueuedConnection);
+        utilkitlib::PostToGuiThread([emitter = m_pEmitter, emitSignal = m_emit, event = Event(param)] {
+            if (emitter)
+                emitSignal(event);
+        });
     }
 
     Subject& m_subject;
-    QObject* const m_pEmitter;
+    /// Made on the GUI thread, where the emitter is deleted, and only copied on the notify thread.
+    const QPointer<QObject> m_pEmitter;
     const std::function<void(const Event&)> m_emit;
 };
 

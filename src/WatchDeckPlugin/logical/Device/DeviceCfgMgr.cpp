@@ -1,6 +1,7 @@
 #include "DeviceCfgMgr.h"
 
 #include <JSONStruct/Devices/TimeSyncMessages.h>
+#include <UtilityKit/Handover.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IGroupManager.h>
@@ -86,8 +87,11 @@ void CDeviceCfgMgr::SyncDeviceTime(const std::string& cameraId, const std::strin
     protocol::DeviceResultListData response;
     HostRequests::kSyncTimes.send(CPluginContext::Instance()->GetNotifyCallback(), &request, &response);
 
+    // The answer is told on the GUI thread, which is where the pages hear it.
     if (!response.deviceResultList.empty())
-        emit signalCheckTimeFinished(cameraId, response.deviceResultList.front().code, requester);
+        utilkitlib::PostToGuiThread([cameraId, code = response.deviceResultList.front().code, requester] {
+            emit Instance()->signalCheckTimeFinished(cameraId, code, requester);
+        });
 }
 
 void CDeviceCfgMgr::FetchUserID(const std::shared_ptr<const ovixzentor::IElement>& camera, const std::string& cameraId,
@@ -98,7 +102,9 @@ void CDeviceCfgMgr::FetchUserID(const std::shared_ptr<const ovixzentor::IElement
     const int login = camera->getUserID(0);
     const Bedrock::Error::ErrorCode error =
         login == ovixzentor::kInvalidUserID ? Bedrock::Error::GetLastError() : Bedrock::Error::ErrorCode();
-    emit signalGetUserIDFinished(cameraId, login, requester, error);
+    utilkitlib::PostToGuiThread([cameraId, login, requester, error] {
+        emit Instance()->signalGetUserIDFinished(cameraId, login, requester, error);
+    });
 }
 
 } // namespace WatchDeckPlugin

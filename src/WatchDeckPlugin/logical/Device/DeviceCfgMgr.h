@@ -36,7 +36,7 @@ public:
                      int requester);
 
 signals:
-    /// Emitted on a pool thread. The code is an error pair as text.
+    /// Emitted on the GUI thread once the pool thread has the answer. The code is an error pair as text.
     void signalCheckTimeFinished(const std::string& strCameraID, const std::string& strCode, int iRequester);
     /// A failed login comes with its error, which is the pool thread's own last error.
     void signalGetUserIDFinished(const std::string& strCameraID, int iUserID, int iRequester,
