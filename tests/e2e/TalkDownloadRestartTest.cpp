@@ -142,7 +142,12 @@ protected:
     void cycleSecondGroup()
     {
         m_page.click(kCycleTab);
-        m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
+        const QPoint multiWindow = m_page.findRow("Multi-window cycles");
+        const std::size_t expanded = m_page.lines(Page::kTree).size();
+        m_page.click({kCollapseArrowX, multiWindow.y()});
+        // The tree lays its rows out anew a while after the click, and on a busy machine the rows found before that
+        // are others by the time one of their buttons is clicked: a camera would start in place of the cycle.
+        m_program.await("the multi-window cycles folded", [&] { return m_page.lines(Page::kTree).size() < expanded; });
         const QPoint heading = m_page.findRow("Single-window cycles");
         std::vector<QPoint> rows;
         m_program.await("the groups of single-window cycles", [&] {
