@@ -43,6 +43,7 @@ constexpr QSize kPatch{12, 12};
 constexpr int kPictureBrightness = 0x40;
 constexpr QPoint kClientMenu{24, 10};
 constexpr QPoint kCycleTab{210, 39};
+constexpr QRect kTabs{QPoint(10, 26), QPoint(275, 60)};
 // While a cycle runs the page's toolbar shows its dwell time, which opens the dwell-time picker.
 constexpr QPoint kDwellTime{1016, 880};
 // Left of a heading's text in the trees.
@@ -141,8 +142,22 @@ protected:
     // From the cycle tab's tree, in the selected window.
     void cycleSecondGroup()
     {
-        m_page.click(kCycleTab);
-        m_page.click({kCollapseArrowX, m_page.findRow("Multi-window cycles").y()});
+        // Under load a click may go to a popup that is still closing, and then the search would run in the resource
+        // tree, where a row of the same place starts a camera: the tabs must have changed before the tree is used.
+        m_desktop.move(kCycleTab);
+        m_program.settle();
+        const QImage resourcesTab = m_desktop.picture(kTabs);
+        m_program.await("the cycle tab", [&] {
+            if (m_desktop.picture(kTabs) == resourcesTab)
+                m_page.click(kCycleTab);
+            return m_desktop.picture(kTabs) != resourcesTab;
+        });
+        const QPoint multiWindow = m_page.findRow("Multi-window cycles");
+        const std::size_t expanded = m_page.lines(Page::kTree).size();
+        m_page.click({kCollapseArrowX, multiWindow.y()});
+        // The tree lays its rows out anew a while after the click, and on a busy machine the rows found before that
+        // are others by the time one of their buttons is clicked: a camera would start in place of the cycle.
+        m_program.await("the multi-window cycles folded", [&] { return m_page.lines(Page::kTree).size() < expanded; });
         const QPoint heading = m_page.findRow("Single-window cycles");
         std::vector<QPoint> rows;
         m_program.await("the groups of single-window cycles", [&] {

@@ -226,10 +226,19 @@ void CStreamPlayToolBar::SetPlayType(int iPlayType, bool bReversePlayback, bool 
 
 void CStreamPlayToolBar::SetCameraDeviceData(const ToolbarCameraInfo& info)
 {
+    const bool otherDevice = info.deviceId != m_struCameraInfo.deviceId;
     m_struCameraInfo = info;
     m_strDeviceId = info.deviceId;
     takeAllOut();
     layOutForCamera();
+    // Between one camera's stop and the next one's start the bar still offers the camera before, so that an open
+    // panel may list the outputs of a device that the window no longer shows.
+    if (otherDevice && m_pAlarmIOControlDialog && m_pAlarmIOControlDialog->isVisible()) {
+        if (m_struCameraInfo.has(Info::AlarmOutput))
+            onShowAlarmOutPutDialog();
+        else
+            m_pAlarmIOControlDialog->close();
+    }
 }
 
 void CStreamPlayToolBar::SetManualThermometryVisible(bool visible)

@@ -491,6 +491,41 @@ TEST_F(WindowToolBar, TheAlarmOutputPanelSwitchesTheDevicesWarningAndTheWindowSh
     }));
 }
 
+// On a busy machine the operator may open the panel while the window is still changing camera: the bar then still
+// holds the camera before, and the panel its device's outputs, until the new picture plays.
+TEST_F(WindowToolBar, AnOpenAlarmOutputPanelFollowsTheCameraThatTheWindowGoesOnTo)
+{
+    using Model = OvixPlayWindow::CLiveViewAlarmControlModel;
+    CStreamPlayWindow& window = *windows[0];
+    play(window, "Gate");
+    bool stopped = false;
+    bool played = false;
+    QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                     [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                         stopped |= event.GetState() == LiveCore::PreviewStopped;
+                         played |= event.GetState() == LiveCore::PlaySucceeded;
+                     });
+    ASSERT_TRUE(window.StartLiveView(site.camera("Lobby").getGUID(), ovixzentor::Stream::SubStream, false));
+    ASSERT_TRUE(test::waitUntil([&] { return stopped; }));
+    send(window, QEvent::Enter);
+    QToolButton* bell = toolbarOf(window)->Button(CStreamPlayToolBar::AlarmOutputButton);
+    ASSERT_NE(bell, nullptr);
+    ASSERT_TRUE(bell->isVisible());
+    bell->click();
+    OvixPlayWindow::CAlarmIOControlWidget* panel = toolbarOf(window)->AlarmOutputPanel();
+    ASSERT_NE(panel, nullptr);
+    const QAbstractItemModel* rows = panel->View()->model();
+    ASSERT_TRUE(panel->isVisible());
+    if (!played) // the new picture waits for a frame of its stream, which rarely comes before the click
+        EXPECT_EQ(rows->rowCount(), 0) << "the outputs of the camera before, whose device has none";
+    ASSERT_TRUE(test::waitUntil([&] { return played; }));
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(rows->rowCount(), 4);
+    EXPECT_EQ(rows->index(0, Model::NameColumn).data().toString(), "Siren");
+    EXPECT_TRUE(
+        test::waitUntil([&] { return rows->index(1, Model::OperationColumn).data(Model::StateRole) == Model::On; }));
+}
+
 } // namespace
 
 namespace {
