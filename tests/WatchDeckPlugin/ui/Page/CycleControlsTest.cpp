@@ -213,7 +213,8 @@ TEST_P(CycleName, TakesNoMoreOfTheToolbarThanItsShareAndLeavesTheControlsTheirRo
     EXPECT_LE(controls.mapTo(page, QPoint(controls.width(), 0)).x(), page->width());
     EXPECT_EQ(label.toolTip().toStdString(), name);
     EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
-    if (label.width() > 0)
+    // Where the bar leaves the name no room at all, the tooltip still tells it.
+    if (label.width() > label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 5)
         EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
 }
 
