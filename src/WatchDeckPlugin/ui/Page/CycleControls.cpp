@@ -243,9 +243,11 @@ void CCycleControls::ShowCycleNameLabel()
     label->setMinimumWidth(0);
     label->setMaximumWidth(share);
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
-    // The room goes to the label before the gap beside its group.
-    if (QWidget* group = label->parentWidget(); group && group->parentWidget()) {
-        if (auto* row = qobject_cast<QBoxLayout*>(group->parentWidget()->layout()))
+    // The room goes to the label before the tip and the gap beside its group.
+    if (QWidget* group = label->parentWidget()) {
+        if (auto* row = qobject_cast<QBoxLayout*>(group->layout()))
+            row->setStretchFactor(label, 1);
+        if (auto* row = group->parentWidget() ? qobject_cast<QBoxLayout*>(group->parentWidget()->layout()) : nullptr)
             row->setStretchFactor(group, 1);
     }
     if (!m_bNameWatched) {
