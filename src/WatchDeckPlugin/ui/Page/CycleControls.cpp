@@ -10,6 +10,8 @@
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -235,18 +237,49 @@ void CCycleControls::ShowCycleNameLabel()
     m_ui.m_pBtnViewSaveAs->hide();
     m_ui.m_pGroupFrame->show();
     QLabel* label = m_ui.m_pLabelName;
-    const QFontMetrics metrics(label->font());
-    QString text = label->text();
-    // Shown again, the label has its text cut already, and the tooltip holds it whole.
-    const QString whole = label->toolTip();
-    if (!whole.isEmpty() && metrics.elidedText(whole, Qt::ElideRight, label->width() - kElideMargin) == text)
-        text = whole;
-    label->setText(text);
-    label->setFixedWidth((m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2 - kNameLabelMargin);
-    label->setToolTip(text);
-    if (metrics.horizontalAdvance(text) >= label->width())
-        label->setText(metrics.elidedText(text, Qt::ElideRight, label->width() - kElideMargin));
+    // The label takes its share of the bar where the bar has room for it and gives up what the controls beside it
+    // need where it has not, so that a narrow screen keeps the page, and so the window, inside it.
+    const int share = std::max((m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2 - kNameLabelMargin, 0);
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(share);
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    // The room goes to the label before the tip and the gap beside its group.
+    if (QWidget* group = label->parentWidget()) {
+        if (auto* row = qobject_cast<QBoxLayout*>(group->layout()))
+            row->setStretchFactor(label, 1);
+        if (auto* row = group->parentWidget() ? qobject_cast<QBoxLayout*>(group->parentWidget()->layout()) : nullptr)
+            row->setStretchFactor(group, 1);
+    }
+    if (!m_bNameWatched) {
+        label->installEventFilter(this);
+        m_bNameWatched = true;
+    }
     label->show();
+    if (label->parentWidget() && label->parentWidget()->layout())
+        label->parentWidget()->layout()->activate();
+    elideName();
+}
+
+void CCycleControls::elideName()
+{
+    QLabel* label = m_ui.m_pLabelName;
+    // A name that was set since the last cut is the whole one now.
+    if (label->text() != m_shownName)
+        label->setToolTip(label->text());
+    const QString whole = label->toolTip();
+    const QFontMetrics metrics(label->font());
+    const int width = label->isVisible() ? label->width() : label->maximumWidth();
+    m_shownName = metrics.horizontalAdvance(whole) >= width
+                      ? metrics.elidedText(whole, Qt::ElideRight, std::max(width - kElideMargin, 0))
+                      : whole;
+    label->setText(m_shownName);
+}
+
+bool CCycleControls::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.m_pLabelName && event->type() == QEvent::Resize)
+        elideName();
+    return QObject::eventFilter(watched, event);
 }
 
 void CCycleControls::ShowViewSaveButton()

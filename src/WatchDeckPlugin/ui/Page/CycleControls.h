@@ -5,6 +5,7 @@
 #include <WatchDeckPlugin/ui/PageContext.h>
 
 #include <QObject>
+#include <QString>
 
 class CCycleButton;
 class CCycleConfigWidget;
@@ -77,12 +78,18 @@ private:
     void showDwellOf(const CStreamPlayWindow* window);
     void stepCycle(bool next);
     void followCycledCamera(const OvixPlayWindow::CLiveViewEvent& event);
+    /// Cuts the name, which the tooltip holds whole, to the label's width.
+    void elideName();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const PageContext& m_context;
     const Widgets m_ui;
     CCycleConfigWidget* const m_pCycleConfigWidget;
     /// The button whose pop-up is open, or null.
     QToolButton* m_pPopupOwnerBtn = nullptr;
+    bool m_bNameWatched = false;
+    /// The name as the label last showed it, maybe cut.
+    QString m_shownName;
 };
 
 } // namespace WatchDeckPlugin

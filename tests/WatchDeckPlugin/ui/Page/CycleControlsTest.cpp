@@ -189,6 +189,37 @@ TEST_F(CycleControls, OnlyThePagesOwnOpeningOfAGroupBringsTheControls)
     page->SetPlayWindows(all);
 }
 
+// The name of a cycle takes its share of the toolbar where the toolbar has room for it, and on a screen of 1024 by
+// 640 pixels gives up what the cycle controls need rather than widen the page past the screen.
+class CycleName : public CycleControls, public testing::WithParamInterface<int> {};
+
+TEST_P(CycleName, TakesNoMoreOfTheToolbarThanItsShareAndLeavesTheControlsTheirRoom)
+{
+    const std::string name = "Yard, stairs and gates, the long way round the north fence";
+    ASSERT_TRUE(site.groupManager()->renameGroup(site.group("Yard").getGUID(), name));
+    test::settle();
+    page->resize(GetParam(), 570);
+    page->layout()->activate();
+    ASSERT_TRUE(page->OpenGroup(&site.group(name), 20));
+    test::settle();
+
+    const QLabel& label = child<QLabel>("m_pLabelName");
+    const QWidget& controls = *button("m_pBtnCyclePre").parentWidget();
+    EXPECT_LE(page->minimumSizeHint().width(), GetParam()) << "the page would widen the window";
+    const int share = (toolbar().width() - 260) / 2 - 48;
+    EXPECT_LE(label.width(), share);
+    EXPECT_LE(label.mapTo(page, QPoint(label.width(), 0)).x(), controls.mapTo(page, QPoint()).x())
+        << "the name lies over the cycle controls";
+    EXPECT_LE(controls.mapTo(page, QPoint(controls.width(), 0)).x(), page->width());
+    EXPECT_EQ(label.toolTip().toStdString(), name);
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+    // Where the bar leaves the name no room at all, the tooltip still tells it.
+    if (label.width() > label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 5)
+        EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageWidths, CycleName, testing::Values(1008, 1120, 1264));
+
 TEST_F(CycleControls, HidingThePlayAreaClosesTheDivisionAndDwellTimePickers)
 {
     page->SetSplitType(Split::Split4);
