@@ -52,13 +52,16 @@ protected:
         return records.size() >= count && fs::file_size(records[count - 1].path, error) > 10000;
     }
 
-    static void expectReadable(const Record& record)
+    /// `previous` is the record before, which may have taken the second of this one's first picture: a busy machine
+    /// can start two short files with the same key frame, and then the later one is named a second after the other.
+    static void expectReadable(const Record& record, const Record* previous = nullptr)
     {
         media::FileInfo info;
         EXPECT_FALSE(media::readFileInfo(record.path, info)) << record.path;
         EXPECT_GT(info.duration, 0ms) << record.path;
         // The name is the second of the first picture, which a recording takes from before it began.
-        EXPECT_NEAR(static_cast<double>(info.beginTime), static_cast<double>(record.begin), 1) << record.path;
+        const std::time_t named = previous ? std::max(info.beginTime, previous->begin + 1) : info.beginTime;
+        EXPECT_NEAR(static_cast<double>(named), static_cast<double>(record.begin), 1) << record.path;
     }
 
     std::shared_ptr<CDevice> m_device;
@@ -95,7 +98,7 @@ TEST_F(SegmentRecorderTest, RollsToANewFileAfterTheSegmentLength)
 
     const std::vector<Record> records = recordsOf(*gate);
     for (size_t i = 0; i < records.size(); ++i) {
-        expectReadable(records[i]);
+        expectReadable(records[i], i > 0 ? &records[i - 1] : nullptr);
         if (i > 0)
             EXPECT_LT(records[i - 1].begin, records[i].begin);
     }
