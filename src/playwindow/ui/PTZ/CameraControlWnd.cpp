@@ -7,11 +7,12 @@
 #include <MessageBus/DataStatisticsComm.h>
 #include <OvixGUIToolkit/dialogs/ChaseDialog.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <UtilityKit/Handover.h>
 
-#include <QFutureWatcher>
-#include <QtConcurrent>
+#include <QPointer>
 
-#include <atomic>
+#include <chrono>
+#include <future>
 #include <limits>
 #include <memory>
 
@@ -142,18 +143,22 @@ void CCameraControlWnd::OnWaitSetPushPullControl(std::string strDeviceId, Featur
     if (m_strDeviceId.empty())
         return;
     OvixGUIToolkit::CChaseDialog wait(this, QCoreApplication::translate("", "Processing"));
-    // The answer comes back in an atomic rather than in the future's own store, whose lock inside Qt the thread
-    // checker cannot see; the future only tells that it is there.
-    const auto succeeded = std::make_shared<std::atomic_bool>(false);
-    QFutureWatcher<void> watcher;
-    connect(&watcher, &QFutureWatcher<void>::finished, &wait, &OvixGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
-    watcher.setFuture(QtConcurrent::run([succeeded, gateway = m_strDeviceId, struCap, child = std::move(strDeviceId)] {
-        succeeded->store(setPushPullControlParams(gateway, struCap, child));
-    }));
-    if (!watcher.isFinished())
+    // The work and its answer cross through the hand-over, whose lock the thread checker sees, not through the locks
+    // inside Qt's pool; the answer also ends the wait.
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    const QPointer<OvixGUIToolkit::CChaseDialog> dialog(&wait);
+    utilkitlib::StartOnQtPool([answer, dialog, gateway = m_strDeviceId, struCap, child = std::move(strDeviceId)] {
+        answer->set_value(setPushPullControlParams(gateway, struCap, child));
+        utilkitlib::PostToGuiThread([dialog] {
+            if (dialog)
+                dialog->OnImmediatelyStopChase();
+        });
+    });
+    if (answered.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         wait.exec();
-    watcher.waitForFinished();
-    if (!succeeded->load())
+    const bool succeeded = answered.get();
+    if (!succeeded)
         OvixGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("OperationFailedCloseTheWindowFirst"),
                                                       nullptr);
 }

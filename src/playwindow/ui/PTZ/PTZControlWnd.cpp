@@ -9,17 +9,16 @@
 #include <OvixGUIToolkit/core/SharedIcon.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
-#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 namespace {
@@ -697,22 +696,18 @@ void CPTZControlWnd::startChannelInfoQuery(ovixzentor::ICamera* pCamera)
     const int binding = m_iBindingSerial;
 
     // The query takes values only; its answer is applied on this thread, and only to the binding it was asked for.
-    // The answer comes back in an atomic rather than in the future's own store, whose lock inside Qt the thread
-    // checker cannot see; the future only tells that it is there.
-    const auto answer = std::make_shared<std::atomic_bool>(false);
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, binding, answer] {
-        watcher->deleteLater();
-        if (binding == m_iBindingSerial)
-            m_bIsCondora = answer->load();
-    });
-    watcher->setFuture(QtConcurrent::run([keys, answer] {
+    // Both cross through the hand-over, whose lock the thread checker sees, not through the locks inside Qt's pool.
+    const QPointer<CPTZControlWnd> self(this);
+    utilkitlib::StartOnQtPool([keys, binding, self] {
         LOG_INFO("start GetChannelInfoAbility for m_bIsCondora,SN:%s, Version:%s,channel:%d", keys.serial.c_str(),
                  keys.version.c_str(), keys.channel);
         const bool condora = QueryChannelIsCondora(keys);
         LOG_INFO("end GetChannelInfoAbility m_bIsCondora:%d", condora ? 1 : 0);
-        answer->store(condora);
-    }));
+        utilkitlib::PostToGuiThread([self, binding, condora] {
+            if (self && binding == self->m_iBindingSerial)
+                self->m_bIsCondora = condora;
+        });
+    });
 }
 
 bool CPTZControlWnd::NeedGetAbilityFromDevice(ovixzentor::ICamera* pCamera) const

@@ -3,10 +3,12 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -54,9 +56,12 @@ void registerMetaTypes()
 CPTZControl::CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel)
     : m_pParentWidget(parentWidget), m_pPTZWnd(panel), m_pPTZCtrlStream(std::make_shared<LiveCore::CPTZCtrlStream>()),
       m_pFishPTZCtrlStream(std::make_shared<LiveCore::CFishEyePTZCtrlStream>()), m_bFishEyeMode(fishEyeMode),
-      m_steering(std::make_unique<CPTZSteering>([this](const SteeringOutcome& outcome) {
-          QMetaObject::invokeMethod(
-              this, [this, outcome] { onSteered(outcome); }, Qt::QueuedConnection);
+      // The outcome crosses through the hand-over, whose lock the thread checker sees, not through Qt's event queue.
+      m_steering(std::make_unique<CPTZSteering>([self = QPointer<CPTZControl>(this)](const SteeringOutcome& outcome) {
+          utilkitlib::PostToGuiThread([self, outcome] {
+              if (self)
+                  self->onSteered(outcome);
+          });
       }))
 {
     m_workerThread.setObjectName(QStringLiteral("PTZ worker"));
