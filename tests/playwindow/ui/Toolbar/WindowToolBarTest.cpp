@@ -120,6 +120,17 @@ protected:
         QApplication::sendEvent(&window, &event);
     }
 
+    /// Points at the window and presses its bell, as the operator opens the alarm outputs; null where it cannot.
+    static OvixPlayWindow::CAlarmIOControlWidget* openAlarmOutputs(CStreamPlayWindow& window)
+    {
+        send(window, QEvent::Enter);
+        QToolButton* bell = toolbarOf(window)->Button(CStreamPlayToolBar::AlarmOutputButton);
+        if (!bell || !bell->isVisible())
+            return nullptr;
+        bell->click();
+        return toolbarOf(window)->AlarmOutputPanel();
+    }
+
     // The right group as the operator sees it, by configuration code, "|" for the separator.
     static QStringList right(const CStreamPlayWindow& window)
     {
@@ -453,12 +464,7 @@ TEST_F(WindowToolBar, TheAlarmOutputPanelSwitchesTheDevicesWarningAndTheWindowSh
 {
     CStreamPlayWindow& window = *windows[0];
     play(window, "Lobby");
-    send(window, QEvent::Enter);
-    QToolButton* bell = toolbarOf(window)->Button(CStreamPlayToolBar::AlarmOutputButton);
-    ASSERT_NE(bell, nullptr);
-    ASSERT_TRUE(bell->isVisible());
-    bell->click();
-    OvixPlayWindow::CAlarmIOControlWidget* panel = toolbarOf(window)->AlarmOutputPanel();
+    OvixPlayWindow::CAlarmIOControlWidget* panel = openAlarmOutputs(window);
     ASSERT_NE(panel, nullptr);
     using Model = OvixPlayWindow::CLiveViewAlarmControlModel;
     const QAbstractItemModel* rows = panel->View()->model();
@@ -481,7 +487,7 @@ TEST_F(WindowToolBar, TheAlarmOutputPanelSwitchesTheDevicesWarningAndTheWindowSh
     EXPECT_TRUE(test::waitUntil([&] { return strip->isVisible() && sign->isVisible(); }));
 
     // Opened again, the panel still shows the warning on.
-    bell->click();
+    ASSERT_EQ(openAlarmOutputs(window), panel);
     EXPECT_EQ(rows->index(2, Model::OperationColumn).data(Model::StateRole), Model::On);
 
     // When the picture stops, its sign goes, and the panel no longer counts the warning as on.
@@ -507,12 +513,7 @@ TEST_F(WindowToolBar, AnOpenAlarmOutputPanelFollowsTheCameraThatTheWindowGoesOnT
                      });
     ASSERT_TRUE(window.StartLiveView(site.camera("Lobby").getGUID(), ovixzentor::Stream::SubStream, false));
     ASSERT_TRUE(test::waitUntil([&] { return stopped; }));
-    send(window, QEvent::Enter);
-    QToolButton* bell = toolbarOf(window)->Button(CStreamPlayToolBar::AlarmOutputButton);
-    ASSERT_NE(bell, nullptr);
-    ASSERT_TRUE(bell->isVisible());
-    bell->click();
-    OvixPlayWindow::CAlarmIOControlWidget* panel = toolbarOf(window)->AlarmOutputPanel();
+    OvixPlayWindow::CAlarmIOControlWidget* panel = openAlarmOutputs(window);
     ASSERT_NE(panel, nullptr);
     const QAbstractItemModel* rows = panel->View()->model();
     ASSERT_TRUE(panel->isVisible());
