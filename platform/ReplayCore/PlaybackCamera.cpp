@@ -970,6 +970,14 @@ void CBasePlayback::halt(int code, ErrorCode error, bool prompt)
         m_core->report(code, error, prompt);
 }
 
+bool CBasePlayback::handedToPlayer() const
+{
+    // The worker holds the start mutex from the moment it marks the playback as playing until the player has the
+    // records.
+    const std::lock_guard starting(m_core->startMutex);
+    return m_core->playback.isStarted();
+}
+
 bool CBasePlayback::Pause(bool pause)
 {
     if (!IsPlaybacking())
@@ -980,7 +988,7 @@ bool CBasePlayback::Pause(bool pause)
 
 bool CBasePlayback::Frame()
 {
-    if (!m_core->playback.isStarted())
+    if (!handedToPlayer())
         return Fail(kNotPreviewing);
     // A single frame goes the way the playback goes: back while it plays in reverse.
     if (m_core->playback.isReverse())
@@ -992,7 +1000,7 @@ bool CBasePlayback::Frame()
 
 bool CBasePlayback::Normal()
 {
-    if (!m_core->playback.isStarted())
+    if (!handedToPlayer())
         return Fail(kNotPreviewing);
     {
         const std::lock_guard lock(m_core->mutex);
@@ -1031,7 +1039,7 @@ bool CBasePlayback::SetSpeedTo(int speed, bool notify)
 bool CBasePlayback::SetPlaybackTime(std::time_t time, bool reverse, bool exact)
 {
     static_cast<void>(exact);
-    if (!m_core->playback.isStarted())
+    if (!handedToPlayer())
         return Fail(kNotPreviewing);
     m_core->playback.seek(media::recordTimeOf(time), reverse || m_core->playback.isReverse());
     return true;
@@ -1040,7 +1048,7 @@ bool CBasePlayback::SetPlaybackTime(std::time_t time, bool reverse, bool exact)
 bool CBasePlayback::SetPlaybackByFile(uint64_t fileIndex, bool flag)
 {
     static_cast<void>(flag);
-    if (!m_core->playback.isStarted())
+    if (!handedToPlayer())
         return Fail(kNotPreviewing);
     std::optional<Core::Span> span;
     {
@@ -1063,7 +1071,7 @@ bool CBasePlayback::SetPlaybackByFile(uint64_t fileIndex, bool flag)
 
 bool CBasePlayback::SDKFrame(std::time_t time)
 {
-    if (!m_core->playback.isStarted())
+    if (!handedToPlayer())
         return Fail(kNotPreviewing);
     bool first = false;
     {

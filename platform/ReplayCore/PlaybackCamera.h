@@ -207,6 +207,9 @@ private:
     /// Stops what plays or is being started, and reports that with the code.
     void halt(int code, Bedrock::Error::ErrorCode error, bool prompt);
     bool snapshot(const std::string& path, bool bitmap);
+    /// Whether the records were handed to the player. A start whose records have just come in is waited for, so
+    /// that a step or a seek asked at that moment is not refused.
+    bool handedToPlayer() const;
     /// Whether the camera bound measures temperatures.
     bool measuresTemperatures() const;
 
