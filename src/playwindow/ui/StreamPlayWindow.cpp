@@ -22,270 +22,184 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
                                      CLiveViewControllerPlugin* pElementSource,
                                      CLiveViewPlaybackPlugin* /*pPlaybackPlugin*/, QWidget* pParent,
                                      bool bInstantPlayback, int iClientType)
-    : QFrame(pParent)
+    : CPlayWindowBase(pParent)
 {
-    // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
-    m_pCore =
-        std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType, bInstantPlayback);
+    AdoptCore(
+        std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType, bInstantPlayback));
     setObjectName("m_pStreamPlayWindow_NotSelected");
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAcceptDrops(true);
-    m_pCore->ToolBarDock().SetPlaybackActions(listPlaybackActions);
+    Core().ToolBarDock().SetPlaybackActions(listPlaybackActions);
     connectCore();
 }
 
-// Before the child widgets go, so that the stream has stopped by the time its widget is deleted; and the pointer is
-// null before the core goes, so that no event reaches it on its way.
+// Before the child widgets go, so that the stream has stopped by the time its widget is deleted.
 CStreamPlayWindow::~CStreamPlayWindow()
 {
-    m_pCore.reset();
+    ReleaseCore();
 }
 
 void CStreamPlayWindow::connectCore()
 {
-    const CCameraWindowCore* core = m_pCore.get();
-    connect(core, &CCameraWindowCore::SignalSelected, this, &CStreamPlayWindow::SignalPlayWindowSelected);
-    connect(core, &CCameraWindowCore::SignalClosedByButton, this, &CStreamPlayWindow::SignalPlayClosedByBtn);
-    connect(core, &CCameraWindowCore::SignalDoubleClicked, this,
-            &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick);
-
-    const CFisheyeExpansion* fisheye = &core->Fisheye();
-    connect(fisheye, &CFisheyeExpansion::signalSetFisheyeInfo, this, &CStreamPlayWindow::signalSetFisheyeInfo);
-    connect(fisheye, &CFisheyeExpansion::signalGetFisheyeInfo, this, &CStreamPlayWindow::signalGetFisheyeInfo);
-    connect(fisheye, &CFisheyeExpansion::signalIsCycle, this, &CStreamPlayWindow::signalIsCycle);
-    connect(fisheye, &CFisheyeExpansion::signalGetMaximized, this, &CStreamPlayWindow::signalGetMaximized);
-    connect(fisheye, &CFisheyeExpansion::SignalDoubleClick, this,
-            &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick);
-
-    const CLiveViewPresenter* liveView = &core->LiveView();
-    connect(liveView, &CLiveViewPresenter::SignalUpdateLiveViewState, this,
-            &CStreamPlayWindow::SignalUpdateLiveViewState);
+    RelayCore();
+    const CCameraWindowCore* core = &Core();
     connect(&core->AudioOnly(), &CAudioOnlyPresenter::SignalUpdateLiveViewState, this,
             &CStreamPlayWindow::SignalUpdateLiveViewState);
-    connect(liveView, &CLiveViewPresenter::signalUploadPrevieErrorCode, this,
+    connect(&core->LiveView(), &CLiveViewPresenter::signalUploadPrevieErrorCode, this,
             &CStreamPlayWindow::signalUploadPrevieErrorCode);
-
-    const CLiveViewController* controller = &core->Controller();
-    connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindow::signalPlayResult);
-    connect(controller, &CLiveViewController::SignalRecordFinishFileState, this,
-            &CStreamPlayWindow::SignalRecordFinishFileState, Qt::QueuedConnection);
-
-    const CLiveViewCommands* commands = &core->Commands();
-    RelayPageRequests(*commands, *this);
-    connect(commands, &CLiveViewCommands::signalStreamChangedLiveView, this,
+    connect(&core->Commands(), &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
-
-    if (const CInstantPlaybackPresenter* playback = core->InstantPlayback()) {
-        connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
-                &CStreamPlayWindow::SignalPlayTypeChanged);
-        connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
-                &CStreamPlayWindow::SignalUpdatePlaybackSoundState);
-    }
-
-    const CPlayWindowDrag* drag = &core->Drag();
-    connect(drag, &CPlayWindowDrag::SignalExchangePlayWindow, this, &CStreamPlayWindow::SignalExchangePlayWindow);
-    connect(drag, &CPlayWindowDrag::SignalDropEvent, this, &CStreamPlayWindow::SignalDropEvent);
 }
 
 void CStreamPlayWindow::SetWndIndex(int index)
 {
-    m_pCore->Drag().SetWndIndex(index);
-    m_pCore->Fisheye().SetWindowNumber(index);
-}
-
-bool CStreamPlayWindow::isFisheyeShow() const
-{
-    return m_pCore->Fisheye().isFisheyeShow();
+    Core().Drag().SetWndIndex(index);
+    Core().Fisheye().SetWindowNumber(index);
 }
 
 void CStreamPlayWindow::getFisheyeInfo()
 {
-    m_pCore->Fisheye().SaveFisheyeInfo();
-}
-
-int CStreamPlayWindow::GetWindowIndex() const
-{
-    return m_pCore->Drag().GetWindowIndex();
-}
-
-void CStreamPlayWindow::SetPlayWindowSelected(bool selected)
-{
-    m_pCore->SetSelected(selected);
-}
-
-bool CStreamPlayWindow::IsSelected() const
-{
-    return m_pCore->IsSelected();
+    Core().Fisheye().SaveFisheyeInfo();
 }
 
 void CStreamPlayWindow::SetDragSourceList(const QList<QObject*>& sources)
 {
-    m_pCore->Drag().SetDragSourceList(sources);
+    Core().Drag().SetDragSourceList(sources);
 }
 
 void CStreamPlayWindow::SetExtraAction(QAction* action)
 {
-    m_pCore->Menu().SetExtraAction(action);
-    m_pCore->ToolBarDock().SetExtraAction(action);
-}
-
-void CStreamPlayWindow::SetScaleType(int scaleType)
-{
-    m_pCore->Surface().SetScaleType(scaleType);
+    Core().Menu().SetExtraAction(action);
+    Core().ToolBarDock().SetExtraAction(action);
 }
 
 void CStreamPlayWindow::UpdateToolBarVisible(bool bShow)
 {
-    m_pCore->ToolBarDock().UpdateToolBarVisible(bShow);
+    Core().ToolBarDock().UpdateToolBarVisible(bShow);
     // Docking takes room from the picture as well.
-    m_pCore->UpdateOnScreenPtzRect();
+    Core().UpdateOnScreenPtzRect();
 }
 
 void CStreamPlayWindow::UpdateOnScreenPtzRect()
 {
     // The toolbar's own notice of the setting may come later than this one.
-    m_pCore->ToolBarDock().Arrange();
-    m_pCore->UpdateOnScreenPtzRect();
+    Core().ToolBarDock().Arrange();
+    Core().UpdateOnScreenPtzRect();
 }
 
 void CStreamPlayWindow::SetWndNum(int iCount)
 {
-    m_pCore->ToolBarDock().SetWndNum(iCount);
-}
-
-QRect CStreamPlayWindow::GetPlayRect() const
-{
-    return m_pCore->Surface().VideoWidget()->geometry();
+    Core().ToolBarDock().SetWndNum(iCount);
 }
 
 void CStreamPlayWindow::SetLiveViewUpdatesEnabled(bool enabled)
 {
-    m_pCore->Surface().VideoWidget()->setUpdatesEnabled(enabled);
+    Core().Surface().VideoWidget()->setUpdatesEnabled(enabled);
 }
 
 void CStreamPlayWindow::SetFullScreen(bool fullScreen)
 {
-    m_pCore->CameraStates().SetFullScreen(fullScreen);
+    Core().CameraStates().SetFullScreen(fullScreen);
 }
 
 void CStreamPlayWindow::setMainViewHidden(bool hidden)
 {
-    m_pCore->CameraStates().SetMainViewHidden(hidden);
+    Core().CameraStates().SetMainViewHidden(hidden);
 }
 
 void CStreamPlayWindow::hideCameraStateBar(bool pageVisible)
 {
-    m_pCore->CameraStates().SetPageVisible(pageVisible);
+    Core().CameraStates().SetPageVisible(pageVisible);
 }
 
 void CStreamPlayWindow::onMainFrameMoved()
 {
-    m_pCore->CameraStates().OnFrameMoved();
+    Core().CameraStates().OnFrameMoved();
 }
 
 bool CStreamPlayWindow::StartLiveView(const std::string& strCameraGuid, int iStreamType, bool bFlag)
 {
-    return m_pCore->StartLiveView(strCameraGuid, iStreamType, bFlag);
+    return Core().StartLiveView(strCameraGuid, iStreamType, bFlag);
 }
 
 // An instant playback of the camera goes with its live view.
 void CStreamPlayWindow::StopLiveView()
 {
-    m_pCore->SwitchTo(PictureMode::LiveView);
-    m_pCore->AudioOnly().Close();
-    m_pCore->LiveView().StopLiveView();
+    Core().SwitchTo(PictureMode::LiveView);
+    Core().AudioOnly().Close();
+    Core().LiveView().StopLiveView();
 }
 
 void CStreamPlayWindow::SetStreamType(int streamType, bool flag)
 {
-    m_pCore->Controller().SetStreamType(streamType, flag);
-}
-
-void CStreamPlayWindow::ClearAllBuffer()
-{
-    m_pCore->Controller().ClearAllBuffer();
+    Core().Controller().SetStreamType(streamType, flag);
 }
 
 void CStreamPlayWindow::RemoveCamera(const std::string& strCameraGuid)
 {
     if (IsStreamCycling()) {
-        m_pCore->Controller().RemoveCamera(strCameraGuid);
+        Core().Controller().RemoveCamera(strCameraGuid);
         return;
     }
     const ovixzentor::ICamera* camera = GetPreviewCamera();
     if (camera && camera->getGUID() == strCameraGuid)
-        m_pCore->SwitchTo(PictureMode::LiveView);
-    m_pCore->LiveView().RemoveCamera(strCameraGuid);
+        Core().SwitchTo(PictureMode::LiveView);
+    Core().LiveView().RemoveCamera(strCameraGuid);
 }
 
 OvixPlayWindow::AudioStreamPlayWnd* CStreamPlayWindow::GetAudioStreamPlayWnd()
 {
-    return m_pCore->AudioOnly().Pane();
+    return Core().AudioOnly().Pane();
 }
 
 bool CStreamPlayWindow::IsAudioPreview() const
 {
-    return m_pCore->AudioOnly().IsAudioPreview();
+    return Core().AudioOnly().IsAudioPreview();
 }
 
 void CStreamPlayWindow::RemoveAudioInput(const std::string& strGuid)
 {
-    const OvixPlayWindow::AudioStreamPlayWnd* pane = m_pCore->AudioOnly().ExistingPane();
+    const OvixPlayWindow::AudioStreamPlayWnd* pane = Core().AudioOnly().ExistingPane();
     const ovixzentor::IAudioInput* input = pane ? pane->GetAudioInput() : nullptr;
     if (input && input->getGUID() == strGuid)
-        m_pCore->AudioOnly().Close();
+        Core().AudioOnly().Close();
 }
 
 // The live view goes on under an instant playback.
 bool CStreamPlayWindow::IsPreviewing() const
 {
-    return m_pCore->Controller().IsPreviewing();
-}
-
-bool CStreamPlayWindow::IsLiveViewing() const
-{
-    return IsPreviewing() && !m_pCore->Controller().IsErrorReported();
+    return Core().Controller().IsPreviewing();
 }
 
 ovixzentor::ICamera* CStreamPlayWindow::GetPreviewCamera() const
 {
-    return m_pCore->Controller().GetPreviewCamera();
-}
-
-bool CStreamPlayWindow::IsZeroChannelZoomIn() const
-{
-    return m_pCore->Controller().IsZeroChannelZoomIn();
-}
-
-bool CStreamPlayWindow::IsZeroChannelZoomOut() const
-{
-    return m_pCore->Controller().IsZeroChannelZoomOut();
+    return Core().Controller().GetPreviewCamera();
 }
 
 bool CStreamPlayWindow::ZeroChannelZoom(float x, float y, bool zoomIn)
 {
-    return IsPreviewing() && m_pCore->Controller().ZeroChannelZoom(x, y, zoomIn);
+    return IsPreviewing() && Core().Controller().ZeroChannelZoom(x, y, zoomIn);
 }
 
 void CStreamPlayWindow::Capture()
 {
-    m_pCore->Controller().StartCapture();
+    Core().Controller().StartCapture();
 }
 
 void CStreamPlayWindow::StartRecord()
 {
-    m_pCore->Controller().StartRecord();
+    Core().Controller().StartRecord();
 }
 
 void CStreamPlayWindow::StopRecording()
 {
-    m_pCore->Controller().StopRecording();
+    Core().Controller().StopRecording();
 }
 
 bool CStreamPlayWindow::IsRecording() const
 {
-    return m_pCore->Controller().IsRecord();
+    return Core().Controller().IsRecord();
 }
 
 // The sound is that of what the window shows: the instant playback, else an audio input that plays, else the live
@@ -296,7 +210,7 @@ bool CStreamPlayWindow::OpenSound()
         return playback->OpenSound();
     if (IsAudioPreview())
         return GetAudioStreamPlayWnd()->OpenSound();
-    return m_pCore->Controller().OpenSound();
+    return Core().Controller().OpenSound();
 }
 
 void CStreamPlayWindow::CloseSound()
@@ -305,7 +219,7 @@ void CStreamPlayWindow::CloseSound()
         return playback->CloseSound();
     if (IsAudioPreview())
         return GetAudioStreamPlayWnd()->CloseSound();
-    m_pCore->Controller().GetPreview().CloseSound();
+    Core().Controller().GetPreview().CloseSound();
 }
 
 bool CStreamPlayWindow::IsOpenSound() const
@@ -313,8 +227,8 @@ bool CStreamPlayWindow::IsOpenSound() const
     if (const OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback())
         return playback->IsOpenSound();
     if (IsAudioPreview())
-        return m_pCore->AudioOnly().ExistingPane()->IsOpenSound();
-    return m_pCore->Controller().GetPreview().IsOpenSound();
+        return Core().AudioOnly().ExistingPane()->IsOpenSound();
+    return Core().Controller().GetPreview().IsOpenSound();
 }
 
 unsigned short CStreamPlayWindow::GetVolume() const
@@ -322,8 +236,8 @@ unsigned short CStreamPlayWindow::GetVolume() const
     if (const OvixPlayWindow::CInstantPlaybackDisplayWnd* playback = shownInstantPlayback())
         return playback->GetVolume();
     if (IsAudioPreview())
-        return static_cast<unsigned short>(m_pCore->AudioOnly().ExistingPane()->GetVolume());
-    return m_pCore->Controller().GetPreview().GetVolume();
+        return static_cast<unsigned short>(Core().AudioOnly().ExistingPane()->GetVolume());
+    return Core().Controller().GetPreview().GetVolume();
 }
 
 void CStreamPlayWindow::SetVolume(unsigned short volume)
@@ -336,135 +250,83 @@ void CStreamPlayWindow::SetVolume(unsigned short volume)
         GetAudioStreamPlayWnd()->SetVolume(volume);
         return;
     }
-    m_pCore->Controller().GetPreview().SetVolume(volume);
+    Core().Controller().GetPreview().SetVolume(volume);
 }
 
 OvixPlayWindow::CInstantPlaybackDisplayWnd* CStreamPlayWindow::shownInstantPlayback() const
 {
-    const CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    const CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     return playback && IsInstantPlayback() ? playback->Display() : nullptr;
-}
-
-void CStreamPlayWindow::UpdateAlarmState(const ovixzentor::StrGUID& strGuid, const std::string& /*strAlarmPID*/,
-                                         ovixzentor::Alarm::AlarmType iAlarmType, bool bStart,
-                                         const QString& strAlarmName)
-{
-    m_pCore->CameraStates().OnUpdateAlarmState(strGuid, iAlarmType, bStart, strAlarmName);
-}
-
-CLiveViewController* CStreamPlayWindow::GetLiveViewController() const
-{
-    return &m_pCore->Controller();
 }
 
 WId CStreamPlayWindow::GetVideoWinId() const
 {
-    CPlayWindowSurface& surface = m_pCore->Surface();
+    CPlayWindowSurface& surface = Core().Surface();
     surface.CreateNativeHandles();
     return surface.VideoWidget()->winId();
 }
 
 CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const
 {
-    return &m_pCore->Menu();
-}
-
-bool CStreamPlayWindow::StopChannelVoiceTalk()
-{
-    OvixPlayWindow::CLiveViewVoiceTalk& talk = m_pCore->Controller().VoiceTalk();
-    if (talk.IsVoiceTalk())
-        talk.StopChannelVoiceTalk(this);
-    return true;
-}
-
-bool CStreamPlayWindow::event(QEvent* event)
-{
-    return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);
+    return &Core().Menu();
 }
 
 void CStreamPlayWindow::SetTimeSliderFixed()
 {
-    m_pCore->ToolBarDock().FixTimeSlider();
+    Core().ToolBarDock().FixTimeSlider();
 }
 
 void CStreamPlayWindow::StartInstantPlayback(ovixzentor::ICamera* camera, int seconds)
 {
-    m_pCore->StartInstantPlayback(camera, seconds);
-}
-
-void CStreamPlayWindow::GotoLiveView(bool stopPlayback)
-{
-    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
-        playback->GotoLiveView(stopPlayback);
+    Core().StartInstantPlayback(camera, seconds);
 }
 
 bool CStreamPlayWindow::IsInstantPlayback() const
 {
-    return m_pCore->Mode() == PictureMode::InstantPlayback;
-}
-
-bool CStreamPlayWindow::TriggerPlaybackAction(int actionId)
-{
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
-    return !playback || playback->TriggerPlaybackAction(actionId);
-}
-
-bool CStreamPlayWindow::StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes,
-                                   unsigned cycleTime)
-{
-    return m_pCore->StartCycle(cameraGuids, streamTypes, cycleTime);
+    return Core().Mode() == PictureMode::InstantPlayback;
 }
 
 bool CStreamPlayWindow::IsStreamCycling() const
 {
-    return m_pCore->Controller().IsStreamCycling();
+    return Core().Controller().IsStreamCycling();
 }
 
 bool CStreamPlayWindow::IsCyclePaused() const
 {
-    return m_pCore->Controller().IsCyclePaused();
+    return Core().Controller().IsCyclePaused();
 }
 
 bool CStreamPlayWindow::PauseCycle()
 {
-    return m_pCore->Controller().PauseCycle();
+    return Core().Controller().PauseCycle();
 }
 
 bool CStreamPlayWindow::StepCycle(bool next)
 {
-    return m_pCore->Controller().StepCycle(next);
-}
-
-void CStreamPlayWindow::StopPreviewCycle()
-{
-    // Records of a camera of the round go with it.
-    if (m_pCore->Mode() == PictureMode::InstantPlayback)
-        m_pCore->SwitchTo(PictureMode::LiveView);
-    m_pCore->Controller().StopCycle();
-    m_pCore->Surface().VideoWidget()->setUpdatesEnabled(true);
+    return Core().Controller().StepCycle(next);
 }
 
 unsigned CStreamPlayWindow::GetCycleTime() const
 {
-    return m_pCore->Controller().GetCycleTime();
+    return Core().Controller().GetCycleTime();
 }
 
 void CStreamPlayWindow::SetCycleTime(unsigned cycleTime)
 {
-    m_pCore->Controller().SetCycleTime(cycleTime);
-}
-
-std::vector<ovixzentor::ICamera*> CStreamPlayWindow::GetCycleCameraQueue() const
-{
-    return m_pCore->Controller().GetCycleCameraQueue();
+    Core().Controller().SetCycleTime(cycleTime);
 }
 
 bool CStreamPlayWindow::TemporaryCyclePreview(const std::string& cameraGuid, int streamType)
 {
-    return m_pCore->Controller().TemporaryPreview(cameraGuid, streamType);
+    return Core().Controller().TemporaryPreview(cameraGuid, streamType);
 }
 
 bool CStreamPlayWindow::InsertCycleCamera(const std::string& cameraGuid, unsigned position)
 {
-    return m_pCore->Controller().InsertCamera(cameraGuid, position);
+    return Core().Controller().InsertCamera(cameraGuid, position);
+}
+
+CPTZControlWnd* CStreamPlayWindow::GetPtzControlWnd() const
+{
+    return Core().Ptz().PtzControlWnd();
 }

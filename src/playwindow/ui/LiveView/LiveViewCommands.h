@@ -62,21 +62,3 @@ private:
     CLiveViewDeviceActions m_deviceActions;
     CFisheyeExpansion* m_pFisheye = nullptr;
 };
-
-// Hands on what the menu asks of the page as the window's own signals, which both play windows name alike.
-template <class Window> void RelayPageRequests(const CLiveViewCommands& commands, Window& window)
-{
-    using C = CLiveViewCommands;
-    QObject::connect(&commands, &C::SignalShowStreamConfig, &window, &Window::SignalShowStreamConfig);
-    QObject::connect(&commands, &C::SignalShowStreamVCAConfig, &window, &Window::SignalShowStreamVCAConfig);
-    QObject::connect(&commands, &C::SignalProxyWebConfig, &window, &Window::SignalProxyWebConfig);
-    QObject::connect(&commands, &C::SignalMoreRemConfig, &window, &Window::SignalMoreRemConfig);
-    QObject::connect(&commands, &C::signalCheckTime, &window, &Window::signalCheckTime);
-    QObject::connect(&commands, &C::SignalShowStreamState, &window, &Window::SignalShowStreamState);
-    QObject::connect(&commands, &C::signalCycle, &window, &Window::signalCycle);
-    QObject::connect(&commands, &C::signalCyclePre, &window, &Window::signalCyclePre);
-    QObject::connect(&commands, &C::signalCycleNext, &window, &Window::signalCycleNext);
-    QObject::connect(&commands, &C::signalCycleTime, &window, &Window::signalCycleTime);
-    QObject::connect(&commands, &C::signalCycleTimePre, &window, &Window::signalCycleTimePre);
-    QObject::connect(&commands, &C::signalCycleTimeNext, &window, &Window::signalCycleTimeNext);
-}

@@ -27,32 +27,6 @@ bool changesBinding(int state)
 // A camera of this kind has no patrols of its own.
 constexpr int kKindWithoutPatrols = 4;
 
-// What the two kinds of window call by different names.
-void handPanel(CStreamPlayWindow* window, CPTZControlWnd* panel)
-{
-    window->SetPtzControlWnd(panel);
-}
-void handPanel(CStreamPlayWindowWithTask* window, CPTZControlWnd* panel)
-{
-    window->SetPTZControlWidget(panel);
-}
-bool showsFisheye(const CStreamPlayWindow* window)
-{
-    return window->isFisheyeShow();
-}
-bool showsFisheye(const CStreamPlayWindowWithTask* window)
-{
-    return window->IsFisheyeExpansionOpen();
-}
-bool isLiveViewing(const CStreamPlayWindow* window)
-{
-    return window->IsLiveViewing();
-}
-bool isLiveViewing(const CStreamPlayWindowWithTask* window)
-{
-    return CPlayWindowsPtzMgr::IsPlayWindowPreviewing(window);
-}
-
 } // namespace
 
 CPlayWindowsPtzMgr::CPlayWindowsPtzMgr(QWidget* parent) : QObject(parent), m_pParentWidget(parent) {}
@@ -69,7 +43,7 @@ template <class Window> void CPlayWindowsPtzMgr::disconnectWindow(Window* window
     disconnect(window, &Window::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
     disconnect(window, &Window::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
     disconnect(window, &QObject::destroyed, this, nullptr);
-    handPanel(window, nullptr);
+    window->SetPtzControlWnd(nullptr);
 }
 
 template <class Window>
@@ -87,7 +61,7 @@ void CPlayWindowsPtzMgr::setWindows(QVector<Window*>& list, Window*& current, co
         list.push_back(window);
         connect(window, &Window::SignalPlayWindowSelected, this, &CPlayWindowsPtzMgr::OnUpdateActiveState);
         connect(window, &Window::SignalUpdateLiveViewState, this, &CPlayWindowsPtzMgr::OnUpdateLiveViewState);
-        handPanel(window, m_pPTZControlWnd);
+        window->SetPtzControlWnd(m_pPTZControlWnd);
         // A selected window that goes takes its camera with it, and whatever it was told to do is stopped.
         connect(window, &QObject::destroyed, this, [this, &list, &current, window] { forget(list, current, window); });
     }
@@ -133,32 +107,28 @@ void CPlayWindowsPtzMgr::ClearPlayWindows()
 
 bool CPlayWindowsPtzMgr::IsPlayWindowPreviewing(const CStreamPlayWindowWithTask* window)
 {
-    const CLiveViewController* live = window ? window->GetLiveViewController() : nullptr;
-    return live && live->IsPreviewing() && !live->IsErrorReported();
+    return window && window->IsLiveViewing();
+}
+
+template <class Window> void CPlayWindowsPtzMgr::select(const QVector<Window*>& list, Window*& current, Window* window)
+{
+    if (!window || !list.contains(window))
+        return;
+    refresh(list, window);
+    current = window;
 }
 
 void CPlayWindowsPtzMgr::SelectPlayWindow(CStreamPlayWindow* window)
 {
-    if (!window || !m_vecPlayWindows.contains(window))
-        return;
-    refresh(window);
-    m_pCurPlayWindow = window;
-}
-
-void CPlayWindowsPtzMgr::SelectTaskPlayWindow(CStreamPlayWindowWithTask* window)
-{
-    if (!window || !m_vecTaskPlayWindows.contains(window))
-        return;
-    refresh(window);
-    m_pCurTaskPlayWindow = window;
+    select(m_vecPlayWindows, m_pCurPlayWindow, window);
 }
 
 void CPlayWindowsPtzMgr::OnUpdateActiveState()
 {
     if (auto* window = qobject_cast<CStreamPlayWindow*>(sender()))
-        SelectPlayWindow(window);
+        select(m_vecPlayWindows, m_pCurPlayWindow, window);
     else
-        SelectTaskPlayWindow(qobject_cast<CStreamPlayWindowWithTask*>(sender()));
+        select(m_vecTaskPlayWindows, m_pCurTaskPlayWindow, qobject_cast<CStreamPlayWindowWithTask*>(sender()));
 }
 
 void CPlayWindowsPtzMgr::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView)
@@ -167,21 +137,11 @@ void CPlayWindowsPtzMgr::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEv
         return;
     if (auto* window = qobject_cast<CStreamPlayWindow*>(sender())) {
         if (window == m_pCurPlayWindow)
-            refresh(window);
+            refresh(m_vecPlayWindows, window);
     } else if (auto* task = qobject_cast<CStreamPlayWindowWithTask*>(sender())) {
         if (task == m_pCurTaskPlayWindow)
-            refresh(task);
+            refresh(m_vecTaskPlayWindows, task);
     }
-}
-
-void CPlayWindowsPtzMgr::refresh(CStreamPlayWindow* window)
-{
-    refresh(m_vecPlayWindows, window);
-}
-
-void CPlayWindowsPtzMgr::refresh(CStreamPlayWindowWithTask* window)
-{
-    refresh(m_vecTaskPlayWindows, window);
 }
 
 template <class Window> void CPlayWindowsPtzMgr::refresh(const QVector<Window*>& list, Window* window)
@@ -204,11 +164,11 @@ template <class Window> void CPlayWindowsPtzMgr::refresh(const QVector<Window*>&
     }
 
     // A window that shows its fisheye expansion is steered in its dewarped views.
-    panel->SetFishEyeMode(showsFisheye(window));
+    panel->SetFishEyeMode(window->isFisheyeShow());
     panel->SetPatrolFrameVisible(true, camera->getResourceRecord().iKind != kKindWithoutPatrols);
     panel->SetCamera(camera, live->GetLumoSession());
     const bool allowed =
-        isLiveViewing(window)
+        window->IsLiveViewing()
         && ScreenModelKit::CPermissionManager::Instance()->verityResPermission(
             ScreenModelKit::Right::PtzControl, camera->getGUID(), m_pParentWidget, ScreenModelKit::Refusal::Silent);
     panel->SetPTZEnable(allowed);

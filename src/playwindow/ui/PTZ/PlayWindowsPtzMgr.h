@@ -39,7 +39,6 @@ public:
     /// selected before the manager listened to it.
     void SelectPlayWindow(CStreamPlayWindow* window);
     CStreamPlayWindow* CurrentPlayWindow() const { return m_pCurPlayWindow; }
-    void SelectTaskPlayWindow(CStreamPlayWindowWithTask* window);
     CStreamPlayWindowWithTask* CurrentTaskPlayWindow() const { return m_pCurTaskPlayWindow; }
 
     void OnUpdateActiveState();
@@ -50,9 +49,8 @@ private:
     template <class Window> void setWindows(QVector<Window*>& list, Window*& current, const QVector<Window*>& windows);
     template <class Window> void clearWindows(QVector<Window*>& list, Window*& current);
     template <class Window> void forget(QVector<Window*>& list, Window*& current, Window* window);
+    template <class Window> void select(const QVector<Window*>& list, Window*& current, Window* window);
     template <class Window> void refresh(const QVector<Window*>& list, Window* window);
-    void refresh(CStreamPlayWindow* window);
-    void refresh(CStreamPlayWindowWithTask* window);
 
     // Plain pointers: a window that goes is taken off its list while it is destroyed, when it can only be compared.
     CStreamPlayWindow* m_pCurPlayWindow = nullptr;

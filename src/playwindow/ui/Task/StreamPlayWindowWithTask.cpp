@@ -39,11 +39,12 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& playbackActions,
     CLiveViewControllerPlugin* controllerPlugin, CLiveViewPlaybackPlugin* playbackPlugin, QWidget* parent,
     bool withInstantPlayback, int wndNum, bool taskWithInstantPlayback)
-    : QFrame(parent), m_pControllerPlugin(controllerPlugin), m_pPlaybackPlugin(playbackPlugin)
+    : CPlayWindowBase(parent), m_pControllerPlugin(controllerPlugin), m_pPlaybackPlugin(playbackPlugin)
 {
     qRegisterMetaType<LiveCore::CPreviewObserver::Param>("CPreviewObserver::Param");
     qRegisterMetaType<ReplayCore::CPlaybackObserver::Param>("CPlaybackObserver::Param");
-    // The pointer stays null until the core is whole, for the events that its widgets send the window meanwhile.
+    // The window adopts the core only once its task side is in place, for the events that its widgets send the window
+    // meanwhile.
     auto core = std::make_unique<CCameraWindowCore>(*this, liveActions, controllerPlugin, 0, withInstantPlayback);
     setObjectName("m_pStreamPlayWindow_NotSelected");
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -76,7 +77,7 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     dock.SetTaskMenuManagers(&m_pTaskLiveView->Menu(), taskPlaybackMenu);
     // The bar follows the task's records from the start.
     dock.PrepareMenus();
-    m_pCore = std::move(core);
+    AdoptCore(std::move(core));
     connectCore();
     connectTaskSide();
     connectCameraSide();
@@ -84,43 +85,25 @@ CStreamPlayWindowWithTask::CStreamPlayWindowWithTask(
     m_pAccessDevicePlaybackController = std::make_unique<OvixPlayWindow::AccessDevicePlaybackController>(this);
 }
 
-// The core goes first, while the task's streams still have their surfaces; the pointer is null before it goes, so
-// that no event reaches it on its way.
+// The core goes first, while the task's streams still have their surfaces.
 CStreamPlayWindowWithTask::~CStreamPlayWindowWithTask()
 {
-    m_pCore.reset();
-}
-
-bool CStreamPlayWindowWithTask::event(QEvent* event)
-{
-    return (m_pCore && m_pCore->HandleEvent(event)) || QFrame::event(event);
+    ReleaseCore();
 }
 
 void CStreamPlayWindowWithTask::connectCore()
 {
-    const CCameraWindowCore* core = m_pCore.get();
-    connect(core, &CCameraWindowCore::SignalSelected, this, &CStreamPlayWindowWithTask::SignalPlayWindowSelected);
-    connect(core, &CCameraWindowCore::SignalClosedByButton, this, &CStreamPlayWindowWithTask::SignalPlayClosedByBtn);
+    RelayCore();
+    const CCameraWindowCore* core = &Core();
     connect(&core->Surface(), &CPlayWindowSurface::signalBtnToPlay, this, &CStreamPlayWindowWithTask::signalBtnToPlay);
-    connect(&core->LiveView(), &CLiveViewPresenter::SignalUpdateLiveViewState, this,
-            &CStreamPlayWindowWithTask::SignalUpdateLiveViewState);
-
-    const CLiveViewController* controller = &core->Controller();
-    connect(controller, &CLiveViewController::signalPlaySucceed, this, &CStreamPlayWindowWithTask::signalPlayResult);
     connect(
-        controller, &CLiveViewController::SignalUpdateCycleState, this,
+        &core->Controller(), &CLiveViewController::SignalUpdateCycleState, this,
         [this](int state) { emit SignalUpdateSingalCycleState(static_cast<CLiveViewController::CycleState>(state)); },
         Qt::QueuedConnection);
-    connect(controller, &CLiveViewController::SignalRecordFinishFileState, this,
-            &CStreamPlayWindowWithTask::SignalRecordFinishFileState, Qt::QueuedConnection);
 
     const CInstantPlaybackPresenter* playback = core->InstantPlayback();
     if (!playback)
         return;
-    connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this,
-            &CStreamPlayWindowWithTask::SignalPlayTypeChanged);
-    connect(playback, &CInstantPlaybackPresenter::SignalUpdatePlaybackSoundState, this,
-            &CStreamPlayWindowWithTask::SignalUpdatePlaybackSoundState);
     // The bar, made in the constructor, has made the surface.
     using OvixPlayWindow::CInstantPlaybackDisplayWnd;
     const CInstantPlaybackDisplayWnd* display = playback->Display();
@@ -157,9 +140,9 @@ void CStreamPlayWindowWithTask::connectTaskSide()
     connect(&m_pTaskPlayback->Menu(), &TaskPlaybackMenuMgr::signalActionTriggered, this,
             &CStreamPlayWindowWithTask::onTaskPlaybackMenuTriggered);
     connect(m_pTaskPlayback.get(), &CTaskPlaybackPresenter::SignalShown, this,
-            [this] { m_pCore->SwitchOnOver(PictureMode::TaskPlayback); });
+            [this] { Core().SwitchOnOver(PictureMode::TaskPlayback); });
 
-    CStreamPlayStateBarSupportTimeSlider* bar = m_pCore->ToolBarDock().Bar();
+    CStreamPlayStateBarSupportTimeSlider* bar = Core().ToolBarDock().Bar();
     connect(playback, &TaskPlaybackController::signalSearchFileSucceed, bar,
             &CStreamPlayStateBarSupportTimeSlider::onTaskSearchFileSucceed);
     connect(playback, &TaskPlaybackController::signalUpdateTimeBar, bar,
@@ -170,35 +153,20 @@ void CStreamPlayWindowWithTask::connectTaskSide()
 
 // --- The window as a cell of the grid ---
 
-void CStreamPlayWindowWithTask::SetPlayWindowSelected(bool selected)
-{
-    m_pCore->SetSelected(selected);
-}
-
-bool CStreamPlayWindowWithTask::IsSelected() const
-{
-    return m_pCore->IsSelected();
-}
-
 void CStreamPlayWindowWithTask::SetWndIndex(int index)
 {
-    m_pCore->Drag().SetWndIndex(index);
-}
-
-int CStreamPlayWindowWithTask::GetWindowIndex() const
-{
-    return m_pCore->Drag().GetWindowIndex();
+    Core().Drag().SetWndIndex(index);
 }
 
 void CStreamPlayWindowWithTask::SetDragSources(const QList<QObject*>& sources)
 {
-    m_pCore->Drag().SetDragSourceList(sources);
+    Core().Drag().SetDragSourceList(sources);
 }
 
 void CStreamPlayWindowWithTask::SetExtraAction(QAction* action)
 {
-    m_pCore->Menu().SetExtraAction(action);
-    m_pCore->ToolBarDock().SetExtraAction(action);
+    Core().Menu().SetExtraAction(action);
+    Core().ToolBarDock().SetExtraAction(action);
     m_pTaskLiveView->SetExtraAction(action);
     if (m_pTaskPlayback && action)
         m_pTaskPlayback->Menu().AppendExtraAction(action);
@@ -207,30 +175,23 @@ void CStreamPlayWindowWithTask::SetExtraAction(QAction* action)
 void CStreamPlayWindowWithTask::SetToolBarEnabled(bool enabled)
 {
     m_bToolBarEnabled = enabled;
-    m_pCore->ToolBarDock().SetToolBarAllowed(enabled);
+    Core().ToolBarDock().SetToolBarAllowed(enabled);
 }
 
 // Nothing may stand over the picture: the tip, the play button and the prompt for a stream key keep it away.
 bool CStreamPlayWindowWithTask::CanShowToolBar() const
 {
-    return m_bToolBarEnabled && !m_pCore->Surface().CoversPicture();
+    return m_bToolBarEnabled && !Core().Surface().CoversPicture();
 }
 
-// The panel steers the camera, and the views of its fisheye expansion while that is open.
 void CStreamPlayWindowWithTask::SetPTZControlWidget(CPTZControlWnd* panel)
 {
-    m_pCore->Ptz().SetPtzControlWnd(panel);
-    m_pCore->Fisheye().SetPtzControlWnd(panel);
+    SetPtzControlWnd(panel);
 }
 
 void CStreamPlayWindowWithTask::HideCloseButton()
 {
-    m_pCore->Surface().DisableCloseButton();
-}
-
-CLiveManualThermometryData* CStreamPlayWindowWithTask::GetLiveManualThermometryData() const
-{
-    return &m_pCore->Thermometry().ManualData();
+    Core().Surface().DisableCloseButton();
 }
 
 void CStreamPlayWindowWithTask::ClearPlugins()
@@ -240,7 +201,7 @@ void CStreamPlayWindowWithTask::ClearPlugins()
     m_pTaskLiveView->SetElementSource(nullptr);
     if (m_pTaskPlayback)
         m_pTaskPlayback->SetPlaybackPlugin(nullptr);
-    if (CInstantPlaybackPresenter* instantPlayback = m_pCore->InstantPlayback())
+    if (CInstantPlaybackPresenter* instantPlayback = Core().InstantPlayback())
         instantPlayback->SetPlaybackPlugin(nullptr);
 }
 
@@ -254,7 +215,7 @@ bool CStreamPlayWindowWithTask::IsAlarmTypeShown(int alarmType)
 
 ovixzentor::ICamera* CStreamPlayWindowWithTask::GetPreviewCamera() const
 {
-    return m_pCore->Controller().IsPreviewing() ? m_pCore->Controller().GetPreviewCamera() : nullptr;
+    return Core().Controller().IsPreviewing() ? Core().Controller().GetPreviewCamera() : nullptr;
 }
 
 ovixzentor::ITask* CStreamPlayWindowWithTask::GetPreviewTask() const
@@ -264,50 +225,30 @@ ovixzentor::ITask* CStreamPlayWindowWithTask::GetPreviewTask() const
 
 bool CStreamPlayWindowWithTask::IsInstantPlaybacking() const
 {
-    return m_pCore->Mode() == PictureMode::InstantPlayback;
+    return Core().Mode() == PictureMode::InstantPlayback;
 }
 
 bool CStreamPlayWindowWithTask::IsStreamKeyWindowHidden() const
 {
-    return m_pCore->Surface().StreamKeyPrompt()->isHidden();
-}
-
-QRect CStreamPlayWindowWithTask::GetPlayRect() const
-{
-    return m_pCore->Surface().VideoWidget()->geometry();
-}
-
-void CStreamPlayWindowWithTask::ClearAllBuffer()
-{
-    m_pCore->Controller().ClearAllBuffer();
-}
-
-std::vector<ovixzentor::ICamera*> CStreamPlayWindowWithTask::GetCycleCameraQueue() const
-{
-    return m_pCore->Controller().GetCycleCameraQueue();
+    return Core().Surface().StreamKeyPrompt()->isHidden();
 }
 
 std::string CStreamPlayWindowWithTask::GetLumoSession() const
 {
-    return m_pCore->Controller().GetLumoSession();
-}
-
-CLiveViewController* CStreamPlayWindowWithTask::GetLiveViewController() const
-{
-    return &m_pCore->Controller();
+    return Core().Controller().GetLumoSession();
 }
 
 // --- Task live view and task playback ---
 
 bool CStreamPlayWindowWithTask::StartTaskLiveView(const std::string& taskId)
 {
-    m_pCore->SwitchTo(PictureMode::TaskLiveView);
+    Core().SwitchTo(PictureMode::TaskLiveView);
     return m_pTaskLiveView->StartTaskLiveView(taskId);
 }
 
 bool CStreamPlayWindowWithTask::StartAnalyzeChannelLiveView(const std::string& channelId)
 {
-    m_pCore->SwitchTo(PictureMode::TaskLiveView);
+    Core().SwitchTo(PictureMode::TaskLiveView);
     return m_pTaskLiveView->StartAnalyzeChannelLiveView(channelId);
 }
 
@@ -321,12 +262,12 @@ bool CStreamPlayWindowWithTask::StartTaskPlayback(ovixzentor::ITask* task, int s
 {
     if (!m_pTaskPlayback)
         return false;
-    if (m_pCore->Mode() != PictureMode::TaskLiveView)
-        m_pCore->SwitchTo(PictureMode::TaskPlayback);
+    if (Core().Mode() != PictureMode::TaskLiveView)
+        Core().SwitchTo(PictureMode::TaskPlayback);
     if (m_pTaskPlayback->StartTaskPlayback(task, seconds))
         return true;
     if (m_pTaskLiveView->HasPicture())
-        m_pCore->ToolBarDock().SetTaskPlayType(CStreamPlayToolBar::TaskLiveView);
+        Core().ToolBarDock().SetTaskPlayType(CStreamPlayToolBar::TaskLiveView);
     return false;
 }
 
@@ -430,8 +371,8 @@ void CStreamPlayWindowWithTask::onUpdateTaskPlayback(ReplayCore::CPlaybackObserv
 // Back to the task's live view, or, when the window is not to go back, to its stopped live surface.
 void CStreamPlayWindowWithTask::onTaskPlaybackFailed(std::string strTaskGuid, bool bLiveview)
 {
-    if (m_pCore->Controller().IsPreviewing())
-        m_pCore->LiveView().StopLiveView();
+    if (Core().Controller().IsPreviewing())
+        Core().LiveView().StopLiveView();
     if (m_pTaskPlayback && m_pTaskPlayback->IsTaskPlaybacking())
         m_pTaskPlayback->StopTaskPlayback();
     if (m_bBackToLiveView || bLiveview) {
@@ -446,7 +387,7 @@ void CStreamPlayWindowWithTask::onTaskPlaybackFailed(std::string strTaskGuid, bo
 
 void CStreamPlayWindowWithTask::DownloadInstantPlaybackRecord(const std::string& component)
 {
-    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
+    if (CInstantPlaybackPresenter* playback = Core().InstantPlayback())
         playback->DownloadPlayed(component);
 }
 
@@ -462,11 +403,11 @@ bool CStreamPlayWindowWithTask::StartAccessDevicePlayback(const ovixzentor::ICam
 {
     if (!camera || !OvixPlayWindow::CPlaybackPermission().CheckPlaybackPermission(camera->getGUID(), this, true))
         return false;
-    const PictureMode mode = m_pCore->Mode();
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    const PictureMode mode = Core().Mode();
+    CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     const QWidget* shown = playback && (mode == PictureMode::InstantPlayback || mode == PictureMode::TaskPlayback)
                                ? &playback->display()
-                               : m_pCore->Surface().VideoWidget();
+                               : Core().Surface().VideoWidget();
     const time_t from = begin;
     const time_t to = end;
     return m_pAccessDevicePlaybackController->StartPlayback(camera, from, to, shown->winId());
@@ -481,19 +422,19 @@ void CStreamPlayWindowWithTask::StopAccessDevicePlayback()
 
 void CStreamPlayWindowWithTask::OnUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& event)
 {
-    m_pCore->LiveView().OnUpdateLiveViewState(event);
+    Core().LiveView().OnUpdateLiveViewState(event);
 }
 
 void CStreamPlayWindowWithTask::ShowStreamKeyWindow(bool show, ovixzentor::ICamera* camera)
 {
-    m_pCore->LiveView().ShowStreamKeyPrompt(show, camera);
+    Core().LiveView().ShowStreamKeyPrompt(show, camera);
 }
 
 // Stops the camera and leaves the play button in the middle, which starts it again.
 void CStreamPlayWindowWithTask::ShowPlayButton()
 {
-    m_pCore->LiveView().StopLiveView();
-    CPlayWindowSurface& surface = m_pCore->Surface();
+    Core().LiveView().StopLiveView();
+    CPlayWindowSurface& surface = Core().Surface();
     surface.ShowPlayButton();
     surface.ClearTip();
     surface.StreamKeyPrompt()->hide();
@@ -502,27 +443,22 @@ void CStreamPlayWindowWithTask::ShowPlayButton()
 void CStreamPlayWindowWithTask::UpdateVideoLayout(bool live, bool playback)
 {
     if (live)
-        m_pCore->Surface().Arrange();
-    if (playback && m_pCore->InstantPlayback())
-        m_pCore->InstantPlayback()->Arrange();
-}
-
-void CStreamPlayWindowWithTask::SetScaleType(int scaleType)
-{
-    m_pCore->Surface().SetScaleType(scaleType);
+        Core().Surface().Arrange();
+    if (playback && Core().InstantPlayback())
+        Core().InstantPlayback()->Arrange();
 }
 
 void CStreamPlayWindowWithTask::OnChangedToolBarHeight(int /*height*/)
 {
-    m_pCore->ToolBarDock().Arrange();
+    Core().ToolBarDock().Arrange();
 }
 
 void CStreamPlayWindowWithTask::ShowCloseButton(bool show)
 {
-    m_pCore->Surface().ShowCloseButton(show);
+    Core().Surface().ShowCloseButton(show);
 }
 
 QRect CStreamPlayWindowWithTask::GetOperableRect() const
 {
-    return m_pCore->OperableRect();
+    return Core().OperableRect();
 }

@@ -1,37 +1,27 @@
 // One cell of a split grid that shows, in the same place, a camera's live view, that camera's instant playback, the
-// live view of an analysis task or the playback of the task's records. The camera side is the core that it shares
+// live view of an analysis task or the playback of the task's records. The camera side is its base's, which it shares
 // with the camera play window; the task side is two picture modes of its own, each with its presenter, which the core
 // switches, closes and hovers like its own.
 #pragma once
 
-#include <DewarpPane/FisheyeStateInfo.h>
 #include <LiveCore/PreviewObserver.h>
 #include <ReplayCore/PlaybackObserver.h>
-#include <ovixzentor/AlarmType.h>
-#include <ovixzentor/Guid.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/TaskMenuMgr.h>
-#include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuParam.h>
-
-#include <QFrame>
+#include <playwindow/ui/Window/PlayWindowBase.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class CCameraWindowCore;
-class CLiveManualThermometryData;
 class CLiveViewControllerPlugin;
 class CLiveViewPlaybackPlugin;
-class COnScreenPtzController;
 class CTaskLiveViewPresenter;
 class CTaskPlaybackPresenter;
-class QDropEvent;
 class TaskLiveViewController;
-struct tagKB3DPTZCONTROL;
 
 namespace ovixzentor {
 class ICamera;
@@ -44,7 +34,7 @@ class AccessDevicePlaybackController;
 class TaskPlaybackController;
 } // namespace OvixPlayWindow
 
-class CStreamPlayWindowWithTask : public QFrame {
+class CStreamPlayWindowWithTask : public CPlayWindowBase {
     Q_OBJECT
 
 public:
@@ -60,12 +50,9 @@ public:
     ~CStreamPlayWindowWithTask() override;
 
     // --- The window as a cell of the grid ---
-    void SetPlayWindowSelected(bool selected);
-    bool IsSelected() const;
     // A window of another drag group does not swap places with this one.
     void SetDragGroup(qint64 group);
     void SetWndIndex(int index);
-    int GetWindowIndex() const;
     // Whose drags are accepted besides those of other play windows.
     void SetDragSources(const QList<QObject*>& sources);
     bool IsDragSourceAccepted(QObject* source) const;
@@ -75,9 +62,9 @@ public:
     bool CanShowToolBar() const;
     // For good: the close button no longer shows.
     void HideCloseButton();
+    // The name by which the task window's owners hand it the page's PTZ panel (SetPtzControlWnd).
     void SetPTZControlWidget(CPTZControlWnd* panel);
     void SetLiveManualThermometryData(CLiveManualThermometryData* data);
-    CLiveManualThermometryData* GetLiveManualThermometryData() const;
     // Forgets both plug-ins; from then on no element is found and the device's time bounds a playback.
     void ClearPlugins();
     static bool IsAlarmTypeShown(int alarmType);
@@ -89,7 +76,6 @@ public:
     ovixzentor::ITask* GetPreviewTask() const;
     bool IsInstantPlaybacking() const;
     bool IsStreamKeyWindowHidden() const;
-    QRect GetPlayRect() const;
 
     // --- Task live view and task playback ---
     // False when the id names no task (or no analysis channel), the operator may not see it, or it does not start.
@@ -120,8 +106,6 @@ public:
     void ShowStreamKeyWindow(bool show, ovixzentor::ICamera* camera);
     void ShowPlayButton();
     void UpdateVideoLayout(bool live, bool playback);
-    // One of ovixzentor::IVideoSystemConfig::ViewScale.
-    void SetScaleType(int scaleType);
     void OnChangedToolBarHeight(int height);
     void ShowCloseButton(bool show);
     QRect GetOperableRect() const;
@@ -134,30 +118,21 @@ public:
     void ForceStopLiveView();
     void ExitPlayback();
     void RemoveCamera(const std::string& elementId);
-    bool StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes, unsigned cycleTime);
-    void StopPreviewCycle();
     bool GotoPlayback();
     bool StartPlayback();
     void StartInstantPlayback(ovixzentor::IElement* element, int seconds);
     void DoInstantPlayback(ovixzentor::IElement* element, int seconds, const QDateTime& referenceTime);
-    void GotoLiveView(bool stopPlayback);
     void OnShowErrorInfo(int module, int code);
     void OnShowErrorString(const QString& errorText, const QString& objectName, const QString& headline);
     void OnCloseShow();
     void OnRestoreMouseCursor();
     void OnUpdateVoiceTalkState(bool talking);
-    void ClearAllBuffer();
-    std::vector<ovixzentor::ICamera*> GetCycleCameraQueue() const;
     std::string GetLumoSession() const;
-    CLiveViewController* GetLiveViewController() const;
 
     // --- Device controls ---
     void UnlockDoor(int lockNumber, int command);
     void ElecLockControl(bool on);
     void SirenControl(bool on);
-    bool PtzControlByJoystick(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
-                              bool bNeedJudge3DPTZAbility);
-    bool Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData, bool bStop);
     void UpdateBallLinkageMenu();
     void OpenCondora();
     void CloseCondora();
@@ -165,12 +140,6 @@ public:
     void SetThermometryRegionShow(bool on);
     void AudioDection(int channel = 1);
     bool StopVoiceTalk();
-    bool StopChannelVoiceTalk();
-    void UpdateAlarmState(const ovixzentor::StrGUID& strGuid, const std::string& strAlarmPID,
-                          ovixzentor::Alarm::AlarmType iAlarmType, bool bStart, const QString& strAlarmName);
-    bool IsZeroChannelZoomIn() const;
-    bool IsZeroChannelZoomOut() const;
-    COnScreenPtzController* GetOnScreenPtzController() const;
 
     // --- Menus and actions ---
     void SetActionText(CLiveViewMenuMgr::LiveViewActionType type, const QString& text);
@@ -188,13 +157,13 @@ public:
     void UpdateCustomToolBar();
 
     // --- Fisheye view and device slots ---
+    // The name by which the task window's owners ask isFisheyeShow.
     bool IsFisheyeExpansionOpen() const;
     void RequestFisheyeInfo(dewarppane::FisheyeStateInfo& state);
     void SaveFisheyeInfo();
     void processPTZOpt(ovixzentor::ICamera* camera, int option);
     void UpdateTitle();
     bool TriggerLiveViewAction(int type);
-    bool TriggerPlaybackAction(int type);
     // The play button restarts the camera by itself; this continues a preview for a caller.
     void onLumoContinuePlay();
     void onDetectorSilence();
@@ -204,49 +173,15 @@ public:
 
 signals:
     void SignalOpenManualTrack(bool bOpened);
-    void SignalPlayWindowSelected();
-    // True while a recorded picture shows in place of the live one.
-    void SignalPlayTypeChanged(bool bPlayback);
-    void SignalExchangePlayWindow(int iPlayWindowFrom, int iPlayWindowTo);
-    void SignalDropEvent(QDropEvent* pEvent);
-    void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void SignalUpdateSingalCycleState(CLiveViewController::CycleState enumCycleState);
-    void SignalUpdatePlaybackSoundState();
-    // The position is relative to the picture.
-    void SignalLiveViewPlayWindowDoubleClick(int iClickX, int iClickY, bool bZeroChannelDisplayCtrl);
-    void SignalShowStreamState(const std::string& strCameraGuid);
-    void SignalShowStreamConfig(const std::string& strCameraGuid);
-    void SignalProxyWebConfig(const std::string& strCameraGuid);
-    void SignalMoreRemConfig(const std::string& strCameraGuid);
-    void SignalShowStreamVCAConfig(const std::string& strCameraGuid);
     void SignalFishEyeSoftSnapshot();
     void SignalShowData(QPoint& pt);
     void SignalUnlockDoor(const std::string& strCameraGuid);
-    void SignalRecordFinishFileState();
-    void SignalPlayClosedByBtn();
     void signalEmailSnapshot();
     void signalPlayEmailSnapshot();
-    void signalCheckTime(const std::string& strCameraGuid);
     void signalBtnToPlay();
-    // The window's cycle buttons, which the owner answers.
-    void signalCycle();
-    void signalCyclePre();
-    void signalCycleNext();
-    void signalCycleTime();
-    void signalCycleTimePre();
-    void signalCycleTimeNext();
-    // The owner answers whether a cycle forbids the fisheye expansion, and keeps the expansion's state of a window
-    // and camera; the window reads the record after the call.
-    void signalIsCycle(bool* cycling);
-    void signalSetFisheyeInfo(dewarppane::FisheyeStateInfo& state);
-    void signalGetFisheyeInfo(dewarppane::FisheyeStateInfo& state);
-    void signalGetMaximized(bool* maximized, bool* fullScreen);
     void signalPlaybackResult(bool bSucceed);
-    void signalPlayResult(bool bSucceed);
     void signalPlaybackRecordStateChange(bool bRecording);
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     void connectCore();
@@ -255,7 +190,7 @@ private:
     // --- Camera live view and instant playback, device controls, menus (private) ---
     void connectCameraSide();
     // Emits the request with the shown camera's GUID; nothing without a camera.
-    void askPage(void (CStreamPlayWindowWithTask::*request)(const std::string&));
+    void askPage(void (CPlayWindowBase::*request)(const std::string&));
     // The camera of a playback that the owner asked for, which plays on when the live view stops.
     std::string m_strPlaybackElementGuid;
 
@@ -269,8 +204,7 @@ private:
     // Windows swap places only within one drag group.
     qint64 m_nDragGroup = 0;
 
-    // --- The window's parts ---
-    std::unique_ptr<CCameraWindowCore> m_pCore;
+    // --- The window's task side ---
     std::unique_ptr<CTaskLiveViewPresenter> m_pTaskLiveView;
     std::unique_ptr<CTaskPlaybackPresenter> m_pTaskPlayback;
     std::unique_ptr<OvixPlayWindow::AccessDevicePlaybackController> m_pAccessDevicePlaybackController;

@@ -50,11 +50,10 @@ bool isZeroChannel(const ICamera& camera)
 
 void CStreamPlayWindowWithTask::connectCameraSide()
 {
-    RelayPageRequests(m_pCore->Commands(), *this);
     // The panoramic view is the stream's, and a new stream starts with the camera's own picture.
-    connect(&m_pCore->LiveView(), &CLiveViewPresenter::SignalLiveViewStopping, this,
+    connect(&Core().LiveView(), &CLiveViewPresenter::SignalLiveViewStopping, this,
             &CStreamPlayWindowWithTask::CloseCondora);
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     if (!playback)
         return;
     playback->SetPlaybackPlugin(m_pPlaybackPlugin);
@@ -63,7 +62,7 @@ void CStreamPlayWindowWithTask::connectCameraSide()
     // The prompt asks for the key of the live stream, which the recorded picture now replaces.
     connect(playback, &CInstantPlaybackPresenter::SignalPlayTypeChanged, this, [this](bool playingBack) {
         if (playingBack)
-            m_pCore->Surface().StreamKeyPrompt()->hide();
+            Core().Surface().StreamKeyPrompt()->hide();
     });
 }
 
@@ -71,32 +70,32 @@ void CStreamPlayWindowWithTask::connectCameraSide()
 
 bool CStreamPlayWindowWithTask::StartLiveView(const std::string& cameraGuid, int streamType, bool flag)
 {
-    m_pCore->Surface().ClearTip();
-    m_pCore->Menu().SetFireActionsChecked(true);
-    if (m_pCore->Controller().IsPreviewing())
+    Core().Surface().ClearTip();
+    Core().Menu().SetFireActionsChecked(true);
+    if (Core().Controller().IsPreviewing())
         StopLiveView();
     // The page checks the right before it starts a camera window; this window is started by its owner directly.
     if (!CPermissionManager::Instance()->verityResPermission(Right::LiveView, cameraGuid, this, Refusal::Shown)) {
-        m_pCore->Surface().ShowTip(tr("TheUserHasNoPermission"));
+        Core().Surface().ShowTip(tr("TheUserHasNoPermission"));
         return false;
     }
-    return m_pCore->StartLiveView(cameraGuid, streamType, flag);
+    return Core().StartLiveView(cameraGuid, streamType, flag);
 }
 
 // A playback that the owner asked for goes on without the live view; one of the live view's own goes with it.
 void CStreamPlayWindowWithTask::StopLiveView()
 {
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     if (playback && m_strPlaybackElementGuid.empty())
         playback->Close();
     m_strPlaybackElementGuid.clear();
-    m_pCore->AudioOnly().Close();
-    m_pCore->LiveView().StopLiveView();
+    Core().AudioOnly().Close();
+    Core().LiveView().StopLiveView();
 }
 
 void CStreamPlayWindowWithTask::StopPlay()
 {
-    m_pCore->Surface().ClearTip();
+    Core().Surface().ClearTip();
     m_strPlaybackElementGuid.clear();
     StopLiveView();
 }
@@ -106,8 +105,8 @@ void CStreamPlayWindowWithTask::ForceStopLiveView()
 {
     GotoLiveView(true);
     m_strPlaybackElementGuid.clear();
-    m_pCore->Ptz().OnLiveViewStopping();
-    m_pCore->Controller().StopLiveView();
+    Core().Ptz().OnLiveViewStopping();
+    Core().Controller().StopLiveView();
 }
 
 void CStreamPlayWindowWithTask::ExitPlayback()
@@ -119,38 +118,24 @@ void CStreamPlayWindowWithTask::ExitPlayback()
 
 void CStreamPlayWindowWithTask::RemoveCamera(const std::string& elementId)
 {
-    if (m_pCore->Mode() == PictureMode::InstantPlayback)
-        m_pCore->SwitchTo(PictureMode::LiveView);
-    if (m_pCore->Controller().IsStreamCycling())
-        m_pCore->Controller().RemoveCamera(elementId);
+    if (Core().Mode() == PictureMode::InstantPlayback)
+        Core().SwitchTo(PictureMode::LiveView);
+    if (Core().Controller().IsStreamCycling())
+        Core().Controller().RemoveCamera(elementId);
     else
-        m_pCore->LiveView().RemoveCamera(elementId);
-    m_pCore->Surface().ClearTip();
-}
-
-bool CStreamPlayWindowWithTask::StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes,
-                                           unsigned cycleTime)
-{
-    return m_pCore->StartCycle(cameraGuids, streamTypes, cycleTime);
-}
-
-void CStreamPlayWindowWithTask::StopPreviewCycle()
-{
-    if (m_pCore->Mode() == PictureMode::InstantPlayback)
-        m_pCore->SwitchTo(PictureMode::LiveView);
-    m_pCore->Controller().StopCycle();
-    m_pCore->Surface().VideoWidget()->setUpdatesEnabled(true);
+        Core().LiveView().RemoveCamera(elementId);
+    Core().Surface().ClearTip();
 }
 
 bool CStreamPlayWindowWithTask::GotoPlayback()
 {
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     return playback && playback->GotoPlayback();
 }
 
 bool CStreamPlayWindowWithTask::StartPlayback()
 {
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     return playback && playback->StartPlayback();
 }
 
@@ -159,7 +144,7 @@ void CStreamPlayWindowWithTask::StartInstantPlayback(ovixzentor::IElement* eleme
     if (element
         && !CPermissionManager::Instance()->verityResPermission(Right::Playback, element->getGUID(), this,
                                                                 Refusal::Shown)) {
-        m_pCore->Surface().ShowTip(tr("TheUserHasNoPermission"));
+        Core().Surface().ShowTip(tr("TheUserHasNoPermission"));
         return;
     }
     ICamera* camera = cameraOf(element);
@@ -168,50 +153,44 @@ void CStreamPlayWindowWithTask::StartInstantPlayback(ovixzentor::IElement* eleme
     if (camera)
         m_strPlaybackElementGuid = camera->getGUID();
     // Without a camera the core tells that none was found.
-    m_pCore->StartInstantPlayback(camera, seconds);
+    Core().StartInstantPlayback(camera, seconds);
 }
 
 void CStreamPlayWindowWithTask::DoInstantPlayback(ovixzentor::IElement* element, int seconds,
                                                   const QDateTime& referenceTime)
 {
     ICamera* camera = cameraOf(element);
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
+    CInstantPlaybackPresenter* playback = Core().InstantPlayback();
     if (!camera || isZeroChannel(*camera) || !playback)
         return;
     m_strPlaybackElementGuid = camera->getGUID();
     playback->DoInstantPlayback(*camera, seconds, referenceTime);
 }
 
-void CStreamPlayWindowWithTask::GotoLiveView(bool stopPlayback)
-{
-    if (CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback())
-        playback->GotoLiveView(stopPlayback);
-}
-
 void CStreamPlayWindowWithTask::OnShowErrorInfo(int module, int code)
 {
-    m_pCore->LiveView().OnShowErrorInfo(module, code);
+    Core().LiveView().OnShowErrorInfo(module, code);
 }
 
 void CStreamPlayWindowWithTask::OnShowErrorString(const QString& errorText, const QString& objectName,
                                                   const QString& headline)
 {
-    m_pCore->LiveView().OnShowErrorString(errorText, objectName, headline);
+    Core().LiveView().OnShowErrorString(errorText, objectName, headline);
 }
 
 void CStreamPlayWindowWithTask::OnCloseShow()
 {
-    m_pCore->Thermometry().OnCloseShow();
+    Core().Thermometry().OnCloseShow();
 }
 
 void CStreamPlayWindowWithTask::OnRestoreMouseCursor()
 {
-    m_pCore->Ptz().OnRestoreMouseCursor();
+    Core().Ptz().OnRestoreMouseCursor();
 }
 
 void CStreamPlayWindowWithTask::OnUpdateVoiceTalkState(bool talking)
 {
-    CStreamPlayStateBar* states = m_pCore->Surface().StateBar();
+    CStreamPlayStateBar* states = Core().Surface().StateBar();
     if (talking)
         states->AddState(CStreamPlayStateBar::TwoWayTalk);
     else
@@ -222,44 +201,33 @@ void CStreamPlayWindowWithTask::OnUpdateVoiceTalkState(bool talking)
 
 void CStreamPlayWindowWithTask::UnlockDoor(int lockNumber, int command)
 {
-    m_pCore->Doors().UnlockDoor(lockNumber, command);
+    Core().Doors().UnlockDoor(lockNumber, command);
 }
 
 void CStreamPlayWindowWithTask::ElecLockControl(bool on)
 {
-    m_pCore->Doors().OnLiveViewActionToggled(CLiveViewMenuMgr::ActionElecLock, on);
+    Core().Doors().OnLiveViewActionToggled(CLiveViewMenuMgr::ActionElecLock, on);
 }
 
 void CStreamPlayWindowWithTask::SirenControl(bool on)
 {
-    m_pCore->Doors().OnLiveViewActionToggled(CLiveViewMenuMgr::ActionAlarmLamp, on);
-}
-
-bool CStreamPlayWindowWithTask::PtzControlByJoystick(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iParam,
-                                                     int iSpeed, bool bNeedJudge3DPTZAbility)
-{
-    return m_pCore->Ptz().PtzControlByJoystick(enumCommand, bStop, iParam, iSpeed, bNeedJudge3DPTZAbility);
-}
-
-bool CStreamPlayWindowWithTask::Ptz3DControlByJoystick(tagKB3DPTZCONTROL* pData, bool bStop)
-{
-    return m_pCore->Ptz().Ptz3DControlByJoystick(pData, bStop);
+    Core().Doors().OnLiveViewActionToggled(CLiveViewMenuMgr::ActionAlarmLamp, on);
 }
 
 void CStreamPlayWindowWithTask::UpdateBallLinkageMenu()
 {
-    m_pCore->Ptz().UpdateBallLinkageMenu();
+    Core().Ptz().UpdateBallLinkageMenu();
 }
 
 void CStreamPlayWindowWithTask::OpenCondora()
 {
-    m_pCore->Panoramic().SetOn(true);
+    Core().Panoramic().SetOn(true);
 }
 
 void CStreamPlayWindowWithTask::CloseCondora()
 {
-    if (m_pCore->Panoramic().IsOn())
-        m_pCore->Panoramic().SetOn(false);
+    if (Core().Panoramic().IsOn())
+        Core().Panoramic().SetOn(false);
 }
 
 float CStreamPlayWindowWithTask::ScaleCondoraSpeed(int mode, int level)
@@ -269,14 +237,14 @@ float CStreamPlayWindowWithTask::ScaleCondoraSpeed(int mode, int level)
 
 void CStreamPlayWindowWithTask::SetThermometryRegionShow(bool on)
 {
-    m_pCore->Thermometry().ShowThermometricRegion(on);
+    Core().Thermometry().ShowThermometricRegion(on);
 }
 
 // The device hears the sound that the detection reports while the operator talks to it; a talk that is already on
 // is not taken over.
 void CStreamPlayWindowWithTask::AudioDection(int channel)
 {
-    CLiveViewController& controller = m_pCore->Controller();
+    CLiveViewController& controller = Core().Controller();
     OvixPlayWindow::CLiveViewVoiceTalk& talk = controller.VoiceTalk();
     if (controller.IsAudioDection()) {
         talk.SetVoiceTalkChannel(channel);
@@ -297,66 +265,35 @@ void CStreamPlayWindowWithTask::AudioDection(int channel)
 
 bool CStreamPlayWindowWithTask::StopVoiceTalk()
 {
-    return m_pCore->LiveView().StopCameraVoiceTalk();
-}
-
-bool CStreamPlayWindowWithTask::StopChannelVoiceTalk()
-{
-    OvixPlayWindow::CLiveViewVoiceTalk& talk = m_pCore->Controller().VoiceTalk();
-    if (talk.IsVoiceTalk())
-        talk.StopChannelVoiceTalk(this);
-    return true;
-}
-
-// The alarm itself is kept once for all windows by the page's alarm listener; the window only shows it.
-void CStreamPlayWindowWithTask::UpdateAlarmState(const ovixzentor::StrGUID& strGuid, const std::string& /*strAlarmPID*/,
-                                                 ovixzentor::Alarm::AlarmType iAlarmType, bool bStart,
-                                                 const QString& strAlarmName)
-{
-    m_pCore->CameraStates().OnUpdateAlarmState(strGuid, iAlarmType, bStart, strAlarmName);
-}
-
-bool CStreamPlayWindowWithTask::IsZeroChannelZoomIn() const
-{
-    return m_pCore->Controller().IsZeroChannelZoomIn();
-}
-
-bool CStreamPlayWindowWithTask::IsZeroChannelZoomOut() const
-{
-    return m_pCore->Controller().IsZeroChannelZoomOut();
-}
-
-COnScreenPtzController* CStreamPlayWindowWithTask::GetOnScreenPtzController() const
-{
-    return &m_pCore->Ptz().OnScreen();
+    return Core().LiveView().StopCameraVoiceTalk();
 }
 
 // --- Menus and actions ---
 
 void CStreamPlayWindowWithTask::SetActionText(CLiveViewMenuMgr::LiveViewActionType type, const QString& text)
 {
-    m_pCore->Menu().SetActionText(type, text);
+    Core().Menu().SetActionText(type, text);
 }
 
 void CStreamPlayWindowWithTask::UpdateLiveViewMenuState()
 {
-    m_pCore->Ptz().UpdateMenu();
+    Core().Ptz().UpdateMenu();
 }
 
 void CStreamPlayWindowWithTask::UpdateRemoteConfigMenu()
 {
-    if (m_pCore->Controller().GetPreviewCamera())
-        m_pCore->Menu().SetRemoteConfigMenu(false);
+    if (Core().Controller().GetPreviewCamera())
+        Core().Menu().SetRemoteConfigMenu(false);
 }
 
 void CStreamPlayWindowWithTask::UpdateVoiceTalkChannelMenu()
 {
-    m_pCore->LiveView().UpdateVoiceTalkChannelMenu();
+    Core().LiveView().UpdateVoiceTalkChannelMenu();
 }
 
-void CStreamPlayWindowWithTask::askPage(void (CStreamPlayWindowWithTask::*request)(const std::string&))
+void CStreamPlayWindowWithTask::askPage(void (CPlayWindowBase::*request)(const std::string&))
 {
-    if (const ICamera* camera = m_pCore->Controller().GetPreviewCamera())
+    if (const ICamera* camera = Core().Controller().GetPreviewCamera())
         emit(this->*request)(camera->getGUID());
 }
 
@@ -392,7 +329,7 @@ void CStreamPlayWindowWithTask::ShowMoreRemoteConfig()
 
 void CStreamPlayWindowWithTask::CloseSound()
 {
-    LiveCore::CPreviewICamera& preview = m_pCore->Controller().GetPreview();
+    LiveCore::CPreviewICamera& preview = Core().Controller().GetPreview();
     if (preview.IsOpenSound())
         preview.CloseSound();
 }
@@ -406,5 +343,5 @@ void CStreamPlayWindowWithTask::CloseTaskSound()
 
 void CStreamPlayWindowWithTask::UpdateCustomToolBar()
 {
-    m_pCore->ToolBarDock().ApplyCustomToolBar();
+    Core().ToolBarDock().ApplyCustomToolBar();
 }

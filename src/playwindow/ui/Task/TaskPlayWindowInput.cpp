@@ -21,24 +21,11 @@ constexpr int kRecordAction = 9;
 
 void CStreamPlayWindowWithTask::connectInput()
 {
-    CPlayWindowDrag& drag = m_pCore->Drag();
+    CPlayWindowDrag& drag = Core().Drag();
     drag.SetDragFromProperty("CStreamPlayWindowWithTaskDragFrom");
     drag.SetPeerTest([this](const QObject& peer) {
         return static_cast<const CStreamPlayWindowWithTask&>(peer).m_nDragGroup == m_nDragGroup;
     });
-    connect(&drag, &CPlayWindowDrag::SignalExchangePlayWindow, this,
-            &CStreamPlayWindowWithTask::SignalExchangePlayWindow);
-    connect(&drag, &CPlayWindowDrag::SignalDropEvent, this, &CStreamPlayWindowWithTask::SignalDropEvent);
-    connect(m_pCore.get(), &CCameraWindowCore::SignalDoubleClicked, this,
-            &CStreamPlayWindowWithTask::SignalLiveViewPlayWindowDoubleClick);
-
-    const CFisheyeExpansion* fisheye = &m_pCore->Fisheye();
-    connect(fisheye, &CFisheyeExpansion::signalSetFisheyeInfo, this, &CStreamPlayWindowWithTask::signalSetFisheyeInfo);
-    connect(fisheye, &CFisheyeExpansion::signalGetFisheyeInfo, this, &CStreamPlayWindowWithTask::signalGetFisheyeInfo);
-    connect(fisheye, &CFisheyeExpansion::signalIsCycle, this, &CStreamPlayWindowWithTask::signalIsCycle);
-    connect(fisheye, &CFisheyeExpansion::signalGetMaximized, this, &CStreamPlayWindowWithTask::signalGetMaximized);
-    connect(fisheye, &CFisheyeExpansion::SignalDoubleClick, this,
-            &CStreamPlayWindowWithTask::SignalLiveViewPlayWindowDoubleClick);
 }
 
 void CStreamPlayWindowWithTask::SetDragGroup(qint64 group)
@@ -48,37 +35,37 @@ void CStreamPlayWindowWithTask::SetDragGroup(qint64 group)
 
 bool CStreamPlayWindowWithTask::IsDragSourceAccepted(QObject* source) const
 {
-    return m_pCore->Drag().IsDragSourceAccepted(source);
+    return Core().Drag().IsDragSourceAccepted(source);
 }
 
 bool CStreamPlayWindowWithTask::IsFisheyeExpansionOpen() const
 {
-    return m_pCore->Fisheye().isFisheyeShow();
+    return isFisheyeShow();
 }
 
 void CStreamPlayWindowWithTask::RequestFisheyeInfo(dewarppane::FisheyeStateInfo& state)
 {
-    m_pCore->Fisheye().RequestFisheyeInfo(state);
+    Core().Fisheye().RequestFisheyeInfo(state);
 }
 
 void CStreamPlayWindowWithTask::SaveFisheyeInfo()
 {
-    m_pCore->Fisheye().SaveFisheyeInfo();
+    Core().Fisheye().SaveFisheyeInfo();
 }
 
 void CStreamPlayWindowWithTask::processPTZOpt(ovixzentor::ICamera* camera, int option)
 {
-    m_pCore->Ptz().processPTZOpt(camera, option);
+    Core().Ptz().processPTZOpt(camera, option);
 }
 
 void CStreamPlayWindowWithTask::UpdateTitle()
 {
-    m_pCore->LiveView().updateTitle();
+    Core().LiveView().updateTitle();
 }
 
 bool CStreamPlayWindowWithTask::TriggerLiveViewAction(int type)
 {
-    CLiveViewController& controller = m_pCore->Controller();
+    CLiveViewController& controller = Core().Controller();
     switch (type) {
     case kCaptureAction:
         return controller.StartCapture();
@@ -92,31 +79,24 @@ bool CStreamPlayWindowWithTask::TriggerLiveViewAction(int type)
     }
 }
 
-// Back to the live picture is one of the playback's actions.
-bool CStreamPlayWindowWithTask::TriggerPlaybackAction(int type)
-{
-    CInstantPlaybackPresenter* playback = m_pCore->InstantPlayback();
-    return !playback || playback->TriggerPlaybackAction(type);
-}
-
 void CStreamPlayWindowWithTask::onLumoContinuePlay()
 {
-    m_pCore->LiveView().replay();
+    Core().LiveView().replay();
 }
 
 void CStreamPlayWindowWithTask::onDetectorSilence()
 {
-    m_pCore->Controller().SetDetectorSilence();
+    Core().Controller().SetDetectorSilence();
 }
 
 void CStreamPlayWindowWithTask::onResizeTitle()
 {
-    m_pCore->Surface().onResizeTitle();
+    Core().Surface().onResizeTitle();
 }
 
 bool CStreamPlayWindowWithTask::isTaskShown() const
 {
-    const PictureMode mode = m_pCore->Mode();
+    const PictureMode mode = Core().Mode();
     return mode == PictureMode::TaskLiveView || mode == PictureMode::TaskPlayback;
 }
 
@@ -124,13 +104,13 @@ bool CStreamPlayWindowWithTask::isTaskShown() const
 void CStreamPlayWindowWithTask::enterEvent(QEvent* event)
 {
     if (isTaskShown())
-        m_pCore->Surface().Title()->hide();
+        Core().Surface().Title()->hide();
     QFrame::enterEvent(event);
 }
 
 void CStreamPlayWindowWithTask::paintEvent(QPaintEvent* event)
 {
-    if (m_pCore->Mode() == PictureMode::LiveView)
-        m_pCore->Controller().RefreshPlay();
+    if (Core().Mode() == PictureMode::LiveView)
+        Core().Controller().RefreshPlay();
     QFrame::paintEvent(event);
 }
