@@ -13,7 +13,7 @@
 #include <ovixzentor/ILocalFileManager.h>
 #include <ovixzentor/ITask.h>
 #include <ovixzentor/IVideoSystemConfig.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QCoreApplication>
