@@ -80,6 +80,20 @@ void CBaseDownloadTask::Report(const char* updateType, bool forceComplete, const
     ScreenModelKit::DownloadComm::DownloadProgress(message);
 }
 
+bool CBaseDownloadTask::reportProgressOrStop(ReplayCore::DownloadCode state)
+{
+    switch (state) {
+    case ReplayCore::DownloadProgressed:
+        Report(UpdateType::Update);
+        return true;
+    case ReplayCore::DownloadStopped:
+        Report(UpdateType::ManualStop);
+        return true;
+    default:
+        return false;
+    }
+}
+
 protocol::ProgressD CBaseDownloadTask::snapshotOf(const std::string& name, const std::string& component,
                                                   const std::string& guid)
 {

@@ -2,6 +2,7 @@
 // operator about itself.
 #pragma once
 
+#include <Bedrock/ErrorPairs.h>
 #include <JSONStruct/Host/DownloadCentreMessages.h>
 #include <ovixzentor/IElementObserver.h>
 #include <playwindow/controller/Download/DownloadEvents.h>
@@ -80,6 +81,27 @@ protected:
     /// What every snapshot of a task holds: the download's name, the component that asked for it and the task's GUID.
     static protocol::ProgressD snapshotOf(const std::string& name, const std::string& component,
                                           const std::string& guid);
+    /// The snapshot of a task with the share of the work that its downloader has done, or none without one.
+    template <class Downloader>
+    static protocol::ProgressD progressOf(const std::string& name, const std::string& component,
+                                          const std::string& guid, const Downloader* downloader)
+    {
+        protocol::ProgressD progress = snapshotOf(name, component, guid);
+        if (downloader)
+            progress.progress = static_cast<int32_t>(downloader->GetTotalDownloadPos());
+        return progress;
+    }
+    /// The operator's stop, as every kind carries it out: the task counts as stopped at once, and its downloader, if
+    /// it is at work, stops without asking.
+    template <class Downloader> void stopDownloader(Downloader* downloader)
+    {
+        m_bStopped = true;
+        if (downloader && downloader->IsDownload())
+            downloader->StopDownload(false, Bedrock::Error::kClientModule, 0);
+    }
+    /// Reports the states that every kind reports alike, its progress and the operator's stop; false for the other
+    /// states, which each kind handles itself.
+    bool reportProgressOrStop(ReplayCore::DownloadCode state);
     /// A kind whose requester asked to keep the download centre out of it answers false: it reports nothing.
     virtual bool reportsToCentre() const { return true; }
     /// Lets go of whatever may still call the task from another thread, such as a downloader's reports; runs on the

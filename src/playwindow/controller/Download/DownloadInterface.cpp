@@ -167,6 +167,17 @@ bool DownloadInterface::addToDownloadCenter(const std::vector<DownloadTaskPtr>& 
     return ScreenModelKit::DownloadComm::DownloadProgress(message);
 }
 
+bool DownloadInterface::addToDownloadCenterUnlessKeptOut(const DownloadTaskPtr& task) const
+{
+    if (recordOptions().bNoDownloadCenter)
+        return true;
+    if (!addToDownloadCenter(task)) {
+        LOG_INFO("DownloadTask isLimit");
+        return false;
+    }
+    return true;
+}
+
 bool DownloadInterface::hasDownloadRight(const std::string& resourceGuid) const
 {
     return ScreenModelKit::CPermissionManager::Instance()->verityResPermission(

@@ -134,6 +134,9 @@ protected:
     /// The "add" of one task, or of several in one message; the centre's answer.
     static bool addToDownloadCenter(const DownloadTaskPtr& task);
     static bool addToDownloadCenter(const std::vector<DownloadTaskPtr>& tasks);
+    /// The "add" of a task that has passed its checks, unless the options of the last recording over the device's
+    /// interface keep the centre out of it; false when the centre refuses it.
+    bool addToDownloadCenterUnlessKeptOut(const DownloadTaskPtr& task) const;
     /// Shows the notice when the disk is short.
     bool checkDiskSpace();
     void stopAllTasks();

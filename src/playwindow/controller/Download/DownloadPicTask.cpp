@@ -73,28 +73,23 @@ bool DownloadPicTask::start()
 
 void DownloadPicTask::stop()
 {
-    m_bStopped = true;
-    if (m_pDownloadController && m_pDownloadController->IsDownload())
-        m_pDownloadController->StopDownload(false, Bedrock::Error::kClientModule, 0);
+    stopDownloader(m_pDownloadController.get());
 }
 
 protocol::ProgressD DownloadPicTask::getProgress()
 {
-    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
+    protocol::ProgressD progress = progressOf(m_strFileName, m_strComponent, m_strGuid, m_pDownloadController.get());
     progress.filePath = m_strFileName + "/";
-    if (m_pDownloadController)
-        progress.progress = static_cast<int32_t>(m_pDownloadController->GetTotalDownloadPos());
     return progress;
 }
 
 void DownloadPicTask::onUpdateDownload(const CPictureDownloadEvent& event)
 {
+    if (reportProgressOrStop(event.GetState()))
+        return;
     const ovixzentor::CameraInfoRecord record = event.GetDownloadParam();
     const QString name = QString::fromStdString(record.strName);
     switch (event.GetState()) {
-    case ReplayCore::DownloadProgressed:
-        Report(UpdateType::Update);
-        break;
     case ReplayCore::DownloadStarted:
         CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload, downloadSubject(record));
         break;
@@ -102,9 +97,6 @@ void DownloadPicTask::onUpdateDownload(const CPictureDownloadEvent& event)
         CLocalLogManager::Instance()->writeOperationLog(OperationLog::FinishDownload, downloadSubject(record),
                                                         {event.GetFilePath()});
         emit signalShowInfoAtScreenRightBottomForFolder(QString::fromStdString(event.GetFilePath()) + '/');
-        break;
-    case ReplayCore::DownloadStopped:
-        Report(UpdateType::ManualStop);
         break;
     case ReplayCore::DownloadCompleted:
         Report(UpdateType::AutoStop);

@@ -93,19 +93,15 @@ int DownloadRecordTask::nextNotifyIndex()
 
 void DownloadRecordTask::onUpdateDownload(const CPlaybackDownloadEvent& event)
 {
+    if (reportProgressOrStop(event.GetState()))
+        return;
     switch (event.GetState()) {
-    case ReplayCore::DownloadProgressed:
-        Report(UpdateType::Update);
-        break;
     case ReplayCore::DownloadStarted:
         CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload,
                                                         downloadSubject(event.GetDownloadParam()));
         break;
     case ReplayCore::DownloadFileFinished:
         recordFile(event);
-        break;
-    case ReplayCore::DownloadStopped:
-        Report(UpdateType::ManualStop);
         break;
     case ReplayCore::DownloadCompleted:
         Report(UpdateType::AutoStop);

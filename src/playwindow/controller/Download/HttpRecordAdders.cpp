@@ -3,7 +3,6 @@
 #include "DownloadRecordTask.h"
 
 #include <Bedrock/GuidUtil.h>
-#include <Bedrock/Logger.h>
 #include <Bedrock/StringUtil.h>
 #include <Bedrock/TimeUtil.h>
 #include <ovixzentor/ICamera.h>
@@ -42,13 +41,7 @@ bool DownloadInterface::canRecordDownload(const ovixzentor::ICamera* camera, std
         return false;
     if (!hasDownloadRight(camera->getGUID()) || !checkDiskSpace())
         return false;
-    if (recordOptions().bNoDownloadCenter)
-        return true;
-    if (!addToDownloadCenter(task)) {
-        LOG_INFO("DownloadTask isLimit");
-        return false;
-    }
-    return true;
+    return addToDownloadCenterUnlessKeptOut(task);
 }
 
 bool DownloadInterface::canRecordTasksDownload(const RecordDownloadItem& item)

@@ -108,16 +108,13 @@ QString CRecordFilesDownloadTask::text(const char* key) const
 
 void CRecordFilesDownloadTask::stop()
 {
-    m_bStopped = true;
-    if (m_pDownloadController && m_pDownloadController->IsDownload())
-        m_pDownloadController->StopDownload(false, Bedrock::Error::kClientModule, 0);
+    stopDownloader(m_pDownloadController.get());
 }
 
 protocol::ProgressD CRecordFilesDownloadTask::getProgress()
 {
-    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
+    protocol::ProgressD progress = progressOf(m_strFileName, m_strComponent, m_strGuid, m_pDownloadController.get());
     if (m_pDownloadController) {
-        progress.progress = static_cast<int32_t>(m_pDownloadController->GetTotalDownloadPos());
         progress.fileSize = static_cast<int64_t>(m_pDownloadController->GetTotalFileSize());
         progress.filePath = m_pDownloadController->GetLastDownloadFilePath();
     }
@@ -171,13 +168,12 @@ bool CRecordFilesDownloadTask::checkRecordFiles()
 
 void CRecordFilesDownloadTask::onUpdateDownload(const CPlaybackDownloadEvent& event)
 {
+    if (reportProgressOrStop(event.GetState()))
+        return;
     const ovixzentor::CameraInfoRecord record = event.GetDownloadParam();
     const std::string& name = record.strName;
     const QString errorText = ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(event.GetError());
     switch (event.GetState()) {
-    case ReplayCore::DownloadProgressed:
-        Report(UpdateType::Update);
-        break;
     case ReplayCore::DownloadStarted:
         CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload, downloadSubject(record));
         break;
@@ -190,9 +186,6 @@ void CRecordFilesDownloadTask::onUpdateDownload(const CPlaybackDownloadEvent& ev
             local && local->getLocalFileManager())
             Notice(QString::fromStdString(event.GetFilePath()), true);
         Report(UpdateType::FinishAFile, false, event.GetFilePath());
-        break;
-    case ReplayCore::DownloadStopped:
-        Report(UpdateType::ManualStop);
         break;
     case ReplayCore::DownloadCompleted:
         Report(UpdateType::AutoStop, m_traits.completesAtFull);

@@ -36,14 +36,7 @@ bool DownloadInterface::canTaskDownload(const ovixzentor::ITask* element, std::t
     }
     if (!checkDiskSpace())
         return false;
-    // The options of the last recording over the device's interface keep the centre out of this one too.
-    if (recordOptions().bNoDownloadCenter)
-        return true;
-    if (!addToDownloadCenter(task)) {
-        LOG_INFO("DownloadTask isLimit");
-        return false;
-    }
-    return true;
+    return addToDownloadCenterUnlessKeptOut(task);
 }
 
 } // namespace OvixPlayWindow

@@ -13,7 +13,7 @@
 #include <ovixzentor/ILocalFileManager.h>
 #include <ovixzentor/ITask.h>
 #include <ovixzentor/IVideoSystemConfig.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QCoreApplication>
@@ -99,16 +99,13 @@ bool TaskVideoDownloadTask::start()
 
 void TaskVideoDownloadTask::stop()
 {
-    m_bStopped = true;
-    if (m_pDownloadController && m_pDownloadController->IsDownload())
-        m_pDownloadController->StopDownload(false, Bedrock::Error::kClientModule, 0);
+    stopDownloader(m_pDownloadController.get());
 }
 
 protocol::ProgressD TaskVideoDownloadTask::getProgress()
 {
-    protocol::ProgressD progress = snapshotOf(m_strFileName, m_strComponent, m_strGuid);
+    protocol::ProgressD progress = progressOf(m_strFileName, m_strComponent, m_strGuid, m_pDownloadController.get());
     if (m_pDownloadController) {
-        progress.progress = static_cast<int32_t>(m_pDownloadController->GetTotalDownloadPos());
         progress.fileSize = static_cast<int64_t>(m_pDownloadController->GetFileSize());
         progress.filePath = m_pDownloadController->GetDownloadPath();
     }
@@ -161,20 +158,16 @@ bool TaskVideoDownloadTask::checkRecordFiles()
 
 void TaskVideoDownloadTask::onUpdateDownloadState(CTaskPlaybackDownloadEvent eventDownload)
 {
+    if (reportProgressOrStop(eventDownload.GetState()))
+        return;
     const ovixzentor::TaskDownloadParam task = eventDownload.GetDownloadParam();
     const QString name = QString::fromStdString(task.strName);
     switch (eventDownload.GetState()) {
-    case ReplayCore::DownloadProgressed:
-        Report(UpdateType::Update);
-        break;
     case ReplayCore::DownloadStarted:
         CLocalLogManager::Instance()->writeOperationLog(OperationLog::StartDownload, subjectOf(task));
         break;
     case ReplayCore::DownloadFileFinished:
         recordFile(eventDownload);
-        break;
-    case ReplayCore::DownloadStopped:
-        Report(UpdateType::ManualStop);
         break;
     case ReplayCore::DownloadCompleted:
         Report(UpdateType::AutoStop);

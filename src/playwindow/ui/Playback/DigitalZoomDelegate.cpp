@@ -1,5 +1,7 @@
 #include "DigitalZoomDelegate.h"
 
+#include "MouseDrag.h"
+
 #include <resources/SkinColor.h>
 
 #include <QCursor>
@@ -94,24 +96,15 @@ bool CDigitalZoomDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_pWidget || watched != m_pWidget)
         return false;
+    if (routeMouseDrag(*event, *m_pWidget, *this, &CDigitalZoomDelegate::onPress, &CDigitalZoomDelegate::onMove,
+                       &CDigitalZoomDelegate::onRelease))
+        return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        onPress(static_cast<const QMouseEvent&>(*event));
-        break;
-    case QEvent::MouseMove:
-        onMove(static_cast<const QMouseEvent&>(*event));
-        break;
-    case QEvent::MouseButtonRelease:
-        onRelease(static_cast<const QMouseEvent&>(*event));
-        break;
     case QEvent::Wheel:
         onWheel(static_cast<const QWheelEvent&>(*event));
         break;
     case QEvent::Enter:
         m_pWidget->setCursor(QCursor(QPixmap(kZoomCursor), kZoomCursorHotSpot.x(), kZoomCursorHotSpot.y()));
-        break;
-    case QEvent::Leave:
-        m_pWidget->setCursor(Qt::ArrowCursor);
         break;
     case QEvent::Resize: {
         const std::lock_guard lock(m_mutex);

@@ -1,5 +1,7 @@
 #include "RuleSearchDelegate.h"
 
+#include "MouseDrag.h"
+
 #include <OvixGUIToolkit/core/SharedIcon.h>
 #include <resources/SkinColor.h>
 
@@ -142,25 +144,11 @@ bool CRuleSearchDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_pWidget || watched != m_pWidget)
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        onPress(static_cast<const QMouseEvent&>(*event));
-        break;
-    case QEvent::MouseMove:
-        onMove(static_cast<const QMouseEvent&>(*event));
-        break;
-    case QEvent::MouseButtonRelease:
-        onRelease(static_cast<const QMouseEvent&>(*event));
-        break;
-    case QEvent::Leave:
-        m_pWidget->setCursor(Qt::ArrowCursor);
-        break;
-    case QEvent::Resize:
+    if (routeMouseDrag(*event, *m_pWidget, *this, &CRuleSearchDelegate::onPress, &CRuleSearchDelegate::onMove,
+                       &CRuleSearchDelegate::onRelease))
+        return false;
+    if (event->type() == QEvent::Resize)
         onResize();
-        break;
-    default:
-        break;
-    }
     return false;
 }
 

@@ -6,10 +6,10 @@
 #include <LiveCore/PreviewITask.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ITask.h>
-#include <playwindow/controller/LiveView/AccessDevicePlaybackController.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/AccessDevicePlaybackController.h>
 #include <playwindow/controller/Playback/PlaybackPermission.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>

@@ -1,8 +1,8 @@
 #include "TaskPlaybackPresenter.h"
 
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
 #include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/ui/LiveView/TaskMenuMgr.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>

@@ -2,7 +2,7 @@
 
 #include <UtilityKit/UserDataPath.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <support/Notices.h>
 #include <support/Operator.h>

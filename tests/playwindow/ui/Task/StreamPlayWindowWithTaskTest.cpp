@@ -5,8 +5,8 @@
 #include <Bedrock/ErrorPairs.h>
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
 #include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/ui/LiveView/TaskMenuMgr.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <resources/EnglishTranslator.h>

@@ -1,6 +1,6 @@
 #include <Bedrock/ErrorPairs.h>
-#include <playwindow/controller/LiveView/AccessDevicePlaybackController.h>
-#include <playwindow/controller/LiveView/TaskPlaybackController.h>
+#include <playwindow/controller/Playback/AccessDevicePlaybackController.h>
+#include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <support/Notices.h>
 #include <support/Operator.h>

@@ -1,7 +1,7 @@
 #include "TaskPlaybackController.h"
 
-#include <playwindow/controller/Playback/CameraPlaybackController.h>
-#include <playwindow/controller/Playback/FrameStep.h>
+#include "CameraPlaybackController.h"
+#include "FrameStep.h"
 
 #include <LiveCore/CaptureFormat.h>
 #include <LiveCore/FileNames.h>
