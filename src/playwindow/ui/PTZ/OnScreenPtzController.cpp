@@ -1,7 +1,7 @@
 #include "OnScreenPtzController.h"
 
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 #include <QEvent>
 #include <QPixmap>

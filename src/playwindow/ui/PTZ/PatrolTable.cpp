@@ -2,7 +2,7 @@
 
 #include "PtzTableRoles.h"
 
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
+#include <playwindow/controller/PTZ/PTZRecords.h>
 
 #include <OvixGUIToolkit/style/ColorManager.h>
 #include <OvixGUIToolkit/views/RightToLeftPixmapDelegate.h>

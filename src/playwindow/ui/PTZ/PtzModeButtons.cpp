@@ -2,6 +2,9 @@
 
 #include "PTZControlWnd.h"
 
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
+
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/DeviceKinds.h>
@@ -244,3 +247,6 @@ void CPtzModeButtons::showFaceSnap()
         m_personTrack.setStyleSheet(kUnselectedStyle);
     m_personTrack.setEnabled(!m_bManualFaceSnap);
 }
+
+// The meta-object code calls the result slots with the task origins, which the header only declares.
+#include "moc_PtzModeButtons.cpp"

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 class QPushButton;
+
+namespace OvixPlayWindow {
+struct PTZTaskOrigin;
+} // namespace OvixPlayWindow
 
 /// The panel keeps the flag of each mode and marks its button; this part decides when a click may switch one, and
 /// tells the on-screen controller through the panel's signals.
