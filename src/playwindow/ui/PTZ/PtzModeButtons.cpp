@@ -184,33 +184,30 @@ void CPtzModeButtons::OnClickBtnRegionalFocus()
     CPTZCfgManager::Instance()->PostPtzTask(RegionalFocusSupport, origin());
 }
 
-void CPtzModeButtons::onSetRegionalExposureFinished(bool bRet, PTZTaskOrigin origin)
+bool CPtzModeButtons::regionSupported(bool supported, const PTZTaskOrigin& origin)
 {
     ovixzentor::ICamera* camera = Panel().Camera();
     if (!mine(origin) || !camera)
-        return;
-    if (!bRet) {
+        return false;
+    if (!supported)
         CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
                                                        ScreenModelKit::NoticeSubject::ofCamera(*camera),
                                                        QObject::tr("ControllingPTZFailed"), &Panel());
+    return supported;
+}
+
+void CPtzModeButtons::onSetRegionalExposureFinished(bool bRet, PTZTaskOrigin origin)
+{
+    if (!regionSupported(bRet, origin))
         return;
-    }
     Panel().SetBtnRegionalExposureSelected(true);
     emit Panel().SignalOpenRegionalExposure(true);
 }
 
 void CPtzModeButtons::onSetRegionalFocusFinished(bool bRet, PTZTaskOrigin origin)
 {
-    ovixzentor::ICamera* camera = Panel().Camera();
-    if (!mine(origin) || !camera)
-        return;
-    if (!bRet) {
-        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
-                                                       ScreenModelKit::NoticeSubject::ofCamera(*camera),
-                                                       QObject::tr("ControllingPTZFailed"), &Panel());
-        return;
-    }
-    emit Panel().SignalOpenRegionalFocus(true);
+    if (regionSupported(bRet, origin))
+        emit Panel().SignalOpenRegionalFocus(true);
 }
 
 void CPtzModeButtons::OnClickBtnManualFaceSnap()

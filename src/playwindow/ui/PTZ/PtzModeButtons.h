@@ -41,6 +41,9 @@ public slots:
 private:
     OvixPlayWindow::PTZTaskOrigin origin() const;
     bool mine(const OvixPlayWindow::PTZTaskOrigin& origin) const;
+    /// Whether the device's answer to a region mode lets it start: true only for this panel's camera and a device
+    /// that supports it; a refusal is told.
+    bool regionSupported(bool supported, const OvixPlayWindow::PTZTaskOrigin& origin);
     bool noCameraOutsideFishEye() const;
     /// True, after the refusal notice, when the camera is bound and the rule refuses it.
     bool refused(bool byCloud);
