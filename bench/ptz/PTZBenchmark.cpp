@@ -1,7 +1,7 @@
 // How soon a press reaches a simulated dome, and how late the GUI thread gets while the operator steers a dome that
 // answers after two seconds.
 
-#include <playwindow/ui/PTZ/Private/PTZControl.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 
 #include <support/Environment.h>
 #include <support/Site.h>

@@ -5,7 +5,7 @@
 #include <OvixGUIToolkit/widgets/LikeTabBar.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <ovixzentor/ICamera.h>
-#include <playwindow/ui/PTZ/CameraControlWnd.h>
+#include <playwindow/ui/Device/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
 

@@ -8,7 +8,7 @@
 #include <OvixGUIToolkit/widgets/ToolTip.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/ModalDialogRAII.h>
-#include <playwindow/ui/PTZ/GroupComboBox.h>
+#include <playwindow/ui/Device/GroupComboBox.h>
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -20,6 +20,7 @@
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/PtzPanelBinding.h>
 #include <playwindow/ui/PTZ/PtzPatrols.h>
 #include <playwindow/ui/PTZ/PtzPresets.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
@@ -95,13 +96,7 @@ CFisheyeExpansion::~CFisheyeExpansion()
 
 void CFisheyeExpansion::SetPtzControlWnd(CPTZControlWnd* panel)
 {
-    if (panel == m_pPanel)
-        return;
-    for (const QMetaObject::Connection& connection : m_panelConnections)
-        disconnect(connection);
-    m_panelConnections.clear();
-    m_pPanel = panel;
-    if (!panel)
+    if (!RebindPtzPanel(m_pPanel, m_panelConnections, panel) || !panel)
         return;
     using Panel = CPTZControlWnd;
     m_panelConnections = {

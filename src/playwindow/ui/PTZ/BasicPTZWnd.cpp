@@ -1,5 +1,7 @@
 #include "BasicPTZWnd.h"
 
+#include <playwindow/controller/PTZ/PTZControl.h>
+
 namespace OvixPlayWindow {
 
 CBasicPTZWnd::CBasicPTZWnd(QWidget* parent)
@@ -22,3 +24,6 @@ CBasicPTZWnd::~CBasicPTZWnd()
 }
 
 } // namespace OvixPlayWindow
+
+// The meta-object code calls the result slots with the records, which the header only declares.
+#include "moc_BasicPTZWnd.cpp"

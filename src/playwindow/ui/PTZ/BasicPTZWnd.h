@@ -2,15 +2,30 @@
 // PTZ controller and turns the controller's preset and patrol results into calls of the panel's own slots.
 #pragma once
 
-#include <playwindow/ui/PTZ/Private/PTZControl.h>
-
+#include <Bedrock/Error.h>
 #include <OvixGUIToolkit/core/DataObjectMapper.h>
-#include <ovixzentor/ICamera.h>
 
 #include <QFrame>
 #include <QSharedPointer>
 
+#include <memory>
+#include <vector>
+
+struct QDEV_PRESET_NAME;
+
+namespace LiveCore {
+struct FishEyePresetInfo;
+}
+
+namespace ovixzentor {
+class ICamera;
+}
+
 namespace OvixPlayWindow {
+
+class CPTZControl;
+struct CruisePathStruct;
+struct PresetStruct;
 
 class CBasicPTZWnd : public QFrame, public OvixGUIToolkit::CDataObjectMapper {
     Q_OBJECT

@@ -1,7 +1,9 @@
 #include "OnScreenPtzController.h"
 
+#include "PtzPanelBinding.h"
+
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 #include <QEvent>
 #include <QPixmap>
@@ -243,13 +245,7 @@ void COnScreenPtzController::postBallLinkState(bool on)
 
 void COnScreenPtzController::SetPTZControlWnd(CPTZControlWnd* panel)
 {
-    if (panel == m_pPanel)
-        return;
-    for (const QMetaObject::Connection& connection : m_panelConnections)
-        disconnect(connection);
-    m_panelConnections.clear();
-    m_pPanel = panel;
-    if (!panel)
+    if (!RebindPtzPanel(m_pPanel, m_panelConnections, panel) || !panel)
         return;
     m_panelConnections = {
         connect(panel, &CPTZControlWnd::SignalPTZWndClosed, this, &COnScreenPtzController::OnPTZCtrlWndClose),

@@ -1,9 +1,11 @@
 #include "PTZControlWnd.h"
 
 #include "PTZPanelRegistry.h"
-#include "Private/PTZCfgManager.h"
 #include "PtzPatrols.h"
 #include "ui_PTZControlWnd.h"
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
+
+#include <playwindow/controller/PTZ/PTZControl.h>
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>
@@ -1289,3 +1291,6 @@ void CPTZControlWnd::onGetAllFishEyePresetFinish(ovixzentor::ICamera* pICamera, 
 {
     forEachPart([&](CPTZPanelPart& part) { part.OnGetAllFishEyePresetFinish(pICamera, struErrorCode, vsFishEye); });
 }
+
+// The meta-object code calls the slots with the records and the task origins, which the header only declares.
+#include "moc_PTZControlWnd.cpp"

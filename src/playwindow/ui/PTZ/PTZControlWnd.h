@@ -7,7 +7,6 @@
 #include <playwindow/ui/PTZ/BasicPTZWnd.h>
 #include <playwindow/ui/PTZ/PTZAbilities.h>
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 #include <LiveCore/KB3DPTZControl.h>
 
@@ -22,6 +21,10 @@ class QPushButton;
 class QMouseEvent;
 class QTimer;
 class Ui_CPTZControlClass;
+
+namespace OvixPlayWindow {
+struct PTZTaskOrigin;
+}
 
 class CPTZControlWnd : public OvixPlayWindow::CBasicPTZWnd {
     Q_OBJECT

@@ -14,8 +14,6 @@
 // - the panel hands every other change to every part through the hooks below, on the GUI thread.
 #pragma once
 
-#include <playwindow/ui/PTZ/Private/PTZControl.h>
-
 #include <Bedrock/Error.h>
 
 #include <QObject>
@@ -25,10 +23,20 @@
 
 class CPTZControlWnd;
 class Ui_CPTZControlClass;
+struct QDEV_PRESET_NAME;
+
+namespace LiveCore {
+struct FishEyePresetInfo;
+}
 
 namespace ovixzentor {
 class ICamera;
 }
+
+namespace OvixPlayWindow {
+struct CruisePathStruct;
+struct PresetStruct;
+} // namespace OvixPlayWindow
 
 /// The function buttons of the panel, in the order of its table.
 enum class PTZFunction {

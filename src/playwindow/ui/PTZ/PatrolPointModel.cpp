@@ -1,6 +1,6 @@
 #include "PatrolPointModel.h"
 
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
+#include <playwindow/controller/PTZ/PTZRecords.h>
 
 #include <FeatureMatrix/PTZAbility.h>
 #include <OvixGUIToolkit/views/TableDelegate.h>

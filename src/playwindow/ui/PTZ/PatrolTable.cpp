@@ -2,12 +2,10 @@
 
 #include "PtzTableRoles.h"
 
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
+#include <playwindow/controller/PTZ/PTZRecords.h>
 
 #include <OvixGUIToolkit/style/ColorManager.h>
-#include <OvixGUIToolkit/views/RightToLeftPixmapDelegate.h>
 
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -18,24 +16,13 @@ namespace {
 
 using namespace OvixGUIToolkit;
 
-constexpr int kIndexWidth = 40;
-constexpr int kOperationWidth = 84;
-// The two fixed columns and room for the scroll bar.
-constexpr int kFixedWidth = 144;
-
 } // namespace
 
 CPatrolTableModel::CPatrolTableModel(QObject* parent)
     : CStandardItemModel(parent), m_play(PtzMenuPixmap("Preview.svg")), m_pause(PtzMenuPixmap("Pause_nor.svg")),
       m_edit(PtzMenuPixmap("config.svg")), m_delete(PtzMenuPixmap("Clear.svg"))
 {
-    setColumnCount(PtzListColumns);
-    setHeaderData(IndexColumn, Qt::Horizontal, tr("Index"));
-    setHeaderData(NameColumn, Qt::Horizontal, tr("Name"));
-    setHeaderData(OperationColumn, Qt::Horizontal, tr("Operation"));
-    setHeaderData(IndexColumn, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    setHeaderData(NameColumn, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    setHeaderData(OperationColumn, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    SetUpPtzListColumns(*this);
 }
 
 void CPatrolTableModel::ResetPatrols(unsigned count)
@@ -116,22 +103,15 @@ void CPatrolTableModel::SetRowRunning(const QModelIndex& operationIndex, bool ru
         operation->setData(running ? tr("StopCallingPatrol") : tr("CallPatrol"), ItemButton3ToolTipRole);
         operation->setData(running, RunningRole);
     }
-    const int row = operationIndex.row();
-    QStandardItem* index = item(row, IndexColumn);
-    QStandardItem* name = item(row, NameColumn);
-    if (!index || !name)
-        return;
     const QColor colour = running      ? QColor(SkinColor::kRunning)
                           : configured ? CColorManager::getModelOnlineColor()
                                        : CColorManager::getModelOfflineColor();
-    index->setForeground(colour);
-    name->setForeground(colour);
+    SetPtzRowColour(*this, operationIndex.row(), colour);
 }
 
 CPatrolTableView::CPatrolTableView(QWidget* parent) : CTableView(parent)
 {
-    setItemDelegate(new CRightToLeftPixmapDelegate(this));
-    horizontalHeader()->hide();
+    SetUpPtzListView(*this);
     connect(this, &CTableView::SignalClicked, this, &CPatrolTableView::onItemClicked);
 }
 
@@ -156,11 +136,7 @@ void CPatrolTableView::onItemClicked(const QModelIndex& miIndex, CItemDataRole e
 
 void CPatrolTableView::resizeEvent(QResizeEvent* event)
 {
-    if (model() && model()->columnCount() >= PtzListColumns) {
-        setColumnWidth(IndexColumn, kIndexWidth);
-        setColumnWidth(NameColumn, width() - kFixedWidth);
-        setColumnWidth(OperationColumn, kOperationWidth);
-    }
+    SetPtzListColumnWidths(*this, OperationColumn);
     CTableView::resizeEvent(event);
 }
 

@@ -4,20 +4,13 @@
 
 #include <FeatureMatrix/PTZAbility.h>
 #include <OvixGUIToolkit/style/ColorManager.h>
-#include <OvixGUIToolkit/views/RightToLeftPixmapDelegate.h>
 
-#include <QHeaderView>
 #include <QResizeEvent>
 
 namespace OvixPlayWindow {
 namespace {
 
 using namespace OvixGUIToolkit;
-
-constexpr int kIndexWidth = 40;
-constexpr int kNameWidth = 84;
-// The two fixed columns and room for the scroll bar.
-constexpr int kFixedWidth = 144;
 
 bool isTrue(const QVariant& value)
 {
@@ -33,13 +26,7 @@ CPatternTableModel::CPatternTableModel(QObject* parent)
       m_recordStop(PtzMenuPixmap("RecordStop_nor.svg")), m_clear(PtzMenuPixmap("Clear.svg")),
       m_clearDisabled(PtzMenuPixmap("Clear_dis.svg"))
 {
-    setColumnCount(PtzListColumns);
-    setHeaderData(IndexColumn, Qt::Horizontal, tr("Index"));
-    setHeaderData(NameColumn, Qt::Horizontal, tr("Name"));
-    setHeaderData(OperationColumn, Qt::Horizontal, tr("Operation"));
-    setHeaderData(IndexColumn, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
-    setHeaderData(NameColumn, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    setHeaderData(OperationColumn, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    SetUpPtzListColumns(*this);
 }
 
 void CPatternTableModel::ResetPatterns(const FeatureMatrix::Pattern& capability)
@@ -90,15 +77,9 @@ void CPatternTableModel::SetPatternRunning(const QModelIndex& index, bool runnin
             operation->setData(playing, RunningRole);
         }
     }
-    for (int row = 0; row < rowCount(); ++row) {
-        QStandardItem* index = item(row, IndexColumn);
-        QStandardItem* name = item(row, NameColumn);
-        if (!index || !name)
-            continue;
-        const QColor colour = row == m_playingRow ? QColor(SkinColor::kRunning) : CColorManager::getModelOnlineColor();
-        index->setForeground(colour);
-        name->setForeground(colour);
-    }
+    for (int row = 0; row < rowCount(); ++row)
+        SetPtzRowColour(*this, row,
+                        row == m_playingRow ? QColor(SkinColor::kRunning) : CColorManager::getModelOnlineColor());
 }
 
 void CPatternTableModel::SetPatternRecording(const QModelIndex& index, bool recording)
@@ -116,8 +97,7 @@ void CPatternTableModel::SetPatternRecording(const QModelIndex& index, bool reco
 
 CPatternTableView::CPatternTableView(QWidget* parent) : CTableView(parent)
 {
-    setItemDelegate(new CRightToLeftPixmapDelegate(this));
-    horizontalHeader()->hide();
+    SetUpPtzListView(*this);
     connect(this, &CTableView::SignalClicked, this, &CPatternTableView::onItemClicked);
 }
 
@@ -145,11 +125,7 @@ void CPatternTableView::onItemClicked(const QModelIndex& miIndex, CItemDataRole 
 
 void CPatternTableView::resizeEvent(QResizeEvent* event)
 {
-    if (model() && model()->columnCount() >= PtzListColumns) {
-        setColumnWidth(IndexColumn, kIndexWidth);
-        setColumnWidth(NameColumn, kNameWidth);
-        setColumnWidth(OperationColumn, width() - kFixedWidth);
-    }
+    SetPtzListColumnWidths(*this, NameColumn);
     CTableView::resizeEvent(event);
 }
 

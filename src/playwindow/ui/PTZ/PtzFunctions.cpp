@@ -1,7 +1,10 @@
 #include "PtzFunctions.h"
 
 #include "PTZControlWnd.h"
+
 #include "ParkConfigDialog.h"
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 
 #include <OvixGUIToolkit/core/SharedIcon.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
@@ -242,3 +245,6 @@ void CPtzFunctions::showCruiseSelected(bool selected)
     m_automaticCruise.setObjectName(selected ? kCruiseSelectedName : kCruiseName);
     repolish(m_automaticCruise);
 }
+
+// The meta-object code calls the result slots with the task origins, which the header only declares.
+#include "moc_PtzFunctions.cpp"

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 class QPushButton;
 class QTimer;
+
+namespace OvixPlayWindow {
+enum AsyncResult : int;
+struct PTZTaskOrigin;
+} // namespace OvixPlayWindow
 
 /// Only the panel that posted a task acts on its result, and only while it still shows that camera.
 class CPtzFunctions : public CPTZPanelPart {

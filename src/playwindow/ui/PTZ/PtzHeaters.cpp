@@ -2,6 +2,9 @@
 
 #include "PTZControlWnd.h"
 
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
+
 #include <OvixGUIToolkit/core/SharedIcon.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
@@ -259,3 +262,6 @@ void CPtzHeaters::OnUpdatePTDeicingIcon()
 {
     blink(m_panTilt, "PTDeicing.svg", "PTDeicingRight.svg");
 }
+
+// The meta-object code calls the result slots with the task origins, which the header only declares.
+#include "moc_PtzHeaters.cpp"

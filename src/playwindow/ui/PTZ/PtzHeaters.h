@@ -4,10 +4,13 @@
 #pragma once
 
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 class QPushButton;
 class QTimer;
+
+namespace OvixPlayWindow {
+struct PTZTaskOrigin;
+} // namespace OvixPlayWindow
 
 /// Only the panel that asked acts on the device's answer, so one click asks one operator once and switches one
 /// camera. A change that took effect is shown by every panel of the camera.

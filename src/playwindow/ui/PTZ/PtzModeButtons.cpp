@@ -2,6 +2,9 @@
 
 #include "PTZControlWnd.h"
 
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
+
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/DeviceKinds.h>
@@ -181,33 +184,30 @@ void CPtzModeButtons::OnClickBtnRegionalFocus()
     CPTZCfgManager::Instance()->PostPtzTask(RegionalFocusSupport, origin());
 }
 
-void CPtzModeButtons::onSetRegionalExposureFinished(bool bRet, PTZTaskOrigin origin)
+bool CPtzModeButtons::regionSupported(bool supported, const PTZTaskOrigin& origin)
 {
     ovixzentor::ICamera* camera = Panel().Camera();
     if (!mine(origin) || !camera)
-        return;
-    if (!bRet) {
+        return false;
+    if (!supported)
         CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
                                                        ScreenModelKit::NoticeSubject::ofCamera(*camera),
                                                        QObject::tr("ControllingPTZFailed"), &Panel());
+    return supported;
+}
+
+void CPtzModeButtons::onSetRegionalExposureFinished(bool bRet, PTZTaskOrigin origin)
+{
+    if (!regionSupported(bRet, origin))
         return;
-    }
     Panel().SetBtnRegionalExposureSelected(true);
     emit Panel().SignalOpenRegionalExposure(true);
 }
 
 void CPtzModeButtons::onSetRegionalFocusFinished(bool bRet, PTZTaskOrigin origin)
 {
-    ovixzentor::ICamera* camera = Panel().Camera();
-    if (!mine(origin) || !camera)
-        return;
-    if (!bRet) {
-        CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
-                                                       ScreenModelKit::NoticeSubject::ofCamera(*camera),
-                                                       QObject::tr("ControllingPTZFailed"), &Panel());
-        return;
-    }
-    emit Panel().SignalOpenRegionalFocus(true);
+    if (regionSupported(bRet, origin))
+        emit Panel().SignalOpenRegionalFocus(true);
 }
 
 void CPtzModeButtons::OnClickBtnManualFaceSnap()
@@ -244,3 +244,6 @@ void CPtzModeButtons::showFaceSnap()
         m_personTrack.setStyleSheet(kUnselectedStyle);
     m_personTrack.setEnabled(!m_bManualFaceSnap);
 }
+
+// The meta-object code calls the result slots with the task origins, which the header only declares.
+#include "moc_PtzModeButtons.cpp"

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
 
 class QPushButton;
+
+namespace OvixPlayWindow {
+struct PTZTaskOrigin;
+} // namespace OvixPlayWindow
 
 /// The panel keeps the flag of each mode and marks its button; this part decides when a click may switch one, and
 /// tells the on-screen controller through the panel's signals.
@@ -38,6 +41,9 @@ public slots:
 private:
     OvixPlayWindow::PTZTaskOrigin origin() const;
     bool mine(const OvixPlayWindow::PTZTaskOrigin& origin) const;
+    /// Whether the device's answer to a region mode lets it start: true only for this panel's camera and a device
+    /// that supports it; a refusal is told.
+    bool regionSupported(bool supported, const OvixPlayWindow::PTZTaskOrigin& origin);
     bool noCameraOutsideFishEye() const;
     /// True, after the refusal notice, when the camera is bound and the rule refuses it.
     bool refused(bool byCloud);

@@ -5,6 +5,8 @@
 #include "PtzTableRoles.h"
 #include "ui_PTZControlWnd.h"
 
+#include <playwindow/controller/PTZ/PTZControl.h>
+
 #include <DeskSharedCore/ConfigMgr.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
@@ -49,6 +51,9 @@ CPtzPatrols::CPtzPatrols(CPTZControlWnd& panel, const Widgets& widgets)
     connect(m_widgets.down, &QAbstractButton::clicked, this, &CPtzPatrols::onPatrolDownPreset);
     connect(m_widgets.confirm, &QAbstractButton::clicked, this, &CPtzPatrols::onFinishEditPatrolPath);
     connect(m_widgets.cancel, &QAbstractButton::clicked, this, &CPtzPatrols::onCancelEditPatrolPath);
+    // The controller asks its worker to write a patrol; the answer gives the button its text back.
+    connect(&Panel().Control(), &CPTZControl::signalSetDevicePatrol, m_widgets.confirm,
+            [confirm = m_widgets.confirm] { confirm->setText(tr("Saving")); });
     connect(m_pPatrolEditModel, &QAbstractItemModel::rowsInserted, this, &CPtzPatrols::updateConfirm);
     connect(m_pPatrolEditModel, &QAbstractItemModel::rowsRemoved, this, &CPtzPatrols::updateConfirm);
 

@@ -2,14 +2,16 @@
 // key points.
 #pragma once
 
+#include <QModelIndex>
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
-
-#include <QModelIndex>
 
 class QAbstractButton;
 class QLabel;
+
+namespace LiveCore {
+struct FishEyeCruisePointInfo;
+}
 
 namespace OvixPlayWindow {
 class CPatrolTableModel;

@@ -4,6 +4,8 @@
 #include "PatternTable.h"
 #include "PtzTableRoles.h"
 
+#include <playwindow/controller/PTZ/PTZControl.h>
+
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>

@@ -6,8 +6,10 @@
 #include "PresetNames.h"
 #include "PtzTableRoles.h"
 
-#include <playwindow/ui/PTZ/Private/PTZInfoConfig.h>
-#include <playwindow/ui/PTZ/Private/PtzPresetChecker.h>
+#include <playwindow/controller/PTZ/PTZInfoConfig.h>
+#include <playwindow/controller/PTZ/PtzPresetChecker.h>
+
+#include <playwindow/controller/PTZ/PTZControl.h>
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>

@@ -2,8 +2,8 @@
 // renaming and clearing them, for a device, a consumer-cloud device or the window's fisheye view.
 #pragma once
 
+#include <playwindow/controller/PTZ/PTZRecords.h>
 #include <playwindow/ui/PTZ/PTZPanelPart.h>
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
 
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 

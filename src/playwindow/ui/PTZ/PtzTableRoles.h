@@ -1,10 +1,18 @@
-// The item data of the rows of the PTZ panel's lists, beside the toolkit's button roles.
+// The item data of the rows of the PTZ panel's lists, beside the toolkit's button roles, and what the patrol and
+// pattern lists share in their columns and their look.
 #pragma once
 
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 
 #include <QPixmap>
 #include <QString>
+
+class QColor;
+class QStandardItemModel;
+
+namespace OvixGUIToolkit {
+class CTableView;
+}
 
 namespace OvixPlayWindow {
 
@@ -22,5 +30,15 @@ QPixmap PtzMenuPixmap(const char* fileName);
 
 /// "%02d", as the lists number their rows.
 QString TwoDigits(int number);
+
+/// The three columns of a list, with their header texts and alignments.
+void SetUpPtzListColumns(QStandardItemModel& model);
+/// The buttons of the operation cells drawn from the right, and no header.
+void SetUpPtzListView(OvixGUIToolkit::CTableView& view);
+/// While the view has a model with all three columns: the index column and `narrow` get their fixed widths, and
+/// the third column what is left of the view.
+void SetPtzListColumnWidths(OvixGUIToolkit::CTableView& view, PtzListColumn narrow);
+/// The text colour of a row's index and name, when the row has both cells.
+void SetPtzRowColour(QStandardItemModel& model, int row, const QColor& colour);
 
 } // namespace OvixPlayWindow

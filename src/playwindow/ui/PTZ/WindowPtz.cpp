@@ -1,5 +1,7 @@
 #include "WindowPtz.h"
 
+#include "PtzPanelBinding.h"
+
 #include <Bedrock/Logger.h>
 #include <Bedrock/Task.h>
 #include <Bedrock/ThreadPoolDevCfg.h>
@@ -115,12 +117,8 @@ void CWindowPtz::connectOnScreen()
 
 void CWindowPtz::SetPtzControlWnd(CPTZControlWnd* panel)
 {
-    if (panel == m_pPanel)
+    if (!RebindPtzPanel(m_pPanel, m_panelConnections, panel))
         return;
-    for (const QMetaObject::Connection& connection : m_panelConnections)
-        disconnect(connection);
-    m_panelConnections.clear();
-    m_pPanel = panel;
     m_onScreen.SetPTZControlWnd(panel);
     if (!panel)
         return;

@@ -2,7 +2,7 @@
 
 #include <WatchDeckPlugin/ui/Page/NarrowToolbar.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
-#include <playwindow/ui/PTZ/CameraControlWnd.h>
+#include <playwindow/ui/Device/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>

@@ -2,10 +2,10 @@
 
 #include <Bedrock/ThreadPoolDevCfg.h>
 #include <devices/DeviceRegistry.h>
+#include <playwindow/ui/Device/GroupComboBox.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
 #include <playwindow/ui/Device/WindowDoors.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
-#include <playwindow/ui/PTZ/GroupComboBox.h>
 #include <resources/EnglishTranslator.h>
 #include <site/StableGuid.h>
 

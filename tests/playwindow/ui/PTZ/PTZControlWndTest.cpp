@@ -1,3 +1,4 @@
+#include <playwindow/controller/PTZ/PTZControl.h>
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PTZPanelRegistry.h>

@@ -1,5 +1,5 @@
+#include <playwindow/controller/PTZ/PTZRecords.h>
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
 
 #include <OvixGUIToolkit/views/TableDelegate.h>
 

@@ -1,6 +1,6 @@
+#include <playwindow/controller/PTZ/PTZRecords.h>
 #include <playwindow/ui/PTZ/PatrolTable.h>
 #include <playwindow/ui/PTZ/PatternTable.h>
-#include <playwindow/ui/PTZ/Private/PTZRecords.h>
 #include <playwindow/ui/PTZ/PtzTableRoles.h>
 
 #include <OvixGUIToolkit/views/RightToLeftPixmapDelegate.h>

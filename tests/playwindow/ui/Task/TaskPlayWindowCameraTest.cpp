@@ -6,9 +6,9 @@
 #include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
+#include <playwindow/ui/Device/GroupComboBox.h>
 #include <playwindow/ui/Device/LinkageAccessPoint.h>
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
-#include <playwindow/ui/PTZ/GroupComboBox.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <site/StableGuid.h>
 

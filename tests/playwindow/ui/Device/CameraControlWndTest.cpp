@@ -1,7 +1,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <devices/Device.h>
 #include <devices/DeviceRegistry.h>
-#include <playwindow/ui/PTZ/CameraControlWnd.h>
+#include <playwindow/ui/Device/CameraControlWnd.h>
 #include <resources/EnglishTranslator.h>
 #include <support/ModalBoxes.h>
 

@@ -1,7 +1,7 @@
 #include <Bedrock/ErrorPairs.h>
 #include <ScreenModelKit/LocalLogManager.h>
-#include <playwindow/ui/PTZ/Private/PTZCfgManager.h>
-#include <playwindow/ui/PTZ/Private/PTZControl.h>
+#include <playwindow/controller/PTZ/PTZCfgManager.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 #include <support/Notices.h>
 #include <support/Site.h>
 #include <support/Wait.h>

@@ -16,7 +16,7 @@ class ICamera;
 
 namespace OvixPlayWindow {
 
-enum AsyncResult {
+enum AsyncResult : int {
     OneKeyFocus = 0,
     ResetPosition = 1,
     Menu = 2,

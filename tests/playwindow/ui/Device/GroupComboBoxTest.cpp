@@ -1,4 +1,4 @@
-#include <playwindow/ui/PTZ/GroupComboBox.h>
+#include <playwindow/ui/Device/GroupComboBox.h>
 
 #include <QSignalSpy>
 #include <QStandardItemModel>

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 
 namespace OvixPlayWindow {
@@ -543,9 +542,6 @@ void CPTZControl::SetDevicePatrol(ovixzentor::ICamera* camera, int iPatrolPreset
                                   const CruisePathStruct& struCruisePath)
 {
     startWorker();
-    if (m_pPTZWnd)
-        if (auto* confirm = m_pPTZWnd->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")))
-            confirm->setText(tr("Saving"));
     emit signalSetDevicePatrol(camera, iPatrolPresetCap, struCruisePath);
 }
 

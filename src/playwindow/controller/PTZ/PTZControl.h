@@ -114,6 +114,7 @@ public:
     std::shared_ptr<LiveCore::CFishEyePTZCtrlStream> FishPTZCtrlStream() const { return m_pFishPTZCtrlStream; }
 
 signals:
+    /// Asks the worker to write the patrol; the panel shows that it saves until the answer comes.
     void signalSetDevicePatrol(ovixzentor::ICamera* camera, int iPatrolPresetCap,
                                OvixPlayWindow::CruisePathStruct struCruisePath);
     void signalSetDevicePatrolFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error);
