@@ -24,6 +24,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 using Mode = COnScreenPtzController::Mode;
@@ -413,6 +415,22 @@ void CWindowPtz::OnRelease()
     m_onScreen.OnMouseRelease(inVideo(m_releaseAt));
     if (drawsOnPress(mode))
         drawOverlay(false);
+}
+
+void CWindowPtz::OnPointerRelease(const QMouseEvent& event, const PointerInput& /*input*/)
+{
+    SetReleasePosition(event.pos());
+}
+
+WheelOutcome CWindowPtz::OnPointerWheel(const QWheelEvent& event, const PointerInput& input)
+{
+    if (input.mode != PictureMode::LiveView)
+        return WheelOutcome::Passed;
+    if (IsWheelBusy())
+        return WheelOutcome::Swallowed;
+    const QPoint angle = event.angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
+    return !sideways && OnWheel(event) ? WheelOutcome::Taken : WheelOutcome::Passed;
 }
 
 bool CWindowPtz::OnWheel(const QWheelEvent& event)
