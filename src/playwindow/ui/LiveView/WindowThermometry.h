@@ -3,9 +3,9 @@
 // thermometry), the readout under a click, and the rule lists that the window keeps between the two.
 #pragma once
 
-#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
+#include <playwindow/ui/LiveView/GoodsInfoOverlay.h>
 #include <playwindow/ui/Window/PointerTools.h>
 
 #include <QMap>

@@ -75,7 +75,7 @@ CWindowPtz::CWindowPtz(QWidget& window, QWidget& videoWidget, CLiveViewMenuMgr& 
 // The picture's layer calls the controller, which goes with this.
 CWindowPtz::~CWindowPtz()
 {
-    m_controller.RegisterDrawFun(nullptr);
+    m_controller.RegisterDrawFun(VideoLayer::OnScreenPtz, nullptr);
     m_pointer.SetToolOn(*this, false);
 }
 
@@ -375,10 +375,10 @@ void CWindowPtz::drawOverlay(bool on)
     if (on == m_bDrawing)
         return;
     COnScreenPtzController* onScreen = &m_onScreen;
-    m_bDrawing = m_controller.RegisterDrawFun(on ? LiveCore::DrawFun([onScreen](LiveCore::CDrawContext& context) {
-        onScreen->DrawOverlay(context.painter());
-    })
-                                                 : LiveCore::DrawFun());
+    LiveCore::DrawFun paint;
+    if (on)
+        paint = [onScreen](LiveCore::CDrawContext& context) { onScreen->DrawOverlay(context.painter()); };
+    m_bDrawing = m_controller.RegisterDrawFun(VideoLayer::OnScreenPtz, std::move(paint));
     if (!on)
         m_bDrawing = false;
 }
