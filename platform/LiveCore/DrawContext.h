@@ -29,7 +29,8 @@ private:
 /// Paints one layer over the picture, on the thread that draws the picture. It must not wait for another thread.
 using DrawFun = std::function<void(CDrawContext& context)>;
 
-/// Where a layer lies among the others: a layer of a higher order paints over one of a lower.
-enum DrawLayer : int { PictureMarksLayer = 10, GoodsInfoLayer = 15, RegionShapesLayer = 20, OnVideoLayer = 30 };
+/// The layers that the preview paints itself, for the calls that name them. A layer of a higher order paints over one
+/// of a lower; a caller's own layers take orders of their own among these.
+enum DrawLayer : int { PictureMarksLayer = 10, GoodsInfoLayer = 15, RegionShapesLayer = 20 };
 
 } // namespace LiveCore

@@ -35,7 +35,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstdlib>
 
 using OvixPlayWindow::CLiveViewEvent;
 
@@ -46,7 +45,7 @@ struct CCameraWindowCore::Parts {
           controller(&window, surface.VideoWidget(), elementSource), actionStates(menu, controller),
           snapshots(window, controller), liveView(window, surface, cameraStates, menu, controller, elementSource),
           marks(menu, controller.GetPreview()), commands(menu, controller, marks), pointer(drag),
-          toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller),
+          toolBarDock(window, surface, menu, controller), panoramic(window, menu, controller, drag),
           ptz(window, *surface.VideoWidget(), menu, controller, pointer, panoramic),
           deviceRecording(cameraStates, controller),
           thermometry(window, *surface.VideoWidget(), menu, controller, ptz.OnScreen()),
@@ -77,12 +76,45 @@ struct CCameraWindowCore::Parts {
     OvixPlayWindow::CWindowDoors doors;
 };
 
+namespace {
+
+// A press selects the window.
+class CSelectsOnPress : public CPointerHandler {
+public:
+    explicit CSelectsOnPress(CCameraWindowCore& core) : m_core(core) {}
+
+    void OnPointerPress(const QMouseEvent& /*event*/, const PointerInput& /*input*/) override
+    {
+        m_core.SetSelected(true);
+    }
+
+private:
+    CCameraWindowCore& m_core;
+};
+
+} // namespace
+
 CCameraWindowCore::CCameraWindowCore(QWidget& window,
                                      const QList<LiveViewActionTypes::LiveViewActionType>& liveViewActions,
                                      CLiveViewControllerPlugin* elementSource, int clientType, bool instantPlayback)
     : m_window(window),
       m_pParts(std::make_unique<Parts>(window, elementSource)), m_presenters{&m_pParts->liveView, &m_pParts->audioOnly},
-      m_pSwitchedOn(&m_pParts->liveView)
+      m_pSwitchedOn(&m_pParts->liveView), m_pSelectsOnPress(std::make_unique<CSelectsOnPress>(*this)),
+      m_pPointerHandlers(std::make_unique<CPointerHandlers>(
+          // The door link is read before the press selects the window, and over the panoramic view the press then
+          // turns the view and ends the drag that the router began. The PTZ side learns where a release is before
+          // the router hands it on.
+          CPointerHandlers::Order{
+              {&m_pParts->doors, m_pSelectsOnPress.get(), &m_pParts->thermometry, &m_pParts->pointer,
+               &m_pParts->panoramic},
+              {&m_pParts->pointer, &m_pParts->panoramic},
+              {&m_pParts->ptz, &m_pParts->pointer, &m_pParts->thermometry, &m_pParts->panoramic},
+              {&m_pParts->ptz, &m_pParts->panoramic},
+              {&m_pParts->panoramic},
+          },
+          [this](const QPoint& windowPosition) {
+              return PointerInput{Mode(), inPicture(windowPosition), m_pParts->surface.VideoWidget()->size()};
+          }))
 {
     m_pParts->menu.SetClientType(clientType);
     m_pParts->menu.CreateMenu(CLiveViewCommands::Offered(liveViewActions, instantPlayback));
@@ -424,31 +456,24 @@ bool CCameraWindowCore::HandleEvent(QEvent* event)
         m_pParts->cameraStates.Place();
         break;
     case QEvent::MouseButtonPress:
-        onPress(static_cast<QMouseEvent&>(*event));
+        m_pPointerHandlers->Press(static_cast<QMouseEvent&>(*event));
         break;
     case QEvent::MouseButtonRelease:
-        m_pParts->ptz.SetReleasePosition(static_cast<QMouseEvent*>(event)->pos());
-        m_pParts->pointer.Release();
-        m_pParts->thermometry.OnRelease();
-        m_pParts->panoramic.EndDrag(inPicture(static_cast<QMouseEvent*>(event)->pos()));
+        m_pPointerHandlers->Release(static_cast<QMouseEvent&>(*event));
         break;
     case QEvent::Wheel:
-        return Mode() == PictureMode::LiveView && onWheel(static_cast<QWheelEvent&>(*event));
+        return m_pPointerHandlers->Wheel(static_cast<QWheelEvent&>(*event));
     case QEvent::MouseButtonDblClick:
         onDoubleClick(static_cast<QMouseEvent&>(*event));
         break;
     case QEvent::MouseMove:
-        if (Mode() != PictureMode::Idle)
-            m_pParts->pointer.Move(static_cast<QMouseEvent&>(*event));
-        if (m_pParts->panoramic.IsDragging())
-            m_pParts->panoramic.DragTo(inPicture(static_cast<QMouseEvent*>(event)->pos()),
-                                       m_pParts->surface.VideoWidget()->size());
+        m_pPointerHandlers->Move(static_cast<QMouseEvent&>(*event));
         break;
-    // Only a window that takes touches gets them; the panoramic view is turned by them.
+    // Only a window that takes touches gets them.
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        return m_pParts->panoramic.OnTouch(static_cast<QTouchEvent&>(*event));
+        return m_pPointerHandlers->Touch(static_cast<QTouchEvent&>(*event));
     // A drag is the core's alone.
     case QEvent::DragEnter:
         m_pParts->drag.OnDragEnter(static_cast<QDragEnterEvent&>(*event), static_cast<QDropEvent*>(event)->source());
@@ -470,38 +495,6 @@ QPoint CCameraWindowCore::inPicture(const QPoint& windowPosition) const
     return windowPosition - m_pParts->surface.VideoWidget()->geometry().topLeft();
 }
 
-void CCameraWindowCore::onPress(const QMouseEvent& event)
-{
-    if (Mode() == PictureMode::LiveView)
-        m_pParts->doors.UpdateDoorLink();
-    SetSelected(true);
-    if (Mode() == PictureMode::LiveView && event.button() == Qt::LeftButton)
-        m_pParts->thermometry.OnPress(inPicture(event.pos()), event.globalPos());
-    if (Mode() != PictureMode::Idle)
-        m_pParts->pointer.Press(event);
-    // Over the panoramic view a press turns the view and drags no window.
-    CPanoramicView& panoramic = m_pParts->panoramic;
-    if (Mode() == PictureMode::LiveView && panoramic.IsOn()) {
-        m_pParts->drag.OnRelease();
-        panoramic.StartDrag(inPicture(event.pos()));
-    }
-}
-
-// The wheel zooms the panoramic view besides whatever the PTZ side makes of a vertical turn, except during a lens
-// pulse, which ignores the turns that come meanwhile. A turn counts as sideways when it moves more across than up or
-// down; it leaves the zooms and the lens alone and only zooms the panoramic view.
-bool CCameraWindowCore::onWheel(const QWheelEvent& event)
-{
-    if (m_pParts->ptz.IsWheelBusy())
-        return true;
-    const QPoint angle = event.angleDelta();
-    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
-    const bool taken = !sideways && m_pParts->ptz.OnWheel(event);
-    if (const int delta = sideways ? angle.x() : angle.y(); delta != 0)
-        m_pParts->panoramic.WheelZoom(delta);
-    return taken;
-}
-
 void CCameraWindowCore::onDoubleClick(const QMouseEvent& event)
 {
     const ovixzentor::ICamera* camera = m_pParts->controller.GetPreviewCamera();
@@ -511,6 +504,6 @@ void CCameraWindowCore::onDoubleClick(const QMouseEvent& event)
     emit SignalDoubleClicked(inPicture.x(), inPicture.y(), zoomsZeroChannel);
     // A double click is a press as well. The window may just have been maximised, which moves it under the pointer
     // as a drag would.
-    onPress(event);
+    m_pPointerHandlers->Press(event);
     m_pParts->pointer.Release();
 }

@@ -30,11 +30,12 @@ class CPlayWindowSurface;
 class CWindowPtz;
 class CWindowThermometry;
 class CPlayWindowToolBarDock;
+class CPointerHandler;
+class CPointerHandlers;
 class CPointerRouter;
 class QEvent;
 class QMouseEvent;
 class QPoint;
-class QWheelEvent;
 class QWidget;
 
 namespace ovixzentor {
@@ -64,6 +65,8 @@ public:
     CInstantPlaybackPresenter* InstantPlayback() const { return m_pInstantPlayback.get(); }
     CLiveViewCommands& Commands() const;
     CPointerRouter& Pointer() const;
+    // The features that act on the pointer over the picture, in the order in which each kind of event reaches them.
+    const CPointerHandlers& PointerHandlers() const { return *m_pPointerHandlers; }
     CPlayWindowToolBarDock& ToolBarDock() const;
     CWindowPtz& Ptz() const;
     CPanoramicView& Panoramic() const;
@@ -115,8 +118,6 @@ private:
     // Stops every picture and leaves nothing of any in the window.
     void closeByButton();
     QPoint inPicture(const QPoint& windowPosition) const;
-    void onPress(const QMouseEvent& event);
-    bool onWheel(const QWheelEvent& event);
     void onDoubleClick(const QMouseEvent& event);
 
     struct Parts;
@@ -126,4 +127,6 @@ private:
     std::vector<CPicturePresenter*> m_presenters;
     CPicturePresenter* m_pSwitchedOn = nullptr;
     bool m_bSelected = false;
+    const std::unique_ptr<CPointerHandler> m_pSelectsOnPress;
+    const std::unique_ptr<CPointerHandlers> m_pPointerHandlers;
 };

@@ -46,12 +46,14 @@ protected:
     [[nodiscard]] bool paintPictures(int more)
     {
         int painted = 0;
-        preview.RegisterDrawFun(LiveCore::OnVideoLayer, [&painted](LiveCore::CDrawContext&) { ++painted; });
+        // A layer of the test's own, above those of the preview.
+        constexpr int kCountingLayer = LiveCore::RegionShapesLayer + 10;
+        preview.RegisterDrawFun(kCountingLayer, [&painted](LiveCore::CDrawContext&) { ++painted; });
         const bool done = test::waitUntil([&] {
             window.grab();
             return painted >= more;
         });
-        preview.RegisterDrawFun(LiveCore::OnVideoLayer, nullptr);
+        preview.RegisterDrawFun(kCountingLayer, nullptr);
         return done;
     }
 };

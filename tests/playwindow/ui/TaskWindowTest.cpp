@@ -3,8 +3,13 @@
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/CameraWindowCore.h>
+#include <playwindow/ui/Device/WindowDoors.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
+#include <playwindow/ui/LiveView/PanoramicView.h>
+#include <playwindow/ui/LiveView/WindowThermometry.h>
+#include <playwindow/ui/PTZ/WindowPtz.h>
+#include <playwindow/ui/Window/PlayWindowSurface.h>
 #include <playwindow/ui/Window/PointerTools.h>
 #include <support/Notices.h>
 #include <support/Site.h>
@@ -181,6 +186,44 @@ TEST_F(TaskWindowCore, TheTaskToolHasThePointerOverThePictureWhileItsEntryIsOn)
     window.drawRule.trigger();
     EXPECT_TRUE(strokeDrags());
     EXPECT_EQ(window.rule.points.size(), 2u);
+}
+
+// The features see each kind of event in the order in which they always have; what one does depends on what those
+// before it made of the event, e.g. a press over the panoramic view ends the drag that the router began.
+TEST_F(TaskWindowCore, TheFeaturesSeeThePointerInTheirOrder)
+{
+    const CCameraWindowCore& core = *window.core;
+    const CPointerHandlers::Order& order = core.PointerHandlers().order();
+    CPointerHandler* const doors = &core.Doors();
+    CPointerHandler* const thermometry = &core.Thermometry();
+    CPointerHandler* const router = &core.Pointer();
+    CPointerHandler* const panoramic = &core.Panoramic();
+    CPointerHandler* const ptz = &core.Ptz();
+
+    // Between the doors and the thermometry the press selects the window.
+    ASSERT_EQ(order.press.size(), 5u);
+    EXPECT_THAT(order.press, ElementsAre(doors, order.press[1], thermometry, router, panoramic));
+    EXPECT_THAT(order.press[1], testing::Not(testing::AnyOf(doors, thermometry, router, panoramic, ptz)));
+    EXPECT_THAT(order.move, ElementsAre(router, panoramic));
+    EXPECT_THAT(order.release, ElementsAre(ptz, router, thermometry, panoramic));
+    EXPECT_THAT(order.wheel, ElementsAre(ptz, panoramic));
+    EXPECT_THAT(order.touch, ElementsAre(panoramic));
+}
+
+TEST_F(TaskWindowCore, APressSelectsTheWindowAndADoubleClickTellsWhereItWasInThePicture)
+{
+    QSignalSpy selected(window.core.get(), &CCameraWindowCore::SignalSelected);
+    QSignalSpy doubleClicked(window.core.get(), &CCameraWindowCore::SignalDoubleClicked);
+    const QPoint at(30, 40);
+    send(QMouseEvent(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    send(QMouseEvent(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    EXPECT_EQ(selected.count(), 1);
+    send(QMouseEvent(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    EXPECT_EQ(selected.count(), 2) << "a double click is a press as well";
+    ASSERT_EQ(doubleClicked.count(), 1);
+    const QPoint picture = window.core->Surface().VideoWidget()->geometry().topLeft();
+    EXPECT_EQ(doubleClicked[0][0].toInt(), at.x() - picture.x());
+    EXPECT_EQ(doubleClicked[0][1].toInt(), at.y() - picture.y());
 }
 
 } // namespace

@@ -162,11 +162,11 @@ bool CLiveViewController::getCameraDeviceData(CameraChannelData& channel, Camera
     return true;
 }
 
-bool CLiveViewController::RegisterDrawFun(LiveCore::DrawFun fun)
+bool CLiveViewController::RegisterDrawFun(VideoLayer layer, LiveCore::DrawFun fun)
 {
     if (fun && (!IsPreviewing() || !GetPreviewCamera()))
         return false;
-    GetPreview().RegisterDrawFun(LiveCore::OnVideoLayer, std::move(fun));
+    GetPreview().RegisterDrawFun(static_cast<int>(layer), std::move(fun));
     return true;
 }
 

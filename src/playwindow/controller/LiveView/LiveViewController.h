@@ -6,8 +6,10 @@
 #include "LiveViewSnapshots.h"
 #include "LiveViewVoiceTalk.h"
 #include "StreamErrorFilter.h"
+#include "VideoLayers.h"
 #include "WindowPreview.h"
 
+#include <LiveCore/GoodsInfo.h>
 #include <ovixzentor/IToolbarConfig.h>
 #include <ovixzentor/Records.h>
 
@@ -100,9 +102,9 @@ public:
     OvixPlayWindow::CLiveViewVoiceTalk& VoiceTalk() { return m_voiceTalk; }
     const OvixPlayWindow::CLiveViewVoiceTalk& VoiceTalk() const { return m_voiceTalk; }
 
-    /// While a camera is previewed, the function paints over its picture in the on-video layer, until a null one
-    /// takes it away, which always succeeds.
-    bool RegisterDrawFun(LiveCore::DrawFun fun);
+    /// While a camera is previewed, the function paints over its picture in that layer, until a null one takes it
+    /// away, which always succeeds.
+    bool RegisterDrawFun(VideoLayer layer, LiveCore::DrawFun fun);
     /// Digital zoom, in fractions of the picture; (1, 1, 0, 0) shows the whole picture again.
     bool SetDisplayRegion(float left, float top, float right, float bottom)
     {
@@ -124,8 +126,9 @@ public:
     /// At that place, in fractions of the picture; the size is the picture's as the caller sees it.
     bool GetTemperatureData(AvBridge::TemperatureData& data, int width, int height, float x, float y) const;
     /// The receiver labels the goods that the previewed camera recognises over its picture, until
-    /// `CloseGoodsInfoData`; also false for a camera that labels none.
-    bool GetGoodsInfoData(CGoodsInfoOverlay* receiver);
+    /// `CloseGoodsInfoData`; also false for a camera that labels none. The labels are drawn in the ui, which hands
+    /// in the callback that draws with the receiver.
+    bool GetGoodsInfoData(LiveCore::GoodsInfoDataFun callback, CGoodsInfoOverlay* receiver);
     /// Always true. When it returns the receiver is not drawing and is never called again.
     bool CloseGoodsInfoData();
 

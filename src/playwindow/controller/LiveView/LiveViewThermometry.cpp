@@ -1,7 +1,6 @@
 #include "LiveViewController.h"
 
 #include <LiveCore/PreviewICamera.h>
-#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
 
@@ -41,12 +40,12 @@ bool CLiveViewController::GetTemperatureData(AvBridge::TemperatureData& data, in
     return IsPreviewing() && GetPreview().GetTemperatureData(data, width, height, x, y);
 }
 
-bool CLiveViewController::GetGoodsInfoData(CGoodsInfoOverlay* receiver)
+bool CLiveViewController::GetGoodsInfoData(LiveCore::GoodsInfoDataFun callback, CGoodsInfoOverlay* receiver)
 {
-    if (!receiver || !GetPreviewCamera())
+    if (!callback || !receiver || !GetPreviewCamera())
         return false;
     LiveCore::CPreviewICamera& preview = GetPreview();
-    return preview.RegisterGoodsInfoDataFun(preview.GetPlayPort(), &CGoodsInfoOverlay::GoodsInfoDataCallback, receiver);
+    return preview.RegisterGoodsInfoDataFun(preview.GetPlayPort(), callback, receiver);
 }
 
 bool CLiveViewController::CloseGoodsInfoData()

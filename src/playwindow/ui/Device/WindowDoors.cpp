@@ -368,6 +368,12 @@ void CWindowDoors::UpdateDoorLink()
         showDoorMenuEntry(*camera);
 }
 
+void CWindowDoors::OnPointerPress(const QMouseEvent& /*event*/, const PointerInput& input)
+{
+    if (input.mode == PictureMode::LiveView)
+        UpdateDoorLink();
+}
+
 void CWindowDoors::UpdateDoorOffer()
 {
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <playwindow/ui/LiveView/LiveViewActionTypes.h>
+#include <playwindow/ui/Window/PointerTools.h>
 
 #include <QObject>
 #include <QPointer>
@@ -45,7 +46,7 @@ struct DoorOffer {
 
 /// Everything that may wait for a device runs on the device-configuration pool, and its result comes back to the GUI
 /// thread; a window that has gone by then hears nothing.
-class CWindowDoors : public QObject {
+class CWindowDoors : public QObject, public CPointerHandler {
     Q_OBJECT
 
 public:
@@ -78,6 +79,8 @@ public:
     /// Whether the shown camera is linked to a door, which the menu's door entry and the bar's fire-source button
     /// follow; read again at each press, since the link may change elsewhere.
     void UpdateDoorLink();
+    /// A press on the live picture reads the link again.
+    void OnPointerPress(const QMouseEvent& event, const PointerInput& input) override;
 
     const DoorOffer& Offer() const { return m_offer; }
 

@@ -10,6 +10,7 @@
 
 #include <QLineF>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
@@ -62,8 +63,9 @@ bool moves(int speed)
 
 } // namespace
 
-CPanoramicView::CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller)
-    : QObject(&window), m_window(window), m_menu(menu), m_controller(controller)
+CPanoramicView::CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller,
+                               CPointerTool& drag)
+    : QObject(&window), m_window(window), m_menu(menu), m_controller(controller), m_drag(drag)
 {
     for (QTimer* timer : {&m_autoScanTimer, &m_ptzTimer}) {
         timer->setSingleShot(true);
@@ -273,4 +275,39 @@ void CPanoramicView::moveQuietly(const AvBridge::CondoraMove& step)
 {
     if (m_controller.IsPreviewing())
         rotate(step);
+}
+
+void CPanoramicView::OnPointerPress(const QMouseEvent& /*event*/, const PointerInput& input)
+{
+    if (input.mode == PictureMode::LiveView && IsOn()) {
+        m_drag.OnRelease();
+        StartDrag(input.inPicture);
+    }
+}
+
+void CPanoramicView::OnPointerMove(const QMouseEvent& /*event*/, const PointerInput& input)
+{
+    if (IsDragging())
+        DragTo(input.inPicture, input.picture);
+}
+
+void CPanoramicView::OnPointerRelease(const QMouseEvent& /*event*/, const PointerInput& input)
+{
+    EndDrag(input.inPicture);
+}
+
+WheelOutcome CPanoramicView::OnPointerWheel(const QWheelEvent& event, const PointerInput& input)
+{
+    if (input.mode != PictureMode::LiveView)
+        return WheelOutcome::Passed;
+    const QPoint angle = event.angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
+    if (const int delta = sideways ? angle.x() : angle.y(); delta != 0)
+        WheelZoom(delta);
+    return WheelOutcome::Passed;
+}
+
+bool CPanoramicView::OnPointerTouch(QTouchEvent& event)
+{
+    return OnTouch(event);
 }

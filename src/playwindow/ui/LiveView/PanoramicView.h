@@ -4,6 +4,8 @@
 
 #include "CondoraController.h"
 
+#include <playwindow/ui/Window/PointerTools.h>
+
 #include <QSizeF>
 #include <QTimer>
 
@@ -12,13 +14,15 @@ class CLiveViewMenuMgr;
 class QTouchEvent;
 class QWidget;
 
-class CPanoramicView : public QObject {
+// As a pointer handler it turns the view by a drag and the wheel over the live picture, and by touches.
+class CPanoramicView : public QObject, public CPointerHandler {
     Q_OBJECT
 
 public:
     static constexpr int kStepInterval = 30;
 
-    CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller);
+    /// A press that turns the view drags no window: it releases `drag`.
+    CPanoramicView(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewController& controller, CPointerTool& drag);
 
     /// Menu entry 38.
     void Toggle();
@@ -49,6 +53,13 @@ public:
     /// While the view is on it takes every touch, and zooms with two fingers; true when it took the event.
     bool OnTouch(QTouchEvent& event);
 
+    void OnPointerPress(const QMouseEvent& event, const PointerInput& input) override;
+    void OnPointerMove(const QMouseEvent& event, const PointerInput& input) override;
+    void OnPointerRelease(const QMouseEvent& event, const PointerInput& input) override;
+    /// Zooms besides whatever the handlers before it made of the turn; a sideways turn zooms by its sideways part.
+    WheelOutcome OnPointerWheel(const QWheelEvent& event, const PointerInput& input) override;
+    bool OnPointerTouch(QTouchEvent& event) override;
+
     /// The step that a drag from one point to the next gives, for a picture of that size that shows that part of the
     /// panorama.
     static AvBridge::CondoraMove DragStepOf(const QPoint& from, const QPoint& to, const QSize& picture,
@@ -70,6 +81,7 @@ private:
     QWidget& m_window;
     CLiveViewMenuMgr& m_menu;
     CLiveViewController& m_controller;
+    CPointerTool& m_drag;
     OvixPlayWindow::CCondoraController m_condora;
     bool m_bCondoraView = false;
     QTimer m_autoScanTimer;

@@ -16,6 +16,7 @@
 #include <utility_kit/SDKError.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -239,6 +240,17 @@ void CWindowThermometry::OnPress(const QPoint& inVideo, const QPoint& global)
     if (m_bShowThermometry)
         showReadout(inVideo, global);
     deleteRuleAt(inVideo);
+}
+
+void CWindowThermometry::OnPointerPress(const QMouseEvent& event, const PointerInput& input)
+{
+    if (input.mode == PictureMode::LiveView && event.button() == Qt::LeftButton)
+        OnPress(input.inPicture, event.globalPos());
+}
+
+void CWindowThermometry::OnPointerRelease(const QMouseEvent& /*event*/, const PointerInput& /*input*/)
+{
+    OnRelease();
 }
 
 void CWindowThermometry::showReadout(const QPoint& inVideo, const QPoint& global)

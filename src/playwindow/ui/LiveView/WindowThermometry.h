@@ -3,9 +3,10 @@
 // thermometry), the readout under a click, and the rule lists that the window keeps between the two.
 #pragma once
 
-#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
+#include <playwindow/ui/LiveView/GoodsInfoOverlay.h>
+#include <playwindow/ui/Window/PointerTools.h>
 
 #include <QMap>
 #include <QObject>
@@ -21,7 +22,7 @@ class ICamera;
 }
 
 /// For the GUI thread. The receivers deliver from the stream's threads through queued signals.
-class CWindowThermometry : public QObject {
+class CWindowThermometry : public QObject, public CPointerHandler {
     Q_OBJECT
 
 public:
@@ -49,6 +50,9 @@ public:
     /// A press on the picture: the readout of the temperature there, and in the deleting mode the rule there goes.
     void OnPress(const QPoint& inVideo, const QPoint& global);
     void OnRelease();
+    /// A left press on the live picture reads and deletes as `OnPress` does; every release ends the readout.
+    void OnPointerPress(const QMouseEvent& event, const PointerInput& input) override;
+    void OnPointerRelease(const QMouseEvent& event, const PointerInput& input) override;
     /// The stream of the camera has connected, the first time or again: the manual rules are asked for afresh.
     void OnStreamConnected(const ovixzentor::ICamera* camera, bool firstWindow);
     void OnLiveViewStopped();

@@ -26,6 +26,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 using Mode = COnScreenPtzController::Mode;
@@ -75,7 +77,7 @@ CWindowPtz::CWindowPtz(QWidget& window, QWidget& videoWidget, CLiveViewMenuMgr& 
 // The picture's layer calls the controller, which goes with this.
 CWindowPtz::~CWindowPtz()
 {
-    m_controller.RegisterDrawFun(nullptr);
+    m_controller.RegisterDrawFun(VideoLayer::OnScreenPtz, nullptr);
     m_pointer.SetToolOn(*this, false);
 }
 
@@ -371,10 +373,10 @@ void CWindowPtz::drawOverlay(bool on)
     if (on == m_bDrawing)
         return;
     COnScreenPtzController* onScreen = &m_onScreen;
-    m_bDrawing = m_controller.RegisterDrawFun(on ? LiveCore::DrawFun([onScreen](LiveCore::CDrawContext& context) {
-        onScreen->DrawOverlay(context.painter());
-    })
-                                                 : LiveCore::DrawFun());
+    LiveCore::DrawFun paint;
+    if (on)
+        paint = [onScreen](LiveCore::CDrawContext& context) { onScreen->DrawOverlay(context.painter()); };
+    m_bDrawing = m_controller.RegisterDrawFun(VideoLayer::OnScreenPtz, std::move(paint));
     if (!on)
         m_bDrawing = false;
 }
@@ -411,6 +413,22 @@ void CWindowPtz::OnRelease()
     m_onScreen.OnMouseRelease(inVideo(m_releaseAt));
     if (drawsOnPress(mode))
         drawOverlay(false);
+}
+
+void CWindowPtz::OnPointerRelease(const QMouseEvent& event, const PointerInput& /*input*/)
+{
+    SetReleasePosition(event.pos());
+}
+
+WheelOutcome CWindowPtz::OnPointerWheel(const QWheelEvent& event, const PointerInput& input)
+{
+    if (input.mode != PictureMode::LiveView)
+        return WheelOutcome::Passed;
+    if (IsWheelBusy())
+        return WheelOutcome::Swallowed;
+    const QPoint angle = event.angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
+    return !sideways && OnWheel(event) ? WheelOutcome::Taken : WheelOutcome::Passed;
 }
 
 bool CWindowPtz::OnWheel(const QWheelEvent& event)

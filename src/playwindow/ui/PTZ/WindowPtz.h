@@ -22,7 +22,7 @@ class CPanoramicView;
 class QWheelEvent;
 struct tagKB3DPTZCONTROL;
 
-class CWindowPtz : public QObject, public CPointerTool {
+class CWindowPtz : public QObject, public CPointerTool, public CPointerHandler {
     Q_OBJECT
 
 public:
@@ -71,6 +71,10 @@ public:
     void OnPress(const QMouseEvent& event) override;
     void OnMove(const QMouseEvent& event) override;
     void OnRelease() override;
+    /// Every release sets the position of the one that the tool gets next.
+    void OnPointerRelease(const QMouseEvent& event, const PointerInput& input) override;
+    /// Over the live picture: nothing sees a turn during a lens pulse, and only an upright turn goes to `OnWheel`.
+    WheelOutcome OnPointerWheel(const QWheelEvent& event, const PointerInput& input) override;
 
     // What the on-screen controller finds.
     void OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility);

@@ -5,9 +5,9 @@
 #include <devices/PictureMarks.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
-#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/logical/ZeroChannel/ZeroChannelImpl.h>
+#include <playwindow/ui/LiveView/GoodsInfoOverlay.h>
 #include <playwindow/ui/LiveView/LiveViewDeviceActions.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <support/ModalBoxes.h>
@@ -355,7 +355,7 @@ TEST_F(DeviceFunctions, ARegisteredOverlayLabelsTheGoodsOfTheCameraOverItsPictur
 
     auto overlay = std::make_unique<CGoodsInfoOverlay>();
     overlay->SetSize(window.width(), window.height());
-    ASSERT_TRUE(controller->GetGoodsInfoData(overlay.get()));
+    ASSERT_TRUE(controller->GetGoodsInfoData(&CGoodsInfoOverlay::GoodsInfoDataCallback, overlay.get()));
     EXPECT_TRUE(test::waitUntil(labelled));
 
     // Once it is closed the overlay may go: no pass draws with it again, as the address sanitizer would tell.
@@ -370,14 +370,14 @@ TEST_F(DeviceFunctions, ARegisteredOverlayLabelsTheGoodsOfTheCameraOverItsPictur
 TEST_F(DeviceFunctions, OffersGoodsInformationOnlyWhileACameraThatLabelsGoodsPlays)
 {
     CGoodsInfoOverlay overlay;
-    EXPECT_FALSE(controller->GetGoodsInfoData(&overlay)) << "nothing plays";
+    EXPECT_FALSE(controller->GetGoodsInfoData(&CGoodsInfoOverlay::GoodsInfoDataCallback, &overlay)) << "nothing plays";
     EXPECT_TRUE(controller->CloseGoodsInfoData());
     play("Gate");
-    EXPECT_FALSE(controller->GetGoodsInfoData(&overlay));
+    EXPECT_FALSE(controller->GetGoodsInfoData(&CGoodsInfoOverlay::GoodsInfoDataCallback, &overlay));
     EXPECT_EQ(GetLastError(), kNotSupported);
     play("Shelf");
-    EXPECT_FALSE(controller->GetGoodsInfoData(nullptr));
-    EXPECT_TRUE(controller->GetGoodsInfoData(&overlay));
+    EXPECT_FALSE(controller->GetGoodsInfoData(&CGoodsInfoOverlay::GoodsInfoDataCallback, nullptr));
+    EXPECT_TRUE(controller->GetGoodsInfoData(&CGoodsInfoOverlay::GoodsInfoDataCallback, &overlay));
     controller->StopLiveView();
-    EXPECT_FALSE(controller->GetGoodsInfoData(&overlay));
+    EXPECT_FALSE(controller->GetGoodsInfoData(&CGoodsInfoOverlay::GoodsInfoDataCallback, &overlay));
 }

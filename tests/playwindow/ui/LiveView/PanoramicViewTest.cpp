@@ -3,6 +3,7 @@
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/ui/LiveView/CondoraController.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
+#include <playwindow/ui/Window/PlayWindowDrag.h>
 
 #include <QDrag>
 #include <QTimer>
@@ -65,7 +66,8 @@ protected:
         return AvBridge::CCondoraCtrl::ViewOf(window.GetLiveViewController()->GetPreview().GetPlayPort());
     }
 
-    CPanoramicView panoramic{window, *window.GetLiveViewMenuMgr(), *window.GetLiveViewController()};
+    CPlayWindowDrag drag{window};
+    CPanoramicView panoramic{window, *window.GetLiveViewMenuMgr(), *window.GetLiveViewController(), drag};
 };
 
 TEST_F(PanoramicView, TurnsWhileTheDirectionIsHeldAndShowsAllWhenSwitchedOff)
@@ -194,7 +196,8 @@ TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
 TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)
 {
     const auto entry = windowWith({Menu::ActionStopLiveView, Menu::ActionPanoramicView});
-    CPanoramicView view(*entry, *entry->GetLiveViewMenuMgr(), *entry->GetLiveViewController());
+    CPlayWindowDrag drag(*entry);
+    CPanoramicView view(*entry, *entry->GetLiveViewMenuMgr(), *entry->GetLiveViewController(), drag);
     view.Toggle();
     EXPECT_FALSE(view.IsOn());
     EXPECT_TRUE(notices.saw("FailedToSetParameters"));

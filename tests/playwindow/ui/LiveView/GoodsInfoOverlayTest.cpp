@@ -1,4 +1,4 @@
-#include <playwindow/controller/Thermometry/GoodsInfoOverlay.h>
+#include <playwindow/ui/LiveView/GoodsInfoOverlay.h>
 
 #include <QImage>
 #include <QPainter>
