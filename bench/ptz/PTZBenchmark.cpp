@@ -9,6 +9,7 @@
 
 #include <support/Environment.h>
 #include <support/Site.h>
+#include <support/Statistics.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,12 +46,6 @@ double percentile99(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
-
-double percentile50(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 host::SiteDescription oneDome()
@@ -193,7 +188,7 @@ int main(int argc, char** argv)
     else
         std::printf("From a press to the dome's answer back on the GUI thread, over %zu presses: median %.2f ms, 99th "
                     "percentile %.2f ms (at most %.0f)\n",
-                    roundTrips.size(), percentile50(roundTrips), answer, kMaxAnswerMs);
+                    roundTrips.size(), test::median(roundTrips), answer, kMaxAnswerMs);
 
     const double quickLate = percentile99(bench.lateness());
     bench.dome().adjust([](Dome& state) {
