@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 using Clock = std::chrono::steady_clock;
 using OvixPlayWindow::CVoiceTalkCommMgr;
@@ -243,17 +244,18 @@ int main(int argc, char** argv)
         if (!page->StartCameraLiveView(&site.camera("Camera " + std::to_string(++number)), window, false))
             return std::puts("Not every camera starts."), EXIT_FAILURE;
     }
-    Drawing drawing(page->GetPlayWindowRange(0, kCameras));
-    if (!drawing.count())
+    // Its layers go before the windows do.
+    std::optional<Drawing> drawing(std::in_place, page->GetPlayWindowRange(0, kCameras));
+    if (!drawing->count())
         return std::puts("Not every camera draws."), EXIT_FAILURE;
     runEventLoop(2s);
     // The pictures that each window draws a second over a span.
     const auto drawnPerSecond = [&drawing](const std::function<void()>& span) {
-        const std::vector<uint64_t> before = drawing.counts();
+        const std::vector<uint64_t> before = drawing->counts();
         const auto from = Clock::now();
         span();
         const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
-        const std::vector<uint64_t> after = drawing.counts();
+        const std::vector<uint64_t> after = drawing->counts();
         std::vector<double> rates;
         for (size_t i = 0; i < after.size(); ++i)
             rates.push_back(double(after[i] - before[i]) / seconds);
@@ -262,6 +264,7 @@ int main(int argc, char** argv)
     const std::vector<double> drawnAlone = drawnPerSecond([] { runEventLoop(kDrawingAloneSpan); });
     Pace playing;
     const std::vector<double> drawnWhile = drawnPerSecond([&] { playing = measurePace(*speaker, device, media); });
+    drawing.reset();
     if (!alone.intervals || !playing.intervals)
         return std::puts("The broadcast did not start."), EXIT_FAILURE;
     double leastShare = 1;
