@@ -149,8 +149,13 @@ endfunction()
 
 # watchdeck_benchmark(<name> [EXCLUDE paths...] [LIBRARIES libraries...])
 #
-# Makes the current folder one benchmark program, which brings its own main(). scripts/bench runs them all.
+# Makes the current folder one benchmark program, which brings its own main(). It is named after its folder, as
+# <folder>_bench, which is how scripts/bench finds the one that it is asked for.
 function(watchdeck_benchmark name)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    if(NOT name STREQUAL "${folder}_bench")
+        message(FATAL_ERROR "The benchmark in bench/${folder} must be named ${folder}_bench, not ${name}")
+    endif()
     watchdeck_test_program(${name} bench/bin ${ARGN})
     target_link_libraries(${name} PRIVATE benchmark::benchmark)
 endfunction()

@@ -1,6 +1,7 @@
 // A page of 16 windows paging through 32 cameras of real streams for 1,000 steps: what the steps hold of the GUI
-// thread, how soon each next camera shows its first picture against a plain start of the same cameras, and whether
-// memory, threads and descriptors stay level. The dwell timer runs on the cycle clock, so steps follow one another
+// thread, how soon each next camera shows its first picture against as many plain starts of the same cameras, warm
+// as the steps are, and whether memory, threads and descriptors stay level. A window without its picture in time
+// fails the run. The dwell timer runs on the cycle clock, so steps follow one another
 // as soon as every window shows its picture.
 
 #include <Bedrock/ThreadPoolDevCfg.h>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -150,7 +152,8 @@ public:
         });
     }
 
-    // Runs the action and waits until every window of the list has its picture, or the time is up.
+    // Runs the action and waits until every window of the list has its picture, or the time is up. A window that had
+    // none by then is counted, and left out of what this returns.
     std::vector<double> pictures(const std::function<void()>& action, double& heldMs)
     {
         std::fill(m_arrivals.begin(), m_arrivals.end(), -1);
@@ -161,20 +164,26 @@ public:
         const ThreadTimes start = threadTimes();
         action();
         m_longestGap = std::max(m_longestGap, m_sinceTick.nsecsElapsed());
-        const bool all = test::waitUntil(
+        // Those that have none by then are counted below.
+        static_cast<void>(test::waitUntil(
             [&] { return std::none_of(m_arrivals.begin(), m_arrivals.end(), [](double ms) { return ms < 0; }); },
-            std::chrono::milliseconds(kPictureTimeoutMs));
+            std::chrono::milliseconds(kPictureTimeoutMs)));
         m_ticker.stop();
         const ThreadTimes end = threadTimes();
         m_guiRunningMs += (end.running - start.running) / 1e6;
         m_guiWaitingMs += (end.waiting - start.waiting) / 1e6;
         m_watchedMs += double(m_sinceMark.nsecsElapsed()) / 1e6;
         heldMs = double(m_longestGap) / 1e6;
-        if (!all)
-            ++m_timeouts;
-        return m_arrivals;
+        std::vector<double> arrived;
+        for (double ms : m_arrivals) {
+            if (ms >= 0)
+                arrived.push_back(ms);
+        }
+        m_timedOut += int(m_arrivals.size() - arrived.size());
+        return arrived;
     }
-    int timeouts() const { return m_timeouts; }
+    // Of the windows watched since the last call: how many had no picture in time.
+    int takeTimedOut() { return std::exchange(m_timedOut, 0); }
 
     // Where the GUI thread's time went while it waited for pictures: a full processor makes it wait for its turn.
     void printGuiThreadTimes() const
@@ -205,7 +214,7 @@ private:
     QElapsedTimer m_sinceTick;
     QTimer m_ticker;
     qint64 m_longestGap = 0;
-    int m_timeouts = 0;
+    int m_timedOut = 0;
     double m_guiRunningMs = 0;
     double m_guiWaitingMs = 0;
     double m_watchedMs = 0;
@@ -237,9 +246,12 @@ int main(int argc, char** argv)
     const QList<CStreamPlayWindow*> windows = page->GetPlayWindowRange(0, kWindows);
     Watch watch(windows);
 
-    // The same cameras started plainly, one page each, give the time of a first picture from a fresh connection.
+    // The same cameras started plainly, a page at a time: a start from a cleared page gives the time of a first
+    // picture from a fresh connection. The first starts warm up as the cycle's first steps do, and then there are as
+    // many as the cycle takes steps, so that both are measured alike.
     std::vector<double> plain;
-    for (int first = 1; first <= kCameras; first += kWindows) {
+    const auto plainStart = [&](int number) {
+        const int first = 1 + number % (kCameras / kWindows) * kWindows;
         double held = 0;
         const std::vector<double> arrivals = watch.pictures(
             [&] {
@@ -247,10 +259,18 @@ int main(int argc, char** argv)
                     page->StartCameraLiveView(&site.camera("Camera " + std::to_string(first + i)), windows[i], false);
             },
             held);
-        plain.insert(plain.end(), arrivals.begin(), arrivals.end());
         page->ClearCurrentView();
         test::settle();
+        return arrivals;
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i)
+        plainStart(i);
+    const int warmUpTimedOut = watch.takeTimedOut();
+    for (int i = 0; i < steps; ++i) {
+        const std::vector<double> arrivals = plainStart(i);
+        plain.insert(plain.end(), arrivals.begin(), arrivals.end());
     }
+    const int plainTimedOut = watch.takeTimedOut();
 
     page->SwitchToCycleTab();
     double held = 0;
@@ -258,6 +278,7 @@ int main(int argc, char** argv)
     const auto step = [&] { clock.advance(kDwellSeconds * 1000); };
     for (int i = 0; i < kWarmUpSteps; ++i)
         watch.pictures(step, held);
+    const int cycleWarmUpTimedOut = watch.takeTimedOut();
     test::settle();
     letMemoryGoBack();
     const Footprint before = footprint();
@@ -270,11 +291,9 @@ int main(int argc, char** argv)
         holds.push_back(held);
         if (i % kRestEvery == 0)
             resting.push_back(watch.restingGapMs(kRestSpan));
-        for (double ms : arrivals) {
-            if (ms >= 0)
-                stepped.push_back(ms);
-        }
+        stepped.insert(stepped.end(), arrivals.begin(), arrivals.end());
     }
+    const int stepTimedOut = watch.takeTimedOut();
     test::settle();
     letMemoryGoBack();
     const Footprint after = footprint();
@@ -289,11 +308,15 @@ int main(int argc, char** argv)
                 longestHeld, kMostHeldMs, percentile(holds, 0.5), percentile(holds, 0.95));
     std::printf("Longest gap of the GUI thread while nothing steps: %.1f ms; median %.1f ms\n", percentile(resting, 1),
                 percentile(resting, 0.5));
-    std::printf("First picture after a step: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms; "
-                "%d steps waited longer than %lld ms\n",
-                stepMedian, percentile(stepped, 0.95), percentile(stepped, 1), watch.timeouts(), kPictureTimeoutMs);
-    std::printf("First picture of a plain start: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms\n",
-                plainMedian, percentile(plain, 0.95), percentile(plain, 1));
+    std::printf("First picture after a step, %zu windows: median %.0f ms, 95th percentile %.0f ms, longest %.0f ms\n",
+                stepped.size(), stepMedian, percentile(stepped, 0.95), percentile(stepped, 1));
+    std::printf("First picture of %d plain starts of a page, %zu windows: median %.0f ms, 95th percentile %.0f ms, "
+                "longest %.0f ms\n",
+                steps, plain.size(), plainMedian, percentile(plain, 0.95), percentile(plain, 1));
+    const int timedOut = warmUpTimedOut + plainTimedOut + cycleWarmUpTimedOut + stepTimedOut;
+    std::printf("Windows without their picture within %lld ms: %d of the steps, %d of the plain starts, %d while "
+                "warming up (none allowed)\n",
+                kPictureTimeoutMs, stepTimedOut, plainTimedOut, warmUpTimedOut + cycleWarmUpTimedOut);
     std::printf("Ratio of the medians, step against plain start: %.2f; of the 95th percentiles: %.2f\n",
                 plainMedian > 0 ? stepMedian / plainMedian : 0,
                 percentile(plain, 0.95) > 0 ? percentile(stepped, 0.95) / percentile(plain, 0.95) : 0);
@@ -317,5 +340,5 @@ int main(int argc, char** argv)
                        && after.megabytes <= before.megabytes * (1 + kMostMemoryGrowth);
     UninitPreview(0);
     WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();
-    return longestHeld <= kMostHeldMs && level && watch.timeouts() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return longestHeld <= kMostHeldMs && level && timedOut == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,14 +1,16 @@
-// A dewarped view of a 1080p fisheye camera at 25 frames a second: the engine's CPU time for it against what FFmpeg
-// alone needs to turn the same stream into the same view with its v360 filter, in the same run. That is the ffmpeg
-// program decoding and dewarping the clip; without the program, FFmpeg's libraries doing it in this process. The
-// filter without the decoding is shown beside them: decoding a 1080p picture alone costs about half of it, so no
-// player of the stream comes near it.
+// A dewarped view of a 1080p fisheye camera at 25 frames a second. The engine's dewarp itself against FFmpeg's v360
+// filter alone, on the same decoded frames at the camera's pace, with the conversion to the window's pixels counted
+// apart; and the whole view in the engine, from the stream to the screen, against FFmpeg decoding, dewarping and
+// converting the same stream at the same pace. All on threads of the streams' priority, in the same run. The ffmpeg
+// program decoding and dewarping the clip flat out is shown beside them.
 
 #include <devices/Fisheye.h>
 #include <floor/Floor.h>
 #include <floor/Verdict.h>
 #include <media/Player.h>
+#include <media/dewarp/Dewarper.h>
 #include <media/ffmpeg/Ffmpeg.h>
+#include <media/ffmpeg/Scaler.h>
 #include <support/Wait.h>
 #include <video/RtspServer.h>
 
@@ -50,8 +52,10 @@ constexpr int kClipFrames = 50;
 constexpr int kBitRate = 4'000'000;
 constexpr auto kWarmUp = 2s;
 constexpr auto kMeasuredTime = 10s;
+constexpr auto kPacedTime = 8s;
 constexpr double kMeasuredCpuSeconds = 3;
-constexpr double kMostRatio = 1.5; // against FFmpeg decoding and dewarping the same frames
+constexpr double kMostDewarpRatio = 1.5; // the engine's dewarp against v360 alone, on the same frames
+constexpr double kMostRatio = 1.5;       // the whole view against FFmpeg decoding, dewarping and converting
 constexpr double kLeastDrawnPercent = 95;
 
 /// The PTZ view that the benchmark dewarps: 40 degrees down towards the wall with the blue pillar.
@@ -136,11 +140,11 @@ public:
                 m_scaler = sws_getCachedContext(m_scaler, kView.width(), kView.height(),
                                                 AVPixelFormat(m_dewarped->format), kView.width(), kView.height(),
                                                 AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+                // The window's pixels stay where they are from one picture to the next, as the engine's do.
                 m_rgb->format = AV_PIX_FMT_RGB32;
                 m_rgb->width = kView.width();
                 m_rgb->height = kView.height();
                 sws_scale_frame(m_scaler, m_rgb.get(), m_dewarped.get());
-                av_frame_unref(m_rgb.get());
                 av_frame_unref(m_dewarped.get());
             }
         }
@@ -194,10 +198,14 @@ private:
     media::FramePtr m_rgb{av_frame_alloc()};
 };
 
+// Of one picture, in CPU seconds.
 struct Floors {
-    double filter;  // v360 alone, per picture
-    double plain;   // decoding, v360 and the conversion, per picture
-    double program; // the ffmpeg program decoding and dewarping to nothing, per picture; 0 without the program
+    double filter;     // v360 alone
+    double dewarp;     // the engine's dewarp of the same frames
+    double conversion; // the engine's conversion of what its dewarp made to the window's pixels
+    double plain;      // FFmpeg decoding, v360 and the conversion, at the camera's pace
+    double program;    // the ffmpeg program decoding and dewarping to nothing, flat out; 0 without the program
+    bool made;         // whether the engine's dewarp and conversion made every picture
 };
 
 // The CPU time of the ffmpeg program, on one thread as the others, for the file with the view's filter; its pictures
@@ -251,32 +259,59 @@ double measureProgram(const test::Clip& clip, double plainPerPicture)
     return spent > 0 ? spent / double(rounds * kClipFrames) : 0;
 }
 
+double timed(const std::function<void()>& work)
+{
+    const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    work();
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
+}
+
 Floors measureFloorsHere(const test::Clip& clip)
 {
     Floors floors{};
     {
         PlainDewarper filter;
         std::vector<media::FramePtr> frames = filter.decode(clip);
-        const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        double spent = 0;
-        int64_t count = 0;
-        while (spent < kMeasuredCpuSeconds) {
-            for (const media::FramePtr& frame : frames)
-                count += filter.dewarp(*frame);
-            spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
-        }
-        floors.filter = spent / double(count);
+        if (frames.empty())
+            return floors;
+        media::Dewarper dewarper;
+        media::Scaler scaler;
+        QImage image;
+        double filterSpent = 0;
+        double dewarpSpent = 0;
+        double conversionSpent = 0;
+        int64_t filtered = 0;
+        int64_t made = 0;
+        const int64_t pictures = runPaced(kPacedTime, [&](int64_t number) {
+            AVFrame& frame = *frames[size_t(number) % frames.size()];
+            const AVFrame* dewarped = nullptr;
+            const auto alone = [&] { filterSpent += timed([&] { filtered += filter.dewarp(frame); }); };
+            const auto ours = [&] {
+                dewarpSpent += timed([&] { dewarped = dewarper.apply(frame, ptzView(), kView); });
+            };
+            // Each goes first for every other picture, so that neither always finds the picture in the caches.
+            if (number % 2 == 0) {
+                alone();
+                ours();
+            } else {
+                ours();
+                alone();
+            }
+            if (dewarped)
+                conversionSpent += timed([&] { made += scaler.scale(*dewarped, {}, kView, image); });
+        });
+        floors.filter = filterSpent / double(std::max<int64_t>(filtered, 1));
+        floors.dewarp = dewarpSpent / double(std::max<int64_t>(made, 1));
+        floors.conversion = conversionSpent / double(std::max<int64_t>(made, 1));
+        floors.made = made == pictures && filtered == pictures;
     }
     PlainDewarper plain;
-    const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    double spent = 0;
     int64_t count = 0;
-    while (spent < kMeasuredCpuSeconds) {
-        for (const media::Packet& packet : clip.packets)
-            count += plain.play(packet);
-        spent = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
-    }
-    floors.plain = spent / double(count);
+    const double spent = timed([&] {
+        runPaced(kPacedTime,
+                 [&](int64_t number) { count += plain.play(clip.packets[size_t(number) % clip.packets.size()]); });
+    });
+    floors.plain = spent / double(std::max<int64_t>(count, 1));
     floors.program = measureProgram(clip, floors.plain);
     return floors;
 }
@@ -300,7 +335,7 @@ void dewarpedView(benchmark::State& state)
     const Floors before = measureFloors(clip);
 
     double cpuPerFrame = 0;
-    double guiPerFrame = 0; // the part of it that the GUI thread spends, copying the pictures to the screen
+    double guiPerFrame = 0; // the part of it that the GUI thread spends, drawing the pictures on the screen
     double drawnPercent = 0;
     {
         const test::RtspServer server({{"fisheye", clip}});
@@ -333,21 +368,28 @@ void dewarpedView(benchmark::State& state)
 
     // The speed of a processor drifts, so the floors are taken on both sides of the measurement.
     const Floors after = measureFloors(clip);
-    const double filter = (before.filter + after.filter) / 2;
-    const double plain = (before.plain + after.plain) / 2;
-    state.counters = {{"cpu/v360", cpuPerFrame / filter}, {"cpu/plain", cpuPerFrame / plain},
-                      {"cpu_ms", cpuPerFrame * 1000},     {"v360_ms", filter * 1000},
-                      {"plain_ms", plain * 1000},         {"gui_ms", guiPerFrame * 1000},
+    if (!before.made || !after.made)
+        return giveUp(state, "the engine's dewarp or conversion made no picture of a frame");
+    const auto mean = [&](double Floors::*field) { return (before.*field + after.*field) / 2; };
+    const double filter = mean(&Floors::filter);
+    const double dewarp = mean(&Floors::dewarp);
+    const double plain = mean(&Floors::plain);
+    state.counters = {{"dewarp/v360", dewarp / filter},
+                      {"cpu/plain", cpuPerFrame / plain},
+                      {"v360_ms", filter * 1000},
+                      {"dewarp_ms", dewarp * 1000},
+                      {"conversion_ms", mean(&Floors::conversion) * 1000},
+                      {"cpu_ms", cpuPerFrame * 1000},
+                      {"plain_ms", plain * 1000},
+                      {"gui_ms", guiPerFrame * 1000},
                       {"drawn_%", drawnPercent}};
-    double ffmpegAlone = plain;
     if (before.program > 0 && after.program > 0) {
-        ffmpegAlone = (before.program + after.program) / 2;
-        state.counters["cpu/ffmpeg"] = cpuPerFrame / ffmpegAlone;
-        state.counters["ffmpeg_ms"] = ffmpegAlone * 1000;
-    } else {
-        state.SetLabel("no ffmpeg program: judged against FFmpeg's libraries in this process");
+        const double program = mean(&Floors::program);
+        state.counters["cpu/ffmpeg"] = cpuPerFrame / program;
+        state.counters["ffmpeg_ms"] = program * 1000;
     }
-    judge(state, cpuPerFrame / ffmpegAlone <= kMostRatio && drawnPercent >= kLeastDrawnPercent);
+    judge(state, dewarp / filter <= kMostDewarpRatio && cpuPerFrame / plain <= kMostRatio
+                     && drawnPercent >= kLeastDrawnPercent);
 }
 
 BENCHMARK(dewarpedView)->Iterations(1)->Unit(benchmark::kSecond);

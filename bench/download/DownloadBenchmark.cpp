@@ -1,8 +1,10 @@
 // Sixteen record downloads at once, from the simulated recorders into the download folder: how late they let a
 // millisecond timer on the GUI thread fire, and how far the progress that the download centre hears lies from the
-// share of the finished file that had been written when it was reported.
+// share of the finished file that stood on disk when it was reported.
 
 #include <ScreenModelKit/DownloadComm.h>
+#include <UtilityKit/UserDataPath.h>
+#include <media/PlayerTypes.h>
 #include <playwindow/controller/Download/DownloadInterface.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 
@@ -10,8 +12,10 @@
 #include <support/Site.h>
 #include <support/Wait.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,8 +33,8 @@ constexpr std::time_t kSpanSeconds = 300;
 constexpr double kMostLateness = 10;
 constexpr double kMostProgressError = 1; // percent
 
-/// What the centre heard of each download: the progress and the bytes written of its own reports, in order, and
-/// whether it completed.
+/// What the centre heard of each download: the progress of its reports, in order, each beside the bytes that stood in
+/// the download's files on disk when it came, and whether it completed.
 class Centre {
 public:
     Centre()
@@ -41,8 +45,12 @@ public:
                 if (report.WaitDownloadNum != -1 || report.progressDList.size() != 1)
                     return true;
                 const protocol::ProgressD& progress = report.progressDList.front();
-                if (progress.updateType == "update" || progress.updateType == "autoStop")
-                    m_progress[progress.guid].push_back({progress.progress, progress.fileSize});
+                if (progress.updateType == "update" || progress.updateType == "autoStop") {
+                    m_names[progress.guid] = progress.strName;
+                    if (!progress.filePath.empty())
+                        m_finished[progress.guid] = progress.filePath;
+                    m_progress[progress.guid].push_back({progress.progress, onDisk(progress.guid)});
+                }
                 if (progress.updateType == "autoStop")
                     ++m_completed;
                 if (progress.updateType == "exceptionStop")
@@ -62,20 +70,31 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_failed;
     }
-    /// The largest difference, in percent, between a report's progress and the share of the final size that had
-    /// been written by then.
+    /// The largest difference, in percent, between a report's progress and the share of the files' final size that
+    /// stood on disk by then.
     double largestError() const
     {
         const std::lock_guard lock(m_mutex);
         double largest = 0;
         for (const auto& [guid, reports] : m_progress) {
-            const double total = double(reports.back().bytes);
+            const double total = double(onDisk(guid));
             for (const Report& report : reports) {
-                if (report.bytes > 0 && total > 0)
+                if (total > 0)
                     largest = std::max(largest, std::abs(report.percent - 100 * double(report.bytes) / total));
             }
         }
         return largest;
+    }
+    /// Whether every download ended in a file of the folder that was watched, one that holds something: without it,
+    /// its progress was checked against nothing.
+    bool allOnDisk() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::all_of(m_progress.begin(), m_progress.end(), [this](const auto& entry) {
+            const auto finished = m_finished.find(entry.first);
+            return finished != m_finished.end() && onDisk(entry.first) > 0
+                   && QFileInfo(QString::fromStdString(finished->second)).dir() == m_folder;
+        });
     }
     bool allEndAtFull() const
     {
@@ -99,8 +118,27 @@ private:
         int64_t bytes;
     };
 
+    // The bytes of the download's record in the download folder: the file is written under the name of its
+    // download with another ending until it is whole. Reports do not name the file until the end. With the mutex held.
+    int64_t onDisk(const std::string& guid) const
+    {
+        const auto name = m_names.find(guid);
+        if (name == m_names.end())
+            return 0;
+        const QString base = QString::fromStdString(name->second);
+        int64_t bytes = 0;
+        for (const QFileInfo& file : m_folder.entryInfoList(
+                 {base + "*" + media::kRecordingExtension, base + "*" + media::kRecordingExtension + ".part"},
+                 QDir::Files))
+            bytes += file.size();
+        return bytes;
+    }
+
     mutable std::mutex m_mutex;
+    const QDir m_folder{QString::fromStdString(utilkitlib::CUserDataPath::Instance()->downloadPath())};
     std::map<std::string, std::vector<Report>> m_progress;
+    std::map<std::string, std::string> m_names;
+    std::map<std::string, std::string> m_finished; // the file that the last report named
     int m_completed = 0;
     int m_failed = 0;
 };
@@ -157,13 +195,15 @@ int main(int argc, char** argv)
     std::printf("Lateness of a 1 ms timer on the GUI thread over %zu ticks: median %.2f, 99th percentile %.2f ms "
                 "(at most %.0f)\n",
                 lateness.size(), percentile(lateness, 0.5), p99, kMostLateness);
-    std::printf("Progress against the share of the file written, over %zu reports: off by %.2f %% at most (at most "
-                "%.0f); all end at 100: %s\n",
-                centre.reports(), centre.largestError(), kMostProgressError, centre.allEndAtFull() ? "yes" : "no");
+    std::printf(
+        "Progress against the share of the finished files on disk, over %zu reports: off by %.2f %% at most (at most "
+        "%.0f); all end at 100: %s; all on disk: %s\n",
+        centre.reports(), centre.largestError(), kMostProgressError, centre.allEndAtFull() ? "yes" : "no",
+        centre.allOnDisk() ? "yes" : "no");
     DownloadInterface::DestroyInstance();
     UninitPlayWindowLogical();
     return p99 <= kMostLateness && centre.largestError() <= kMostProgressError && centre.allEndAtFull()
-                   && centre.failed() == 0 && centre.ended() == kDownloads
+                   && centre.allOnDisk() && centre.failed() == 0 && centre.ended() == kDownloads
                ? 0
                : 1;
 }

@@ -83,6 +83,18 @@ void runAsStreams(std::vector<std::function<void()>> jobs)
     finished.wait(lock, [&] { return running == 0; });
 }
 
+int64_t runPaced(std::chrono::seconds duration, const std::function<void(int64_t number)>& job)
+{
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kFrameRate;
+    const auto end = Clock::now() + duration;
+    int64_t number = 0;
+    for (auto due = Clock::now(); due < end; ++number, due += interval) {
+        std::this_thread::sleep_until(due);
+        job(number);
+    }
+    return number;
+}
+
 double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras)
 {
     return runAsStream([&] {

@@ -25,6 +25,10 @@ template <class Job> auto runAsStream(Job job) -> decltype(job())
     return result;
 }
 
+/// Calls the job with the numbers 0, 1, 2... at a camera's pace, on the calling thread, for that long; returns how
+/// often it was called.
+int64_t runPaced(std::chrono::seconds duration, const std::function<void(int64_t number)>& job);
+
 /// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window with the engine's filter, when
 /// one thread does this for the pictures of all cameras, each camera with a decoder of its own, in the order in which
 /// they arrive.

@@ -1,5 +1,6 @@
 // Windows that play 720p records under Xvfb: at real speed, their CPU time against FFmpeg's own decoding and scaling
-// of the same pictures on one thread; fast forward and in reverse, whether every picture due is drawn, and memory.
+// of the same pictures at the same pace, a thread of the streams' priority for each window; fast forward and in
+// reverse, whether every picture due is drawn, and memory.
 // And whether a record is encoded again for a transcoded playback faster than it plays.
 
 #include <floor/CameraClip.h>
@@ -200,9 +201,9 @@ const std::vector<media::RecordFile>& records()
     return files;
 }
 
-/// 16 windows at real speed forward: the CPU time of each picture shown against the floor of live view. Beside it,
-/// the part that the GUI thread spends, and FFmpeg alone with a thread for each window, which tells what the machine
-/// itself charges for decoding side by side.
+/// 16 windows at real speed forward: the CPU time of each picture shown against FFmpeg alone doing the same work at
+/// the same pace, a thread for each window that decodes and scales a picture when the record would show it. Beside
+/// it, the part that the GUI thread spends, and the floor of live view: one thread decoding all pictures flat out.
 void realSpeed(benchmark::State& state)
 {
     constexpr int kColumns = 4;
@@ -213,6 +214,7 @@ void realSpeed(benchmark::State& state)
     const QSize window = kScreen / kColumns;
 
     const double floorBefore = floorPerFrame(clip, window, kWindows);
+    const double threadsBefore = plainThreadsPerFrame(clip, window, kWindows, kMeasuredTime);
     malloc_trim(0);
     std::optional<Grid> grid(std::in_place, kColumns, records(), std::vector<Role>{{kWindows, false, 0}});
     if (!test::waitUntil([&] { return grid->isPlaying(); }))
@@ -235,15 +237,15 @@ void realSpeed(benchmark::State& state)
     grid.reset();
     media::waitForStoppedPlayers();
     const double floor = (floorBefore + floorPerFrame(clip, window, kWindows)) / 2;
-    const double threads = plainThreadsPerFrame(clip, window, kWindows, kMeasuredTime);
+    // The speed of a processor drifts, so the paced reference is taken on both sides of the measurement.
+    const double threads = (threadsBefore + plainThreadsPerFrame(clip, window, kWindows, kMeasuredTime)) / 2;
 
     const double due = kWindows * clip.format.frameRate * seconds;
-    const double ratio = cpu / shown / floor;
-    state.counters = {{"cpu/floor", ratio},           {"cpu/threads", cpu / shown / threads},
-                      {"cpu_ms", cpu / shown * 1000}, {"gui_ms", gui / shown * 1000},
-                      {"floor_ms", floor * 1000},     {"threads_ms", threads * 1000},
-                      {"shown_%", 100 * shown / due}, {"drawn_%", 100 * drawn / due},
-                      {"memory_MB", megabytes}};
+    const double ratio = cpu / shown / threads;
+    state.counters = {
+        {"cpu/threads", ratio},         {"cpu/floor", cpu / shown / floor}, {"cpu_ms", cpu / shown * 1000},
+        {"gui_ms", gui / shown * 1000}, {"floor_ms", floor * 1000},         {"threads_ms", threads * 1000},
+        {"shown_%", 100 * shown / due}, {"drawn_%", 100 * drawn / due},     {"memory_MB", megabytes}};
     judge(state, ratio <= kMostCpuRatio && 100 * drawn / due >= kLeastDrawnPercent);
 }
 

@@ -1,11 +1,15 @@
-// How soon a press on the PTZ panel's direction disc sets a simulated dome turning: the whole road from the mouse
-// event through the disc, the panel and its controller to the head.
+// How soon a press on the PTZ panel's direction disc comes back to the panel as the dome's answer: the whole road
+// from the mouse event through the disc, the panel and its controller to the turning head, and from there through the
+// hand-over back to the GUI thread, where the panel hears the outcome.
+#include <UtilityKit/Handover.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 #include <playwindow/ui/PTZ/PTZCloud.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <support/Environment.h>
 #include <support/Site.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGraphicsView>
 #include <QMouseEvent>
 
@@ -15,10 +19,8 @@
 
 namespace {
 
-using devices::Dome;
-
 constexpr int kPresses = 400;
-constexpr double kMaxFirstMoveMs = 50;
+constexpr double kMaxAnswerMs = 50;
 constexpr int kLeft = 23;
 constexpr int kRight = 24;
 // Inside the disc's left and right sections.
@@ -40,6 +42,20 @@ host::SiteDescription oneDome()
     return {{group}, {}, std::chrono::hours(1)};
 }
 
+// Runs the GUI thread's event loop until what the hand-over carried before now has run there, and returns then: the
+// hand-over keeps the order of posting.
+std::chrono::steady_clock::time_point handedOver()
+{
+    QEventLoop loop;
+    std::chrono::steady_clock::time_point at;
+    utilkitlib::PostToGuiThread([&] {
+        at = std::chrono::steady_clock::now();
+        loop.quit();
+    });
+    loop.exec();
+    return at;
+}
+
 void send(QWidget* viewport, QEvent::Type type, const QPoint& at)
 {
     const bool down = type == QEvent::MouseButtonPress;
@@ -57,7 +73,7 @@ int main(int argc, char** argv)
     panel.show();
     panel.SetCamera(&site.camera("Dome"), std::string());
     panel.SetPTZEnable(true);
-    devices::CFeature<Dome>& dome = site.device("Dome").features(site.camera("Dome").getChannelNo())->dome;
+    devices::CFeature<devices::Dome>& dome = site.device("Dome").features(site.camera("Dome").getChannelNo())->dome;
     QWidget* viewport = panel.findChild<CPTZCloud*>()->findChild<QGraphicsView*>()->viewport();
 
     std::vector<double> delays;
@@ -65,18 +81,20 @@ int main(int argc, char** argv)
         const bool left = press % 2;
         const QPoint at = left ? kLeftSection : kRightSection;
         const int command = left ? kLeft : kRight;
-        const auto pressed = Dome::Clock::now();
+        const auto pressed = std::chrono::steady_clock::now();
         send(viewport, QEvent::MouseButtonPress, at);
-        Dome state;
-        while ((state = dome.state()).movement != command)
+        // The steering thread hands the outcome over before it counts as idle.
+        while (dome.state().movement != command || !panel.Control().IsSteeringIdle())
             std::this_thread::yield();
-        delays.push_back(std::chrono::duration<double, std::milli>(state.movementStart - pressed).count());
+        delays.push_back(std::chrono::duration<double, std::milli>(handedOver() - pressed).count());
         send(viewport, QEvent::MouseButtonRelease, at);
-        while (dome.state().movement != 0)
+        while (dome.state().movement != 0 || !panel.Control().IsSteeringIdle())
             std::this_thread::yield();
+        handedOver();
     }
-    const double firstMove = percentile99(delays);
-    std::printf("From a press on the disc to the dome's first move, 99th percentile: %.2f ms (at most %.0f)\n",
-                firstMove, kMaxFirstMoveMs);
-    return firstMove <= kMaxFirstMoveMs ? 0 : 1;
+    const double answer = percentile99(delays);
+    std::printf("From a press on the disc to the dome's answer back at the panel, 99th percentile: %.2f ms (at most "
+                "%.0f)\n",
+                answer, kMaxAnswerMs);
+    return answer <= kMaxAnswerMs ? 0 : 1;
 }

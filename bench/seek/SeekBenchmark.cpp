@@ -1,5 +1,7 @@
 // How long a seek in a record file takes until its picture is shown, against FFmpeg alone decoding, in the same run,
-// from the key frame before the target to the target.
+// from the key frame before the target to the target on a thread of the streams' priority.
+#include <floor/Floor.h>
+
 #include <media/Player.h>
 #include <media/playback/Playback.h>
 #include <support/Environment.h>
@@ -181,36 +183,40 @@ int main(int argc, char** argv)
     std::vector<double> engineTimes;
     std::vector<double> plainTimes;
     bool allShown = true;
-    for (int round = 0; round < kRounds; ++round) {
-        for (const auto target : targets) {
-            // Each goes first in every other round, so that neither always finds the other's reading in the caches.
-            double alone = 0;
-            double ours = 0;
-            if (round % 2 == 0) {
-                alone = plain.seek(target.count());
-                ours = engine.seek(target);
-            } else {
-                ours = engine.seek(target);
-                alone = plain.seek(target.count());
+    // The engine decodes on its stream threads, whose priority is low; FFmpeg alone is given the same, for a busy
+    // machine charges such a thread more for the same work. The engine's seek only waits on this thread.
+    bench::runAsStreams({[&] {
+        for (int round = 0; round < kRounds; ++round) {
+            for (const auto target : targets) {
+                // Each goes first in every other round, so that neither always finds the other's reading in the caches.
+                double alone = 0;
+                double ours = 0;
+                if (round % 2 == 0) {
+                    alone = plain.seek(target.count());
+                    ours = engine.seek(target);
+                } else {
+                    ours = engine.seek(target);
+                    alone = plain.seek(target.count());
+                }
+                allShown = allShown && alone > 0 && ours > 0;
+                // The first round warms the caches.
+                if (round == 0)
+                    continue;
+                plainTimes.push_back(alone);
+                engineTimes.push_back(ours);
+                ratios.push_back(ours / alone);
             }
-            allShown = allShown && alone > 0 && ours > 0;
-            // The first round warms the caches.
-            if (round == 0)
-                continue;
-            plainTimes.push_back(alone);
-            engineTimes.push_back(ours);
-            ratios.push_back(ours / alone);
         }
-    }
+    }});
     media::waitForStoppedPlayers();
 
     const double ratio = test::median(ratios);
     std::printf("%zu seeks in a 720p record, a key frame every %d pictures, in ms (median, worst):\n", ratios.size(),
                 kKeyFrameInterval);
-    std::printf("  the engine, until the picture is shown     %6.2f %6.2f\n", test::median(engineTimes),
-                *std::max_element(engineTimes.begin(), engineTimes.end()));
-    std::printf("  FFmpeg alone, key frame to target          %6.2f %6.2f\n", test::median(plainTimes),
-                *std::max_element(plainTimes.begin(), plainTimes.end()));
+    std::printf("  the engine, until the picture is shown                       %6.2f %6.2f\n",
+                test::median(engineTimes), *std::max_element(engineTimes.begin(), engineTimes.end()));
+    std::printf("  FFmpeg alone, key frame to target, at the streams' priority  %6.2f %6.2f\n",
+                test::median(plainTimes), *std::max_element(plainTimes.begin(), plainTimes.end()));
     std::printf("The engine against FFmpeg alone, the median of each seek's ratio: %.2f (at most %.1f)\n", ratio,
                 kMostRatio);
     return allShown && ratio <= kMostRatio ? 0 : 1;

@@ -1,5 +1,7 @@
-// How soon a microphone frame reaches the simulated camera during a talk, and whether a long talk keeps the memory
-// level: an hour's worth of frames, delivered faster than real time.
+// What an operator waits for in a talk with a camera: from the moment the first sound of a captured frame was heard,
+// through the capture, the talk's connection to the device and the simulated camera, to the frame in its speaker's
+// buffer. The program sends the capture's samples as they are, so no encoder stands on that road. And whether a long
+// talk keeps the memory level: an hour's worth of frames, delivered faster than real time.
 
 #include <TalkbackKit/Capture.h>
 #include <playwindow/controller/Voice/CameraVoiceTalkController.h>
@@ -62,6 +64,7 @@ public:
         std::memcpy(frame.data(), &number, sizeof number);
         if (number < m_made.size())
             m_made[number] = Clock::now();
+        m_frameBytes = frame.size();
     }
 
     void arrive(const uint8_t* data, size_t length)
@@ -77,18 +80,26 @@ public:
 
     int arrivedCount() const { return m_count; }
 
-    std::vector<double> delaysMs(int count) const
+    /// From each frame's hand-over by the capture, or, with the frame's length added, from its first sound.
+    std::vector<double> delaysMs(int count, double frameMs = 0) const
     {
         std::vector<double> delays;
         for (int i = 0; i < count; ++i)
-            delays.push_back(
-                std::chrono::duration<double, std::milli>(m_arrived[size_t(i)] - m_made[size_t(i)]).count());
+            delays.push_back(std::chrono::duration<double, std::milli>(m_arrived[size_t(i)] - m_made[size_t(i)]).count()
+                             + frameMs);
         return delays;
+    }
+
+    /// The length of a frame's sound, at that rate of 16-bit samples.
+    double frameMs(int sampleRate) const
+    {
+        return sampleRate > 0 ? 1000.0 * double(m_frameBytes / sizeof(int16_t)) / sampleRate : 0;
     }
 
 private:
     std::atomic<uint32_t> m_next = 0;
     std::atomic<int> m_count = 0;
+    std::atomic<size_t> m_frameBytes = 0;
     std::vector<Clock::time_point> m_made;
     std::vector<Clock::time_point> m_arrived;
 };
@@ -127,15 +138,25 @@ int main(int argc, char** argv)
 
     Frames timed(kTimedFrames);
     double delay = 0;
+    double handOver = 0;
+    double frameMs = 0;
     {
         Talk talk(site, timed, 1);
         if (!talk.ok || !test::waitUntil([&] { return timed.arrivedCount() >= kTimedFrames; }, std::chrono::minutes(2)))
             return std::puts("The talk did not start or did not deliver."), 1;
-        delay = percentile99(timed.delaysMs(kTimedFrames));
+        int sampleRate = 0;
+        site.device("Gate").voiceTalk().adjust([&](devices::VoiceTalk& voice) {
+            sampleRate = voice.sessions.empty() ? 0 : voice.sessions.back().sampleRate;
+        });
+        frameMs = timed.frameMs(sampleRate);
+        if (frameMs <= 0)
+            return std::puts("The talk's sample rate is unknown."), 1;
+        delay = percentile99(timed.delaysMs(kTimedFrames, frameMs));
+        handOver = percentile99(timed.delaysMs(kTimedFrames));
     }
-    std::printf("From a microphone frame to the simulated camera, 99th percentile of %d frames: %.2f ms (at most "
-                "%.0f)\n",
-                kTimedFrames, delay, kMaxDelayMs);
+    std::printf("From the first sound of a %.0f ms microphone frame to the simulated camera's speaker buffer, 99th "
+                "percentile of %d frames: %.2f ms (at most %.0f); of that, from the capture's hand-over: %.2f ms\n",
+                frameMs, kTimedFrames, delay, kMaxDelayMs, handOver);
 
     Frames long_(kLongTalkFrames);
     double settledHeap = 0;

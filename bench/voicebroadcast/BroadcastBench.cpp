@@ -1,12 +1,15 @@
-// Whether a broadcast to IP speakers keeps its pace while a page plays 16 cameras: an audio file leaves in one chunk
-// every 72 ms, and this measures how far each arrival at the simulated speaker strays from that. Then whether an hour
+// Whether a broadcast to IP speakers keeps its pace while a page plays 16 cameras, each of which must keep drawing:
+// an audio file leaves in one chunk every 72 ms, and this measures how far each arrival at the simulated speaker
+// strays from that. Then whether an hour
 // of broadcast from the microphone keeps the memory level, with the microphone delivering faster than real time.
 
+#include <LiveCore/BasePreview.h>
 #include <TalkbackKit/Capture.h>
 #include <WatchDeckPlugin/Exports.h>
 #include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <devices/DeviceRegistry.h>
+#include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/Voice/VoiceTalkCommMgr.h>
 #include <playwindow/ui/StreamPlayWindow.h>
 #include <support/Environment.h>
@@ -21,10 +24,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 using Clock = std::chrono::steady_clock;
 using OvixPlayWindow::CVoiceTalkCommMgr;
@@ -50,6 +55,11 @@ constexpr int kHourSpeedUp = 25;
 // By then the speaker keeps all the bytes that it keeps of a talk, and the sender's buffers have their size.
 constexpr uint64_t kSettledFrames = 18'000;
 constexpr double kMaxGrowthMb = 4;
+// Above the layers of the window's own; it only counts.
+constexpr int kCountingLayer = 1000;
+// What each window must draw a second while the broadcast is measured, against what it drew before, without one.
+constexpr double kLeastDrawnShare = 0.9;
+constexpr auto kDrawingAloneSpan = 4s;
 
 double percentile99(std::vector<double> values)
 {
@@ -111,6 +121,50 @@ private:
     devices::CDevice& m_device;
     mutable std::mutex m_mutex;
     std::vector<Clock::time_point> m_times;
+};
+
+/// Counts the pictures that each window draws, in a layer over its picture.
+class Drawing {
+public:
+    explicit Drawing(const QList<CStreamPlayWindow*>& windows) : m_counts(size_t(windows.size()))
+    {
+        for (CStreamPlayWindow* window : windows)
+            m_previews.push_back(&window->GetLiveViewController()->GetPreview());
+    }
+    ~Drawing()
+    {
+        for (LiveCore::CBasePreview* preview : m_previews)
+            preview->RegisterDrawFun(kCountingLayer, nullptr);
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    /// Once every window plays: a layer goes only to a preview that has started.
+    bool count()
+    {
+        if (!test::waitUntil([&] {
+                return std::all_of(m_previews.begin(), m_previews.end(),
+                                   [](const LiveCore::CBasePreview* preview) { return preview->IsRendering(); });
+            }))
+            return false;
+        for (size_t i = 0; i < m_previews.size(); ++i)
+            m_previews[i]->RegisterDrawFun(kCountingLayer, [this, i](LiveCore::CDrawContext&) { ++m_counts[i]; });
+        return test::waitUntil([&] {
+            return std::all_of(m_counts.begin(), m_counts.end(), [](const std::atomic<uint64_t>& n) { return n > 0; });
+        });
+    }
+
+    std::vector<uint64_t> counts() const
+    {
+        std::vector<uint64_t> counts;
+        for (const std::atomic<uint64_t>& count : m_counts)
+            counts.push_back(count);
+        return counts;
+    }
+
+private:
+    std::vector<LiveCore::CBasePreview*> m_previews;
+    std::vector<std::atomic<uint64_t>> m_counts;
 };
 
 struct Pace {
@@ -190,10 +244,38 @@ int main(int argc, char** argv)
         if (!page->StartCameraLiveView(&site.camera("Camera " + std::to_string(++number)), window, false))
             return std::puts("Not every camera starts."), EXIT_FAILURE;
     }
+    // Its layers go before the windows do.
+    std::optional<Drawing> drawing(std::in_place, page->GetPlayWindowRange(0, kCameras));
+    if (!drawing->count())
+        return std::puts("Not every camera draws."), EXIT_FAILURE;
     runEventLoop(2s);
-    const Pace playing = measurePace(*speaker, device, media);
+    // The pictures that each window draws a second over a span.
+    const auto drawnPerSecond = [&drawing](const std::function<void()>& span) {
+        const std::vector<uint64_t> before = drawing->counts();
+        const auto from = Clock::now();
+        span();
+        const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        const std::vector<uint64_t> after = drawing->counts();
+        std::vector<double> rates;
+        for (size_t i = 0; i < after.size(); ++i)
+            rates.push_back(double(after[i] - before[i]) / seconds);
+        return rates;
+    };
+    const std::vector<double> drawnAlone = drawnPerSecond([] { runEventLoop(kDrawingAloneSpan); });
+    Pace playing;
+    const std::vector<double> drawnWhile = drawnPerSecond([&] { playing = measurePace(*speaker, device, media); });
+    drawing.reset();
     if (!alone.intervals || !playing.intervals)
         return std::puts("The broadcast did not start."), EXIT_FAILURE;
+    double leastShare = 1;
+    for (size_t i = 0; i < drawnWhile.size(); ++i)
+        leastShare = std::min(leastShare, drawnAlone[i] > 0 ? drawnWhile[i] / drawnAlone[i] : 0);
+    std::printf("Pictures drawn a second by each of the %d windows: %.1f-%.1f before the broadcast, %.1f-%.1f while "
+                "it was measured; the least of a window against its own before: %.2f (at least %.2f)\n",
+                kCameras, *std::min_element(drawnAlone.begin(), drawnAlone.end()),
+                *std::max_element(drawnAlone.begin(), drawnAlone.end()),
+                *std::min_element(drawnWhile.begin(), drawnWhile.end()),
+                *std::max_element(drawnWhile.begin(), drawnWhile.end()), leastShare, kLeastDrawnShare);
     for (const auto& [label, pace] : {std::pair{"alone", alone}, {"while 16 cameras play", playing}}) {
         std::printf("Broadcast chunks at the speaker %s: %zu intervals, mean %.2f ms (%.0f wanted), jitter median "
                     "%.2f ms, 99th percentile %.2f ms, largest %.2f ms\n",
@@ -248,5 +330,6 @@ int main(int argc, char** argv)
 
     UninitPreview(0);
     WatchDeckPlugin::CWatchDeckPlugin::Instance()->UninitUI();
-    return jitter99 <= kMaxJitterMs && after - settled <= kMaxGrowthMb ? EXIT_SUCCESS : EXIT_FAILURE;
+    return jitter99 <= kMaxJitterMs && leastShare >= kLeastDrawnShare && after - settled <= kMaxGrowthMb ? EXIT_SUCCESS
+                                                                                                         : EXIT_FAILURE;
 }
