@@ -1,7 +1,10 @@
 #include "IPSpeakerController.h"
 
 #include <ScreenModelKit/InformationMgr.h>
+#include <UtilityKit/Handover.h>
 #include <playwindow/controller/Voice/VoiceTalkCommMgr.h>
+
+#include <QPointer>
 
 namespace WatchDeckPlugin {
 
@@ -40,8 +43,12 @@ void CIPSpeakerController::Update(const Param& param)
         m_bTalking = false;
         emit signalVoiceTalkStatusChanged(false);
         emit signalVoiceTalkAllFailed();
-        // Notices are widgets, which belong to the GUI thread.
-        QMetaObject::invokeMethod(this, &CIPSpeakerController::showPlayError, Qt::QueuedConnection);
+        // Notices are widgets, which belong to the GUI thread; the call crosses through the hand-over, whose lock the
+        // thread checker sees.
+        utilkitlib::PostToGuiThread([self = QPointer<CIPSpeakerController>(this)] {
+            if (self)
+                self->showPlayError();
+        });
         break;
     case STATE_ELEMENT_FAILED:
     case STATE_ELEMENT_CONNECTING:

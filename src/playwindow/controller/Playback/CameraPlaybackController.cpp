@@ -14,6 +14,7 @@
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QDateTime>
+#include <QThread>
 
 #include <algorithm>
 #include <condition_variable>
@@ -158,7 +159,7 @@ CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent, bo
     qRegisterMetaType<CPlaybackRemoteEvent>("OvixPlayWindow::CPlaybackRemoteEvent");
     qRegisterMetaType<time_t>("time_t");
     qRegisterMetaType<std::string>("std::string");
-    // Emitted on a library thread the event is queued; the ones raised here are handled at once.
+    // A library thread's event comes through the hand-over; the ones raised here are handled at once.
     connect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent, this,
             &CBaseCameraPlaybackController::OnPlaybackEvent);
     m_osdTimer.setInterval(kOSDInterval);
@@ -193,7 +194,17 @@ void CBaseCameraPlaybackController::StopObserving()
 
 void CBaseCameraPlaybackController::Update(const ReplayCore::CPlaybackObserver::Param& param)
 {
-    emit SignalPlaybackEvent(CPlaybackRemoteEvent(param));
+    if (QThread::currentThread() == thread()) {
+        emit SignalPlaybackEvent(CPlaybackRemoteEvent(param));
+        return;
+    }
+    // From the library's thread the report crosses through the hand-over, whose lock the thread checker sees, not
+    // through Qt's event queue.
+    utilkitlib::PostToGuiThread(
+        [self = QPointer<CBaseCameraPlaybackController>(this), event = CPlaybackRemoteEvent(param)] {
+            if (self)
+                emit self->SignalPlaybackEvent(event);
+        });
 }
 
 void CBaseCameraPlaybackController::emitPlaybackEvent(const CPlaybackRemoteEvent& event)
