@@ -2,8 +2,10 @@
 
 #include <Bedrock/Logger.h>
 #include <ScreenModelKit/DownloadComm.h>
+#include <UtilityKit/Handover.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace host {
 namespace {
@@ -169,13 +171,13 @@ bool CDownloadCentre::receive(const protocol::ShowDownloadProgressRequestData& r
     const bool isAdd = report.progressDList.front().updateType == kAdd;
     if (isAdd && !m_accepting)
         return false;
-    // The plug-in reports from its workers too; the rows belong to the GUI thread.
-    QMetaObject::invokeMethod(
-        this,
-        [this, snapshots = report.progressDList, periodic = report.WaitDownloadNum >= 0] {
-            apply(snapshots, periodic);
-        },
-        Qt::QueuedConnection);
+    // The plug-in reports from its workers too; the rows belong to the GUI thread. The report crosses through the
+    // hand-over, whose lock the thread checker sees.
+    utilkitlib::PostToGuiThread([self = QPointer<CDownloadCentre>(this), snapshots = report.progressDList,
+                                 periodic = report.WaitDownloadNum >= 0] {
+        if (self)
+            self->apply(snapshots, periodic);
+    });
     return true;
 }
 

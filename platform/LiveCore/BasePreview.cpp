@@ -12,6 +12,7 @@
 #include "PreviewSound.h"
 #include "ThermometryFeed.h"
 
+#include <UtilityKit/Handover.h>
 #include <UtilityKit/UserDataPath.h>
 #include <devices/DeviceRegistry.h>
 #include <devices/PictureMarks.h>
@@ -20,6 +21,8 @@
 #include <ovixzentor/StreamKinds.h>
 
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -228,8 +231,18 @@ void CBasePreview::play(const Stream& stream)
     options.loopFile = true;
     const auto listener = [this](const media::PlayerEvent& event) {
         m_pParts->onPlayerEvent(event);
-        if (event.kind == media::PlayerEvent::Kind::RecordingAborted)
-            QMetaObject::invokeMethod(&m_pParts->ownerThread, [this] { switchToWaitingStream(); });
+        if (event.kind != media::PlayerEvent::Kind::RecordingAborted)
+            return;
+        if (QThread::currentThread() == m_pParts->ownerThread.thread()) {
+            switchToWaitingStream();
+            return;
+        }
+        // From the player's thread to the GUI thread, which the owner belongs to, through the hand-over, whose lock
+        // the thread checker sees.
+        utilkitlib::PostToGuiThread([this, owner = QPointer<QObject>(&m_pParts->ownerThread)] {
+            if (owner)
+                switchToWaitingStream();
+        });
     };
     m_pParts->player.start(devices::streamAddress(m_source.deviceGuid, m_source.channel, stream.type), m_window,
                            listener, options);

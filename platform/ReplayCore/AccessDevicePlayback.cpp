@@ -1,7 +1,11 @@
 #include "AccessDevicePlayback.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
+
+#include <QPointer>
+#include <QThread>
 
 namespace ReplayCore {
 
@@ -40,7 +44,17 @@ void CAccessDevicePlaybackCamera::Update(const CSearchObserver::Param& param)
 {
     if (param.code != SearchSucceeded)
         return;
-    QMetaObject::invokeMethod(&m_owner, [this, generation = m_generation.load()] { play(generation); });
+    const unsigned generation = m_generation.load();
+    if (QThread::currentThread() == m_owner.thread()) {
+        play(generation);
+        return;
+    }
+    // From the search's thread to the GUI thread, which the owner belongs to, through the hand-over, whose lock the
+    // thread checker sees.
+    utilkitlib::PostToGuiThread([this, owner = QPointer<QObject>(&m_owner), generation] {
+        if (owner)
+            play(generation);
+    });
 }
 
 void CAccessDevicePlaybackCamera::play(unsigned generation)

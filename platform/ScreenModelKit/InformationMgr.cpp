@@ -6,7 +6,10 @@
 
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
+
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,8 +45,11 @@ CInformationMgr::CInformationMgr()
     Bedrock::FileUtil::ListenForSetAsideFiles([this](const std::string& path, const std::string& newPath) {
         const QString text =
             tr("TheDamagedFile%1WasSetAsideAs%2").arg(QString::fromStdString(path), QString::fromStdString(newPath));
-        QMetaObject::invokeMethod(
-            this, [this, text] { ShowInfoAtRightBottomANDAddEvent(text, nullptr); }, Qt::QueuedConnection);
+        // From whichever thread set the file aside, through the hand-over, whose lock the thread checker sees.
+        utilkitlib::PostToGuiThread([self = QPointer<CInformationMgr>(this), text] {
+            if (self)
+                self->ShowInfoAtRightBottomANDAddEvent(text, nullptr);
+        });
     });
 }
 

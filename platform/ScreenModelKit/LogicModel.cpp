@@ -1,5 +1,9 @@
 #include "LogicModel.h"
 
+#include <UtilityKit/Handover.h>
+
+#include <QPointer>
+
 namespace ScreenModelKit {
 
 using ovixzentor::IElement;
@@ -228,10 +232,13 @@ bool CLogicModel::setData(const QModelIndex& index, const QVariant& value, int r
     return true;
 }
 
+// On the thread that changed the tree; the change crosses through the hand-over, whose lock the thread checker sees.
 void CLogicModel::Update(const Param& param)
 {
-    QMetaObject::invokeMethod(
-        this, [this, param] { enqueue(param); }, Qt::QueuedConnection);
+    utilkitlib::PostToGuiThread([self = QPointer<CLogicModel>(this), param] {
+        if (self)
+            self->enqueue(param);
+    });
 }
 
 // A receiver of a row signal may run an event loop; the next change then waits until this one is complete.

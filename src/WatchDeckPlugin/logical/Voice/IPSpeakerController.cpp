@@ -1,7 +1,10 @@
 #include "IPSpeakerController.h"
 
 #include <ScreenModelKit/InformationMgr.h>
+#include <UtilityKit/Handover.h>
 #include <playwindow/controller/Voice/VoiceTalkCommMgr.h>
+
+#include <QPointer>
 
 namespace WatchDeckPlugin {
 
@@ -20,28 +23,45 @@ CIPSpeakerController::~CIPSpeakerController()
 
 void CIPSpeakerController::Update(const Param& param)
 {
-    const QString guid = QString::fromStdString(param.strElementGuid);
     switch (param.iState) {
     case STATE_ON:
         m_bTalking = true;
+        break;
+    case STATE_OFF:
+    case STATE_STOP:
+    case STATE_PLAY_ERROR:
+        m_bTalking = false;
+        break;
+    default:
+        break;
+    }
+    // The signals and the notice belong to the GUI thread; the state crosses to it through the hand-over, whose lock
+    // the thread checker sees, not through Qt's event queue.
+    utilkitlib::PostToGuiThread([self = QPointer<CIPSpeakerController>(this), param] {
+        if (self)
+            self->tell(param);
+    });
+}
+
+void CIPSpeakerController::tell(const Param& param)
+{
+    const QString guid = QString::fromStdString(param.strElementGuid);
+    switch (param.iState) {
+    case STATE_ON:
         emit signalVoiceTalkStatusChanged(true);
         emit signalVoiceTalkSingleFailed(guid, STATE_ON);
         break;
     case STATE_OFF:
-        m_bTalking = false;
         emit signalVoiceTalkStatusChanged(false);
         break;
     case STATE_STOP:
-        m_bTalking = false;
         emit signalVoiceTalkStatusChanged(false);
         emit signalVoiceTalkAllFailed();
         break;
     case STATE_PLAY_ERROR:
-        m_bTalking = false;
         emit signalVoiceTalkStatusChanged(false);
         emit signalVoiceTalkAllFailed();
-        // Notices are widgets, which belong to the GUI thread.
-        QMetaObject::invokeMethod(this, &CIPSpeakerController::showPlayError, Qt::QueuedConnection);
+        showPlayError();
         break;
     case STATE_ELEMENT_FAILED:
     case STATE_ELEMENT_CONNECTING:

@@ -17,7 +17,7 @@ public:
     /// Ends any broadcast and forgets every device talk.
     ~CIPSpeakerController() override;
 
-    /// On the notify loop: the signals leave from there.
+    /// On the notify loop, which keeps the talking flag; the signals leave from the GUI thread.
     void Update(const Param& param) override;
     bool IsVoiceTalking() const { return m_bTalking; }
 
@@ -28,6 +28,8 @@ signals:
     void signalVoiceTalkStatusChanged(bool bTalking);
 
 private:
+    /// On the GUI thread.
+    void tell(const Param& param);
     void showPlayError();
 
     std::atomic<bool> m_bTalking = false;

@@ -2,11 +2,12 @@
 
 #include <DeskSharedCore/DeviceUserIDManager.h>
 #include <QuarnNetSDK/DeviceWorkState.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QCoreApplication>
-#include <QtConcurrent>
+#include <QPointer>
 
 #include <memory>
 #include <tuple>
@@ -125,8 +126,14 @@ void CGetDeviceRecordStateManager::onTimeUpdate()
             if (!m_bShowState.exchange(true))
                 emit signalCameraShowChange(true);
             stopRefresh();
-            // The result re-arms the timer.
-            m_refresh = QtConcurrent::run([this] { Refresh(); });
+            // The result re-arms the timer. The refresh starts and ends through the hand-over's lock and the
+            // promise, which the thread checker sees, not through the locks inside Qt's pool.
+            auto refreshed = std::make_shared<std::promise<void>>();
+            m_refresh = refreshed->get_future();
+            utilkitlib::StartOnQtPool([this, refreshed] {
+                Refresh();
+                refreshed->set_value();
+            });
             return;
         }
         if (m_bShowState.exchange(false)) {
@@ -157,7 +164,9 @@ void CGetDeviceRecordStateManager::clearRecordStates()
 void CGetDeviceRecordStateManager::stopRefresh()
 {
     m_bStopRequested = true;
-    m_refresh.waitForFinished();
+    // A refresh that never ran leaves a broken promise, which ends the wait too.
+    if (m_refresh.valid())
+        m_refresh.wait();
     m_bStopRequested = false;
 }
 
@@ -177,8 +186,13 @@ void CGetDeviceRecordStateManager::Refresh()
             return;
         queryDevice(deviceGuid, channels);
     }
-    if (!m_bStopRequested)
-        emit signalUpdateDeviceRecordState(result);
+    if (m_bStopRequested)
+        return;
+    // The result crosses through the hand-over, whose lock the thread checker sees, not through Qt's event queue.
+    utilkitlib::PostToGuiThread([self = QPointer<CGetDeviceRecordStateManager>(this), result = std::move(result)] {
+        if (self)
+            emit self->signalUpdateDeviceRecordState(result);
+    });
 }
 
 // The receivers may ask the cache again, so they are told once the lock is released.

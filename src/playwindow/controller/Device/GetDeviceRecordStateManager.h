@@ -4,12 +4,12 @@
 
 #include <OvixGUIToolkit/core/UiSingleton.h>
 
-#include <QFuture>
 #include <QObject>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -46,7 +46,7 @@ signals:
     void signalCameraShowChange(bool bShowState);
     /// For each channel whose flag changed; its receivers must not wait for anything.
     void signalDeviceRecordStateChange(bool bRecording, int iResourceNo, const std::string& strDeviceGUID);
-    /// Emitted on the pool's thread with the result of a refresh.
+    /// The result of a refresh, emitted on the GUI thread, to which the pool's thread hands it over.
     void signalUpdateDeviceRecordState(
         const OvixPlayWindow::CGetDeviceRecordStateManager::ChannelRecordStates& mapChannelRecordState);
 
@@ -65,7 +65,8 @@ private:
     void shutDown();
 
     std::atomic<bool> m_bStopRequested{false};
-    QFuture<void> m_refresh;
+    /// Ready once the refresh under way has ended.
+    std::future<void> m_refresh;
     QTimer m_timer;
     std::atomic<bool> m_bShowState{true};
     mutable std::mutex m_mutex;

@@ -1,7 +1,9 @@
 #include "BaseDownloadTask.h"
 
 #include <ScreenModelKit/DownloadComm.h>
+#include <UtilityKit/Handover.h>
 
+#include <QPointer>
 #include <QThread>
 
 #include <cstring>
@@ -31,15 +33,18 @@ CBaseDownloadTask::~CBaseDownloadTask() = default;
 void CBaseDownloadTask::dispose(CBaseDownloadTask* task)
 {
     // A worker or the periodic report may hold the last reference, and a QObject that belongs to the GUI thread
-    // must not be deleted on theirs.
-    const auto release = [task] {
+    // must not be deleted on theirs. It crosses through the hand-over, whose lock the thread checker sees.
+    if (task->thread() == QThread::currentThread()) {
         task->release();
         delete task;
-    };
-    if (task->thread() == QThread::currentThread())
-        release();
-    else
-        QMetaObject::invokeMethod(task, release, Qt::QueuedConnection);
+        return;
+    }
+    utilkitlib::PostToGuiThread([task = QPointer<CBaseDownloadTask>(task)] {
+        if (!task)
+            return;
+        task->release();
+        delete task.data();
+    });
 }
 
 void CBaseDownloadTask::launch()

@@ -3,6 +3,9 @@
 #include <Bedrock/Logger.h>
 #include <Bedrock/StringUtil.h>
 #include <Kvx/Kvx.h>
+#include <UtilityKit/Handover.h>
+
+#include <QPointer>
 
 namespace OvixPlayWindow {
 
@@ -54,10 +57,13 @@ void CDownloadAviConversion::abandon()
     m_pConverter.reset();
 }
 
+// On the converter's thread; the outcome crosses through the hand-over, whose lock the thread checker sees.
 void CDownloadAviConversion::Update(const Param& param)
 {
-    QMetaObject::invokeMethod(
-        this, [this, param] { finish(param); }, Qt::QueuedConnection);
+    utilkitlib::PostToGuiThread([self = QPointer<CDownloadAviConversion>(this), param] {
+        if (self)
+            self->finish(param);
+    });
 }
 
 void CDownloadAviConversion::finish(const Param& param)

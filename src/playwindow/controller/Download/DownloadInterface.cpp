@@ -9,9 +9,11 @@
 #include <ScreenModelKit/ModalDialogRAII.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/IElement.h>
 
 #include <QPixmap>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
@@ -201,10 +203,16 @@ bool DownloadInterface::checkDiskSpace()
 
 void DownloadInterface::showNotice(const QString& text, bool bShow)
 {
-    // The periodic report finds a full disk on its own thread, and notices belong to the GUI thread.
-    QMetaObject::invokeMethod(
-        this, [this, text, bShow] { onShowInfoAtScreenRightBottom(text, bShow); },
-        thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::QueuedConnection);
+    // The periodic report finds a full disk on its own thread, and notices belong to the GUI thread; the notice
+    // crosses through the hand-over, whose lock the thread checker sees.
+    if (thread() == QThread::currentThread()) {
+        onShowInfoAtScreenRightBottom(text, bShow);
+        return;
+    }
+    utilkitlib::PostToGuiThread([self = QPointer<DownloadInterface>(this), text, bShow] {
+        if (self)
+            self->onShowInfoAtScreenRightBottom(text, bShow);
+    });
 }
 
 void DownloadInterface::stopAllTasks()

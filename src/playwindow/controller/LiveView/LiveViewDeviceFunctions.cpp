@@ -10,6 +10,7 @@
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <QuarnNetSDK/QuarnNetSDK.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/AudioDection/AlarmAudioDection.h>
 #include <playwindow/logical/PlayWindowContext.h>
@@ -129,9 +130,9 @@ bool CLiveViewController::previewedChannel(int& login, int& channel)
     };
     if (QThread::currentThread() == thread())
         return read();
+    // The answer crosses through the hand-over, whose lock the thread checker sees, not through Qt's blocking call.
     bool previewing = false;
-    QMetaObject::invokeMethod(
-        this, [&] { previewing = read(); }, Qt::BlockingQueuedConnection);
+    utilkitlib::RunOnGuiThread([&] { previewing = read(); });
     return previewing;
 }
 
@@ -173,8 +174,7 @@ int CLiveViewController::TrackEnable()
         if (QThread::currentThread() == thread())
             return AskToSetMultiplier();
         bool confirmed = false;
-        QMetaObject::invokeMethod(
-            this, [&] { confirmed = AskToSetMultiplier(); }, Qt::BlockingQueuedConnection);
+        utilkitlib::RunOnGuiThread([&] { confirmed = AskToSetMultiplier(); });
         return confirmed;
     });
 }

@@ -14,6 +14,7 @@
 #include <playwindow/logical/PlayWindowContext.h>
 
 #include <QDateTime>
+#include <QThread>
 
 #include <algorithm>
 #include <condition_variable>
@@ -55,6 +56,89 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+/// What a camera tells of itself, taken on the GUI thread for the read of its abilities on a pool thread. That read may
+/// go on after the GUI has stopped waiting for it, and a camera lives only as long as its group manager, so the read
+/// asks this copy rather than the camera. It changes nothing and opens nothing.
+class CCameraCopy final : public ovixzentor::ICamera {
+public:
+    explicit CCameraCopy(const ovixzentor::ICamera& camera)
+        : m_guid(camera.getGUID()), m_elementGuid(camera.getElementGUID()), m_groupGuid(camera.getGroupGUID()),
+          m_deviceGuid(camera.getDeviceGUID()), m_name(camera.getName()), m_localName(camera.getLocalName()),
+          m_online(camera.isOnline()), m_deviceOnline(camera.isDeviceOnline()), m_channelNo(camera.getChannelNo()),
+          m_elementParam(camera.getElementParam()), m_deviceData(camera.getCameraDeviceData()),
+          m_deviceParam(camera.getDeviceParam()), m_channelData(camera.getCameraChannelData()),
+          m_ability(camera.getAbility()), m_resourceRecord(camera.getResourceRecord()),
+          m_streamParam(camera.getStreamParam()), m_doorInfo(camera.getDoorInfo()),
+          m_condora(camera.getCondoraPlayBackParam())
+    {
+        for (int kind = 0; kind < kLoginKinds; ++kind)
+            m_logins[kind] = camera.getUserID(kind);
+    }
+
+    ElementType getElementType() const override { return Camera; }
+    ovixzentor::StrGUID getGUID() const override { return m_guid; }
+    ovixzentor::StrGUID getElementGUID() const override { return m_elementGuid; }
+    ovixzentor::StrGUID getGroupGUID() const override { return m_groupGuid; }
+    ovixzentor::StrGUID getDeviceGUID() const override { return m_deviceGuid; }
+    std::string getName() const override { return m_name; }
+    std::string getLocalName() const override { return m_localName; }
+    bool isOnline() const override { return m_online; }
+    bool isDeviceOnline() const override { return m_deviceOnline; }
+    int getChannelNo() const override { return m_channelNo; }
+    /// The logins of the kinds that the reads of abilities ask for, the device's and the second one.
+    ovixzentor::UserID getUserID(int loginKind) const override
+    {
+        return loginKind >= 0 && loginKind < kLoginKinds ? m_logins[loginKind] : ovixzentor::kInvalidUserID;
+    }
+    ovixzentor::CameraDeviceData getDeviceParam() const override { return m_deviceParam; }
+    ovixzentor::ElementParam getElementParam() const override { return m_elementParam; }
+    void registerObserver(ovixzentor::IElementObserver* /*observer*/) const override {}
+    void unregisterObserver(ovixzentor::IElementObserver* /*observer*/) const override {}
+
+    ovixzentor::CameraDeviceData getCameraDeviceData() const override { return m_deviceData; }
+    ovixzentor::CameraChannelData getCameraChannelData() const override { return m_channelData; }
+    ovixzentor::CameraAbility getAbility() const override { return m_ability; }
+    ovixzentor::CameraInfoRecord getResourceRecord() const override { return m_resourceRecord; }
+    ovixzentor::StreamParam getStreamParam() const override { return m_streamParam; }
+    bool setStreamType(int /*streamType*/) override { return false; }
+    bool setAutoChangeStreamType(bool /*autoChange*/) override { return false; }
+    bool setVideoLevel(int /*videoLevel*/) override { return false; }
+    bool setStreamTypeDisplay(int /*displayMask*/) override { return false; }
+    bool setProtocolType(int /*protocolType*/) override { return false; }
+    void setStreamFlag(int /*streamType*/) override {}
+    bool setSmartRuleEnable(bool /*enable*/) override { return false; }
+    bool checkStreamKey(const std::string& /*key*/) const override { return false; }
+    void setStreamKey(const std::string& /*key*/, bool /*keep*/) override {}
+    ovixzentor::CameraDoorInfo getDoorInfo() const override { return m_doorInfo; }
+    bool setDoorInfo(const ovixzentor::CameraDoorInfo& /*door*/) override { return false; }
+    ovixzentor::IPTZInfo* getPTZInfo() override { return nullptr; }
+    CondoraPlayBackStruct getCondoraPlayBackParam() const override { return m_condora; }
+    bool setCondoraPlayBackParam(const CondoraPlayBackStruct& /*record*/) override { return false; }
+
+private:
+    static constexpr int kLoginKinds = 2;
+
+    const ovixzentor::StrGUID m_guid;
+    const ovixzentor::StrGUID m_elementGuid;
+    const ovixzentor::StrGUID m_groupGuid;
+    const ovixzentor::StrGUID m_deviceGuid;
+    const std::string m_name;
+    const std::string m_localName;
+    const bool m_online;
+    const bool m_deviceOnline;
+    const int m_channelNo;
+    const ovixzentor::ElementParam m_elementParam;
+    const ovixzentor::CameraDeviceData m_deviceData;
+    const ovixzentor::CameraDeviceData m_deviceParam;
+    const ovixzentor::CameraChannelData m_channelData;
+    const ovixzentor::CameraAbility m_ability;
+    const ovixzentor::CameraInfoRecord m_resourceRecord;
+    const ovixzentor::StreamParam m_streamParam;
+    const ovixzentor::CameraDoorInfo m_doorInfo;
+    const CondoraPlayBackStruct m_condora;
+    ovixzentor::UserID m_logins[kLoginKinds] = {};
+};
+
 /// The abilities, read on a pool thread, and whether they have arrived.
 struct AbilityRead {
     std::mutex mutex;
@@ -75,7 +159,7 @@ CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent, bo
     qRegisterMetaType<CPlaybackRemoteEvent>("OvixPlayWindow::CPlaybackRemoteEvent");
     qRegisterMetaType<time_t>("time_t");
     qRegisterMetaType<std::string>("std::string");
-    // Emitted on a library thread the event is queued; the ones raised here are handled at once.
+    // A library thread's event comes through the hand-over; the ones raised here are handled at once.
     connect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent, this,
             &CBaseCameraPlaybackController::OnPlaybackEvent);
     m_osdTimer.setInterval(kOSDInterval);
@@ -110,7 +194,17 @@ void CBaseCameraPlaybackController::StopObserving()
 
 void CBaseCameraPlaybackController::Update(const ReplayCore::CPlaybackObserver::Param& param)
 {
-    emit SignalPlaybackEvent(CPlaybackRemoteEvent(param));
+    if (QThread::currentThread() == thread()) {
+        emit SignalPlaybackEvent(CPlaybackRemoteEvent(param));
+        return;
+    }
+    // From the library's thread the report crosses through the hand-over, whose lock the thread checker sees, not
+    // through Qt's event queue.
+    utilkitlib::PostToGuiThread(
+        [self = QPointer<CBaseCameraPlaybackController>(this), event = CPlaybackRemoteEvent(param)] {
+            if (self)
+                emit self->SignalPlaybackEvent(event);
+        });
 }
 
 void CBaseCameraPlaybackController::emitPlaybackEvent(const CPlaybackRemoteEvent& event)
@@ -148,16 +242,17 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
     if (readsAbilities) {
         LOG_ERROR("InitCameraAbility start");
         read = std::make_shared<AbilityRead>();
-        const auto* camera = element->getElementType() == ovixzentor::IElement::Camera
-                                 ? static_cast<const ovixzentor::ICamera*>(element)
-                                 : nullptr;
+        // The worker owns what it reads: it may outlast the wait below, and the camera with it.
+        std::shared_ptr<const CCameraCopy> camera;
+        if (element->getElementType() == ovixzentor::IElement::Camera)
+            camera = std::make_shared<const CCameraCopy>(*static_cast<const ovixzentor::ICamera*>(element));
         utilkitlib::StartOnQtPool([read, camera] {
             CPlaybackAbility ability;
             int panoramic = 0;
             if (camera) {
-                ability.InitCameraAbility(camera, nullptr);
+                ability.InitCameraAbility(camera.get(), nullptr);
                 panoramic = camera->getCameraDeviceData().deviceType == ovixzentor::Device::PanoramicDevice
-                                    || CPlaybackAbilityManager::IsSupportPanoramicView(camera)
+                                    || CPlaybackAbilityManager::IsSupportPanoramicView(camera.get())
                                 ? 1
                                 : 0;
             }

@@ -7,10 +7,11 @@
 #include <Bedrock/Logger.h>
 #include <LumoOpenSDKComm/LumoOpenSDKPreview.h>
 #include <QuarnNetSDK/QuarnNetSDK.h>
+#include <UtilityKit/Handover.h>
 #include <utility_kit/SDKError.h>
 
-#include <QMetaObject>
 #include <QMetaType>
+#include <QPointer>
 
 #include <chrono>
 #include <thread>
@@ -185,10 +186,13 @@ COrbiskVoiceTalkMgr& CVoiceIntercom::platformTalk()
 {
     if (!m_pOrbiskMgr) {
         m_pOrbiskMgr = std::make_unique<COrbiskVoiceTalkMgr>();
-        // The manager goes with this intercom and calls nothing once it has begun to go.
+        // The manager goes with this intercom and calls nothing once it has begun to go. The call comes on the
+        // stream's thread and crosses through the hand-over, whose lock the thread checker sees.
         m_pOrbiskMgr->setOnBroken([this](long streamHandle) {
-            QMetaObject::invokeMethod(
-                this, [this, streamHandle] { onPlatformTalkBroken(streamHandle); }, Qt::QueuedConnection);
+            utilkitlib::PostToGuiThread([self = QPointer<CVoiceIntercom>(this), streamHandle] {
+                if (self)
+                    self->onPlatformTalkBroken(streamHandle);
+            });
         });
     }
     return *m_pOrbiskMgr;
@@ -213,14 +217,16 @@ void CVoiceIntercom::onDeviceTalkBroken(int voiceHandle)
     emit SignalVoiceStopped(m_userID, true);
 }
 
-// On the SDK's thread, which holds the receiver until this returns, so the intercom is alive here.
+// On the SDK's thread, which holds the receiver until this returns, so the intercom is alive here; the call crosses
+// through the hand-over, whose lock the thread checker sees.
 void CVoiceIntercom::onDeviceException(uint32_t type, int /*login*/, int handle, void* user)
 {
     if (type != QDEV_EXCEPTION_VOICE || !user)
         return;
-    auto* intercom = static_cast<CVoiceIntercom*>(user);
-    QMetaObject::invokeMethod(
-        intercom, [intercom, handle] { intercom->onDeviceTalkBroken(handle); }, Qt::QueuedConnection);
+    utilkitlib::PostToGuiThread([intercom = QPointer<CVoiceIntercom>(static_cast<CVoiceIntercom*>(user)), handle] {
+        if (intercom)
+            intercom->onDeviceTalkBroken(handle);
+    });
 }
 
 } // namespace OvixPlayWindow

@@ -5,12 +5,13 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <TalkbackKit/TalkbackKit.h>
+#include <UtilityKit/Handover.h>
 
 #include <QFile>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace OvixPlayWindow {
@@ -116,7 +117,14 @@ bool CVoiceTalkCommMgr::startVoiceTalkByElementIDs(const std::vector<ovixzentor:
             return false;
     }
 
-    m_futureSend = QtConcurrent::run(this, &CVoiceTalkCommMgr::SendAudioDataLoop);
+    // What the loop reads was written above; it crosses through the hand-over's lock, and the loop's end through the
+    // promise, which the thread checker both sees, not through the locks inside Qt's pool.
+    auto sent = std::make_shared<std::promise<void>>();
+    m_futureSend = sent->get_future();
+    utilkitlib::StartOnQtPool([this, sent] {
+        SendAudioDataLoop();
+        sent->set_value();
+    });
     post(State::STATE_ON);
     return true;
 }
@@ -324,7 +332,9 @@ void CVoiceTalkCommMgr::stopVoiceTalk()
         m_bPause = false;
         m_mapTalkingComm.clear();
     }
-    m_futureSend.waitForFinished();
+    // A loop that never ran leaves a broken promise, which ends the wait too.
+    if (m_futureSend.valid())
+        m_futureSend.wait();
     post(State::STATE_STOP);
 }
 

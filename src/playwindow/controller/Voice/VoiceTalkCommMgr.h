@@ -10,10 +10,10 @@
 #include <Bedrock/Singleton.h>
 #include <ovixzentor/IBroadcast.h>
 
-#include <QFuture>
 #include <QObject>
 
 #include <cstdio>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -88,7 +88,8 @@ private:
     bool m_bPause = false;
     int m_iTalkLevel = 0;
     int m_iSampleRate = 0;
-    QFuture<void> m_futureSend;
+    /// Ready once the sending loop has ended; the loop starts and ends through the hand-over's lock and this.
+    std::future<void> m_futureSend;
     Bedrock::CScopedRunnableMethodFactory<CVoiceTalkCommMgr> m_factory{this};
 };
 

@@ -11,6 +11,7 @@
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
+#include <UtilityKit/Handover.h>
 #include <UtilityKit/UserDataPath.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
@@ -30,7 +31,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <QtConcurrent>
 
 #include <cmath>
 
@@ -351,8 +351,9 @@ void CFisheyeExpansion::onDeviceMountTypeChanged(MountType::Type mountType)
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     if (!camera)
         return;
-    QtConcurrent::run(writeMountType, static_cast<int>(camera->getUserID(0)), camera->getChannelNo(),
-                      deviceMountOf(mountType));
+    // The worker takes values only, through the hand-over, whose lock the thread checker sees.
+    utilkitlib::StartOnQtPool([login = static_cast<int>(camera->getUserID(0)), channel = camera->getChannelNo(),
+                               mount = deviceMountOf(mountType)] { writeMountType(login, channel, mount); });
 }
 
 void CFisheyeExpansion::onFishEyePtzControl(int command, int speed)

@@ -33,7 +33,7 @@ protected:
                          });
         QObject::connect(&cache, &CGetDeviceRecordStateManager::signalCameraShowChange, &receiver,
                          [this](bool shown) { shows.push_back(shown); });
-        // Queued behind the cache's own merge of the same result.
+        // Told after the cache's own merge of the same result, which was connected first.
         QObject::connect(&cache, &CGetDeviceRecordStateManager::signalUpdateDeviceRecordState, &receiver,
                          [this] { ++rounds; });
     }

@@ -1,10 +1,14 @@
 #include "PlaybackFixture.h"
 
+#include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Playback/PlaybackAbilityManager.h>
+#include <support/Environment.h>
 
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <functional>
+#include <future>
 
 using namespace testing;
 using Bedrock::Error::ErrorCode;
@@ -608,6 +612,43 @@ TEST_F(PlaybackTime, AControllerMayGoAtAnyMomentOfAPlayback)
         windows.pop_back();
         test::settle();
     }
+}
+
+// The read of a camera's abilities goes on after the window has stopped waiting for the device, and may go on after
+// the camera has gone with its site.
+TEST(PlaybackAbilityRead, ThatOutlastsItsWaitUsesNothingOfACameraThatHasGoneSince)
+{
+    auto site = std::make_unique<test::Site>();
+    InitPlayWindowLogical(site->groupManager().get(), site->localDataManager().get());
+    host::CCamera& gate = site->camera("Gate");
+    const std::shared_ptr<devices::CDevice> device = devices::CDeviceRegistry::Instance()->find(gate.getDeviceGUID());
+    auto window = std::make_unique<PlaybackWindow>();
+    ASSERT_TRUE(window->search(gate));
+
+    // The device keeps its answers about playback to itself until it is let go.
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::thread holder([&, released = letGo.get_future()] {
+        device->playbackAbilities().adjust([&](devices::PlaybackAbilities&) {
+            held.set_value();
+            released.wait();
+        });
+    });
+    held.get_future().wait();
+
+    const QString timeout = QStringLiteral("did not arrive");
+    const int timeoutsBefore = test::logText().count(timeout);
+    EXPECT_TRUE(window->controller->SetPlaybackParams(&gate, window->files, false, true));
+    EXPECT_EQ(test::logText().count(timeout), timeoutsBefore + 1) << "the window waited in vain";
+    EXPECT_FALSE(window->controller->IsSupportMotionSearch()) << "and was left with what needs no device";
+
+    window.reset();
+    UninitPlayWindowLogical();
+    site.reset();
+    // The read now goes on, without its camera.
+    letGo.set_value();
+    holder.join();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone());
 }
 
 } // namespace
