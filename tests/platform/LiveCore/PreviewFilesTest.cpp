@@ -54,6 +54,11 @@ TEST_F(PreviewFiles, SnapshotsStayInTheirFolderAndNeverReplaceEachOther)
     play();
     for (int count = 0; count < 3; ++count)
         ASSERT_TRUE(preview.Snapshot());
+    // The format is the process's: the tests after this one expect it back.
+    struct FormatKept {
+        ~FormatKept() { SetCaptureFormat(format); }
+        const ovixzentor::IVideoSystemConfig::CaptureFormat format = GetCaptureFormat();
+    } kept;
     SetCaptureFormat(ovixzentor::IVideoSystemConfig::BmpCapture);
     ASSERT_TRUE(preview.Snapshot());
 

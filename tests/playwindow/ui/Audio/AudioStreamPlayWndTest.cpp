@@ -92,8 +92,9 @@ TEST_F(AudioWindow, PlaysTheInputsLevelAndRecordsItUntilItCloses)
     for (int second = 0; second < 65; ++second)
         const_cast<OvixPlayWindow::AudioRecordTimer*>(badge)->tick();
     EXPECT_EQ(badge->text(), "01:05");
-    const size_t heard = pane.wave().samples().size();
-    ASSERT_TRUE(test::waitUntil([&] { return pane.wave().samples().size() > heard + 2; }));
+    // The level goes on while it records. The wave may be full by now, so it is emptied to see new bars come in.
+    const_cast<OvixPlayWindow::CAudioWaveWidget&>(pane.wave()).ClearWave();
+    ASSERT_TRUE(test::waitUntil([&] { return pane.wave().samples().size() >= 3; }));
     pane.resize(500, 300);
     EXPECT_EQ(badge->geometry().bottomRight(), QPoint(500 - 10 - 1, 300 - 50 - 1));
 
