@@ -178,7 +178,9 @@ CMainViewMulit::~CMainViewMulit()
     m_parts->cycleController.FixTimeSliders();
     // Stopping makes every part react, so it comes before any of them goes.
     ClearCurrentView();
-    const QList<CStreamPlayWindow*> windows = m_parts->area.GetPlayWindows();
+    QList<CStreamPlayWindow*> windows;
+    for (OvixPlayWindow::IPlayWindow* window : m_parts->area.GetPlayWindows())
+        windows.append(StreamPlayWindowOf(window));
     m_parts->area.SetPlayWindowList({});
     qDeleteAll(windows);
 }
@@ -307,11 +309,14 @@ void CMainViewMulit::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)
 {
     QList<CStreamPlayWindow*> present = windows;
     present.removeAll(nullptr);
-    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
-        detach(*window);
-    for (CStreamPlayWindow* window : qAsConst(present))
+    for (OvixPlayWindow::IPlayWindow* window : m_parts->area.GetPlayWindows())
+        detach(*StreamPlayWindowOf(window));
+    CMWController::PlayWindows faces;
+    for (CStreamPlayWindow* window : qAsConst(present)) {
         attach(*window);
-    m_parts->area.SetPlayWindowList(present);
+        faces.append(window);
+    }
+    m_parts->area.SetPlayWindowList(faces);
     m_parts->ptz.SetPlayWindows(present);
     m_parts->divisions.SetWindowCount(present.size());
 
@@ -391,12 +396,16 @@ QList<CStreamPlayWindow*> CMainViewMulit::GetPlayWindowRange(int start, int coun
 {
     if (start < 0 || count < 0 || count > GetPlayWindowCount() - start)
         return {};
-    return m_parts->area.GetPlayWindows().mid(start, count);
+    QList<CStreamPlayWindow*> range;
+    for (OvixPlayWindow::IPlayWindow* window : m_parts->area.GetPlayWindows().mid(start, count))
+        range.append(StreamPlayWindowOf(window));
+    return range;
 }
 
 CStreamPlayWindow* CMainViewMulit::GetNeighbourPlayWindow(CStreamPlayWindow* window, int direction) const
 {
-    return m_parts->area.GetNeighbourPlayWindow(window, static_cast<CWidgetLayoutMgr::Direction>(direction));
+    return StreamPlayWindowOf(
+        m_parts->area.GetNeighbourPlayWindow(window, static_cast<CWidgetLayoutMgr::Direction>(direction)));
 }
 
 int CMainViewMulit::GetPlayWindowPosition(int windowIndex) const
@@ -441,22 +450,22 @@ void CMainViewMulit::SetFullScreen(bool on)
 
 void CMainViewMulit::SetMainViewVisible(bool visible)
 {
-    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
-        window->hideCameraStateBar(visible);
+    for (OvixPlayWindow::IPlayWindow* window : m_parts->area.GetPlayWindows())
+        StreamPlayWindowOf(window)->hideCameraStateBar(visible);
 }
 
 void CMainViewMulit::MoveFrameWorkWnd()
 {
     m_parts->modifiedMark.PlaceSaveTip();
-    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
-        window->onMainFrameMoved();
+    for (OvixPlayWindow::IPlayWindow* window : m_parts->area.GetPlayWindows())
+        StreamPlayWindowOf(window)->onMainFrameMoved();
 }
 
 // Idle windows are told too: one that starts or stops under the overlay would otherwise keep the wrong state.
 void CMainViewMulit::SetPlayWindowsMainViewHidden(bool hidden)
 {
-    for (CStreamPlayWindow* window : m_parts->area.GetPlayWindows())
-        window->setMainViewHidden(hidden);
+    for (OvixPlayWindow::IPlayWindow* window : m_parts->area.GetPlayWindows())
+        StreamPlayWindowOf(window)->setMainViewHidden(hidden);
 }
 
 void CMainViewMulit::SetCycleTime(unsigned seconds, bool preset)
@@ -527,7 +536,7 @@ int CMainViewMulit::GetSelectedWindowCycleTime() const
 bool CMainViewMulit::IsIdleForWindowCycle() const
 {
     const CMainViewController& cycles = m_parts->cycleController;
-    const CStreamPlayWindow* selected = m_parts->area.GetSelectedPlayWindow();
+    const OvixPlayWindow::IPlayWindow* selected = m_parts->area.GetSelectedPlayWindow();
     return !cycles.IsViewCycling() && !cycles.IsDefaultViewCycling() && !cycles.IsGroupCycling()
            && !(selected && selected->IsStreamCycling());
 }
@@ -553,7 +562,7 @@ void CMainViewMulit::GetGroupCycleInfo(int& dwellTime, std::string& groupGuid, s
         groupGuid = group->getGUID();
     dwellTime = controller.GetCycleTime(nullptr);
     const CMWController& area = m_parts->area;
-    for (const CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
+    for (const OvixPlayWindow::IPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
         if (window)
             windowNumbers.push_back(window->GetWindowIndex());
     }

@@ -16,6 +16,7 @@
 
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/controller/Window/PlayWindowSignals.h>
 
 CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& listLiveViewActions,
                                      QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType>& listPlaybackActions,
@@ -50,6 +51,84 @@ void CStreamPlayWindow::connectCore()
             &CStreamPlayWindow::signalUploadPrevieErrorCode);
     connect(&core->Commands(), &CLiveViewCommands::signalStreamChangedLiveView, this,
             &CStreamPlayWindow::signalStreamChangedLiveView);
+}
+
+// --- The face that the page's controllers hold ---
+
+QWidget* CStreamPlayWindow::GetWidget() const
+{
+    return const_cast<CStreamPlayWindow*>(this);
+}
+
+void CStreamPlayWindow::RelaySignals(OvixPlayWindow::CPlayWindowSignals& relay)
+{
+    using Relay = OvixPlayWindow::CPlayWindowSignals;
+    connect(this, &CStreamPlayWindow::SignalPlayWindowSelected, &relay, &Relay::SignalPlayWindowSelected);
+    connect(this, &CStreamPlayWindow::SignalPlayTypeChanged, &relay, &Relay::SignalPlayTypeChanged);
+    connect(this, &CStreamPlayWindow::SignalUpdatePlaybackSoundState, &relay, &Relay::SignalUpdatePlaybackSoundState);
+    connect(this, &CStreamPlayWindow::signalGetMaximized, &relay, &Relay::signalGetMaximized);
+    connect(this, &CStreamPlayWindow::SignalDropEvent, &relay, &Relay::SignalDropEvent);
+    connect(this, &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick, &relay,
+            &Relay::SignalLiveViewPlayWindowDoubleClick);
+    connect(this, &CStreamPlayWindow::signalUploadPrevieErrorCode, &relay, &Relay::signalUploadPrevieErrorCode);
+    connect(this, &CStreamPlayWindow::SignalExchangePlayWindow, &relay, &Relay::SignalExchangePlayWindow);
+    connect(this, &CStreamPlayWindow::SignalUpdateLiveViewState, &relay, &Relay::SignalUpdateLiveViewState);
+}
+
+void CStreamPlayWindow::SetPlayWindowSelected(bool selected)
+{
+    CPlayWindowBase::SetPlayWindowSelected(selected);
+}
+
+int CStreamPlayWindow::GetWindowIndex() const
+{
+    return CPlayWindowBase::GetWindowIndex();
+}
+
+QRect CStreamPlayWindow::GetPlayRect() const
+{
+    return CPlayWindowBase::GetPlayRect();
+}
+
+CLiveViewController* CStreamPlayWindow::GetLiveViewController() const
+{
+    return CPlayWindowBase::GetLiveViewController();
+}
+
+void CStreamPlayWindow::ClearAllBuffer()
+{
+    CPlayWindowBase::ClearAllBuffer();
+}
+
+bool CStreamPlayWindow::IsZeroChannelZoomIn() const
+{
+    return CPlayWindowBase::IsZeroChannelZoomIn();
+}
+
+bool CStreamPlayWindow::IsZeroChannelZoomOut() const
+{
+    return CPlayWindowBase::IsZeroChannelZoomOut();
+}
+
+bool CStreamPlayWindow::StartCycle(const QStringList& cameraGuids, const std::vector<int>& streamTypes,
+                                   unsigned cycleTime)
+{
+    return CPlayWindowBase::StartCycle(cameraGuids, streamTypes, cycleTime);
+}
+
+void CStreamPlayWindow::StopPreviewCycle()
+{
+    CPlayWindowBase::StopPreviewCycle();
+}
+
+std::vector<ovixzentor::ICamera*> CStreamPlayWindow::GetCycleCameraQueue() const
+{
+    return CPlayWindowBase::GetCycleCameraQueue();
+}
+
+bool CStreamPlayWindow::isFisheyeShow() const
+{
+    return CPlayWindowBase::isFisheyeShow();
 }
 
 void CStreamPlayWindow::SetWndIndex(int index)
@@ -156,6 +235,26 @@ OvixPlayWindow::AudioStreamPlayWnd* CStreamPlayWindow::GetAudioStreamPlayWnd()
 bool CStreamPlayWindow::IsAudioPreview() const
 {
     return Core().AudioOnly().IsAudioPreview();
+}
+
+bool CStreamPlayWindow::StartAudioPreview(ovixzentor::IAudioInput* audioInput)
+{
+    return GetAudioStreamPlayWnd()->StartAudioPreview(audioInput);
+}
+
+ovixzentor::IAudioInput* CStreamPlayWindow::GetAudioInput() const
+{
+    return IsAudioPreview() ? Core().AudioOnly().ExistingPane()->GetAudioInput() : nullptr;
+}
+
+bool CStreamPlayWindow::IsAudioRecord() const
+{
+    return IsAudioPreview() && Core().AudioOnly().ExistingPane()->IsAudioRecord();
+}
+
+bool CStreamPlayWindow::SwitchAudioRecord()
+{
+    return GetAudioStreamPlayWnd()->SwitchAudioRecord();
 }
 
 void CStreamPlayWindow::RemoveAudioInput(const std::string& strGuid)
@@ -329,4 +428,14 @@ bool CStreamPlayWindow::InsertCycleCamera(const std::string& cameraGuid, unsigne
 CPTZControlWnd* CStreamPlayWindow::GetPtzControlWnd() const
 {
     return Core().Ptz().PtzControlWnd();
+}
+
+CStreamPlayWindow* StreamPlayWindowOf(OvixPlayWindow::IPlayWindow* window)
+{
+    return dynamic_cast<CStreamPlayWindow*>(window);
+}
+
+const CStreamPlayWindow* StreamPlayWindowOf(const OvixPlayWindow::IPlayWindow* window)
+{
+    return dynamic_cast<const CStreamPlayWindow*>(window);
 }

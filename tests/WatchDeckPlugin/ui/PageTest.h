@@ -77,7 +77,7 @@ protected:
     }
 
     WatchDeckPlugin::CMWController& area() const { return *page->GetMWController(); }
-    CStreamPlayWindow* window(int position) const { return area().GetPlayWindows().at(position); }
+    CStreamPlayWindow* window(int position) const { return StreamPlayWindowOf(area().GetPlayWindows().at(position)); }
     int selected() const { return area().GetPlayWindowPosition(area().GetSelectedPlayWindow()); }
 
     /// The camera names of the first windows, with "" for an idle one.

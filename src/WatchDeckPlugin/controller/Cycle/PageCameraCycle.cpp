@@ -1,7 +1,7 @@
 #include "PageCameraCycle.h"
 
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/controller/Window/PlayWindow.h>
 
 #include <QElapsedTimer>
 
@@ -41,10 +41,10 @@ bool CPageCameraCycle::Start(const std::vector<ovixzentor::ICamera*>& cameras, u
     std::vector<WId> ids;
     std::vector<int> streamTypes;
     m_windows.clear();
-    for (CStreamPlayWindow* window : windows) {
+    for (OvixPlayWindow::IPlayWindow* window : windows) {
         ids.push_back(WId(m_windows.size() + 1));
         streamTypes.push_back(m_pArea->GetStreamType(window));
-        m_windows.emplace_back(window);
+        m_windows.push_back({window, window->GetWidget()});
     }
     m_cycle.Clear();
     if (!m_cycle.SetParams(ids, streamTypes, {}, cameras, cycleTime) || !m_cycle.StartCycle()) {
@@ -77,7 +77,8 @@ void CPageCameraCycle::showPending()
 
 void CPageCameraCycle::showNow(std::size_t window, ovixzentor::ICamera* camera)
 {
-    CStreamPlayWindow* playWindow = window < m_windows.size() ? m_windows[window].data() : nullptr;
+    OvixPlayWindow::IPlayWindow* playWindow =
+        window < m_windows.size() && m_windows[window].alive ? m_windows[window].window : nullptr;
     if (!playWindow)
         return;
     if (!camera) {

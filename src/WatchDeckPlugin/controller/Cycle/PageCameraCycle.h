@@ -14,7 +14,9 @@
 #include <map>
 #include <vector>
 
-class CStreamPlayWindow;
+namespace OvixPlayWindow {
+class IPlayWindow;
+}
 
 namespace WatchDeckPlugin {
 
@@ -65,7 +67,12 @@ private:
 
     CMWController* const m_pArea;
     OvixPlayWindow::CPreviewCycleWrapper m_cycle;
-    std::vector<QPointer<CStreamPlayWindow>> m_windows;
+    /// The windows of the division when the cycle started; `alive` is null once its window has gone.
+    struct Window {
+        OvixPlayWindow::IPlayWindow* window;
+        QPointer<QWidget> alive;
+    };
+    std::vector<Window> m_windows;
     /// What each window is to show next, by its place in the division; null to empty it.
     std::map<std::size_t, ovixzentor::ICamera*> m_pending;
     QTimer m_turn;

@@ -15,9 +15,8 @@
 #include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IVideoSystemConfig.h>
+#include <playwindow/controller/Window/PlayWindow.h>
 #include <playwindow/logical/DragProperties.h>
-#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
-#include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Window/SelectBoderWnd.h>
 
 #include <QDropEvent>
@@ -94,6 +93,11 @@ void showNotice(const QString& text, const QWidget* page)
     ScreenModelKit::CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(text, page);
 }
 
+QWidget* widgetOf(const CMWController::PlayWindow* window)
+{
+    return window ? window->GetWidget() : nullptr;
+}
+
 } // namespace
 
 CMWController::CMWController(QWidget* page, QWidget* container, CWidgetLayoutMgr* layoutMgr,
@@ -113,50 +117,57 @@ QString CMWController::CustomLayoutFile()
 void CMWController::SetPlayWindowList(const PlayWindows& windows)
 {
     m_pSelected = nullptr;
-    for (CStreamPlayWindow* window : std::exchange(m_windows, windows)) {
+    for (PlayWindow* window : std::exchange(m_windows, windows)) {
         window->SetPlayWindowSelected(false);
-        window->disconnect(this);
+        m_relays.erase(window);
+        window->GetWidget()->disconnect(this);
         window->GetLiveViewController()->disconnect(this);
     }
     if (m_windows.isEmpty())
         return;
 
-    for (CStreamPlayWindow* window : windows)
+    QList<QWidget*> widgets;
+    for (PlayWindow* window : windows) {
         attach(window);
+        widgets.append(window->GetWidget());
+    }
 
     const int needed = GetWndCountByType(GetSplitType());
     const SplitType type = needed > 0 && needed <= windows.size() ? GetSplitType() : kDefaultSplit;
-    m_pLayoutMgr->Init({componentFile("WidgetLayout.xml"), CustomLayoutFile()}, m_pContainer,
-                       QList<QWidget*>(windows.begin(), windows.end()), type);
+    m_pLayoutMgr->Init({componentFile("WidgetLayout.xml"), CustomLayoutFile()}, m_pContainer, widgets, type);
     refreshCustomTypes();
     SelectPlayWindow(windows.first());
 }
 
-void CMWController::attach(CStreamPlayWindow* window)
+// The relay is connected now, so that the area hears the window's signals where it always did among their receivers.
+void CMWController::attach(PlayWindow* window)
 {
-    using Window = CStreamPlayWindow;
-    connect(window, &Window::SignalPlayWindowSelected, this, [this, window] { OnPlayWindowSelected(window); });
-    connect(window, &Window::SignalPlayTypeChanged, this, [this, window] { OnPlayTypeChange(window); });
-    connect(window, &Window::SignalUpdatePlaybackSoundState, this, &CMWController::SignalUpdateSoundState);
-    connect(window, &Window::signalGetMaximized, this, &CMWController::OnGetMaximized);
-    connect(window, &Window::SignalDropEvent, this,
+    using Relay = OvixPlayWindow::CPlayWindowSignals;
+    Relay* relay = m_relays.insert_or_assign(window, std::make_unique<Relay>()).first->second.get();
+    window->RelaySignals(*relay);
+    connect(relay, &Relay::SignalPlayWindowSelected, this, [this, window] { OnPlayWindowSelected(window); });
+    connect(relay, &Relay::SignalPlayTypeChanged, this, [this, window] { OnPlayTypeChange(window); });
+    connect(relay, &Relay::SignalUpdatePlaybackSoundState, this, &CMWController::SignalUpdateSoundState);
+    connect(relay, &Relay::signalGetMaximized, this, &CMWController::OnGetMaximized);
+    connect(relay, &Relay::SignalDropEvent, this,
             [this, window](const QDropEvent* event) { OnPlayWindowDropEvent(*window, *event); });
-    connect(window, &Window::SignalLiveViewPlayWindowDoubleClick, this,
+    connect(relay, &Relay::SignalLiveViewPlayWindowDoubleClick, this,
             [this, window](int x, int y, bool zeroChannelZoom) {
                 if (!zeroChannelZoom || !zoomZeroChannel(*window, x, y))
                     OnDoubleClickedPlayWnd(window);
             });
-    connect(window, &Window::signalUploadPrevieErrorCode, this, &OnUploadPrevieErrorCode);
-    connect(window, &Window::SignalExchangePlayWindow, this, &CMWController::SignalExchangePlayWindow);
-    connect(window, &Window::SignalUpdateLiveViewState, this, &CMWController::SignalUpdateLiveViewState);
-    connect(window, &Window::destroyed, this, [this, window] { forget(window); });
+    connect(relay, &Relay::signalUploadPrevieErrorCode, this, &OnUploadPrevieErrorCode);
+    connect(relay, &Relay::SignalExchangePlayWindow, this, &CMWController::SignalExchangePlayWindow);
+    connect(relay, &Relay::SignalUpdateLiveViewState, this, &CMWController::SignalUpdateLiveViewState);
+    connect(window->GetWidget(), &QObject::destroyed, this, [this, window] { forget(window); });
     connect(window->GetLiveViewController(), &CLiveViewController::SignalUpdateCycleState, this,
             [this] { emit SignalUpdateCycleState(); });
 }
 
-void CMWController::forget(CStreamPlayWindow* window)
+void CMWController::forget(PlayWindow* window)
 {
     m_windows.removeOne(window);
+    m_relays.erase(window);
     if (m_pSelected == window)
         m_pSelected = nullptr;
 }
@@ -167,15 +178,14 @@ CMWController::PlayWindows CMWController::GetPlayWindowsForSplit(SplitType type)
     return needed <= m_windows.size() ? m_windows.mid(0, needed) : PlayWindows();
 }
 
-CStreamPlayWindow* CMWController::GetPlayWindowByIndex(int windowIndex) const
+CMWController::PlayWindow* CMWController::GetPlayWindowByIndex(int windowIndex) const
 {
-    const auto found = std::find_if(m_windows.begin(), m_windows.end(), [&](const CStreamPlayWindow* window) {
-        return window->GetWindowIndex() == windowIndex;
-    });
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
+                                    [&](const PlayWindow* window) { return window->GetWindowIndex() == windowIndex; });
     return found == m_windows.end() ? nullptr : *found;
 }
 
-bool CMWController::IsPlayWindowInSplit(CStreamPlayWindow* window, SplitType type) const
+bool CMWController::IsPlayWindowInSplit(PlayWindow* window, SplitType type) const
 {
     const int position = GetPlayWindowPosition(window);
     return position >= 0 && position < GetWndCountByType(type);
@@ -183,18 +193,18 @@ bool CMWController::IsPlayWindowInSplit(CStreamPlayWindow* window, SplitType typ
 
 int CMWController::GetUsedWindowCount() const
 {
-    const auto last = std::find_if(m_windows.rbegin(), m_windows.rend(), std::mem_fn(&CStreamPlayWindow::IsPreviewing));
+    const auto last = std::find_if(m_windows.rbegin(), m_windows.rend(), std::mem_fn(&PlayWindow::IsPreviewing));
     return int(m_windows.rend() - last);
 }
 
 void CMWController::SetPlayWindowsUpdatesEnabled(bool enabled)
 {
-    for (CStreamPlayWindow* window : GetPlayWindows())
+    for (PlayWindow* window : GetPlayWindows())
         window->SetLiveViewUpdatesEnabled(enabled);
 }
 
 // A window selects itself after a drop, even when the dropped group or view has brought a division that hides it.
-void CMWController::OnPlayWindowSelected(CStreamPlayWindow* window)
+void CMWController::OnPlayWindowSelected(PlayWindow* window)
 {
     if (window == m_pSelected || IsPlayWindowInSplit(window, GetSplitType()))
         SelectPlayWindow(window);
@@ -202,7 +212,7 @@ void CMWController::OnPlayWindowSelected(CStreamPlayWindow* window)
         window->SetPlayWindowSelected(false);
 }
 
-void CMWController::OnPlayTypeChange(const CStreamPlayWindow* window)
+void CMWController::OnPlayTypeChange(const PlayWindow* window)
 {
     if (window == m_pSelected)
         emit SignalUpdateSoundState();
@@ -216,7 +226,7 @@ void CMWController::OnGetMaximized(bool* maximized, bool* single) const
         *single = GetSplitType() == SplitTypeData::Split1;
 }
 
-void CMWController::SelectPlayWindow(CStreamPlayWindow* window)
+void CMWController::SelectPlayWindow(PlayWindow* window)
 {
     if (!IsPlayWindowInList(window))
         return;
@@ -232,25 +242,28 @@ void CMWController::SelectPlayWindow(CStreamPlayWindow* window)
         // The window announces this, which leads here once more.
         window->SetPlayWindowSelected(true);
     }
-    m_pSelectionFrame->SetSelectedWnd(window);
+    m_pSelectionFrame->SetSelectedWnd(window->GetWidget());
 
     emit SignalUpdateSoundState();
     if (camera && !camera->getGUID().empty())
         emit SignalUpdateGroupSelectState(camera->getGUID());
-    const ovixzentor::IAudioInput* audioInput =
-        window->IsAudioPreview() ? window->GetAudioStreamPlayWnd()->GetAudioInput() : nullptr;
+    const ovixzentor::IAudioInput* audioInput = window->GetAudioInput();
     if (audioInput && !audioInput->getGUID().empty())
         emit SignalUpdateGroupSelectState(audioInput->getGUID());
 }
 
-CStreamPlayWindow* CMWController::GetNeighbourPlayWindow(CStreamPlayWindow* window,
-                                                         CWidgetLayoutMgr::Direction direction) const
+CMWController::PlayWindow* CMWController::GetNeighbourPlayWindow(PlayWindow* window,
+                                                                 CWidgetLayoutMgr::Direction direction) const
 {
-    if (!window || !window->isVisible())
+    if (!window || !window->GetWidget()->isVisible())
         return m_windows.value(0);
-    if (window == m_pSelected && m_pLayoutMgr->Maximized(window))
+    if (window == m_pSelected && m_pLayoutMgr->Maximized(window->GetWidget()))
         return window;
-    return qobject_cast<CStreamPlayWindow*>(m_pLayoutMgr->GetWidget(window, direction));
+    const QWidget* neighbour = m_pLayoutMgr->GetWidget(window->GetWidget(), direction);
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(), [&](const PlayWindow* each) {
+        return neighbour && each->GetWidget() == neighbour;
+    });
+    return found == m_windows.end() ? nullptr : *found;
 }
 
 CMWController::SplitType CMWController::GetSuitableSplitType(int windowCount) const
@@ -274,7 +287,7 @@ bool CMWController::SetSplitType(SplitType type, bool force)
     const bool laidOut = m_pLayoutMgr->ReDisplay(type);
     if (laidOut) {
         emit SignalReDisplay(type);
-        for (CStreamPlayWindow* window : GetPlayWindows())
+        for (PlayWindow* window : GetPlayWindows())
             emit SignalUpdatePlayWindowStreamType(window->GetWindowIndex(), !IsPlayWindowInSplit(window, type));
     }
     finishDivisionChange();
@@ -296,7 +309,7 @@ bool CMWController::SetCustomSplit(const CustomSplitStruct& split)
         constexpr SplitType type = SplitTypeData::ViewCustom;
         emit SignalReDisplay(type);
         m_pLayoutMgr->CustomLayoutConfigSaveAs(type, type, CustomLayoutFile());
-        for (const CStreamPlayWindow* window : GetPlayWindows())
+        for (const PlayWindow* window : GetPlayWindows())
             emit SignalUpdatePlayWindowStreamType(window->GetWindowIndex(), false);
     }
     finishDivisionChange();
@@ -368,7 +381,7 @@ void CMWController::refreshCustomTypes()
 
 void CMWController::restoreMaximized()
 {
-    if (!m_pLayoutMgr->Maximized(m_pSelected))
+    if (!m_pLayoutMgr->Maximized(widgetOf(m_pSelected)))
         return;
     m_pSelected->SetWndNum(GetWndCountByType(GetSplitType()));
     m_pLayoutMgr->ShowNormal();
@@ -378,7 +391,7 @@ void CMWController::restoreMaximized()
 // Before the windows take their new size, which shows or hides the bar under the pointer.
 void CMWController::tellWindowCount(int count)
 {
-    for (CStreamPlayWindow* window : GetPlayWindows()) {
+    for (PlayWindow* window : GetPlayWindows()) {
         if (window->IsPreviewing())
             window->SetWndNum(count);
     }
@@ -398,14 +411,14 @@ void CMWController::keepSelectionOnShow()
         SelectPlayWindow(m_windows.value(0));
 }
 
-void CMWController::announceHiddenWindows(const CStreamPlayWindow* window)
+void CMWController::announceHiddenWindows(const PlayWindow* window)
 {
     const ovixzentor::IVideoSystemConfig* config = CPluginContext::Instance()->GetVideoSystemConfig();
     if (window && config && config->getHideWndWithMapFlag())
         emit SignalUpdateHideWnd(window->GetWindowIndex());
 }
 
-bool CMWController::zoomZeroChannel(CStreamPlayWindow& window, int x, int y)
+bool CMWController::zoomZeroChannel(PlayWindow& window, int x, int y)
 {
     const ovixzentor::ICamera* camera = window.GetPreviewCamera();
     if (!window.IsPreviewing() || !camera
@@ -424,23 +437,23 @@ bool CMWController::zoomZeroChannel(CStreamPlayWindow& window, int x, int y)
     return true;
 }
 
-void CMWController::OnDoubleClickedPlayWnd(CStreamPlayWindow* window)
+void CMWController::OnDoubleClickedPlayWnd(PlayWindow* window)
 {
     const bool single = GetWndCountByType(GetSplitType()) <= 1;
-    const bool maximized = m_pLayoutMgr->Maximized(window);
+    const bool maximized = m_pLayoutMgr->Maximized(widgetOf(window));
     if (!single && (maximized || window->IsPreviewing())) {
         // A maximised window is as large as the only window of a page, and gets the bar that such a window has.
         window->SetWndNum(maximized ? GetWndCountByType(GetSplitType()) : 1);
         if (maximized)
             m_pLayoutMgr->ShowNormal();
         else
-            m_pLayoutMgr->ShowMaximized(window);
+            m_pLayoutMgr->ShowMaximized(window->GetWidget());
         emit SignalUpdatePlayWindowStreamType(window->GetWindowIndex(), false);
     }
     announceHiddenWindows(window);
 }
 
-void CMWController::OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event)
+void CMWController::OnPlayWindowDropEvent(const PlayWindow& window, const QDropEvent& event)
 {
     const QVariant view = event.mimeData()->property(DragProperty::kViewID);
     const QString group = event.mimeData()->property(DragProperty::kGroupGUID).toString();
@@ -457,7 +470,7 @@ void CMWController::OnPlayWindowDropEvent(const CStreamPlayWindow& window, const
         emit SignalStartCameraLiveView(camera.toString().toStdString(), windowIndex);
 }
 
-int CMWController::GetStreamType(const CStreamPlayWindow* window, const ovixzentor::ICamera* camera) const
+int CMWController::GetStreamType(const PlayWindow* window, const ovixzentor::ICamera* camera) const
 {
     if (!camera && window)
         camera = window->GetPreviewCamera();
@@ -472,18 +485,18 @@ int CMWController::GetStreamType(const CStreamPlayWindow* window, const ovixzent
     return Stream::StoredStream;
 }
 
-bool CMWController::isSmall(const CStreamPlayWindow* window) const
+bool CMWController::isSmall(const PlayWindow* window) const
 {
     // A window outside the division covers no cell, so it is not worth a main stream.
-    const QSize span = m_pLayoutMgr->GetWidgetSpan(window).expandedTo({0, 0});
+    const QSize span = m_pLayoutMgr->GetWidgetSpan(widgetOf(window)).expandedTo({0, 0});
     const qint64 limit = CMainViewConfigMgr::Instance()->GetMaxViewNumberForAllMainStream();
     return span.width() * span.height() * limit <= m_pLayoutMgr->GetVirtualWndCountByType(GetSplitType())
-           && !m_pLayoutMgr->Maximized(window);
+           && !m_pLayoutMgr->Maximized(widgetOf(window));
 }
 
 void CMWController::SaveFisheyeStates() const
 {
-    for (CStreamPlayWindow* window : m_windows) {
+    for (PlayWindow* window : m_windows) {
         if (window->isFisheyeShow())
             window->getFisheyeInfo();
     }

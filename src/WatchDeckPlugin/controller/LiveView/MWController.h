@@ -5,13 +5,17 @@
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <ovixzentor/ViewStruct.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
+#include <playwindow/controller/Window/PlayWindowSignals.h>
 
-class CStreamPlayWindow;
+#include <memory>
+#include <unordered_map>
+
 class QDropEvent;
 
 namespace OvixPlayWindow {
 class CSelectBoderWnd;
-}
+class IPlayWindow;
+} // namespace OvixPlayWindow
 namespace ovixzentor {
 class ICamera;
 }
@@ -24,7 +28,8 @@ class CMWController : public QObject {
 
 public:
     using SplitType = OvixGUIToolkit::SplitTypeData::SplitType;
-    using PlayWindows = QList<CStreamPlayWindow*>;
+    using PlayWindow = OvixPlayWindow::IPlayWindow;
+    using PlayWindows = QList<PlayWindow*>;
 
     CMWController(QWidget* page, QWidget* container, OvixGUIToolkit::CWidgetLayoutMgr* layoutMgr,
                   QVector<SplitType> supportedTypes);
@@ -43,19 +48,18 @@ public:
     void SaveFisheyeStates() const;
     /// Empty when the area has too few windows for the division.
     PlayWindows GetPlayWindowsForSplit(SplitType type) const;
-    CStreamPlayWindow* GetPlayWindowByIndex(int windowIndex) const;
+    PlayWindow* GetPlayWindowByIndex(int windowIndex) const;
     /// -1 for a window that is not the area's.
-    int GetPlayWindowPosition(CStreamPlayWindow* window) const { return m_windows.indexOf(window); }
-    bool IsPlayWindowInList(CStreamPlayWindow* window) const { return m_windows.contains(window); }
-    bool IsPlayWindowInSplit(CStreamPlayWindow* window, SplitType type) const;
+    int GetPlayWindowPosition(PlayWindow* window) const { return m_windows.indexOf(window); }
+    bool IsPlayWindowInList(PlayWindow* window) const { return m_windows.contains(window); }
+    bool IsPlayWindowInSplit(PlayWindow* window, SplitType type) const;
     /// The windows up to and including the last one that plays.
     int GetUsedWindowCount() const;
     void SetPlayWindowsUpdatesEnabled(bool enabled);
 
-    CStreamPlayWindow* GetSelectedPlayWindow() const { return m_pSelected; }
-    void SelectPlayWindow(CStreamPlayWindow* window);
-    CStreamPlayWindow* GetNeighbourPlayWindow(CStreamPlayWindow* window,
-                                              OvixGUIToolkit::CWidgetLayoutMgr::Direction direction) const;
+    PlayWindow* GetSelectedPlayWindow() const { return m_pSelected; }
+    void SelectPlayWindow(PlayWindow* window);
+    PlayWindow* GetNeighbourPlayWindow(PlayWindow* window, OvixGUIToolkit::CWidgetLayoutMgr::Direction direction) const;
 
     OvixGUIToolkit::CWidgetLayoutMgr* GetLayoutMgr() const { return m_pLayoutMgr; }
     SplitType GetSplitType() const { return m_pLayoutMgr->GetSplitType(); }
@@ -72,7 +76,7 @@ public:
                                  bool pageOpen);
 
     /// Without a camera, for the one that the window shows.
-    int GetStreamType(const CStreamPlayWindow* window, const ovixzentor::ICamera* camera = nullptr) const;
+    int GetStreamType(const PlayWindow* window, const ovixzentor::ICamera* camera = nullptr) const;
 
 signals:
     void SignalUpdateSoundState();
@@ -94,17 +98,17 @@ signals:
     void SignalUpdateCycleState();
 
 private:
-    void attach(CStreamPlayWindow* window);
-    void forget(CStreamPlayWindow* window);
-    void OnPlayWindowSelected(CStreamPlayWindow* window);
+    void attach(PlayWindow* window);
+    void forget(PlayWindow* window);
+    void OnPlayWindowSelected(PlayWindow* window);
     // The sound button follows the selected window between its live view and its playback.
-    void OnPlayTypeChange(const CStreamPlayWindow* window);
+    void OnPlayTypeChange(const PlayWindow* window);
     /// Either pointer may be null.
     void OnGetMaximized(bool* maximized, bool* single) const;
-    void OnPlayWindowDropEvent(const CStreamPlayWindow& window, const QDropEvent& event);
-    void OnDoubleClickedPlayWnd(CStreamPlayWindow* window);
+    void OnPlayWindowDropEvent(const PlayWindow& window, const QDropEvent& event);
+    void OnDoubleClickedPlayWnd(PlayWindow* window);
     /// A double click with Ctrl on a zero channel zooms it in or out; false when it is left to the division.
-    bool zoomZeroChannel(CStreamPlayWindow& window, int x, int y);
+    bool zoomZeroChannel(PlayWindow& window, int x, int y);
 
     void refreshCustomTypes();
     void showChangedDivision();
@@ -113,18 +117,20 @@ private:
     // Every window whose live view runs hears how many windows the division shows.
     void tellWindowCount(int count);
     void keepSelectionOnShow();
-    void announceHiddenWindows(const CStreamPlayWindow* window);
-    bool isSmall(const CStreamPlayWindow* window) const;
+    void announceHiddenWindows(const PlayWindow* window);
+    bool isSmall(const PlayWindow* window) const;
 
     QWidget* const m_pPage;
     QWidget* const m_pContainer;
     OvixGUIToolkit::CWidgetLayoutMgr* const m_pLayoutMgr;
     PlayWindows m_windows;
-    CStreamPlayWindow* m_pSelected = nullptr;
+    PlayWindow* m_pSelected = nullptr;
     OvixPlayWindow::CSelectBoderWnd* const m_pSelectionFrame;
     QVector<SplitType> m_supportedTypes;
     std::string m_name;
     QString m_title;
+    // What each window that the area holds tells it; a window's relay goes when the area lets go of the window.
+    std::unordered_map<const PlayWindow*, std::unique_ptr<OvixPlayWindow::CPlayWindowSignals>> m_relays;
 };
 
 } // namespace WatchDeckPlugin

@@ -9,13 +9,13 @@
 #include <ScreenModelKit/PermissionManager.h>
 #include <ovixzentor/IAudioInput.h>
 #include <ovixzentor/ICamera.h>
-#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/controller/Window/PlayWindow.h>
 
 #include <algorithm>
 
 namespace WatchDeckPlugin {
 
+using OvixPlayWindow::IPlayWindow;
 using ovixzentor::ICamera;
 using ovixzentor::IElement;
 using ovixzentor::Channel::SkippedChannel;
@@ -77,7 +77,7 @@ bool CMWLiveViewController::IsCycling() const
     if (m_pPageCycle->IsCycling())
         return true;
     const auto windows = m_pArea->GetPlayWindows();
-    return std::any_of(windows.begin(), windows.end(), [](const CStreamPlayWindow* w) { return w->IsStreamCycling(); });
+    return std::any_of(windows.begin(), windows.end(), [](const IPlayWindow* w) { return w->IsStreamCycling(); });
 }
 
 bool CMWLiveViewController::IsSingleWndCycling() const
@@ -87,13 +87,13 @@ bool CMWLiveViewController::IsSingleWndCycling() const
 
 void CMWLiveViewController::StopSingleWndCycles()
 {
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
+    for (IPlayWindow* window : m_pArea->GetPlayWindows()) {
         if (window->IsStreamCycling())
             window->StopPreviewCycle();
     }
 }
 
-bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWindow* window, bool recover)
+bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, IPlayWindow* window, bool recover)
 {
     if (!m_pArea->IsPlayWindowInList(window) || !hasGuid(camera) || !mayView(*camera, m_pPage, Refusal::Shown))
         return false;
@@ -112,12 +112,12 @@ bool CMWLiveViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWind
         return window->TemporaryCyclePreview(camera->getGUID(), streamType);
     const bool started = window->StartLiveView(camera->getGUID(), streamType, false);
     // A maximised window keeps the size of the only window of a page.
-    const bool maximized = m_pArea->GetLayoutMgr()->Maximized(window);
+    const bool maximized = m_pArea->GetLayoutMgr()->Maximized(window->GetWidget());
     window->SetWndNum(maximized ? 1 : m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
     return started;
 }
 
-bool CMWLiveViewController::StartAudioInputLiveView(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window)
+bool CMWLiveViewController::StartAudioInputLiveView(ovixzentor::IAudioInput* audioInput, IPlayWindow* window)
 {
     if (!m_pArea->IsPlayWindowInList(window) || !hasGuid(audioInput) || !mayView(*audioInput, m_pPage, Refusal::Shown))
         return false;
@@ -126,14 +126,14 @@ bool CMWLiveViewController::StartAudioInputLiveView(ovixzentor::IAudioInput* aud
             tr("Ovix-Zentor_Client.7031d09614f7405eadef855a1a2b61a6.msg"), m_pPage);
         return false;
     }
-    const bool started = window->GetAudioStreamPlayWnd()->StartAudioPreview(audioInput);
+    const bool started = window->StartAudioPreview(audioInput);
     // As for a camera: until it is told, a window shows no toolbar, and the input's commands are all there.
-    const bool maximized = m_pArea->GetLayoutMgr()->Maximized(window);
+    const bool maximized = m_pArea->GetLayoutMgr()->Maximized(window->GetWidget());
     window->SetWndNum(maximized ? 1 : m_pArea->GetWndCountByType(m_pArea->GetSplitType()));
     return started;
 }
 
-bool CMWLiveViewController::IsWindowCycling(CStreamPlayWindow* window) const
+bool CMWLiveViewController::IsWindowCycling(IPlayWindow* window) const
 {
     return window && m_pArea->IsPlayWindowInList(window) && (m_pPageCycle->IsCycling() || window->IsStreamCycling());
 }
@@ -170,13 +170,13 @@ bool CMWLiveViewController::StartElementsLiveView(const ElementList& elements)
     for (ovixzentor::IAudioInput* input : audioInputs) {
         if (next >= windows.size())
             break;
-        started &= windows[next]->GetAudioStreamPlayWnd()->StartAudioPreview(input);
+        started &= windows[next]->StartAudioPreview(input);
         windows[next++]->SetWndNum(windows.size());
     }
     return started;
 }
 
-bool CMWLiveViewController::ExchangePlayWindow(CStreamPlayWindow* first, CStreamPlayWindow* second)
+bool CMWLiveViewController::ExchangePlayWindow(IPlayWindow* first, IPlayWindow* second)
 {
     if (!first || !second)
         return false;
@@ -187,14 +187,12 @@ bool CMWLiveViewController::ExchangePlayWindow(CStreamPlayWindow* first, CStream
         ovixzentor::IAudioInput* audioInput;
         bool audioRecording;
     };
-    const auto shownIn = [](CStreamPlayWindow* window) {
-        const bool audio = window->IsAudioPreview();
-        OvixPlayWindow::AudioStreamPlayWnd* pane = audio ? window->GetAudioStreamPlayWnd() : nullptr;
+    const auto shownIn = [](IPlayWindow* window) {
         return Shown{window->IsPreviewing() ? window->GetPreviewCamera() : nullptr, window->IsRecording(),
-                     pane ? pane->GetAudioInput() : nullptr, pane && pane->IsAudioRecord()};
+                     window->GetAudioInput(), window->IsAudioRecord()};
     };
     const struct {
-        CStreamPlayWindow* target;
+        IPlayWindow* target;
         Shown shown;
     } moves[] = {{first, shownIn(second)}, {second, shownIn(first)}};
     first->StopLiveView();
@@ -211,12 +209,12 @@ bool CMWLiveViewController::ExchangePlayWindow(CStreamPlayWindow* first, CStream
             if (!StartAudioInputLiveView(shown.audioInput, target))
                 restarted = false;
             else if (shown.audioRecording)
-                target->GetAudioStreamPlayWnd()->SwitchAudioRecord();
+                target->SwitchAudioRecord();
         }
     }
 
     // The page has to hear what the selected window shows now.
-    if (CStreamPlayWindow* selected = m_pArea->GetSelectedPlayWindow(); selected == first || selected == second)
+    if (IPlayWindow* selected = m_pArea->GetSelectedPlayWindow(); selected == first || selected == second)
         m_pArea->SelectPlayWindow(selected);
     return restarted;
 }
@@ -248,7 +246,7 @@ Permitted<IElement> CMWLiveViewController::FilterPermittedElements(const Element
     return result;
 }
 
-bool CMWLiveViewController::UpdateStreamType(CStreamPlayWindow* window, bool hidden)
+bool CMWLiveViewController::UpdateStreamType(IPlayWindow* window, bool hidden)
 {
     if (!window)
         return false;
@@ -256,7 +254,7 @@ bool CMWLiveViewController::UpdateStreamType(CStreamPlayWindow* window, bool hid
     return true;
 }
 
-void CMWLiveViewController::StopPlayWindow(CStreamPlayWindow* window)
+void CMWLiveViewController::StopPlayWindow(IPlayWindow* window)
 {
     if (!window)
         return;
@@ -267,14 +265,14 @@ void CMWLiveViewController::StopPlayWindow(CStreamPlayWindow* window)
 void CMWLiveViewController::StopAll()
 {
     m_pPageCycle->Stop();
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+    for (IPlayWindow* window : m_pArea->GetPlayWindows())
         StopPlayWindow(window);
     m_pArea->SetPlayWindowsUpdatesEnabled(true);
 }
 
 void CMWLiveViewController::FixTimeSliders()
 {
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
+    for (IPlayWindow* window : m_pArea->GetPlayWindows()) {
         if (window)
             window->SetTimeSliderFixed();
     }
@@ -290,7 +288,7 @@ void CMWLiveViewController::RemoveCamera(const ICamera* camera)
     if (!hasGuid(camera))
         return;
     m_pPageCycle->RemoveCamera(camera);
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+    for (IPlayWindow* window : m_pArea->GetPlayWindows())
         window->RemoveCamera(camera->getGUID());
 }
 
@@ -298,7 +296,7 @@ void CMWLiveViewController::RemoveAudioInput(const std::string& audioInputGuid)
 {
     if (audioInputGuid.empty())
         return;
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+    for (IPlayWindow* window : m_pArea->GetPlayWindows())
         window->RemoveAudioInput(audioInputGuid);
 }
 

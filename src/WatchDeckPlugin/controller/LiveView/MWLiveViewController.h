@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-class CStreamPlayWindow;
-
+namespace OvixPlayWindow {
+class IPlayWindow;
+}
 namespace ovixzentor {
 class IAudioInput;
 class ICamera;
@@ -44,24 +45,24 @@ public:
     ~CMWLiveViewController() override;
 
     /// Tells the operator why a camera is refused. `recover` marks a start from the saved work.
-    bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
+    bool StartCameraLiveView(ovixzentor::ICamera* camera, OvixPlayWindow::IPlayWindow* window, bool recover);
     /// Refused, with a notice, for a window that takes part in a camera cycle.
-    bool StartAudioInputLiveView(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window);
+    bool StartAudioInputLiveView(ovixzentor::IAudioInput* audioInput, OvixPlayWindow::IPlayWindow* window);
     /// Both fill the windows on show from a filtered list, and go on after a start that fails. Entry i of a camera
     /// list goes to window i; the cameras of an element list follow one another without gaps, and its audio inputs
     /// take the windows after the last camera.
     bool StartCamerasLiveView(const CameraList& cameras);
     bool StartElementsLiveView(const ElementList& elements);
     /// A recording moves with its camera.
-    bool ExchangePlayWindow(CStreamPlayWindow* first, CStreamPlayWindow* second);
+    bool ExchangePlayWindow(OvixPlayWindow::IPlayWindow* first, OvixPlayWindow::IPlayWindow* second);
 
     /// Neither says anything to the operator.
     Permitted<ovixzentor::ICamera> FilterPermittedCameras(const CameraList& cameras, Gaps gaps) const;
     Permitted<ovixzentor::IElement> FilterPermittedElements(const ElementList& elements, Gaps gaps) const;
 
     /// Switches a window to the stream that suits its size.
-    bool UpdateStreamType(CStreamPlayWindow* window, bool hidden);
-    void StopPlayWindow(CStreamPlayWindow* window);
+    bool UpdateStreamType(OvixPlayWindow::IPlayWindow* window, bool hidden);
+    void StopPlayWindow(OvixPlayWindow::IPlayWindow* window);
     void StopAll();
     /// Fixes the play type of every window's bottom bar, as the page does while it goes.
     void FixTimeSliders();
@@ -84,7 +85,7 @@ public:
 
 private:
     /// The window belongs to the area, and the page camera cycle runs or the window cycles on its own.
-    bool IsWindowCycling(CStreamPlayWindow* window) const;
+    bool IsWindowCycling(OvixPlayWindow::IPlayWindow* window) const;
 
 signals:
     void SignalUpdateCycleState();

@@ -9,7 +9,7 @@
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <ovixzentor/IGroup.h>
 #include <ovixzentor/IViewManager.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/controller/Window/PlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 
@@ -18,6 +18,7 @@
 namespace WatchDeckPlugin {
 
 using OvixGUIToolkit::IsCustomSplitType;
+using OvixPlayWindow::IPlayWindow;
 using ovixzentor::CustomSplitStruct;
 using ovixzentor::ICamera;
 using ScreenModelKit::nodeTypeOf;
@@ -240,12 +241,12 @@ bool CMainViewController::startPermitted(const CameraList& cameras)
     return m_pLiveView->StartCamerasLiveView(m_pLiveView->FilterPermittedCameras(cameras, Gaps::Keep).elements);
 }
 
-bool CMainViewController::StartCameraLiveView(ICamera* camera, CStreamPlayWindow* window, bool recover)
+bool CMainViewController::StartCameraLiveView(ICamera* camera, IPlayWindow* window, bool recover)
 {
     return m_pLiveView->StartCameraLiveView(camera, window, recover);
 }
 
-bool CMainViewController::StartAudioPreview(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window)
+bool CMainViewController::StartAudioPreview(ovixzentor::IAudioInput* audioInput, IPlayWindow* window)
 {
     return m_pLiveView->StartAudioInputLiveView(audioInput, window);
 }
@@ -256,7 +257,7 @@ bool CMainViewController::ExchangePlayWindow(int firstWindowIndex, int secondWin
                                            m_pArea->GetPlayWindowByIndex(secondWindowIndex));
 }
 
-void CMainViewController::StopPlayWindow(CStreamPlayWindow* window)
+void CMainViewController::StopPlayWindow(IPlayWindow* window)
 {
     m_pLiveView->StopPlayWindow(window);
 }
@@ -266,7 +267,7 @@ void CMainViewController::FixTimeSliders()
     m_pLiveView->FixTimeSliders();
 }
 
-void CMainViewController::SwitchStreamType(CStreamPlayWindow* window, bool hidden)
+void CMainViewController::SwitchStreamType(IPlayWindow* window, bool hidden)
 {
     m_pLiveView->UpdateStreamType(window, hidden);
 }
@@ -319,7 +320,7 @@ CameraList CMainViewController::GetShownCameras(const QModelIndex& view) const
     }
 
     CameraList cameras;
-    for (const CStreamPlayWindow* window : m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType()))
+    for (const IPlayWindow* window : m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType()))
         cameras.push_back(window->GetPreviewCamera());
     return cameras;
 }

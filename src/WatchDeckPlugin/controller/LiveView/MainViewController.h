@@ -67,12 +67,12 @@ public:
     /// Stops every window and leaves no view open.
     void Reset();
 
-    bool StartCameraLiveView(ovixzentor::ICamera* camera, CStreamPlayWindow* window, bool recover);
-    bool StartAudioPreview(ovixzentor::IAudioInput* audioInput, CStreamPlayWindow* window);
+    bool StartCameraLiveView(ovixzentor::ICamera* camera, OvixPlayWindow::IPlayWindow* window, bool recover);
+    bool StartAudioPreview(ovixzentor::IAudioInput* audioInput, OvixPlayWindow::IPlayWindow* window);
     bool ExchangePlayWindow(int firstWindowIndex, int secondWindowIndex);
-    void StopPlayWindow(CStreamPlayWindow* window);
+    void StopPlayWindow(OvixPlayWindow::IPlayWindow* window);
     void FixTimeSliders();
-    void SwitchStreamType(CStreamPlayWindow* window, bool hidden);
+    void SwitchStreamType(OvixPlayWindow::IPlayWindow* window, bool hidden);
     bool StartTemperatureData(ovixzentor::ICamera* camera);
     void StopTemperatureData();
 
@@ -105,14 +105,14 @@ public:
     bool IsDefaultViewCycling() const;
     bool IsGroupCycling() const;
     bool IsSingleWndCycling() const;
-    bool IsWindowOwnCycling(const CStreamPlayWindow* window) const;
+    bool IsWindowOwnCycling(const OvixPlayWindow::IPlayWindow* window) const;
     bool IsCycling() const;
-    bool CanControlCycle(const CStreamPlayWindow* window) const;
-    bool IsCyclePaused(const CStreamPlayWindow* window) const;
+    bool CanControlCycle(const OvixPlayWindow::IPlayWindow* window) const;
+    bool IsCyclePaused(const OvixPlayWindow::IPlayWindow* window) const;
     /// Seconds; -1 when no cycle applies to the window.
-    int GetCycleTime(const CStreamPlayWindow* window) const;
-    ovixzentor::ICamera* GetCycleCamera(const CStreamPlayWindow* window) const;
-    ovixzentor::IGroup* GetCycleGroup(const CStreamPlayWindow* window) const;
+    int GetCycleTime(const OvixPlayWindow::IPlayWindow* window) const;
+    ovixzentor::ICamera* GetCycleCamera(const OvixPlayWindow::IPlayWindow* window) const;
+    ovixzentor::IGroup* GetCycleGroup(const OvixPlayWindow::IPlayWindow* window) const;
 
     /// The views of a view group, or all custom views for the custom-views item.
     bool StartViewCycle(const QModelIndex& viewGroup, unsigned cycleTime);
@@ -122,10 +122,10 @@ public:
     bool StartDefaultViewCycle(const QModelIndex& defaultView, unsigned cycleTime);
     /// With `adjustDivision` the division that suits the number of cameras is shown first.
     bool StartAllCamerasCycle(unsigned cycleTime, bool adjustDivision);
-    bool StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned cycleTime);
+    bool StartGroupCycle(ovixzentor::IGroup* group, OvixPlayWindow::IPlayWindow* window, unsigned cycleTime);
 
-    void PauseCycle(CStreamPlayWindow* window, bool pause);
-    bool SwitchCycle(CStreamPlayWindow* window, bool next);
+    void PauseCycle(OvixPlayWindow::IPlayWindow* window, bool pause);
+    bool SwitchCycle(OvixPlayWindow::IPlayWindow* window, bool next);
     void SetCycleTime(unsigned cycleTime);
 
     void StopViewCycle();

@@ -13,13 +13,14 @@
 #include <ovixzentor/IGroup.h>
 #include <playwindow/controller/Cycle/ViewCycleWrapper.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/controller/Window/PlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 
 namespace WatchDeckPlugin {
 
 using OvixGUIToolkit::IsCustomSplitType;
+using OvixPlayWindow::IPlayWindow;
 using ovixzentor::ICamera;
 using ovixzentor::OwnedView;
 using ScreenModelKit::nodeTypeOf;
@@ -67,7 +68,7 @@ bool CMainViewController::IsSingleWndCycling() const
     return m_pLiveView->IsSingleWndCycling();
 }
 
-bool CMainViewController::IsWindowOwnCycling(const CStreamPlayWindow* window) const
+bool CMainViewController::IsWindowOwnCycling(const IPlayWindow* window) const
 {
     return !IsViewCycling() && !IsDefaultViewCycling() && window && window->IsStreamCycling();
 }
@@ -77,16 +78,16 @@ bool CMainViewController::IsCycling() const
     return IsViewCycling() || m_pLiveView->IsCycling();
 }
 
-bool CMainViewController::CanControlCycle(const CStreamPlayWindow* window) const
+bool CMainViewController::CanControlCycle(const IPlayWindow* window) const
 {
     if (!IsCycling())
         return false;
     if (IsViewCycling() || IsDefaultViewCycling() || IsGroupCycling())
-        return window && m_pArea->IsPlayWindowInSplit(const_cast<CStreamPlayWindow*>(window), m_pArea->GetSplitType());
+        return window && m_pArea->IsPlayWindowInSplit(const_cast<IPlayWindow*>(window), m_pArea->GetSplitType());
     return IsWindowOwnCycling(window);
 }
 
-bool CMainViewController::IsCyclePaused(const CStreamPlayWindow* window) const
+bool CMainViewController::IsCyclePaused(const IPlayWindow* window) const
 {
     if (!CanControlCycle(window))
         return false;
@@ -97,7 +98,7 @@ bool CMainViewController::IsCyclePaused(const CStreamPlayWindow* window) const
     return IsWindowOwnCycling(window) && window->IsCyclePaused();
 }
 
-int CMainViewController::GetCycleTime(const CStreamPlayWindow* window) const
+int CMainViewController::GetCycleTime(const IPlayWindow* window) const
 {
     if (IsViewCycling())
         return int(m_pViewCycle->GetCycleTime());
@@ -108,7 +109,7 @@ int CMainViewController::GetCycleTime(const CStreamPlayWindow* window) const
     return -1;
 }
 
-ICamera* CMainViewController::GetCycleCamera(const CStreamPlayWindow* window) const
+ICamera* CMainViewController::GetCycleCamera(const IPlayWindow* window) const
 {
     std::vector<ICamera*> queue;
     if (IsWindowOwnCycling(window))
@@ -123,7 +124,7 @@ ICamera* CMainViewController::GetCycleCamera(const CStreamPlayWindow* window) co
     return nullptr;
 }
 
-ovixzentor::IGroup* CMainViewController::GetCycleGroup(const CStreamPlayWindow* window) const
+ovixzentor::IGroup* CMainViewController::GetCycleGroup(const IPlayWindow* window) const
 {
     if (!m_pGroupModel || (!IsGroupCycling() && !IsWindowOwnCycling(window)))
         return nullptr;
@@ -195,7 +196,7 @@ bool CMainViewController::startViewCycle(std::vector<OwnedView> views, unsigned 
 {
     std::vector<WId> windows;
     std::vector<LiveCore::CPreviewICamera*> previews;
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
+    for (IPlayWindow* window : m_pArea->GetPlayWindows()) {
         windows.push_back(window->GetVideoWinId());
         previews.push_back(&window->GetLiveViewController()->GetPreview());
     }
@@ -278,7 +279,7 @@ bool CMainViewController::showCycledView(const ovixzentor::IView& view)
     if (m_pViewCyclePlugin)
         m_pViewCyclePlugin->GetCameras(cameras, view.GetGUID());
     // The windows of the last view make way for those of this one.
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows())
+    for (IPlayWindow* window : m_pArea->GetPlayWindows())
         m_pLiveView->StopPlayWindow(window);
     m_pLiveView->StartCamerasLiveView(cameras);
     return true;
@@ -358,7 +359,7 @@ bool CMainViewController::startGroupPages(const ovixzentor::IGroup& group, const
     return true;
 }
 
-bool CMainViewController::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlayWindow* window, unsigned cycleTime)
+bool CMainViewController::StartGroupCycle(ovixzentor::IGroup* group, IPlayWindow* window, unsigned cycleTime)
 {
     if (!group || group->getGUID().empty() || !window || !m_pGroupModel)
         return false;
@@ -386,7 +387,7 @@ bool CMainViewController::StartGroupCycle(ovixzentor::IGroup* group, CStreamPlay
     return window->StartCycle(guids, streamTypes, cycleTime);
 }
 
-void CMainViewController::PauseCycle(CStreamPlayWindow* window, bool pause)
+void CMainViewController::PauseCycle(IPlayWindow* window, bool pause)
 {
     if (IsViewCycling()) {
         if (m_pViewCycle->Pause(pause)) {
@@ -411,7 +412,7 @@ void CMainViewController::PauseCycle(CStreamPlayWindow* window, bool pause)
         window->PauseCycle();
 }
 
-bool CMainViewController::SwitchCycle(CStreamPlayWindow* window, bool next)
+bool CMainViewController::SwitchCycle(IPlayWindow* window, bool next)
 {
     if (IsViewCycling())
         return next ? m_pViewCycle->NextCycle() : m_pViewCycle->PrevCycle();
@@ -536,7 +537,7 @@ void CMainViewController::OnGroupRowsAdd(const QModelIndex& miCamera, int iStart
             m_pLiveView->GetPageCycle().InsertCamera(camera, unsigned(std::max(iStart, 0)));
         return;
     }
-    for (CStreamPlayWindow* window : m_pArea->GetPlayWindows()) {
+    for (IPlayWindow* window : m_pArea->GetPlayWindows()) {
         const ICamera* member = IsWindowOwnCycling(window) ? GetCycleCamera(window) : nullptr;
         if (member && member->getGroupGUID() == camera->getGroupGUID())
             window->InsertCycleCamera(camera->getGUID(), unsigned(std::max(iStart, 0)));

@@ -1,6 +1,6 @@
 #include "IntancePlaybackMgr.h"
 
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/controller/Window/PlayWindow.h>
 
 namespace WatchDeckPlugin {
 

@@ -8,10 +8,11 @@
 #include <QPair>
 #include <QVector>
 
-class CStreamPlayWindow;
-
 namespace ovixzentor {
 class ICamera;
+}
+namespace OvixPlayWindow {
+class IPlayWindow;
 }
 
 namespace WatchDeckPlugin {
@@ -20,7 +21,7 @@ class CIntancePlaybackMgr : public QObject, public OvixGUIToolkit::CObjectSingle
     Q_OBJECT
 
 public:
-    using WindowCamera = QPair<CStreamPlayWindow*, ovixzentor::ICamera*>;
+    using WindowCamera = QPair<OvixPlayWindow::IPlayWindow*, ovixzentor::ICamera*>;
 
     explicit CIntancePlaybackMgr(QObject* parent);
 

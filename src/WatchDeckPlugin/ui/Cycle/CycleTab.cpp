@@ -54,7 +54,7 @@ std::size_t elementCount(const std::string& cycleGuid)
     return views.size();
 }
 
-bool previews(const CStreamPlayWindow* window, const ovixzentor::ICamera& camera)
+bool previews(const OvixPlayWindow::IPlayWindow* window, const ovixzentor::ICamera& camera)
 {
     const ovixzentor::ICamera* shown = window && window->IsPreviewing() ? window->GetPreviewCamera() : nullptr;
     return shown && shown->getGUID() == camera.getGUID();
@@ -183,8 +183,8 @@ bool CCycleTab::IsCameraShownInWindow(const ovixzentor::ICamera* camera, bool on
 {
     if (!camera)
         return false;
-    const QList<CStreamPlayWindow*> windows = m_context.area.GetPlayWindows();
-    return std::any_of(windows.begin(), windows.end(), [&](const CStreamPlayWindow* window) {
+    const CMWController::PlayWindows windows = m_context.area.GetPlayWindows();
+    return std::any_of(windows.begin(), windows.end(), [&](const OvixPlayWindow::IPlayWindow* window) {
         return previews(window, *camera) && (!onlyWhenCycling || window->IsStreamCycling());
     });
 }
@@ -193,9 +193,10 @@ bool CCycleTab::IsCameraRecordingInWindow(const ovixzentor::ICamera* camera) con
 {
     if (!camera)
         return false;
-    const QList<CStreamPlayWindow*> windows = m_context.area.GetPlayWindows();
-    const auto first = std::find_if(windows.begin(), windows.end(),
-                                    [&](const CStreamPlayWindow* window) { return previews(window, *camera); });
+    const CMWController::PlayWindows windows = m_context.area.GetPlayWindows();
+    const auto first = std::find_if(windows.begin(), windows.end(), [&](const OvixPlayWindow::IPlayWindow* window) {
+        return previews(window, *camera);
+    });
     return first != windows.end() && (*first)->IsRecording();
 }
 
@@ -360,7 +361,7 @@ void CCycleTab::onStartCycleGroupPlan(const QString& cycleGuid)
     CMainViewController& cycles = m_context.cycleController;
     if (!cycles.IsViewCycling())
         return onSignalStartCustomCycle(cycleGuid.toStdString());
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     const bool pause = !cycles.IsCyclePaused(window);
     cycles.PauseCycle(window, pause);
     m_pCycleTimeConfigWidget->SetCycleState(pause ? CustomCycleTimeWnd::Paused : CustomCycleTimeWnd::Running);

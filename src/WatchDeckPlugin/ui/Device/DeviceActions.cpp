@@ -121,7 +121,7 @@ void CDeviceActions::StopDeviceCamerasLiveView(const std::string& idCamera)
     const ICamera* camera = m_context.GetCameraByID(idCamera);
     if (!camera)
         return;
-    for (CStreamPlayWindow* window : m_context.area.GetPlayWindows()) {
+    for (OvixPlayWindow::IPlayWindow* window : m_context.area.GetPlayWindows()) {
         const ICamera* shown = window->GetPreviewCamera();
         if (window->IsPreviewing() && shown && onSameDevice(*camera, *shown))
             m_context.currentController().StopPlayWindow(window);

@@ -102,7 +102,7 @@ CSoundButtons::CSoundButtons(const PageContext& context, const Widgets& widgets)
 
 void CSoundButtons::UpdateSoundButtons()
 {
-    const CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const CStreamPlayWindow* window = StreamPlayWindowOf(m_context.area.GetSelectedPlayWindow());
     if (!window)
         return;
     const ICamera* camera = selectedCamera();
@@ -139,14 +139,14 @@ unsigned short CSoundButtons::GetVolumnOut() const
 
 void CSoundButtons::OnVolumeChanged(int iValue)
 {
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    CStreamPlayWindow* window = StreamPlayWindowOf(m_context.area.GetSelectedPlayWindow());
     if (window && window->GetVolume() != iValue)
         window->SetVolume(static_cast<unsigned short>(iValue));
 }
 
 void CSoundButtons::OnOpenVoice(bool open)
 {
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    CStreamPlayWindow* window = StreamPlayWindowOf(m_context.area.GetSelectedPlayWindow());
     if (!window)
         return;
     if (open)
@@ -169,7 +169,7 @@ void CSoundButtons::OnVolumnOutChanged(int iValue)
 
 ICamera* CSoundButtons::selectedCamera() const
 {
-    const CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     return window && window->IsPreviewing() ? window->GetPreviewCamera() : nullptr;
 }
 

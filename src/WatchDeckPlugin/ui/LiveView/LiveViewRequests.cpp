@@ -47,7 +47,7 @@ void CLiveViewRequests::onStreamChangedLiveview(const ovixzentor::StrGUID& strGU
 {
     if (strGUID.empty())
         return;
-    for (CStreamPlayWindow* window : m_context.area.GetPlayWindows()) {
+    for (OvixPlayWindow::IPlayWindow* window : m_context.area.GetPlayWindows()) {
         ovixzentor::ICamera* camera = window->GetPreviewCamera();
         if (!camera || strGUID != (enumItemType == CItemType::Group ? camera->getGroupGUID() : camera->getGUID()))
             continue;
@@ -79,7 +79,7 @@ void CLiveViewRequests::onDoubleClicked(const QModelIndex& miResIndex)
 void CLiveViewRequests::toggleCameraInSelectedWindow(const std::string& idCamera)
 {
     ovixzentor::ICamera* camera = m_context.GetCameraByID(idCamera);
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    CStreamPlayWindow* window = StreamPlayWindowOf(m_context.area.GetSelectedPlayWindow());
     if (!window)
         return;
     if (ovixzentor::IAudioInput* input = camera ? nullptr : m_context.GetAudioInputByID(idCamera)) {
@@ -108,7 +108,7 @@ void CLiveViewRequests::SelectNextIdleWindow()
     // The idle windows lie behind a maximised one, where the next camera would play unseen.
     if (area.GetLayoutMgr()->GetMaxState())
         return;
-    for (CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
+    for (OvixPlayWindow::IPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType())) {
         if (!window->IsPreviewing() && !window->IsAudioPreview()) {
             area.SelectPlayWindow(window);
             return;
@@ -125,7 +125,7 @@ void CLiveViewRequests::OnStartGroupLiveView(const std::string& idGroup)
 void CLiveViewRequests::OnStartCameraLiveView(const std::string& idCamera, int iPlayWindowIndex)
 {
     ovixzentor::ICamera* camera = m_context.GetCameraByID(idCamera);
-    CStreamPlayWindow* window = m_context.area.GetPlayWindowByIndex(iPlayWindowIndex);
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetPlayWindowByIndex(iPlayWindowIndex);
     if (!window)
         return;
     if (camera)
@@ -150,7 +150,7 @@ void CLiveViewRequests::OnExangePlayWindow(int iPlayWindowFrom, int iPlayWindowT
 
 void CLiveViewRequests::OnUpdatePlayWindowStreamType(int iPlayWindowIndex, bool bHide)
 {
-    CStreamPlayWindow* window = m_context.area.GetPlayWindowByIndex(iPlayWindowIndex);
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetPlayWindowByIndex(iPlayWindowIndex);
     m_context.cycleController.SwitchStreamType(window, bHide);
     m_context.resourceController.SwitchStreamType(window, bHide);
 }

@@ -73,7 +73,7 @@ void CCycleControls::UpdateCycleTimeText()
 
 void CCycleControls::OnCycleBtnClicked()
 {
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     CMainViewController& controller = m_context.cycleController;
     if (controller.CanControlCycle(window))
         controller.PauseCycle(window, !controller.IsCyclePaused(window));
@@ -102,7 +102,7 @@ void CCycleControls::OnCycleNextBtnClicked()
 // goes to that cycle, and to the current controller only when that one has none for the window.
 void CCycleControls::stepCycle(bool next)
 {
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     CMainViewController& controller =
         m_context.cycleController.CanControlCycle(window) ? m_context.cycleController : m_context.currentController();
     controller.SwitchCycle(window, next);
@@ -116,7 +116,7 @@ void CCycleControls::OnCyclePreviewCtrlBtnClicked()
         m_pPopupOwnerBtn = nullptr;
         return;
     }
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     const int seconds = m_context.cycleController.GetCycleTime(window);
     if (m_context.cycleController.IsCycling()) {
         const int key = window ? window->GetWindowIndex() : kPageKey;
@@ -156,7 +156,7 @@ void CCycleControls::onSignalChangeCustomCycleTime(int seconds)
 {
     if (seconds <= 0)
         return;
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    CStreamPlayWindow* window = StreamPlayWindowOf(m_context.area.GetSelectedPlayWindow());
     if (window && window->IsStreamCycling()) {
         if (int(window->GetCycleTime()) != seconds)
             window->SetCycleTime(unsigned(seconds));
@@ -167,7 +167,7 @@ void CCycleControls::onSignalChangeCustomCycleTime(int seconds)
         controller.SetCycleTime(unsigned(seconds));
 }
 
-void CCycleControls::showDwellOf(const CStreamPlayWindow* window)
+void CCycleControls::showDwellOf(const OvixPlayWindow::IPlayWindow* window)
 {
     const int seconds = m_context.cycleController.GetCycleTime(window);
     const int key = window ? window->GetWindowIndex() : kPageKey;
@@ -183,7 +183,7 @@ void CCycleControls::showDwellOf(const CStreamPlayWindow* window)
 void CCycleControls::UpdateCycleControls()
 {
     QToolButton* const buttons[] = {m_ui.m_pBtnCycle, m_ui.m_pBtnCycleStop, m_ui.m_pBtnCyclePre, m_ui.m_pBtnCycleNext};
-    CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     if (!window) {
         for (QToolButton* button : buttons)
             button->setEnabled(false);
@@ -220,7 +220,7 @@ void CCycleControls::followCycledCamera(const OvixPlayWindow::CLiveViewEvent& ev
 {
     if (event.GetState() != LiveCore::PreviewStarted)
         return;
-    const CStreamPlayWindow* window = m_context.area.GetSelectedPlayWindow();
+    const OvixPlayWindow::IPlayWindow* window = m_context.area.GetSelectedPlayWindow();
     const ovixzentor::ICamera* shown = window && window->IsStreamCycling() ? window->GetPreviewCamera() : nullptr;
     if (!shown || shown->getGUID() != event.GetCameraID())
         return;

@@ -9,14 +9,14 @@
 
 class CCycleButton;
 class CCycleConfigWidget;
-class CStreamPlayWindow;
 class QFrame;
 class QLabel;
 class QToolButton;
 
 namespace OvixPlayWindow {
 class CLiveViewEvent;
-}
+class IPlayWindow;
+} // namespace OvixPlayWindow
 
 namespace WatchDeckPlugin {
 
@@ -75,7 +75,7 @@ signals:
 
 private:
     /// The dwell time that the controls show for the selected window, or the page-wide one.
-    void showDwellOf(const CStreamPlayWindow* window);
+    void showDwellOf(const OvixPlayWindow::IPlayWindow* window);
     void stepCycle(bool next);
     void followCycledCamera(const OvixPlayWindow::CLiveViewEvent& event);
     /// Cuts the name, which the tooltip holds whole, to the label's width.

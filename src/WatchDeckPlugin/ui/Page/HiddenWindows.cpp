@@ -18,9 +18,9 @@ CHiddenWindows::CHiddenWindows(const PageContext& context) : m_context(context)
 void CHiddenWindows::OnDealHideWndDataWithMap(int nWndNoSelected)
 {
     CMainViewController& controller = m_context.currentController();
-    const QList<CStreamPlayWindow*> windows = m_context.area.GetPlayWindows();
+    const CMWController::PlayWindows windows = m_context.area.GetPlayWindows();
     for (int position = 0; position < windows.size(); ++position) {
-        CStreamPlayWindow* window = windows[position];
+        OvixPlayWindow::IPlayWindow* window = windows[position];
         if (IsWindowShownInLayout(window, nWndNoSelected)) {
             if (ovixzentor::ICamera* camera = m_mapHideWndData.take(position))
                 controller.StartCameraLiveView(camera, window, false);
@@ -40,7 +40,7 @@ void CHiddenWindows::ForgetHiddenWindowCamera(const ovixzentor::ICamera* camera)
     }
 }
 
-bool CHiddenWindows::IsWindowShownInLayout(CStreamPlayWindow* window, int selectedIndex) const
+bool CHiddenWindows::IsWindowShownInLayout(OvixPlayWindow::IPlayWindow* window, int selectedIndex) const
 {
     const CMWController& area = m_context.area;
     if (!area.IsPlayWindowInSplit(window, area.GetSplitType()))

@@ -6,7 +6,9 @@
 #include <QMap>
 #include <QObject>
 
-class CStreamPlayWindow;
+namespace OvixPlayWindow {
+class IPlayWindow;
+}
 
 namespace WatchDeckPlugin {
 
@@ -22,7 +24,7 @@ public:
     void ForgetHiddenWindowCamera(const ovixzentor::ICamera* camera);
 
 private:
-    bool IsWindowShownInLayout(CStreamPlayWindow* window, int selectedIndex) const;
+    bool IsWindowShownInLayout(OvixPlayWindow::IPlayWindow* window, int selectedIndex) const;
 
     const PageContext& m_context;
     /// By the window's position on the page; null for a window that was idle.

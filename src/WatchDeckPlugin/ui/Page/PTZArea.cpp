@@ -8,6 +8,7 @@
 #include <playwindow/ui/Device/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
+#include <playwindow/ui/StreamPlayWindow.h>
 
 #include <QGridLayout>
 #include <QPropertyAnimation>
@@ -81,7 +82,7 @@ void CPTZArea::SetPlayWindows(const QList<CStreamPlayWindow*>& windows)
     // The page selects its first window before the panel follows the windows, and that window announces itself
     // only when it is selected anew.
     if (!m_pPtzMgr->CurrentPlayWindow())
-        m_pPtzMgr->SelectPlayWindow(m_context.area.GetSelectedPlayWindow());
+        m_pPtzMgr->SelectPlayWindow(StreamPlayWindowOf(m_context.area.GetSelectedPlayWindow()));
 }
 
 void CPTZArea::ForgetCamera(const ovixzentor::ICamera* camera)

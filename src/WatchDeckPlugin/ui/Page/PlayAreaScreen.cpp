@@ -88,8 +88,8 @@ void CPlayAreaScreen::UpdateFullScreenAction(bool fullScreen)
     m_pQuitFullScreenAction->setIcon(
         OvixGUIToolkit::SharedIcon(fullScreen ? ":/OvixZentor/Icon/Images/Public/Icon/FullScreenExit_nor.svg"
                                               : ":/OvixZentor/Icon/Images/Public/Icon/FullScreen.svg"));
-    for (CStreamPlayWindow* window : m_context.area.GetPlayWindows())
-        window->SetFullScreen(fullScreen);
+    for (OvixPlayWindow::IPlayWindow* window : m_context.area.GetPlayWindows())
+        StreamPlayWindowOf(window)->SetFullScreen(fullScreen);
 }
 
 } // namespace WatchDeckPlugin

@@ -55,7 +55,7 @@ void CPreviewStatistics::onDealPreviewInfo()
 int CPreviewStatistics::countPreviewRoutes() const
 {
     std::set<std::string> tags;
-    for (const CStreamPlayWindow* window : m_area.GetPlayWindows()) {
+    for (const OvixPlayWindow::IPlayWindow* window : m_area.GetPlayWindows()) {
         const ovixzentor::ICamera* camera = window->IsPreviewing() ? window->GetPreviewCamera() : nullptr;
         if (!camera)
             continue;

@@ -118,7 +118,7 @@ std::optional<CViewSaver::Windows> CViewSaver::collectWindows() const
     const SplitTypeData::SplitType type = m_context.area.GetSplitType();
     const CMWController::PlayWindows windows = m_context.area.GetPlayWindowsForSplit(type);
     if (std::any_of(windows.begin(), windows.end(),
-                    [](const CStreamPlayWindow* window) { return window->IsAudioPreview(); })) {
+                    [](const OvixPlayWindow::IPlayWindow* window) { return window->IsAudioPreview(); })) {
         OvixGUIToolkit::CWarningDlg::ShowMessageInfo(
             tr("Hint"), tr("Ovix-Zentor_Client.076f2ff44dcc4e669a4dea2f6b0af18c.msg"), &m_context.page);
         return std::nullopt;

@@ -37,7 +37,7 @@ struct Grid {
             windows.last()->SetWndIndex(kFirstWindowIndex + position);
         }
         area.SetName("SecondLiveView");
-        area.SetPlayWindowList(windows);
+        area.SetPlayWindowList(faces(windows));
         controller.SetModels(&groups, &views);
         QObject::connect(
             &area, &WatchDeckPlugin::CMWController::SignalUpdatePlayWindowStreamType, &controller,
@@ -46,11 +46,16 @@ struct Grid {
         page.show();
     }
 
+    static WatchDeckPlugin::CMWController::PlayWindows faces(const QList<CStreamPlayWindow*>& list)
+    {
+        return {list.begin(), list.end()};
+    }
+
     /// The camera's name for each window of the division; an empty text for an empty window.
     std::vector<std::string> playing() const
     {
         std::vector<std::string> names;
-        for (const CStreamPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType()))
+        for (const OvixPlayWindow::IPlayWindow* window : area.GetPlayWindowsForSplit(area.GetSplitType()))
             names.push_back(window->IsPreviewing() ? window->GetPreviewCamera()->getName() : "");
         return names;
     }
@@ -59,7 +64,7 @@ struct Grid {
     {
         return int(std::count_if(windows.begin(), windows.end(), std::mem_fn(&QWidget::isVisible)));
     }
-    int selected() const { return windows.indexOf(area.GetSelectedPlayWindow()); }
+    int selected() const { return windows.indexOf(StreamPlayWindowOf(area.GetSelectedPlayWindow())); }
     int streamType(int position) const
     {
         return windows[position]->GetLiveViewController()->GetLastStreamTypeOfRealStream();
@@ -76,7 +81,7 @@ struct Grid {
     OvixGUIToolkit::CWidgetLayoutMgr layout;
     WatchDeckPlugin::CMWController area{&page, &page, &layout, OvixGUIToolkit::CSelectCutNum::GetSupportSplitType()};
     WatchDeckPlugin::CMainViewController controller{&area, &page};
-    WatchDeckPlugin::CMWController::PlayWindows windows;
+    QList<CStreamPlayWindow*> windows;
 };
 
 } // namespace test

@@ -279,7 +279,7 @@ TEST_F(SplitArea, LetsGoOfWindowsThatAreTakenAwayOrDeleted)
     const QSignalSpy exchanges(&grid->area, &CMWController::SignalExchangePlayWindow);
     const QSignalSpy cycleStates(&grid->area, &CMWController::SignalUpdateCycleState);
 
-    grid->area.SetPlayWindowList(grid->windows.mid(1, 5));
+    grid->area.SetPlayWindowList(test::Grid::faces(grid->windows.mid(1, 5)));
     EXPECT_EQ(grid->area.GetSplitType(), Split::Split4);
     EXPECT_EQ(grid->selected(), 1);
     EXPECT_TRUE(grid->area.GetPlayWindowsForSplit(Split::Split6).isEmpty());

@@ -451,7 +451,7 @@ TEST_F(CycleTab, AViewCycleOnAnyPageRefusesAFisheyeExpansion)
 {
     Page* second = open(1);
     ASSERT_NE(second, nullptr);
-    CStreamPlayWindow* other = second->GetMWController()->GetPlayWindows().at(0);
+    CStreamPlayWindow* other = StreamPlayWindowOf(second->GetMWController()->GetPlayWindows().at(0));
     const test::Notices notices;
     bool cycling = true;
     emit other->signalIsCycle(&cycling);
