@@ -68,7 +68,9 @@ TEST_F(MediaViews, EachScaleTheOneDecodedPictureForTheirOwnWindowAndRegion)
 
     // A view that is switched off costs nothing, and the other goes on.
     corner->configure({}, false, nullptr);
-    test::settle();
+    // A picture that the stream's thread was scaling for it just then may still be counted; the views are served in
+    // turn, so once the other has two more, that one is done.
+    ASSERT_TRUE(waitForScaled(*whole, whole->counts().scaled + 2));
     const uint64_t cornerScaled = corner->counts().scaled;
     EXPECT_TRUE(waitForScaled(*whole, whole->counts().scaled + 10));
     EXPECT_EQ(corner->counts().scaled, cornerScaled);
