@@ -332,7 +332,9 @@ TEST(PtzPatrols, SaveThePresetsThatTheOperatorChoseAndVisitThemInTurn)
     EXPECT_EQ(second.data().toString(), "Yard");
 
     panel.child<QAbstractButton>("m_pConfirmBtn").click();
-    panel.waitUntilEnabled();
+    // The answer of any request enables the panel again, also that of a request from before the save, so the test
+    // waits for the patrol on the dome.
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.dome().patrols[1].empty() && panel.panel.isEnabled(); }));
     const auto saved = panel.dome().patrols[1];
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].preset, 1);
