@@ -130,11 +130,13 @@ private:
         return m_woken;
     }
 
-    /// False when woken before the time came.
+    /// False when woken or stopped before the time came. A stop is looked at here too: one that came after the turn
+    /// began looking for it had its wake taken by that turn.
     bool waitUntil(Clock::time_point time)
     {
         std::unique_lock lock(m_mutex);
-        return m_pace->clock().waitUntil(lock, m_changed, time, [this] { return m_woken; });
+        return m_pace->clock().waitUntil(lock, m_changed, time,
+                                         [this] { return m_woken || m_interrupt->isCancelled(); });
     }
 
     int takeSteps()
