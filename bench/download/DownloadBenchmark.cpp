@@ -1,6 +1,10 @@
 // Sixteen record downloads at once, from the simulated recorders into the download folder: how late they let a
 // millisecond timer on the GUI thread fire, and how far the progress that the download centre hears lies from the
 // share of the finished file that stood on disk when it was reported.
+//
+// The disk can only be looked at once a report has come, after the downloader read its progress, and a download
+// copies in bursts of several percent a millisecond. So a report is held to the share that stood on disk at some
+// moment between the previous report's arrival and its own: the moment it was read lies between the two.
 
 #include <ScreenModelKit/DownloadComm.h>
 #include <UtilityKit/UserDataPath.h>
@@ -70,17 +74,22 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_failed;
     }
-    /// The largest difference, in percent, between a report's progress and the share of the files' final size that
-    /// stood on disk by then.
+    /// The largest distance, in percent, between a report's progress and the shares of the files' final size that
+    /// stood on disk from the previous report's arrival to its own. A download's reports come one after the other.
     double largestError() const
     {
         const std::lock_guard lock(m_mutex);
         double largest = 0;
         for (const auto& [guid, reports] : m_progress) {
             const double total = double(onDisk(guid));
+            if (total <= 0)
+                continue;
+            double earliest = 0;
             for (const Report& report : reports) {
-                if (total > 0)
-                    largest = std::max(largest, std::abs(report.percent - 100 * double(report.bytes) / total));
+                const double latest = 100 * double(report.bytes) / total;
+                const double percent = report.percent;
+                largest = std::max({largest, percent - latest, earliest - percent});
+                earliest = latest;
             }
         }
         return largest;
@@ -119,18 +128,24 @@ private:
     };
 
     // The bytes of the download's record in the download folder: the file is written under the name of its
-    // download with another ending until it is whole. Reports do not name the file until the end. With the mutex held.
+    // download with another ending until it is whole. Reports do not name the file until the end. A listing made
+    // while the whole file takes its name may see neither name, so one that finds nothing is made again once.
+    // With the mutex held.
     int64_t onDisk(const std::string& guid) const
     {
+        if (const auto finished = m_finished.find(guid); finished != m_finished.end())
+            return QFileInfo(QString::fromStdString(finished->second)).size();
         const auto name = m_names.find(guid);
         if (name == m_names.end())
             return 0;
         const QString base = QString::fromStdString(name->second);
         int64_t bytes = 0;
-        for (const QFileInfo& file : m_folder.entryInfoList(
-                 {base + "*" + media::kRecordingExtension, base + "*" + media::kRecordingExtension + ".part"},
-                 QDir::Files))
-            bytes += file.size();
+        for (int attempt = 0; attempt < 2 && bytes == 0; ++attempt) {
+            for (const QFileInfo& file : m_folder.entryInfoList(
+                     {base + "*" + media::kRecordingExtension, base + "*" + media::kRecordingExtension + ".part"},
+                     QDir::Files))
+                bytes += file.size();
+        }
         return bytes;
     }
 
@@ -196,7 +211,8 @@ int main(int argc, char** argv)
                 "(at most %.0f)\n",
                 lateness.size(), percentile(lateness, 0.5), p99, kMostLateness);
     std::printf(
-        "Progress against the share of the finished files on disk, over %zu reports: off by %.2f %% at most (at most "
+        "Progress against the share of the finished files on disk since the report before, over %zu reports: off by "
+        "%.2f %% at most (at most "
         "%.0f); all end at 100: %s; all on disk: %s\n",
         centre.reports(), centre.largestError(), kMostProgressError, centre.allEndAtFull() ? "yes" : "no",
         centre.allOnDisk() ? "yes" : "no");
