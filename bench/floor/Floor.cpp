@@ -22,11 +22,12 @@ using Clock = std::chrono::steady_clock;
 // Decodes pictures and scales each to the window, as plainly as FFmpeg allows.
 class PlainPlayer {
 public:
-    PlainPlayer(const QSize& picture, const QSize& window)
+    PlainPlayer(const QSize& picture, const QSize& window, Filter filter = Filter::Engine)
         : m_decoder(avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264))),
           m_scaler(sws_getContext(picture.width(), picture.height(), AV_PIX_FMT_YUV420P, window.width(),
-                                  window.height(), AV_PIX_FMT_RGB32, media::scalingFilter(picture, window), nullptr,
-                                  nullptr, nullptr))
+                                  window.height(), AV_PIX_FMT_RGB32,
+                                  filter == Filter::Bilinear ? SWS_BILINEAR : media::scalingFilter(picture, window),
+                                  nullptr, nullptr, nullptr))
     {
         m_decoder->thread_count = 1;
         avcodec_open2(m_decoder.get(), nullptr, nullptr);
@@ -95,12 +96,12 @@ int64_t runPaced(std::chrono::seconds duration, const std::function<void(int64_t
     return number;
 }
 
-double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras)
+double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras, Filter filter)
 {
     return runAsStream([&] {
         std::vector<std::unique_ptr<PlainPlayer>> players;
         std::generate_n(std::back_inserter(players), cameras,
-                        [&] { return std::make_unique<PlainPlayer>(clip.format.size, window); });
+                        [&] { return std::make_unique<PlainPlayer>(clip.format.size, window, filter); });
 
         const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         double spent = 0;
@@ -116,7 +117,8 @@ double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras)
     });
 }
 
-double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration)
+double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration,
+                            Filter filter)
 {
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / kFrameRate;
     const auto begin = Clock::now();
@@ -127,7 +129,7 @@ double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cam
     std::vector<std::function<void()>> threads;
     for (int camera = 0; camera < cameras; ++camera) {
         threads.emplace_back([&, camera] {
-            PlainPlayer player(clip.format.size, window);
+            PlainPlayer player(clip.format.size, window, filter);
             // Cameras are not in step with each other.
             auto due = begin + interval * camera / cameras;
             for (size_t number = 0; due < end; ++number, due += interval) {

@@ -29,13 +29,17 @@ template <class Job> auto runAsStream(Job job) -> decltype(job())
 /// often it was called.
 int64_t runPaced(std::chrono::seconds duration, const std::function<void(int64_t number)>& job);
 
-/// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window with the engine's filter, when
-/// one thread does this for the pictures of all cameras, each camera with a decoder of its own, in the order in which
-/// they arrive.
-double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras);
+/// How the floor scales a picture to its window: with the filter that the engine picks for that size, or with
+/// bilinear interpolation, the plain choice of someone who just wants the picture to fit.
+enum class Filter { Engine, Bilinear };
+
+/// CPU seconds for decoding one picture of an H.264 clip and scaling it to the window in one pass, when one thread
+/// does this for the pictures of all cameras, each camera with a decoder of its own, in the order in which they arrive.
+double floorPerFrame(const test::Clip& clip, const QSize& window, int cameras, Filter filter = Filter::Engine);
 
 /// The same work for as many cameras at once, each on a thread of its own that takes a picture when the camera
 /// would send it: what a machine charges for running many decoders side by side, with nothing of ours in between.
-double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration);
+double plainThreadsPerFrame(const test::Clip& clip, const QSize& window, int cameras, std::chrono::seconds duration,
+                            Filter filter = Filter::Engine);
 
 } // namespace bench

@@ -48,8 +48,9 @@ xcb_client_message_event_t clientMessage(xcb_window_t window, xcb_atom_t type)
 
 } // namespace
 
-Desktop::Desktop()
-    : m_server(kScreen.size()), m_windowManager(windowManagerCommand(display(), m_folder.filePath("openbox.xml"))),
+Desktop::Desktop(const QSize& screen)
+    : m_screen({}, screen), m_server(screen),
+      m_windowManager(windowManagerCommand(display(), m_folder.filePath("openbox.xml"))),
       m_connection(xcb_connect(display(), nullptr), xcb_disconnect)
 {
     if (xcb_connection_has_error(m_connection.get()))
@@ -65,8 +66,9 @@ Desktop::Desktop()
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
 }
 
-QImage Desktop::picture(const QRect& area) const
+QImage Desktop::picture(const QRect& wanted) const
 {
+    const QRect area = wanted.isNull() ? m_screen : wanted;
     xcb_connection_t* x = m_connection.get();
     const auto request = xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
                                        uint16_t(area.width()), uint16_t(area.height()), UINT32_MAX);

@@ -29,10 +29,13 @@ public:
         Kind kind = Managed;
     };
 
-    Desktop();
+    /// The tests' pages are laid out for the default screen; a benchmark may take the size of an operator's.
+    explicit Desktop(const QSize& screen = kScreen.size());
 
     QByteArray display() const { return m_server.display(); }
-    QImage picture(const QRect& area = kScreen) const;
+    QRect screen() const { return m_screen; }
+    /// All of the screen when no area is given.
+    QImage picture(const QRect& area = {}) const;
     /// The visible ones, from the bottom to the top.
     std::vector<Window> windows() const;
 
@@ -56,6 +59,7 @@ private:
     bool windowManagerAnswers(std::chrono::milliseconds timeout) const;
     void xdotool(const QStringList& arguments) const;
 
+    const QRect m_screen;
     QTemporaryDir m_folder;
     Xvfb m_server;
     ChildProcess m_windowManager;

@@ -100,7 +100,7 @@ void Program::start(const QString& executable)
     await("the main window", [this] {
         const std::vector<Desktop::Window> windows = m_desktop.windows();
         m_window = windows.empty() ? Desktop::Window{} : windows.front();
-        return m_window.area == Desktop::kScreen;
+        return m_window.area == m_desktop.screen();
     });
     settle();
 }
