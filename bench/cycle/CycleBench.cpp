@@ -11,7 +11,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Environment.h>
 #include <support/Site.h>
 #include <support/Wait.h>

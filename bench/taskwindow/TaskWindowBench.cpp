@@ -11,8 +11,8 @@
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
-#include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Task/StreamPlayWindowWithTask.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Environment.h>
 #include <support/Site.h>
 #include <support/Wait.h>

@@ -7,7 +7,7 @@
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Environment.h>
 #include <support/Site.h>
 #include <support/Wait.h>

@@ -3,7 +3,7 @@
 #include <OvixGUIToolkit/core/File.h>
 #include <OvixGUIToolkit/style/StyleSheet.h>
 #include <playwindow/logical/PlayWindowLogical.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <support/Environment.h>
 #include <support/Site.h>

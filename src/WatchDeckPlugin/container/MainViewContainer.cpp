@@ -15,7 +15,7 @@
 #include <WatchDeckPlugin/logical/WorkState/MainViewConfigMgr.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <WatchDeckPlugin/ui/Page/SplitBtnContainerModel.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 

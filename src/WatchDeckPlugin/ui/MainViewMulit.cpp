@@ -37,7 +37,7 @@
 #include <ovixzentor/IGroup.h>
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <ovixzentor/IViewManager.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>

@@ -9,7 +9,7 @@
 #include <WatchDeckPlugin/ui/Cycle/CustomCycleTimeWnd.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Wait.h>
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Notices.h>
 #include <support/Printers.h>
 #include <support/Site.h>

@@ -6,7 +6,7 @@
 #include <WatchDeckPlugin/logical/Alarm/AlarmListener.h>
 #include <ovixzentor/IAudioInput.h>
 #include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 namespace WatchDeckPlugin {
 

@@ -5,7 +5,7 @@
 #include <WatchDeckPlugin/logical/PTZ/JoysticKeyboardCtrlMgr.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 namespace WatchDeckPlugin {
 namespace {

@@ -7,7 +7,7 @@
 #include <WatchDeckPlugin/container/Screens/ScreenSet.h>
 #include <WatchDeckPlugin/container/WorkState/WorkStateSaver.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <QGuiApplication>
 

@@ -10,7 +10,7 @@
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
 #include <playwindow/ui/Device/CameraStateWindow.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
 
 #include <algorithm>

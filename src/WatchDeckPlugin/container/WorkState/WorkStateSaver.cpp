@@ -11,7 +11,7 @@
 #include <WatchDeckPlugin/ui/Page/SplitBtnContainerModel.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IGroup.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
 
 #include <set>

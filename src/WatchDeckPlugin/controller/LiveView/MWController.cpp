@@ -17,7 +17,7 @@
 #include <ovixzentor/IVideoSystemConfig.h>
 #include <playwindow/controller/Window/PlayWindow.h>
 #include <playwindow/logical/DragProperties.h>
-#include <playwindow/ui/Window/SelectBoderWnd.h>
+#include <playwindow/ui/WindowParts/SelectBoderWnd.h>
 
 #include <QDropEvent>
 #include <QMimeData>

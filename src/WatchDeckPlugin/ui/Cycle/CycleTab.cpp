@@ -20,7 +20,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IViewManager.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 

@@ -7,7 +7,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/UserID.h>
 #include <playwindow/ui/Device/CameraStateWindow.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 namespace WatchDeckPlugin {
 

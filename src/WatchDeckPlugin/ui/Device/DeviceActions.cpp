@@ -13,7 +13,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/Device/DeviceCfgMgr.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <utility_kit/ThreadPoolStealModel.h>
 #include <viewmodels/MainViewGroupModel.h>
 

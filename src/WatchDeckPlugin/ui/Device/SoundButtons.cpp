@@ -5,7 +5,7 @@
 #include <ScreenModelKit/InformationMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <ovixzentor/ICamera.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <utility_kit/SDKError.h>
 
 #include <OvixGUIToolkit/widgets/VolumeButton.h>

@@ -8,7 +8,7 @@
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <ovixzentor/IAudioInput.h>
 #include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MVResourceModel.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>

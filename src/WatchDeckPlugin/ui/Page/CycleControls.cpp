@@ -8,7 +8,7 @@
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <QBoxLayout>
 #include <QEvent>

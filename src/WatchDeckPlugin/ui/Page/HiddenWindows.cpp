@@ -3,7 +3,7 @@
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 namespace WatchDeckPlugin {
 

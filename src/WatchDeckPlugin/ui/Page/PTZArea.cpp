@@ -8,7 +8,7 @@
 #include <playwindow/ui/Device/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PlayWindowsPtzMgr.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <QGridLayout>
 #include <QPropertyAnimation>

@@ -2,7 +2,7 @@
 
 #include <WatchDeckPlugin/controller/LiveView/MainViewController.h>
 #include <WatchDeckPlugin/logical/WorkState/FisheyeWorkState.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 namespace WatchDeckPlugin {
 

@@ -7,7 +7,7 @@
 #include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <QKeyEvent>
 #include <QLoggingCategory>

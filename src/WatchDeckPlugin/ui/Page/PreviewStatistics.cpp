@@ -5,7 +5,7 @@
 #include <UtilityKit/EventUploadMgr.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <ovixzentor/ICamera.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -12,7 +12,7 @@
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/ui/Tree/MVResourceView.h>
 #include <ovixzentor/IViewManager.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MainViewModel.h>
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <QCursor>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 using LiveCore::CAudioPreviewObserver;
 

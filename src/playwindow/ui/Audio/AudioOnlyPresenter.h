@@ -4,7 +4,7 @@
 
 #include <LiveCore/AudioPreview.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
-#include <playwindow/ui/Window/PictureMode.h>
+#include <playwindow/ui/WindowParts/PictureMode.h>
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <playwindow/ui/LiveView/LiveViewActionTypes.h>
-#include <playwindow/ui/Window/PointerTools.h>
+#include <playwindow/ui/WindowParts/PointerTools.h>
 
 #include <QObject>
 #include <QPointer>

@@ -26,7 +26,7 @@
 #include <playwindow/ui/PTZ/PtzPresets.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 #include <utility_kit/SDKError.h>
 
 #include <QTimer>

@@ -13,7 +13,7 @@
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/Voice/VoiceIntercom.h>
 #include <playwindow/ui/Alarm/CameraStateDisplay.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <algorithm>
 

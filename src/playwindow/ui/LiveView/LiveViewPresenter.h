@@ -4,7 +4,7 @@
 #include <Bedrock/Error.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
-#include <playwindow/ui/Window/PictureMode.h>
+#include <playwindow/ui/WindowParts/PictureMode.h>
 
 #include <QObject>
 

@@ -7,6 +7,7 @@
 #include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
+#include <playwindow/ui/WindowParts/WheelTurn.h>
 
 #include <QLineF>
 #include <QTouchEvent>
@@ -301,8 +302,7 @@ WheelOutcome CPanoramicView::OnPointerWheel(const QWheelEvent& event, const Poin
     if (input.mode != PictureMode::LiveView)
         return WheelOutcome::Passed;
     const QPoint angle = event.angleDelta();
-    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
-    if (const int delta = sideways ? angle.x() : angle.y(); delta != 0)
+    if (const int delta = IsSidewaysTurn(event) ? angle.x() : angle.y(); delta != 0)
         WheelZoom(delta);
     return WheelOutcome::Passed;
 }

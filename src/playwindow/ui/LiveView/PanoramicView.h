@@ -4,7 +4,7 @@
 
 #include "CondoraController.h"
 
-#include <playwindow/ui/Window/PointerTools.h>
+#include <playwindow/ui/WindowParts/PointerTools.h>
 
 #include <QSizeF>
 #include <QTimer>

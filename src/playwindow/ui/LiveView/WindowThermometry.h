@@ -6,7 +6,7 @@
 #include <playwindow/controller/Thermometry/LiveManualThermometryData.h>
 #include <playwindow/controller/Thermometry/ThermometricData.h>
 #include <playwindow/ui/LiveView/GoodsInfoOverlay.h>
-#include <playwindow/ui/Window/PointerTools.h>
+#include <playwindow/ui/WindowParts/PointerTools.h>
 
 #include <QMap>
 #include <QObject>

@@ -8,8 +8,8 @@
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewEvent.h>
-#include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Task/StreamPlayWindowWithTask.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 
 #include <algorithm>
 

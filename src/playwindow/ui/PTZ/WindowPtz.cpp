@@ -18,6 +18,7 @@
 #include <playwindow/ui/LiveView/LiveViewActionStates.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
+#include <playwindow/ui/WindowParts/WheelTurn.h>
 
 #include <QChildEvent>
 #include <QCursor>
@@ -25,8 +26,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
-
-#include <cstdlib>
 
 namespace {
 
@@ -426,9 +425,7 @@ WheelOutcome CWindowPtz::OnPointerWheel(const QWheelEvent& event, const PointerI
         return WheelOutcome::Passed;
     if (IsWheelBusy())
         return WheelOutcome::Swallowed;
-    const QPoint angle = event.angleDelta();
-    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
-    return !sideways && OnWheel(event) ? WheelOutcome::Taken : WheelOutcome::Passed;
+    return !IsSidewaysTurn(event) && OnWheel(event) ? WheelOutcome::Taken : WheelOutcome::Passed;
 }
 
 bool CWindowPtz::OnWheel(const QWheelEvent& event)

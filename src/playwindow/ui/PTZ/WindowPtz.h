@@ -6,7 +6,7 @@
 
 #include "OnScreenPtzController.h"
 
-#include <playwindow/ui/Window/PointerTools.h>
+#include <playwindow/ui/WindowParts/PointerTools.h>
 
 #include <QObject>
 #include <QPointer>

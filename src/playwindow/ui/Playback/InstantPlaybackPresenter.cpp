@@ -23,7 +23,7 @@
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // presenter is switched on over the live one while its picture shows.
 #pragma once
 
-#include <playwindow/ui/Window/PictureMode.h>
+#include <playwindow/ui/WindowParts/PictureMode.h>
 
 #include <QByteArray>
 #include <QDateTime>

@@ -11,7 +11,6 @@
 #include <playwindow/controller/Playback/PlaybackPermission.h>
 #include <playwindow/controller/Playback/TaskPlaybackController.h>
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
-#include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
@@ -22,8 +21,9 @@
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
-#include <playwindow/ui/Window/PlayWindowDrag.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/Window/CameraWindowCore.h>
+#include <playwindow/ui/WindowParts/PlayWindowDrag.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 using OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider;
 using OvixPlayWindow::TaskPlaybackController;

@@ -8,7 +8,7 @@
 #include <playwindow/ui/LiveView/TaskMenuMgr.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
 #include <playwindow/ui/Toolbar/StreamPlayToolBar.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <QWidget>
 

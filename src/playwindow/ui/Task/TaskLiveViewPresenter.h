@@ -3,7 +3,7 @@
 #pragma once
 
 #include <LiveCore/PreviewObserver.h>
-#include <playwindow/ui/Window/PictureMode.h>
+#include <playwindow/ui/WindowParts/PictureMode.h>
 
 #include <QObject>
 #include <QPointer>

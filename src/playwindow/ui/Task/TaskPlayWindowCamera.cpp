@@ -13,7 +13,6 @@
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
 #include <playwindow/ui/Alarm/CameraStateDisplay.h>
 #include <playwindow/ui/Audio/AudioOnlyPresenter.h>
-#include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Device/WindowDoors.h>
 #include <playwindow/ui/LiveView/LiveViewCommands.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
@@ -24,7 +23,8 @@
 #include <playwindow/ui/PTZ/WindowPtz.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/Window/CameraWindowCore.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 using ovixzentor::ICamera;
 using ScreenModelKit::CPermissionManager;

@@ -2,14 +2,14 @@
 // window what it does for the camera window; what is here is what the task window adds or names otherwise.
 #include "StreamPlayWindowWithTask.h"
 
-#include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 #include <playwindow/ui/PTZ/WindowPtz.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
-#include <playwindow/ui/Window/PlayWindowDrag.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/Window/CameraWindowCore.h>
+#include <playwindow/ui/WindowParts/PlayWindowDrag.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 namespace {
 

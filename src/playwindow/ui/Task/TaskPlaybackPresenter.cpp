@@ -8,7 +8,7 @@
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <QDateTime>
 #include <QWidget>

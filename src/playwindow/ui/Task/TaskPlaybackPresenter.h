@@ -3,7 +3,7 @@
 #pragma once
 
 #include <ReplayCore/PlaybackObserver.h>
-#include <playwindow/ui/Window/PictureMode.h>
+#include <playwindow/ui/WindowParts/PictureMode.h>
 
 #include <QObject>
 

@@ -10,7 +10,7 @@
 #include <playwindow/ui/Playback/BasePlayDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <QWidget>
 

@@ -1,17 +1,17 @@
 #include "PlayWindowBase.h"
 
-#include "PlayWindowDrag.h"
-#include "PlayWindowSurface.h"
+#include <playwindow/ui/WindowParts/PlayWindowDrag.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Alarm/CameraStateDisplay.h>
-#include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Fisheye/FisheyeExpansion.h>
 #include <playwindow/ui/LiveView/LiveViewCommands.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/WindowThermometry.h>
 #include <playwindow/ui/PTZ/WindowPtz.h>
 #include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
+#include <playwindow/ui/Window/CameraWindowCore.h>
 
 CPlayWindowBase::CPlayWindowBase(QWidget* parent) : QFrame(parent) {}
 

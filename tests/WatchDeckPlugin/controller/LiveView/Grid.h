@@ -7,7 +7,7 @@
 #include <WatchDeckPlugin/controller/LiveView/MainViewLiveViewPlugin.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <viewmodels/MainViewGroupModel.h>
 #include <viewmodels/MainViewModel.h>
 

@@ -1,6 +1,6 @@
 #include "GridTest.h"
 
-#include <playwindow/ui/Window/SelectBoderWnd.h>
+#include <playwindow/ui/WindowParts/SelectBoderWnd.h>
 
 #include <QDropEvent>
 #include <QMimeData>

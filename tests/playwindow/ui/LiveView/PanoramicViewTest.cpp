@@ -3,7 +3,7 @@
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/ui/LiveView/CondoraController.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
-#include <playwindow/ui/Window/PlayWindowDrag.h>
+#include <playwindow/ui/WindowParts/PlayWindowDrag.h>
 
 #include <QDrag>
 #include <QTimer>

@@ -13,7 +13,7 @@
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
-#include <playwindow/ui/StreamPlayWindow.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Notices.h>
 #include <support/Printers.h>
 #include <support/Site.h>

@@ -9,8 +9,8 @@
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
 #include <playwindow/ui/Device/AlarmIOControlWidget.h>
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
-#include <playwindow/ui/StreamPlayWindow.h>
 #include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
+#include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Notices.h>
 #include <support/Printers.h>
 #include <support/Site.h>

@@ -2,15 +2,15 @@
 // that is no more than an entry in the camera's menu which lets the pointer draw a rule over the picture.
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/logical/PlayWindowLogical.h>
-#include <playwindow/ui/CameraWindowCore.h>
 #include <playwindow/ui/Device/WindowDoors.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <playwindow/ui/LiveView/LiveViewPresenter.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
 #include <playwindow/ui/LiveView/WindowThermometry.h>
 #include <playwindow/ui/PTZ/WindowPtz.h>
-#include <playwindow/ui/Window/PlayWindowSurface.h>
-#include <playwindow/ui/Window/PointerTools.h>
+#include <playwindow/ui/Window/CameraWindowCore.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
+#include <playwindow/ui/WindowParts/PointerTools.h>
 #include <support/Notices.h>
 #include <support/Site.h>
 #include <support/Wait.h>

@@ -1,4 +1,4 @@
-#include <playwindow/ui/Window/PointerTools.h>
+#include <playwindow/ui/WindowParts/PointerTools.h>
 
 #include <QMouseEvent>
 #include <QTouchEvent>

@@ -1,4 +1,4 @@
-#include <playwindow/ui/Window/PlayWindowDrag.h>
+#include <playwindow/ui/WindowParts/PlayWindowDrag.h>
 
 #include <QDropEvent>
 #include <QFrame>

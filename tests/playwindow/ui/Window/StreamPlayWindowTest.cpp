@@ -1,4 +1,4 @@
-#include "PlayWindowFixture.h"
+#include "../PlayWindowFixture.h"
 
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>

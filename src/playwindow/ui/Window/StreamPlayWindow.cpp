@@ -1,18 +1,18 @@
 #include "StreamPlayWindow.h"
 
-#include "Alarm/CameraStateDisplay.h"
-#include "Audio/AudioOnlyPresenter.h"
-#include "Audio/AudioStreamPlayWnd.h"
 #include "CameraWindowCore.h"
-#include "Fisheye/FisheyeExpansion.h"
-#include "LiveView/LiveViewCommands.h"
-#include "LiveView/LiveViewPresenter.h"
-#include "PTZ/WindowPtz.h"
-#include "Playback/InstantPlaybackDisplayWnd.h"
-#include "Playback/InstantPlaybackPresenter.h"
-#include "Toolbar/PlayWindowToolBarDock.h"
-#include "Window/PlayWindowDrag.h"
-#include "Window/PlayWindowSurface.h"
+#include <playwindow/ui/Alarm/CameraStateDisplay.h>
+#include <playwindow/ui/Audio/AudioOnlyPresenter.h>
+#include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
+#include <playwindow/ui/Fisheye/FisheyeExpansion.h>
+#include <playwindow/ui/LiveView/LiveViewCommands.h>
+#include <playwindow/ui/LiveView/LiveViewPresenter.h>
+#include <playwindow/ui/PTZ/WindowPtz.h>
+#include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
+#include <playwindow/ui/Playback/InstantPlaybackPresenter.h>
+#include <playwindow/ui/Toolbar/PlayWindowToolBarDock.h>
+#include <playwindow/ui/WindowParts/PlayWindowDrag.h>
+#include <playwindow/ui/WindowParts/PlayWindowSurface.h>
 
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <playwindow/ui/LiveView/LiveViewActionTypes.h>
-#include <playwindow/ui/Window/PictureMode.h>
+#include <playwindow/ui/WindowParts/PictureMode.h>
 
 #include <QList>
 #include <QObject>
