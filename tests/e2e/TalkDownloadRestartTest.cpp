@@ -110,6 +110,25 @@ protected:
         return m_desktop.picture(area).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     }
 
+    // The mean colours of the quarters of a window's picture. A passing car or cloud moves them little, unlike the
+    // colours of a small patch that it crosses, while another camera's picture moves them far.
+    std::vector<QColor> quarters(int place) const
+    {
+        const QRect cell = Page::cell(kColumns, place).adjusted(kFrame, kFrame, -kFrame, -kFrame);
+        const QSize quarter = cell.size() / 2;
+        std::vector<QColor> colours;
+        for (const QPoint& corner :
+             {cell.topLeft(), cell.topLeft() + QPoint(quarter.width(), 0), cell.topLeft() + QPoint(0, quarter.height()),
+              cell.topLeft() + QPoint(quarter.width(), quarter.height())})
+            colours.push_back(meanColour({corner, quarter}));
+        return colours;
+    }
+    bool hasQuarters(int place, const std::vector<QColor>& colours) const
+    {
+        const std::vector<QColor> found = quarters(place);
+        return std::equal(found.begin(), found.end(), colours.begin(), colours.end(), isNear);
+    }
+
     // Where the wall samples a window: on its left, which the circle of a fisheye picture leaves black.
     QColor patch(int place) const { return m_page.wall(kColumns).at(size_t(place)); }
     // Low on the left, which a panorama fills in either mode, and the circle leaves black.
@@ -246,15 +265,14 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     awaitStep(NorthPier);
 
     // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used.
-    const std::vector<QColor> wall = m_page.wall(kColumns);
+    const std::vector<QColor> mainGate = quarters(MainGate);
+    const std::vector<QColor> loadingBay = quarters(LoadingBay);
     m_desktop.press("ctrl+q");
     ASSERT_EQ(m_program.stop(kNoSignal), 0);
 
     m_program.start();
-    m_program.await("the cameras back in their windows", [&] {
-        const std::vector<QColor> found = m_page.wall(kColumns);
-        return isNear(found[MainGate], wall[MainGate]) && isNear(found[LoadingBay], wall[LoadingBay]);
-    });
+    m_program.await("the cameras back in their windows",
+                    [&] { return hasQuarters(MainGate, mainGate) && hasQuarters(LoadingBay, loadingBay); });
     for (const int place : {MainGate, NorthPier, LoadingBay, Garden})
         awaitMoving(place);
     awaitStep(NorthPier);
