@@ -42,6 +42,8 @@ constexpr int kLineHeight = 16;
 constexpr QSize kPatch{12, 12};
 constexpr int kPictureBrightness = 0x40;
 constexpr QPoint kClientMenu{24, 10};
+// How far from the place clicked a menu may open: below a menu bar's title, or beside the pointer.
+constexpr int kMenuReach = 32;
 constexpr QPoint kCycleTab{210, 39};
 constexpr QRect kTabs{QPoint(10, 26), QPoint(275, 60)};
 // While a cycle runs the page's toolbar shows its dwell time, which opens the dwell-time picker.
@@ -66,7 +68,11 @@ protected:
     {
         m_page.click(place, button);
         std::optional<Desktop::Window> menu;
-        m_program.await("a menu", [&] { return (menu = m_page.front()) && menu->kind == Desktop::Window::Popup; });
+        // The menu opens where it was asked for; another popup that is up elsewhere at that moment is not it.
+        m_program.await("a menu", [&] {
+            return (menu = m_page.front()) && menu->kind == Desktop::Window::Popup
+                   && menu->area.adjusted(-kMenuReach, -kMenuReach, kMenuReach, kMenuReach).contains(place);
+        });
         m_program.settle();
         std::vector<QPoint> lines;
         m_program.await("the entries of the menu", [&] {
