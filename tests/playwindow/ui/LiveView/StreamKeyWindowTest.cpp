@@ -1,4 +1,5 @@
 // A play window over a camera whose stream is encrypted: it asks for the key and plays once it has the right one.
+#include "../ContextMenu.h"
 #include "../PlayWindowFixture.h"
 
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
@@ -45,17 +46,7 @@ protected:
         into.findChild<QPushButton*>(button)->click();
     }
 
-    bool rightClickOpensMenu()
-    {
-        bool opened = false;
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&] {
-            if (QWidget* menu = QApplication::activePopupWidget())
-                opened = menu->close();
-        });
-        emit window.customContextMenuRequested({10, 10});
-        return opened;
-    }
+    bool rightClickOpensMenu() { return test::rightClickOpensMenu(window); }
 };
 
 TEST_F(StreamKeyWindow, AsksForAMissingKeyAndPlaysWithTheRightOne)

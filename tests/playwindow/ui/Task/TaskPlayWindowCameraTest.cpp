@@ -1,4 +1,5 @@
 // The camera side of the task window: the camera's live view and instant playback, its doors and its menu.
+#include "../ContextMenu.h"
 #include "TaskPlayWindowFixture.h"
 
 #include <Bedrock/ErrorPairs.h>
@@ -96,13 +97,7 @@ protected:
 
     bool rightClickOpensMenu()
     {
-        bool opened = false;
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                opened = popup->close();
-        });
-        emit window->customContextMenuRequested({10, 10});
+        const bool opened = test::rightClickOpensMenu(*window);
         test::settle();
         return opened;
     }

@@ -1,3 +1,4 @@
+#include "../ContextMenu.h"
 #include "../PlayWindowFixture.h"
 
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
@@ -37,17 +38,7 @@ bool showsAPicture(QWidget& widget)
 
 class PlayWindow : public PlayWindowFixture {
 protected:
-    bool rightClickOpensMenu()
-    {
-        bool opened = false;
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&] {
-            if (QWidget* menu = QApplication::activePopupWidget())
-                opened = menu->close();
-        });
-        emit window.customContextMenuRequested({10, 10});
-        return opened;
-    }
+    bool rightClickOpensMenu() { return test::rightClickOpensMenu(window); }
 
     void chooseStream(int position) { action(Menu::ActionStreamType)->menu()->actions().at(position)->trigger(); }
 };
