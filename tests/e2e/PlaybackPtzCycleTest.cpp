@@ -79,6 +79,22 @@ double difference(const QImage& a, const QImage& b)
     return double(sum) / (3.0 * a.width() * a.height());
 }
 
+// The share of a strip that one colour must cover for the strip to be a bar's plain background around its buttons.
+// A picture under it never is: the scene's shading and its compression leave no two rows of the same colour.
+constexpr double kBarBackground = 0.85;
+
+// Whether the strip shows a bar rather than the bottom of a picture, whose road markings and cars read as items too.
+bool isBar(const QImage& strip)
+{
+    std::map<QRgb, int> colours;
+    int most = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x)
+            most = std::max(most, ++colours[strip.pixel(x, y) | 0xff000000u]);
+    }
+    return most >= kBarBackground * strip.width() * strip.height();
+}
+
 /// What a simulated camera films, as the test films it again. A camera films its main stream at twice the size of
 /// its sub stream and its records, and text scaled from either looks a little different, so both are filmed.
 class Filming {
@@ -266,7 +282,8 @@ TEST_F(PlaybackPtzCycle, InstantPlaybackShowsTheRecordsOfTheTimeAskedAndGoesBack
     m_program.settle();
     const QRect bar(window.bottomLeft() - QPoint(0, 16), window.bottomRight());
     std::vector<QPoint> buttons;
-    m_program.await("the playback bar", [&] { return !(buttons = m_page.items(bar)).empty(); });
+    m_program.await("the playback bar",
+                    [&] { return isBar(m_desktop.picture(bar)) && !(buttons = m_page.items(bar)).empty(); });
     m_page.click(buttons.back());
     m_program.await("the live picture again", showsLive);
     EXPECT_EQ(m_program.stop(SIGTERM), 0);

@@ -59,6 +59,14 @@ bool isPicture(const QColor& colour)
     return colour.value() >= kPictureBrightness;
 }
 
+std::string describe(const std::vector<QColor>& colours)
+{
+    QStringList names;
+    for (const QColor& colour : colours)
+        names << colour.name();
+    return names.join(' ').toStdString();
+}
+
 class SimulatedSite : public testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(m_program.complaints(), ""); }
@@ -270,15 +278,30 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     cycleSecondGroup();
     awaitStep(NorthPier);
 
-    // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used.
-    const std::vector<QColor> mainGate = quarters(MainGate);
-    const std::vector<QColor> loadingBay = quarters(LoadingBay);
+    // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used. The windows'
+    // colours are taken once two readings agree, so that a notice or a tooltip that passes over them is not taken
+    // for their cameras.
+    std::vector<QColor> mainGate, loadingBay;
+    m_program.await("the windows' colours to settle", [&] {
+        const bool same = hasQuarters(MainGate, mainGate) && hasQuarters(LoadingBay, loadingBay);
+        mainGate = quarters(MainGate);
+        loadingBay = quarters(LoadingBay);
+        return same;
+    });
+    const QImage beforeQuit = m_desktop.picture();
     m_desktop.press("ctrl+q");
     ASSERT_EQ(m_program.stop(kNoSignal), 0);
 
     m_program.start();
-    m_program.await("the cameras back in their windows",
-                    [&] { return hasQuarters(MainGate, mainGate) && hasQuarters(LoadingBay, loadingBay); });
+    try {
+        m_program.await("the cameras back in their windows",
+                        [&] { return hasQuarters(MainGate, mainGate) && hasQuarters(LoadingBay, loadingBay); });
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(std::string(failure.what()) + "\nThe colours before the quit: " + describe(mainGate)
+                                 + " and " + describe(loadingBay) + "; after it: " + describe(quarters(MainGate))
+                                 + " and " + describe(quarters(LoadingBay))
+                                 + "\nThe screen before the quit: " + test::Program::keep(beforeQuit));
+    }
     for (const int place : {MainGate, NorthPier, LoadingBay, Garden})
         awaitMoving(place);
     awaitStep(NorthPier);

@@ -186,12 +186,17 @@ std::string Program::complaints() const
 
 std::string Program::keepScreen() const
 {
+    return keep(m_desktop.picture());
+}
+
+std::string Program::keep(const QImage& picture)
+{
     // A name of its own: the numbers of processes come round again soon on a busy machine.
-    QTemporaryFile screenshot(QDir::temp().filePath(QStringLiteral("watchdeck-failure-XXXXXX.png")));
-    screenshot.setAutoRemove(false);
-    if (!screenshot.open() || !m_desktop.picture().save(&screenshot, "PNG"))
-        return "(the screen could not be kept: " + screenshot.errorString().toStdString() + ')';
-    return screenshot.fileName().toStdString();
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("watchdeck-failure-XXXXXX.png")));
+    file.setAutoRemove(false);
+    if (!file.open() || !picture.save(&file, "PNG"))
+        return "(the picture could not be kept: " + file.errorString().toStdString() + ')';
+    return file.fileName().toStdString();
 }
 
 void Program::fail(const std::string& what) const

@@ -68,6 +68,8 @@ public:
     std::string complaints() const;
     /// Saves what the screen shows, and answers where.
     std::string keepScreen() const;
+    /// Keeps a picture for a failure's report under a name of its own, and answers the name.
+    static std::string keep(const QImage& picture);
 
 private:
     [[noreturn]] void fail(const std::string& what) const;
