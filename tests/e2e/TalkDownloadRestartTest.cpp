@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
 #include <csignal>
 
 namespace test {
@@ -50,6 +51,10 @@ constexpr QRect kTabs{QPoint(10, 26), QPoint(275, 60)};
 constexpr QPoint kDwellTime{1016, 880};
 // Left of a heading's text in the trees.
 constexpr int kCollapseArrowX = 16;
+
+// How long the windows' colours must hold before they are taken as their cameras'.
+constexpr std::chrono::seconds kColoursHeld{1};
+using Clock = std::chrono::steady_clock;
 
 // Waits for the program to end by itself.
 constexpr int kNoSignal = 0;
@@ -279,14 +284,19 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     awaitStep(NorthPier);
 
     // Ctrl+Q quits as the Client menu's entry does, also right after the cycle tab's tree was used. The windows'
-    // colours are taken once two readings agree, so that a notice or a tooltip that passes over them is not taken
-    // for their cameras.
+    // colours are taken once they have held for a while: under load a window has shown something else over a
+    // quarter of its picture for a few readings in a row, gone a moment later.
     std::vector<QColor> mainGate, loadingBay;
+    Clock::time_point since;
     m_program.await("the windows' colours to settle", [&] {
-        const bool same = hasQuarters(MainGate, mainGate) && hasQuarters(LoadingBay, loadingBay);
-        mainGate = quarters(MainGate);
-        loadingBay = quarters(LoadingBay);
-        return same;
+        const Clock::time_point now = Clock::now();
+        if (!hasQuarters(MainGate, mainGate) || !hasQuarters(LoadingBay, loadingBay)) {
+            mainGate = quarters(MainGate);
+            loadingBay = quarters(LoadingBay);
+            since = now;
+            return false;
+        }
+        return now - since >= kColoursHeld;
     });
     const QImage beforeQuit = m_desktop.picture();
     m_desktop.press("ctrl+q");
