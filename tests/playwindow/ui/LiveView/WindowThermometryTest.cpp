@@ -64,6 +64,14 @@ protected:
         thermal = neighbour();
         thermal->setGeometry(100, 100, 402, 300);
         playOn(*thermal, guid());
+        QObject::connect(thermal->GetLiveManualThermometryData(),
+                         &CLiveManualThermometryData::SignalManualThermometryData, &heard,
+                         [this](const std::vector<QKIT_MANUAL_THERMOMETRY>& records) {
+                             heardRules.clear();
+                             for (const QKIT_MANUAL_THERMOMETRY& record : records)
+                                 heardRules.push_back(record.byRuleID);
+                         },
+                         Qt::QueuedConnection);
     }
 
     QWidget* video() { return thermal->findChild<QWidget*>("m_pLiveViewWindow"); }
@@ -96,23 +104,22 @@ protected:
         return shown();
     }
 
-    /// Waits until the window has the device's manual rules as the device has them now.
+    /// Waits until the window has the device's manual rules as the device has them now: the device sends them
+    /// every second, and the window hears of each batch in queued calls that the test's own call follows.
     void awaitRules()
     {
         std::vector<int> wanted;
         for (const devices::ManualRule& rule : rules().manual)
             wanted.push_back(rule.id);
-        ASSERT_TRUE(test::waitUntil([&] {
-            std::vector<int> known;
-            for (const QKIT_MANUAL_THERMOMETRY& record : thermal->GetLiveManualThermometryData()->RuleRecords())
-                known.push_back(record.byRuleID);
-            return known == wanted;
-        }));
-        // The window hears of them in a queued signal.
-        test::settle();
+        heardRules = {kNoBatch};
+        ASSERT_TRUE(test::waitUntil([&] { return heardRules == wanted; }));
     }
 
     std::unique_ptr<CStreamPlayWindow> thermal;
+    static constexpr int kNoBatch = -1;
+    QObject heard;
+    /// The ids of the last batch of rules heard since the test last asked.
+    std::vector<int> heardRules;
 };
 
 TEST_F(WindowThermometry, TemperatureInformationReadsThePlaceOrTheRuleUnderAClick)
