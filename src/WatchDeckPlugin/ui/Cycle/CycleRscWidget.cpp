@@ -105,6 +105,14 @@ void CCyleRscWidget::InitModel()
     connect(tree, &CMainViewCycleTree::signalDeleteCustomWndCycle, this, &CCyleRscWidget::onDeleteCustomCycle);
     connect(tree, &CMainViewCycleTree::SignalCustomCycleGroupClick, this, &CCyleRscWidget::onStartCustomCycleGroup);
     connect(tree, &CMainViewCycleTree::SignalDoubleClicked, this, &CCyleRscWidget::onModifyCustomCycle);
+    // A new cycle that the tree did not list yet when its rename was due is renamed once it comes; the model is
+    // left to finish its own change first.
+    const auto renameWhenListed = [this] {
+        if (!m_strRenameWhenListed.empty())
+            editCustomCycle(m_strRenameWhenListed);
+    };
+    connect(m_pCycleModel, &QAbstractItemModel::rowsInserted, this, renameWhenListed, Qt::QueuedConnection);
+    connect(m_pCycleModel, &QAbstractItemModel::modelReset, this, renameWhenListed, Qt::QueuedConnection);
     m_bInitModel = true;
 }
 
@@ -145,6 +153,8 @@ void CCyleRscWidget::editCustomCycle(const std::string& cycleGuid)
 {
     if (!m_pCycleModel)
         return;
+    // The store tells the tree of a new cycle on its notify loop, which a busy machine may hold past the delay.
+    m_strRenameWhenListed = cycleGuid;
     const QModelIndex root = m_pCycleModel->index(0, 0);
     if (!root.isValid())
         return;
@@ -168,6 +178,7 @@ void CCyleRscWidget::onModifyCustomCycleName(const QModelIndex& index)
 
 void CCyleRscWidget::startEditing(const QModelIndex& index)
 {
+    m_strRenameWhenListed.clear();
     m_strNameBeforeEdit = index.data(Qt::DisplayRole).toString();
     m_pCycleTreeView->edit(index);
 }

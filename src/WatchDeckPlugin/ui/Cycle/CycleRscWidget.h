@@ -80,6 +80,8 @@ private:
     bool m_bInitModel = false;
     // What the item showed before the operator began to type, for a rename that cannot be stored.
     QString m_strNameBeforeEdit;
+    // The GUID of a new cycle whose rename waits for the tree to list it; empty when none waits.
+    std::string m_strRenameWhenListed;
 };
 
 } // namespace WatchDeckPlugin

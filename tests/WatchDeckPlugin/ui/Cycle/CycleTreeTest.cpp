@@ -1,6 +1,8 @@
 #include "../../PluginTest.h"
 
 #include <Bedrock/GuidUtil.h>
+#include <Bedrock/MessageLoop.h>
+#include <Bedrock/Task.h>
 #include <JSONStruct/Views/ViewGroupMessages.h>
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 #include <ScreenModelKit/ItemRoles.h>
@@ -24,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+
+#include <future>
 
 using namespace WatchDeckPlugin;
 using OvixGUIToolkit::CItemDataRole;
@@ -315,6 +319,31 @@ TEST_F(CycleTree, AddsTheFirstCustomCycleWithTheGuideAndStartsRenamingIt)
     EXPECT_EQ(stored(guid).cycleTime, 30);
     ASSERT_TRUE(test::waitUntil([&] { return editor() != nullptr; }));
     EXPECT_EQ(tree().currentIndex().data(Role::ViewGroupGUIDRole).toString().toStdString(), guid);
+}
+
+// The rename is due half a second after the add. On a busy machine the store's word of the new cycle may come later:
+// the rename then waits for it.
+TEST_F(CycleTree, RenamesANewCycleThatTheTreeListsOnlyAfterTheRenameWasDue)
+{
+    struct HeldNotifications {
+        HeldNotifications()
+        {
+            Bedrock::CMessageLoopForNotify::Instance()->PostTask(
+                Bedrock::MakeTask([this] { release.get_future().wait(); }));
+        }
+        ~HeldNotifications() { release.set_value(); }
+        std::promise<void> release;
+    };
+    auto held = std::make_unique<HeldNotifications>();
+    tree().OnItemClicked(top(0), kPlay);
+    ASSERT_EQ(requests->opened.size(), 1u);
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+    ASSERT_TRUE(test::waitUntil([&] { return std::chrono::steady_clock::now() >= due; }));
+    ASSERT_EQ(editor(), nullptr) << "the tree heard of the cycle before the rename was due";
+
+    held.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return editor() != nullptr; }));
+    EXPECT_EQ(tree().currentIndex().data(Role::ViewGroupGUIDRole).toString().toStdString(), requests->opened.front());
 }
 
 TEST_F(CycleTree, NamesANewCycleWithTheHighestFreeNumberAtOrBelowTheCount)
