@@ -171,6 +171,9 @@ TEST_F(PlaybackModes, ALongTranscodedPlaybackKeepsOnlyTheRecordsAroundTheOneThat
     ASSERT_TRUE(playback->SetParams(window.winId(), &camera(), files));
     ASSERT_TRUE(playback->StartSequencePlayback(transcoded(files[0]->GetFileBegTime() + 50, kOneASecond)));
     ASSERT_TRUE(playback->SetSpeedTo(4));
+    // Transcoding six records takes long under the sanitizers on a busy machine: the test follows them one by one.
+    for (size_t started = 0; started < files.size() - 1; ++started)
+        heard.next(NextFileStarted);
     heard.next(PlaybackCompleted);
     EXPECT_EQ(heard.count(NextFileStarted), 5U);
     // The last one and the two before it, which a change of direction takes up first.
