@@ -117,6 +117,10 @@ void CDownloadThreadPool::workerLoop()
         if (!task || task->isWaiting())
             continue;
         task->launch();
+        // A close that came after the task was taken found nothing running, and the stop of every task that follows
+        // a close may have come before the start cleared it: the worker stops the download itself.
+        if (state.stopping)
+            task->stop();
         while (!isDone(*task))
             std::this_thread::sleep_for(kPollInterval);
     }

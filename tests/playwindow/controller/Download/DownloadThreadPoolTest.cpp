@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
 using OvixPlayWindow::CBaseDownloadTask;
 using OvixPlayWindow::CDownloadThreadPool;
 using OvixPlayWindow::DownloadTaskPtr;
@@ -124,6 +127,50 @@ TEST(DownloadThreadPool, DeletesATaskOnceOnItsOwnThreadWhoeverLetsGoLast)
         late.reset();
         EXPECT_TRUE(lateWatched.isNull()) << "a stopped pool only lets the task go";
     }
+}
+
+// The front end closes the pool and then stops every task. A task that a worker had taken but not yet started was not
+// running to be stopped, and its start clears its stop: it must not keep the pool's end waiting until it finishes.
+TEST(DownloadThreadPool, ATaskTakenAsThePoolClosesIsStoppedOnceItStarts)
+{
+    // Holds the worker between taking the task and starting it.
+    class HeldTask : public ManualTask {
+    public:
+        using ManualTask::ManualTask;
+        bool isWaiting() override
+        {
+            taken = true;
+            m_release.wait();
+            return false;
+        }
+        void letGo() { m_letGo.set_value(); }
+        std::atomic<bool> taken{false};
+
+    private:
+        std::promise<void> m_letGo;
+        std::shared_future<void> m_release{m_letGo.get_future().share()};
+    };
+
+    CDownloadThreadPool pool;
+    pool.start(1);
+    auto task = CBaseDownloadTask::share(new HeldTask("task"));
+    auto* raw = static_cast<HeldTask*>(task.data());
+    pool.addTask(task);
+    ASSERT_TRUE(test::waitUntil([&] { return raw->taken.load(); }));
+    pool.close();
+    raw->stop();
+    raw->letGo();
+
+    std::atomic<bool> ended{false};
+    std::thread ending([&] {
+        pool.stop();
+        ended = true;
+    });
+    const bool endedByItself = test::waitUntil([&] { return ended.load(); });
+    raw->stop(); // lets a worker that kept the download go, so that the test can end either way
+    ending.join();
+    EXPECT_TRUE(endedByItself) << "the pool waited for a download that it had taken as it closed";
+    EXPECT_EQ(raw->starts, 1);
 }
 
 TEST(PeriodicCaller, KeepsItsFirstPeriodAndStopsWithoutWaitingOutAPeriod)
