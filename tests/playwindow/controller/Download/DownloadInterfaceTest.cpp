@@ -105,9 +105,9 @@ TEST_F(DownloadFrontEnd, PausesAndResumesADownloadAheadOfThoseThatWaitAndNeverRu
     std::vector<ManualTask*> tasks;
     for (int i = 0; i < 17; ++i)
         tasks.push_back(frontEnd.add(guid(i)));
-    ASSERT_TRUE(test::waitUntil([&] { return frontEnd.waitingTaskCount() == 1; }));
+    // A worker takes its task out of the queue first and starts it a moment later.
     ManualTask* paused = tasks[0];
-    ASSERT_EQ(paused->starts, 1);
+    ASSERT_TRUE(test::waitUntil([&] { return frontEnd.waitingTaskCount() == 1 && paused->starts == 1; }));
 
     frontEnd.operate(guid(0), "Pause");
     frontEnd.operate(guid(0), "pause ");
