@@ -105,9 +105,9 @@ TEST_F(DownloadFrontEnd, PausesAndResumesADownloadAheadOfThoseThatWaitAndNeverRu
     std::vector<ManualTask*> tasks;
     for (int i = 0; i < 17; ++i)
         tasks.push_back(frontEnd.add(guid(i)));
-    ASSERT_TRUE(test::waitUntil([&] { return frontEnd.waitingTaskCount() == 1; }));
+    // A worker takes its task out of the queue first and starts it a moment later.
     ManualTask* paused = tasks[0];
-    ASSERT_EQ(paused->starts, 1);
+    ASSERT_TRUE(test::waitUntil([&] { return frontEnd.waitingTaskCount() == 1 && paused->starts == 1; }));
 
     frontEnd.operate(guid(0), "Pause");
     frontEnd.operate(guid(0), "pause ");
@@ -173,13 +173,17 @@ TEST_F(DownloadFrontEnd, AFullDiskStopsEveryDownloadAndEndsTheReports)
     ManualTask* second = frontEnd.add(guid(2));
     ASSERT_TRUE(test::waitUntil([&] { return first->starts == 1 && second->starts == 1; }));
 
+    const size_t before = centre.periodicReports().size();
     test::runShortOf(&ScreenModelKit::SystemReserves::recordDisk);
     ASSERT_TRUE(test::waitUntil([&] { return first->isStopped() && second->isStopped(); }));
     ASSERT_TRUE(test::waitUntil([&] { return notices.saw("NoEnoughHDDSpace"); }));
-    test::settle();
-    const auto reports = centre.periodicReports();
-    ASSERT_FALSE(reports.empty());
-    EXPECT_THAT(reports.back().progressDList, IsEmpty());
+    // The check that found the disk full posts the notice and stops the downloads first, and tells the centre only
+    // then, on its own thread, that none is in progress any more.
+    std::vector<protocol::ShowDownloadProgressRequestData> reports;
+    ASSERT_TRUE(test::waitUntil([&] {
+        reports = centre.periodicReports();
+        return reports.size() > before && reports.back().progressDList.empty();
+    }));
     EXPECT_EQ(reports.back().WaitDownloadNum, -1);
     EXPECT_FALSE(test::waitUntil([&] { return centre.periodicReports().size() > reports.size() + 1; }, 100ms));
     ScreenModelKit::CSystemStatusMonitor::Instance()->setReserves({});

@@ -100,7 +100,9 @@ TEST(HttpRecordDownload, FetchesTheRecordingIntoAFileOfItsOwnAndRegistersIt)
     const auto records = downloads.site.fileRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records.front().filePath, saved);
-    EXPECT_TRUE(downloads.notices.saw(QString::fromStdString(saved)));
+    // The download's thread registers the file and reports the end itself, but the notice reaches this thread queued.
+    EXPECT_TRUE(test::waitUntil([&] { return downloads.notices.saw(QString::fromStdString(saved)); }))
+        << downloads.notices.shown().join('|').toStdString();
     std::vector<ScreenModelKit::OperationLog> codes;
     for (const auto& entry : ScreenModelKit::CLocalLogManager::Instance()->entries())
         codes.push_back(entry.code);
