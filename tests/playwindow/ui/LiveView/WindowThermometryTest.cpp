@@ -64,14 +64,14 @@ protected:
         thermal = neighbour();
         thermal->setGeometry(100, 100, 402, 300);
         playOn(*thermal, guid());
-        QObject::connect(thermal->GetLiveManualThermometryData(),
-                         &CLiveManualThermometryData::SignalManualThermometryData, &heard,
-                         [this](const std::vector<QKIT_MANUAL_THERMOMETRY>& records) {
-                             heardRules.clear();
-                             for (const QKIT_MANUAL_THERMOMETRY& record : records)
-                                 heardRules.push_back(record.byRuleID);
-                         },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            thermal->GetLiveManualThermometryData(), &CLiveManualThermometryData::SignalManualThermometryData, &heard,
+            [this](const std::vector<QKIT_MANUAL_THERMOMETRY>& records) {
+                heardRules.clear();
+                for (const QKIT_MANUAL_THERMOMETRY& record : records)
+                    heardRules.push_back(record.byRuleID);
+            },
+            Qt::QueuedConnection);
     }
 
     QWidget* video() { return thermal->findChild<QWidget*>("m_pLiveViewWindow"); }
