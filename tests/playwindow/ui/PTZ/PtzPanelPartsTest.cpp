@@ -72,6 +72,13 @@ struct DomePanel {
         ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
     }
 
+    /// Waits until the part shows on an enabled panel. The answer of any request enables the panel again, also that
+    /// of a request sent before the one that shows the part, so only the part tells that its own answer has come.
+    [[nodiscard]] bool showsEnabled(const char* part) const
+    {
+        return test::waitUntil([&] { return child<QWidget>(part).isVisible() && panel.isEnabled(); });
+    }
+
     template <class Widget> Widget& child(const char* name) const
     {
         auto* widget = panel.findChild<Widget*>(name);
@@ -276,18 +283,14 @@ TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
     panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
     panel.waitUntilEnabled();
     auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
-    // The answer of any request enables the panel again, so the test waits for the state that it checks.
-    const auto shownAndEnabled = [&](const char* name) {
-        return test::waitUntil([&] { return panel.child<QWidget>(name).isVisible() && panel.panel.isEnabled(); });
-    };
     clickButton(list, list.model()->index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
-    ASSERT_TRUE(shownAndEnabled("m_pEditFrame"));
+    ASSERT_TRUE(panel.showsEnabled("m_pEditFrame"));
     panel.child<QAbstractButton>("m_pAddBtn").click();
     panel.child<QAbstractButton>("m_pAddBtn").click();
     panel.child<QAbstractButton>("m_pConfirmBtn").click();
     EXPECT_EQ(panel.child<QAbstractButton>("m_pConfirmBtn").text(), "Saving");
     EXPECT_FALSE(panel.panel.isEnabled());
-    ASSERT_TRUE(shownAndEnabled("m_pPatrolView"));
+    ASSERT_TRUE(panel.showsEnabled("m_pPatrolView"));
     EXPECT_EQ(panel.child<QAbstractButton>("m_pConfirmBtn").text(), "Confirm");
 
     const auto points = panel.dome().patrols[2];
@@ -317,7 +320,8 @@ TEST(PtzPatrols, SaveThePresetsThatTheOperatorChoseAndVisitThemInTurn)
     panel.waitUntilEnabled();
     auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
     clickButton(list, list.model()->index(0, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
-    panel.waitUntilEnabled();
+    // The patrol's points fill the editor when the device's answer comes, and would replace the points added before.
+    ASSERT_TRUE(panel.showsEnabled("m_pEditFrame"));
     panel.child<QAbstractButton>("m_pAddBtn").click();
     panel.child<QAbstractButton>("m_pAddBtn").click();
 
