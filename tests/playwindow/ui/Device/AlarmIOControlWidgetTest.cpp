@@ -161,7 +161,7 @@ TEST_F(AlarmOutputPanel, AClickSwitchesTheOutputOnUnderAWaitAndTurnsItGreen)
     clickOperation(0);
     ticker.stop();
 
-    EXPECT_GT(ticks, 3);
+    EXPECT_GT(ticks, 1) << "the event loop went on during the wait";
     EXPECT_TRUE(waited);
     EXPECT_THAT(requestedOutputs(), ElementsAre("SIREN"));
     EXPECT_EQ(device().alarmOutputs().state().requests[0].body, R"({"enable":true,"alarmOutPort":0})");

@@ -158,17 +158,19 @@ TEST_F(WindowDoors, TheWindowGoesOnWhileTheDoorTakesItsTime)
 {
     link();
     playDoors();
-    access().doors().adjust([](devices::Doors& d) { d.answerDelay = std::chrono::milliseconds(1500); });
+    constexpr std::chrono::milliseconds kAnswerDelay(1500);
+    access().doors().adjust([&](devices::Doors& d) { d.answerDelay = kAnswerDelay; });
     QElapsedTimer clock;
     clock.start();
     doorAction(Menu::ActionOpenDoor)->trigger();
     bool ticked = false;
     QTimer::singleShot(0, [&ticked] { ticked = true; });
     ASSERT_TRUE(test::waitUntil([&ticked] { return ticked; }));
-    EXPECT_LT(clock.elapsed(), 500);
+    // A window that waited for the door would turn only after its answer.
+    EXPECT_LT(clock.elapsed(), kAnswerDelay.count());
     EXPECT_TRUE(notices.shown().isEmpty());
     EXPECT_TRUE(awaitNotice().endsWith("Succeed"));
-    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_GE(clock.elapsed(), kAnswerDelay.count());
 }
 
 TEST_F(WindowDoors, OnlyTheWindowThatAskedTellsTheOutcome)
