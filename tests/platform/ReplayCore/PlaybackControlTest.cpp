@@ -147,11 +147,12 @@ TEST_F(PlaybackControl, AFreshStartRunsAtRealSpeedWhateverThePlaybackBeforeItDid
     for (const auto& [reverse, name] : kDirections) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(playback->StartSequencePlayback({begin + 10}));
+        // Paused at once, for on the virtual clock it would play to its end while its reports are on their way.
+        ASSERT_TRUE(playback->Pause(true));
         heard.next(PlaybackStarted);
         ASSERT_TRUE(playback->SetSpeedTo(1));
         // Reports come on their own thread: what the playback before did is all heard before it is counted.
         heard.next(SpeedChanged);
-        ASSERT_TRUE(playback->Pause(true));
         ASSERT_TRUE(playback->StopPlayback());
         heard.next(PlaybackStopped);
 
