@@ -123,11 +123,17 @@ TEST_F(PlaybackControl, TellsTheFiguresOfTheRecordsAsTheyWereRecordedWhateverThe
     for (const int speed : {-2, 0, 2}) {
         SCOPED_TRACE(testing::Message() << "speed " << speed);
         ASSERT_TRUE(playback->StartSequencePlayback({files[0]->GetFileBegTime() + 5}));
+        // Paused until the speed holds, for on the virtual clock it would play to its end, its figures told, while
+        // its reports are on their way.
+        ASSERT_TRUE(playback->Pause(true));
         heard.next(PlaybackStarted);
         if (speed != 0) {
             ASSERT_TRUE(playback->SetSpeedTo(speed));
             heard.next(SpeedChanged);
         }
+        const auto ends = [this] { return heard.count(PlaybackStopped) + heard.count(PlaybackCompleted); };
+        const size_t endsBefore = ends();
+        ASSERT_TRUE(playback->Pause(false));
         const AnalyzeResult figures = heard.next(AnalyzeResultReady).analyzeResult;
         EXPECT_EQ(figures[0], 640) << "width";
         EXPECT_EQ(figures[1], 360) << "height";
@@ -135,7 +141,8 @@ TEST_F(PlaybackControl, TellsTheFiguresOfTheRecordsAsTheyWereRecordedWhateverThe
         EXPECT_EQ(figures[3], 8) << "pictures a second";
         EXPECT_EQ(figures[4], 0) << "a rate, not a period";
         ASSERT_TRUE(playback->StopPlayback());
-        heard.next(PlaybackStopped);
+        // Unless it has played to its end meanwhile, which the stop does not report again.
+        EXPECT_TRUE(test::waitUntil([&] { return ends() > endsBefore; }));
     }
 }
 
@@ -147,11 +154,12 @@ TEST_F(PlaybackControl, AFreshStartRunsAtRealSpeedWhateverThePlaybackBeforeItDid
     for (const auto& [reverse, name] : kDirections) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(playback->StartSequencePlayback({begin + 10}));
+        // Paused at once, for on the virtual clock it would play to its end while its reports are on their way.
+        ASSERT_TRUE(playback->Pause(true));
         heard.next(PlaybackStarted);
         ASSERT_TRUE(playback->SetSpeedTo(1));
         // Reports come on their own thread: what the playback before did is all heard before it is counted.
         heard.next(SpeedChanged);
-        ASSERT_TRUE(playback->Pause(true));
         ASSERT_TRUE(playback->StopPlayback());
         heard.next(PlaybackStopped);
 

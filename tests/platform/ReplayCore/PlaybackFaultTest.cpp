@@ -201,9 +201,10 @@ TEST_F(PlaybackFaults, APlaybackThatOutrunsTheRecorderWaitsAtTheNextRecordUntilI
     ASSERT_TRUE(playback->StartSequencePlayback({boundary - 5}));
     heard.next(PlaybackStarted);
 
-    // On the virtual clock it is at the last picture before the boundary at once.
+    // On the virtual clock it is at the last picture before the boundary at once, maybe before the worker that
+    // fetches the next record ahead has even reached the recorder.
     ASSERT_TRUE(showsTime(boundary - 1));
-    ASSERT_TRUE(faults->isStalledAt(boundary));
+    ASSERT_TRUE(test::waitUntil([&] { return faults->isStalledAt(boundary); }));
     test::settle();
     EXPECT_TRUE(playback->IsPlaybacking());
     EXPECT_EQ(heard.count(PlaybackFailed), 0U);
