@@ -13,6 +13,7 @@
 #include <support/Notices.h>
 #include <support/Operator.h>
 
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -348,7 +349,11 @@ TEST_F(LiveViewPage, TheLeftPanelFoldsAwayAndItsButtonFollowsTheReadingDirection
     EXPECT_FALSE(tree().isVisible());
     EXPECT_EQ(button.x(), 0);
 
-    desksharedcore::CConfigMgr::Instance()->setLanguage(static_cast<desksharedcore::CConfigMgr::LanguageType>(13));
+    desksharedcore::CConfigMgr& config = *desksharedcore::CConfigMgr::Instance();
+    // The language is the process's own: the tests that come after this one read left to right again.
+    const auto readingBefore = config.getLanguage();
+    const auto restore = qScopeGuard([&] { config.setLanguage(readingBefore); });
+    config.setLanguage(static_cast<desksharedcore::CConfigMgr::LanguageType>(13));
     click("m_pBtnShrink");
     EXPECT_TRUE(tree().isVisible());
     EXPECT_EQ(button.x(), page->width() - kPanel);
