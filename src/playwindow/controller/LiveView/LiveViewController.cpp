@@ -7,10 +7,12 @@
 #include <Bedrock/MessageLoop.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
+#include <UtilityKit/Handover.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/Cycle/PreviewCycleWrapper.h>
 #include <playwindow/logical/PublicSignalManager.h>
 
+#include <QPointer>
 #include <QWidget>
 
 using namespace OvixPlayWindow;
@@ -190,8 +192,12 @@ void CLiveViewController::Update(const Param& param)
     const CStreamErrorFilter::Verdict verdict = m_errorFilter.judge(param);
     if (verdict == CStreamErrorFilter::Verdict::Repeated)
         return;
-    if (verdict == CStreamErrorFilter::Verdict::Recovered)
-        QMetaObject::invokeMethod(this, [this, cameraId = param.cameraId] { announceReconnection(cameraId); });
+    if (verdict == CStreamErrorFilter::Verdict::Recovered) {
+        utilkitlib::PostToGuiThread([self = QPointer<CLiveViewController>(this), cameraId = param.cameraId] {
+            if (self)
+                self->announceReconnection(cameraId);
+        });
+    }
     emit SignalUpdateLiveViewState(CLiveViewEvent(param));
 }
 
