@@ -147,10 +147,12 @@ TEST_F(QuarnNetSDK, TellsTheTimeOfTheDevicesOwnClockUntilItGoesOffline)
         return std::mktime(&local);
     };
 
-    const std::time_t before = std::time(nullptr);
+    // The clock that the device reads: std::time may read a coarser one, a few milliseconds behind it.
+    const auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = now();
     QDEV_TIME time{};
     ASSERT_TRUE(deviceTime(time));
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
     const auto ahead = std::chrono::seconds(kAhead).count();
     EXPECT_GE(asTime(time), before + ahead);
     EXPECT_LE(asTime(time), after + ahead);
