@@ -183,7 +183,9 @@ bool CRecordDownloader::SetRecordDownloadParam(const ovixzentor::ICamera* camera
 
 bool CRecordDownloader::StartDownload()
 {
-    joinThread();
+    const std::lock_guard threadLock(m_threadLock);
+    if (m_thread.joinable())
+        m_thread.join();
     // The flags come first: the thread's first progress call reads them.
     m_bStopped = false;
     m_bDownloading = true;
@@ -282,6 +284,7 @@ uint64_t CRecordDownloader::recvProgressFunc(void* userData, double totalToRecei
 
 void CRecordDownloader::joinThread()
 {
+    const std::lock_guard lock(m_threadLock);
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
 }

@@ -82,6 +82,9 @@ private:
     std::time_t m_tEnd = 0;
     ovixzentor::CameraInfoRecord m_cameraRecord;
 
+    /// Held by whoever waits for the transfer's thread or replaces it: the operator's stop and a worker's can come
+    /// together, and a thread may be waited for only once.
+    std::mutex m_threadLock;
     std::thread m_thread;
 };
 

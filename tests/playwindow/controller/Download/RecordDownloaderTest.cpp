@@ -19,8 +19,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <csignal>
 #include <mutex>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -192,6 +194,33 @@ TEST(RecordDownloader, ReportsAStopOnceAndNoFailure)
     EXPECT_FALSE(download.downloader.IsDownload());
     EXPECT_LT(download.downloader.GetProgress(), 100);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(download.downloader.GetFilePath())));
+}
+
+// The operator's stop and the worker's own stop of a download can come together as the downloads close: both wait
+// for the one thread of the transfer, and both return.
+TEST(RecordDownloader, TwoStopsAtOnceBothWaitForTheTransfersThread)
+{
+    const test::HttpServer server(recording(1 << 20), {0, test::HttpServer::Mode::Ok, {}, 100000});
+    Download download(server);
+
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(download.start("stopped" + std::to_string(round) + ".mp4"));
+        ASSERT_TRUE(test::waitUntil([&] { return download.downloader.GetProgress() > 0; }));
+        std::atomic<int> ready{0};
+        const auto stopTogether = [&] {
+            ++ready;
+            while (ready < 2) {
+            }
+            download.downloader.StopDownload(false, Bedrock::Error::kHttpStopped.module, 0);
+        };
+        std::thread other(stopTogether);
+        stopTogether();
+        other.join();
+        EXPECT_FALSE(download.downloader.IsDownload());
+    }
+    const auto states = download.states();
+    EXPECT_EQ(std::count(states.begin(), states.end(), int(ReplayCore::DownloadStopped)), 8);
+    EXPECT_EQ(std::count(states.begin(), states.end(), int(ReplayCore::DownloadFailed)), 0);
 }
 
 TEST(RecordDownloader, RefusesNewParametersWhileItDownloads)
