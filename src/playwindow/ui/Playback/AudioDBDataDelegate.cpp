@@ -124,9 +124,19 @@ void CAudioDBDataDelegate::DrawAudioDB(float value)
 
 void CAudioDBDataDelegate::OnDrawTimeOut()
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_pCanvas)
-        m_pCanvas->update();
+    QPointer<QWidget> widget;
+    QPointer<QWidget> canvas;
+    {
+        const std::lock_guard lock(m_mutex);
+        widget = m_pWidget;
+        canvas = m_pCanvas;
+    }
+    // The playback switches the widget's painting off again whenever it plays on, as after a pause, to leave it to
+    // the player's picture, which an audio input never gives. Outside the lock: the widget may tell of its size.
+    if (widget && !widget->updatesEnabled())
+        widget->setUpdatesEnabled(true);
+    if (canvas)
+        canvas->update();
 }
 
 bool CAudioDBDataDelegate::eventFilter(QObject* watched, QEvent* event)

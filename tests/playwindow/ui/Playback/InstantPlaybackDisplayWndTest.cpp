@@ -207,26 +207,38 @@ TEST_F(AudioInputSurface, PlaysTheSpeechThatItKeptAndDrawsItsWave)
     ASSERT_NE(wave, nullptr);
     EXPECT_TRUE(wave->IsOpened());
     const QColor background(0x19, 0x1c, 0x1f);
-    int loud = 0;
-    int pauses = 0;
-    QColor corner;
-    QSize grabbed;
-    EXPECT_TRUE(test::waitUntil([&] {
-        const QImage picture = surface->grab().toImage();
-        loud = 0;
-        pauses = 0;
-        for (int x = 0; x < 690; x += 3) {
-            const int length = barLength(picture, x);
-            loud += length >= 40 ? 1 : 0;
-            pauses += length == 1 && barLength(picture, x + 1) == 0 ? 1 : 0;
-        }
-        corner = picture.pixelColor(795, 5);
-        grabbed = picture.size();
-        return loud >= 10 && pauses >= 4 && corner == background;
-    })) << "last seen: "
-        << loud << " loud bars, " << pauses << " pauses, " << corner.name().toStdString() << " at the top right of "
-        << grabbed.width() << "x" << grabbed.height() << ", the playback at " << controller().GetOSDTime() - from
-        << " s";
+    const auto drawsTheWave = [&] {
+        int loud = 0;
+        int pauses = 0;
+        QColor corner;
+        QSize grabbed;
+        const bool drawn = test::waitUntil([&] {
+            const QImage picture = surface->grab().toImage();
+            loud = 0;
+            pauses = 0;
+            for (int x = 0; x < 690; x += 3) {
+                const int length = barLength(picture, x);
+                loud += length >= 40 ? 1 : 0;
+                pauses += length == 1 && barLength(picture, x + 1) == 0 ? 1 : 0;
+            }
+            corner = picture.pixelColor(795, 5);
+            grabbed = picture.size();
+            return loud >= 10 && pauses >= 4 && corner == background;
+        });
+        return drawn ? testing::AssertionSuccess()
+                     : testing::AssertionFailure()
+                           << "last seen: " << loud << " loud bars, " << pauses << " pauses, "
+                           << corner.name().toStdString() << " at the top right of " << grabbed.width() << "x"
+                           << grabbed.height() << ", the playback at " << controller().GetOSDTime() - from << " s";
+    };
+    EXPECT_TRUE(drawsTheWave());
+
+    // A pause holds the wave, and the playback that goes on draws it on.
+    pick(Action::ActionPause);
+    EXPECT_TRUE(test::waitUntil([&] { return controller().IsPause(); }));
+    pick(Action::ActionPause);
+    EXPECT_TRUE(test::waitUntil([&] { return !controller().IsPause(); }));
+    EXPECT_TRUE(drawsTheWave()) << "after a pause";
 
     // Heard also on the loudspeaker, when the operator opens it.
     EXPECT_TRUE(surface->OpenSound());
