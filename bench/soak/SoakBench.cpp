@@ -22,7 +22,10 @@ constexpr size_t kReferenceMinute = 10;
 constexpr double kMostGrowthPercent = 5;
 // Streams that were stopped need a moment to hang up, and new ones to fill their buffers.
 constexpr auto kCalm = 3s;
-constexpr std::chrono::seconds kSecondLook{10};
+// The pools of the program end the threads that a burst of work made once fewer have been needed for a while: the
+// device configuration's after 15 to 30 seconds, Qt's after 30 seconds idle.
+constexpr std::chrono::seconds kPoolsShrink{40};
+constexpr auto kLookAgain = 1s;
 
 std::vector<Usage> run(test::Soak& soak, int minutes)
 {
@@ -39,16 +42,30 @@ std::vector<Usage> run(test::Soak& soak, int minutes)
 
         Usage usage = soak.program().usage();
         std::printf("%6d  %7d  %7d  %11d  %11.1f", minute, actions, usage.threads, usage.descriptors, usage.megabytes);
-        // A stream that is still hanging up holds its thread and socket a little longer; a leak holds them for good.
+        // A stream that is still hanging up and a pool after a burst hold their threads and sockets a little longer;
+        // a leak holds them for good.
         if (size_t(minute) > kReferenceMinute && !test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1))) {
-            std::this_thread::sleep_for(kSecondLook);
-            usage = soak.program().usage();
-            std::printf("  %d s later: %d threads, %d descriptors", int(kSecondLook.count()), usage.threads,
+            std::printf("\n        threads: %s\n        descriptors: %s", soak.program().threadNames().c_str(),
+                        soak.program().descriptorKinds().c_str());
+            const auto raised = Clock::now();
+            while (!test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1))
+                   && Clock::now() < raised + kPoolsShrink) {
+                std::this_thread::sleep_for(kLookAgain);
+                usage = soak.program().usage();
+            }
+            const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - raised);
+            std::printf("\n        %d s later: %d threads, %d descriptors", int(waited.count()), usage.threads,
                         usage.descriptors);
+            if (!test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1)))
+                std::printf("\n        threads: %s\n        descriptors: %s", soak.program().threadNames().c_str(),
+                            soak.program().descriptorKinds().c_str());
         }
         std::puts("");
         std::fflush(stdout);
         usages.push_back(usage);
+        if (size_t(minute) == kReferenceMinute)
+            std::printf("        threads: %s\n        descriptors: %s\n", soak.program().threadNames().c_str(),
+                        soak.program().descriptorKinds().c_str());
 
         for (const char* folder : {"records", "snapshots"}) {
             for (const QString& file : soak.program().files(folder))

@@ -17,6 +17,7 @@ TEST(Soak, AShortOneLeavesNothingBehind)
     Program& program = soak.program();
     const Program::Usage before = program.usage();
     const std::string threadsBefore = program.threadNames();
+    const std::string descriptorsBefore = program.descriptorKinds();
 
     soak.doEverything();
     soak.rest();
@@ -25,7 +26,8 @@ TEST(Soak, AShortOneLeavesNothingBehind)
         return "threads and descriptors to level (at the start " + std::to_string(before.threads) + " and "
                + std::to_string(before.descriptors) + ", lately " + std::to_string(now.threads) + " and "
                + std::to_string(now.descriptors) + "; the threads at the start " + threadsBefore + ", lately "
-               + program.threadNames() + ")";
+               + program.threadNames() + "; the descriptors at the start " + descriptorsBefore + ", lately "
+               + program.descriptorKinds() + ")";
     };
     // The pools make threads while a busy machine keeps their work waiting, and end them once fewer have been
     // needed for a while: those of the program's own after some 15 to 30 seconds, Qt's after 30 seconds idle.

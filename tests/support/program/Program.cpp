@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryFile>
 
+#include <climits>
 #include <csignal>
 #include <map>
 #include <thread>
@@ -19,6 +20,17 @@
 
 namespace test {
 namespace {
+
+// "16 media-stream, 2 device-config": the most first.
+std::string countsByName(const std::map<QByteArray, int>& counts)
+{
+    std::vector<std::pair<QByteArray, int>> sorted(counts.begin(), counts.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QByteArrayList names;
+    for (const auto& [name, count] : sorted)
+        names << QByteArray::number(count) + ' ' + name;
+    return names.join(", ").toStdString();
+}
 
 constexpr char kSiteFile[] = "site.json";
 constexpr char kTerminalFile[] = "terminal.txt";
@@ -150,12 +162,26 @@ std::string Program::threadNames() const
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(m_process.processId()));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         ++counts[contentsOf(tasks.filePath(task + "/comm")).trimmed()];
-    std::vector<std::pair<QByteArray, int>> sorted(counts.begin(), counts.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    QByteArrayList names;
-    for (const auto& [name, count] : sorted)
-        names << QByteArray::number(count) + ' ' + name;
-    return names.join(", ").toStdString();
+    return countsByName(counts);
+}
+
+std::string Program::descriptorKinds() const
+{
+    std::map<QByteArray, int> counts;
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(m_process.processId()));
+    for (const QString& descriptor : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[PATH_MAX];
+        const ssize_t length = readlink(QFile::encodeName(descriptors.filePath(descriptor)), target, sizeof target);
+        if (length <= 0)
+            continue; // closed since the listing
+        // "socket:[4711]" and "pipe:[4712]" count by their kind, "anon_inode:[eventfd]" and files by their name.
+        const QByteArray name(target, int(length));
+        const int number = name.indexOf(":[");
+        ++counts[number > 0 && name.back() == ']' && name.at(number + 2) >= '0' && name.at(number + 2) <= '9'
+                     ? name.left(number)
+                     : name];
+    }
+    return countsByName(counts);
 }
 
 QByteArray Program::processFile(const QString& name) const

@@ -56,6 +56,8 @@ public:
     Usage usage() const;
     /// How many threads of each name the process has, the most first: "16 media-stream, 2 device-config, ...".
     std::string threadNames() const;
+    /// How many descriptors of each kind the process holds, the most first: "20 socket, 9 anon_inode:[eventfd], ...".
+    std::string descriptorKinds() const;
     /// A file of the process in /proc.
     QByteArray processFile(const QString& name) const;
 
