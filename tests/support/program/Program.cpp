@@ -169,7 +169,7 @@ std::string Program::descriptorKinds() const
 {
     std::map<QByteArray, int> counts;
     const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(m_process.processId()));
-    for (const QString& descriptor : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char target[PATH_MAX];
         const ssize_t length = readlink(QFile::encodeName(descriptors.filePath(descriptor)), target, sizeof target);
         if (length <= 0)
