@@ -209,6 +209,17 @@ protected:
         m_page.click(buttons.front());
     }
 
+    // The chooser of a fisheye expansion's modes is a tool window of its own, which the page lists among the windows
+    // that take no input of their own.
+    std::optional<QRect> modeChooser() const
+    {
+        for (const Desktop::Window& window : m_desktop.windows()) {
+            if (window.kind == Desktop::Window::Passive && window.area.height() == kModeChooser.height())
+                return window.area;
+        }
+        return std::nullopt;
+    }
+
     /// The first match of a pattern in what the program has logged, from an offset on.
     QRegularExpressionMatch awaitLogLine(const QString& pattern, int from = 0)
     {
@@ -263,18 +274,38 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
                           fisheye.bottomRight() - QPoint(kFrame, kFrame));
         return m_page.items(right).size() == 2;
     });
-    m_page.click(fisheye.bottomLeft() + kExpandingModeButton);
-    const QRect chooser =
-        QRect(fisheye.bottomLeft() - QPoint(0, kModeChooser.height()), kModeChooser).adjusted(kFrame, 0, 0, -kFrame);
-    std::vector<QPoint> modes;
-    m_program.await("the expanding modes", [&] {
-        const std::vector<QPoint> lines = m_page.lines(chooser);
-        if (lines.size() == kChooserLines) {
-            const int y = lines[1].y();
-            modes = m_page.items({QPoint(chooser.left(), y - kLineHeight / 2), QSize(chooser.width(), kLineHeight)});
-        }
-        return modes.size() > kPanoramaMode;
+    // The button only ever shows the chooser, so a click that opened nothing may be given again; a click has been
+    // taken once the program has answered after it.
+    const QPoint modeButton = fisheye.bottomLeft() + kExpandingModeButton;
+    m_page.click(modeButton);
+    m_program.await("the chooser of expanding modes", [&] {
+        if (modeChooser())
+            return true;
+        m_page.click(modeButton);
+        return false;
     });
+    const QRect expected(fisheye.bottomLeft() - QPoint(0, kModeChooser.height()), kModeChooser);
+    const QRect chooser = expected.adjusted(kFrame, 0, 0, -kFrame);
+    std::vector<QPoint> modes;
+    try {
+        m_program.await("the expanding modes", [&] {
+            const std::vector<QPoint> lines = m_page.lines(chooser);
+            if (lines.size() == kChooserLines) {
+                const int y = lines[1].y();
+                modes =
+                    m_page.items({QPoint(chooser.left(), y - kLineHeight / 2), QSize(chooser.width(), kLineHeight)});
+            }
+            return modes.size() > kPanoramaMode;
+        });
+    } catch (const std::runtime_error& failure) {
+        const auto place = [](const QPoint& corner) {
+            return '(' + std::to_string(corner.x()) + ", " + std::to_string(corner.y()) + ')';
+        };
+        const std::optional<QRect> shown = modeChooser();
+        throw std::runtime_error(std::string(failure.what()) + "\nThe chooser's bottom left corner: expected at "
+                                 + place(expected.bottomLeft()) + ", found "
+                                 + (shown ? "at " + place(shown->bottomLeft()) : std::string("nowhere")));
+    }
     m_page.click(modes[kPanoramaMode]);
     m_program.await("the panorama", [&] { return isPicture(panoramaPatch(Garden)); });
 
