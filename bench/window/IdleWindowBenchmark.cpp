@@ -7,6 +7,7 @@
 
 #include <support/Environment.h>
 #include <support/Site.h>
+#include <support/Statistics.h>
 #include <support/Wait.h>
 
 #include <QAbstractEventDispatcher>
@@ -26,6 +27,8 @@ constexpr int kColumns = 8;
 constexpr int kWindows = kColumns * kColumns;
 constexpr double kMostMegabytes = 40;
 constexpr double kMostTimeRatio = 10;
+// Pages of each kind, built in turn, since the machine's speed drifts.
+constexpr int kRounds = 7;
 
 double residentMegabytes()
 {
@@ -69,6 +72,20 @@ double plainLabelTime()
     return fill(page, [&] { return new QLabel("Camera", &page); });
 }
 
+using Actions = QList<CLiveViewMenuMgr::LiveViewActionType>;
+
+CStreamPlayWindow* idleWindow(Actions& actions, QWidget& page)
+{
+    static QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions;
+    return new CStreamPlayWindow(actions, playbackActions, nullptr, nullptr, &page, true, 0);
+}
+
+double idleWindowTime(Actions& actions)
+{
+    QWidget page;
+    return fill(page, [&] { return idleWindow(actions, page); });
+}
+
 int timersAndHandles(const QWidget& page)
 {
     int count = 0;
@@ -87,24 +104,31 @@ int main(int argc, char** argv)
     const test::Site site;
     InitPlayWindowLogical(site.groupManager().get(), site.localDataManager().get());
 
-    QList<CLiveViewMenuMgr::LiveViewActionType> actions;
+    Actions actions;
     for (int action = CLiveViewMenuMgr::ActionElecLock; action <= CLiveViewMenuMgr::ActionSmartRule; ++action)
         actions << static_cast<CLiveViewMenuMgr::LiveViewActionType>(action);
 
-    plainLabelTime(); // Loads the fonts and the style.
-    const double labelTime = plainLabelTime();
+    // The first page of each kind loads the fonts, the pictures and the style of its widgets, which later pages
+    // find ready, so it is not timed. The first page of windows is the one whose memory and resources are counted.
+    plainLabelTime();
     const double megabytesBefore = residentMegabytes();
     const int threadsBefore = threadCount();
-
     QWidget page;
-    QList<OvixPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions;
-    const double windowTime =
-        fill(page, [&] { return new CStreamPlayWindow(actions, playbackActions, nullptr, nullptr, &page, true, 0); });
+    fill(page, [&] { return idleWindow(actions, page); });
     const double megabytes = residentMegabytes() - megabytesBefore;
     const int resources = threadCount() - threadsBefore + timersAndHandles(page);
 
-    std::printf("%d idle windows, built and shown: %.0f ms, %.1f times as many labels (at most %.0f)\n", kWindows,
-                windowTime, windowTime / labelTime, kMostTimeRatio);
+    std::vector<double> labelTimes, windowTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        labelTimes.push_back(plainLabelTime());
+        windowTimes.push_back(idleWindowTime(actions));
+    }
+    const double labelTime = test::median(labelTimes);
+    const double windowTime = test::median(windowTimes);
+
+    std::printf("%d idle windows, built and shown: %.0f ms, %.1f times as many labels (%.1f ms; at most %.0f times), "
+                "the medians of %d pages of each in turn\n",
+                kWindows, windowTime, windowTime / labelTime, labelTime, kMostTimeRatio, kRounds);
     std::printf("Memory: %.1f MB (at most %.0f)\n", megabytes, kMostMegabytes);
     std::printf("Threads, running timers and native handles: %d (none allowed)\n", resources);
     return windowTime / labelTime <= kMostTimeRatio && megabytes <= kMostMegabytes && resources == 0 ? 0 : 1;
