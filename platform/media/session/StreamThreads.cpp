@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -58,6 +60,7 @@ void StreamThreads::launch(std::shared_ptr<Interrupt> interrupt, std::function<v
     if (!m_starter.joinable()) {
         m_starter = std::thread([this] { startWhenAsked(); });
         m_trimmer = std::thread([this] { trimWhenAsked(); });
+        m_sharer = std::thread([this] { shareWhileStreaming(); });
     }
     m_waiting.push_back({std::move(interrupt), std::move(job), {}});
     queue.unlock();
@@ -84,6 +87,13 @@ void StreamThreads::startWhenAsked()
         const auto self = started.begin();
         self->thread = std::thread([this, self, job = std::exchange(self->job, nullptr)]() mutable {
             prepareThread();
+            {
+                const std::lock_guard placing(m_mutex);
+                self->id = static_cast<pid_t>(syscall(SYS_gettid));
+                if (m_isSharing && sched_setaffinity(self->id, sizeof m_processors, &m_processors) != 0)
+                    stopSharing();
+                m_shareAsked.notify_one();
+            }
             std::exchange(job, nullptr)();
             retire(self);
         });
@@ -150,6 +160,91 @@ void StreamThreads::trimWhenAsked()
     }
 }
 
+cpu_set_t StreamThreads::processors()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_processors;
+}
+
+void StreamThreads::placeAll(const cpu_set_t& processors)
+{
+    m_processors = processors;
+    // A thread leaves the list before it ends, so each one listed can be placed.
+    for (const Running& running : m_running) {
+        if (running.id != 0 && sched_setaffinity(running.id, sizeof processors, &processors) != 0) {
+            stopSharing();
+            return;
+        }
+    }
+}
+
+void StreamThreads::stopSharing()
+{
+    m_isSharing = false;
+    m_share.reset();
+    m_lastTimes.clear();
+    for (const Running& running : m_running) {
+        if (running.id != 0)
+            sched_setaffinity(running.id, sizeof m_allowed, &m_allowed);
+    }
+    m_processors = m_allowed;
+}
+
+// Runs at the priority of the thread that first launched a stream, so that the streams' own want of a processor
+// never keeps it from widening their share.
+void StreamThreads::shareWhileStreaming()
+{
+    pthread_setname_np(pthread_self(), "media-share");
+    std::unique_lock lock(m_mutex);
+    if (!threadTimes(static_cast<pid_t>(syscall(SYS_gettid))))
+        stopSharing();
+    while (!m_isSharerToEnd) {
+        if (m_running.empty() || !m_isSharing) {
+            // The next streams start on every processor, and the share is measured afresh.
+            m_share.reset();
+            m_processors = m_allowed;
+            m_lastTimes.clear();
+            m_shareAsked.wait(lock, [this] { return m_isSharerToEnd || (!m_running.empty() && m_isSharing); });
+            m_lastLook = std::chrono::steady_clock::now();
+            continue;
+        }
+        if (m_shareAsked.wait_for(lock, kShareLook, [this] { return m_isSharerToEnd; }))
+            break;
+
+        std::vector<pid_t> threads;
+        for (const Running& running : m_running) {
+            if (running.id != 0)
+                threads.push_back(running.id);
+        }
+        lock.unlock();
+        std::map<pid_t, ThreadTimes> times;
+        for (const pid_t thread : threads) {
+            if (const std::optional<ThreadTimes> read = threadTimes(thread))
+                times.emplace(thread, *read);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        lock.lock();
+
+        // Threads that started since the last look are counted from the next; those that ended, no more.
+        const double nanoseconds = std::chrono::duration<double, std::nano>(now - m_lastLook).count();
+        ProcessorShare::Use use;
+        bool isMeasured = false;
+        for (const auto& [thread, time] : times) {
+            const auto last = m_lastTimes.find(thread);
+            if (last == m_lastTimes.end())
+                continue;
+            isMeasured = true;
+            use.running += double(time.running - last->second.running) / nanoseconds;
+            use.waiting += double(time.waiting - last->second.waiting) / nanoseconds;
+        }
+        m_lastTimes = std::move(times);
+        m_lastLook = now;
+        const int size = m_share.size();
+        if (isMeasured && m_isSharing && m_share.follow(use) != size)
+            placeAll(lastProcessors(m_allowed, m_share.size()));
+    }
+}
+
 void StreamThreads::shutDown()
 {
     std::unique_lock lock(m_mutex);
@@ -167,14 +262,17 @@ void StreamThreads::shutDown()
     lock.lock();
     m_isTrimmerToEnd = true;
     m_trimAsked.notify_one();
+    m_isSharerToEnd = true;
+    m_shareAsked.notify_one();
     std::unique_lock queue(m_queueMutex);
     m_isStarterToEnd = true;
     m_startAsked.notify_one();
     std::thread starter = std::move(m_starter);
     std::thread trimmer = std::move(m_trimmer);
+    std::thread sharer = std::move(m_sharer);
     queue.unlock();
     lock.unlock();
-    for (std::thread* helper : {&starter, &trimmer}) {
+    for (std::thread* helper : {&starter, &trimmer, &sharer}) {
         if (helper->joinable())
             helper->join();
     }
@@ -183,6 +281,7 @@ void StreamThreads::shutDown()
     m_isStarterToEnd = false;
     m_isTrimmerToEnd = false;
     m_isTrimDue = false;
+    m_isSharerToEnd = false;
 }
 
 } // namespace media

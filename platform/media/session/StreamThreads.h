@@ -2,11 +2,15 @@
 #pragma once
 
 #include "../Interrupt.h"
+#include "ProcessorShare.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace media {
@@ -27,12 +31,19 @@ public:
 
     /// How long the streams must have neither started nor ended before freed memory is given back.
     static constexpr std::chrono::milliseconds kTrimQuiet{1000};
+    /// How often the streams' use of their processors is looked at while any runs.
+    static constexpr std::chrono::milliseconds kShareLook{500};
+
+    /// The processors that the streams' threads share now.
+    cpu_set_t processors();
 
 private:
     struct Running {
         std::shared_ptr<Interrupt> interrupt;
         std::function<void()> job;
         std::thread thread;
+        // Set by the thread itself, under m_mutex, before its job runs.
+        pid_t id = 0;
     };
 
     StreamThreads() = default;
@@ -42,6 +53,11 @@ private:
     void retire(std::list<Running>::iterator self);
     void shutDown();
     void trimWhenAsked();
+    void shareWhileStreaming();
+    /// With m_mutex held: puts every stream on these processors.
+    void placeAll(const cpu_set_t& processors);
+    /// With m_mutex held: the streams go back to every processor, for good.
+    void stopSharing();
 
     // Taken before m_queueMutex.
     std::mutex m_mutex;
@@ -64,6 +80,18 @@ private:
     std::condition_variable m_trimAsked;
     bool m_isTrimDue = false;
     bool m_isTrimmerToEnd = false;
+
+    // Keeps the streams on the processors that their work needs; under m_mutex.
+    std::thread m_sharer;
+    std::condition_variable m_shareAsked;
+    bool m_isSharerToEnd = false;
+    const cpu_set_t m_allowed = allowedProcessors();
+    ProcessorShare m_share{CPU_COUNT(&m_allowed)};
+    cpu_set_t m_processors = m_allowed;
+    // Given up when the kernel keeps no statistics of threads, or refuses a share.
+    bool m_isSharing = true;
+    std::map<pid_t, ThreadTimes> m_lastTimes;
+    std::chrono::steady_clock::time_point m_lastLook;
 };
 
 } // namespace media
