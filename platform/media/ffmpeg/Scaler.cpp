@@ -1,5 +1,7 @@
 #include "Scaler.h"
 
+#include <cstring>
+
 namespace media {
 namespace {
 
@@ -18,6 +20,37 @@ QSize evenSize(const QSize& size)
 bool shrinksCheaply(const AVFrame& frame, const QSize& size)
 {
     return (frame.format == AV_PIX_FMT_YUV420P || frame.format == AV_PIX_FMT_YUVJ420P) && size.width() < frame.width;
+}
+
+// Averaging two by two halves a picture for a fraction of what the scaler's averaging costs over as many pixels. It
+// takes whole pairs of pixels in the brightness and in the colour, so the picture stays where it was, and leaves the
+// scaler at least a third to shrink, which keeps edges as sharp as one pass of it does.
+constexpr int kHalvableSides = 4;
+constexpr int kLeastScalerShrinking = 3;
+
+bool canHalve(const AVFrame& frame, const QSize& size)
+{
+    return frame.width % kHalvableSides == 0 && frame.height % kHalvableSides == 0
+           && kLeastScalerShrinking * size.width() <= frame.width
+           && kLeastScalerShrinking * size.height() <= frame.height;
+}
+
+void halveRow(const uint8_t* __restrict top, const uint8_t* __restrict bottom, int width, uint8_t* __restrict out)
+{
+    // Both bytes of a pair as one word, which compilers add up many at a time.
+    for (int x = 0; x < width / 2; ++x) {
+        uint16_t upper;
+        uint16_t lower;
+        std::memcpy(&upper, top + 2 * x, sizeof upper);
+        std::memcpy(&lower, bottom + 2 * x, sizeof lower);
+        out[x] = static_cast<uint8_t>(((upper & 0xff) + (upper >> 8) + (lower & 0xff) + (lower >> 8) + 2) >> 2);
+    }
+}
+
+void halvePlane(const uint8_t* plane, int stride, const QSize& size, uint8_t* out, int outStride)
+{
+    for (int y = 0; y < size.height() / 2; ++y)
+        halveRow(plane + 2 * y * stride, plane + (2 * y + 1) * stride, size.width(), out + y * outStride);
 }
 
 FramePtr blankFrame(const QSize& size, int format)
@@ -79,12 +112,37 @@ bool Scaler::scale(const AVFrame& frame, const QRectF& region, const QSize& size
     QSize target = size;
     if (shrinksCheaply(*source, size)) {
         target = evenSize(size);
-        source = shrink(*source, target);
+        source = halve(*source, target);
+        source = source ? shrink(*source, target) : nullptr;
     }
 
     uint8_t* const planes[AV_NUM_DATA_POINTERS] = {image.bits()};
     const int strides[AV_NUM_DATA_POINTERS] = {image.bytesPerLine()};
     return source && m_colouring.run(*source, target, AV_PIX_FMT_RGB32, planes, strides);
+}
+
+const AVFrame* Scaler::halve(const AVFrame& frame, const QSize& size)
+{
+    const AVFrame* source = &frame;
+    for (size_t level = 0; canHalve(*source, size); ++level) {
+        FramePtr& target = m_halved[level % m_halved.size()]; // never the source, which the other one holds
+        const QSize picture(source->width, source->height);
+        const QSize half(picture.width() / 2, picture.height() / 2);
+        if (!target || QSize(target->width, target->height) != half || target->format != source->format)
+            target = blankFrame(half, source->format);
+        if (!target)
+            return nullptr;
+
+        halvePlane(source->data[0], source->linesize[0], picture, target->data[0], target->linesize[0]);
+        // The colour is stored at the halved size already.
+        for (int plane : {1, 2})
+            halvePlane(source->data[plane], source->linesize[plane], half, target->data[plane],
+                       target->linesize[plane]);
+        target->colorspace = source->colorspace;
+        target->color_range = source->color_range;
+        source = target.get();
+    }
+    return source;
 }
 
 const AVFrame* Scaler::shrink(const AVFrame& frame, const QSize& size)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <array>
 #include <tuple>
 
 namespace media {
@@ -32,10 +33,13 @@ private:
         Setup m_setup;
     };
 
+    /// Halves the frame for as long as the size leaves room, so that the scaler averages over few pixels.
+    const AVFrame* halve(const AVFrame& frame, const QSize& size);
     const AVFrame* shrink(const AVFrame& frame, const QSize& size);
 
     Pass m_shrinking;
     Pass m_colouring;
+    std::array<FramePtr, 2> m_halved; // in turn, each level halving the one before
     FramePtr m_shrunk;
 };
 
