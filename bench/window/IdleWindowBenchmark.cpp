@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <ctime>
@@ -26,7 +27,8 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kWindows = kColumns * kColumns;
 constexpr double kMostMegabytes = 40;
-constexpr double kMostTimeRatio = 10;
+// Against cells of as many plain labels as a window has widgets: what a window adds to the widgets that make it up.
+constexpr double kMostTimeRatio = 1.5;
 // Pages of each kind, built in turn, since the machine's speed drifts.
 constexpr int kRounds = 7;
 
@@ -66,10 +68,17 @@ double fill(QWidget& page, const std::function<QWidget*()>& createCell)
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-double plainLabelTime()
+// A cell of plain labels: one, or with as many more inside it as make up the widgets of a window.
+double plainLabelTime(int widgets = 1)
 {
     QWidget page;
-    return fill(page, [&] { return new QLabel("Camera", &page); });
+    return fill(page, [&] {
+        auto* cell = new QLabel("Camera", &page);
+        auto* column = new QVBoxLayout(cell);
+        for (int label = 1; label < widgets; ++label)
+            column->addWidget(new QLabel("Camera", cell));
+        return cell;
+    });
 }
 
 using Actions = QList<CLiveViewMenuMgr::LiveViewActionType>;
@@ -118,18 +127,24 @@ int main(int argc, char** argv)
     const double megabytes = residentMegabytes() - megabytesBefore;
     const int resources = threadCount() - threadsBefore + timersAndHandles(page);
 
-    std::vector<double> labelTimes, windowTimes;
+    const int widgetsPerWindow = page.findChildren<QWidget*>().size() / kWindows;
+
+    std::vector<double> labelTimes, widgetTimes, windowTimes;
     for (int round = 0; round < kRounds; ++round) {
         labelTimes.push_back(plainLabelTime());
+        widgetTimes.push_back(plainLabelTime(widgetsPerWindow));
         windowTimes.push_back(idleWindowTime(actions));
     }
     const double labelTime = test::median(labelTimes);
+    const double widgetTime = test::median(widgetTimes);
     const double windowTime = test::median(windowTimes);
 
-    std::printf("%d idle windows, built and shown: %.0f ms, %.1f times as many labels (%.1f ms; at most %.0f times), "
-                "the medians of %d pages of each in turn\n",
-                kWindows, windowTime, windowTime / labelTime, labelTime, kMostTimeRatio, kRounds);
+    std::printf("%d idle windows of %d widgets each, built and shown: %.0f ms, %.2f times as long as cells of as many "
+                "plain labels (%.1f ms; at most %.1f times) and %.1f times as long as one label each (%.1f ms), the "
+                "medians of %d pages of each in turn\n",
+                kWindows, widgetsPerWindow, windowTime, windowTime / widgetTime, widgetTime, kMostTimeRatio,
+                windowTime / labelTime, labelTime, kRounds);
     std::printf("Memory: %.1f MB (at most %.0f)\n", megabytes, kMostMegabytes);
     std::printf("Threads, running timers and native handles: %d (none allowed)\n", resources);
-    return windowTime / labelTime <= kMostTimeRatio && megabytes <= kMostMegabytes && resources == 0 ? 0 : 1;
+    return windowTime / widgetTime <= kMostTimeRatio && megabytes <= kMostMegabytes && resources == 0 ? 0 : 1;
 }
