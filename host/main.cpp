@@ -70,6 +70,7 @@ int main(int argc, char** argv)
 {
     media::returnPicturesToTheSystem();
     media::limitThreadHeaps();
+    media::freeSmallBlocksAtOnce();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     try {
         const host::CommandLine commandLine = host::parseCommandLine(argc, argv);

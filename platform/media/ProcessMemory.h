@@ -15,4 +15,10 @@ void returnPicturesToTheSystem();
 /// earlier ones freed.
 void limitThreadHeaps();
 
+/// The C library keeps the smallest freed blocks aside in quick lists, and sorts all of them back into its heap before
+/// it hands out a block of a kilobyte or more. A stream reader allocates such a block for every network packet, so with
+/// many streams on a few heaps most packets pay for sorting what the other threads freed. A host calls this once,
+/// before its first stream, so that small blocks go back into the heap as they are freed.
+void freeSmallBlocksAtOnce();
+
 } // namespace media
