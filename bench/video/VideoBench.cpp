@@ -188,21 +188,21 @@ void recover(benchmark::State& state)
 {
     test::RtspServer server({{"camera", test::colourClip(Qt::red)}});
     media::Player player;
-    const auto secondsUntilPicture = [&](bool present) {
+    const auto secondsUntilPicture = [&](bool present, const char* failure) {
         const auto begin = Clock::now();
         if (!test::waitUntil([&] { return player.pictureSize().isValid() == present; }))
-            giveUp(state, "the picture neither comes nor goes");
+            giveUp(state, failure);
         return secondsSince(begin);
     };
 
     for ([[maybe_unused]] auto iteration : state) {
         player.start(server.address("camera"), 0, nullptr);
-        state.counters["first_picture_s"] = secondsUntilPicture(true);
+        state.counters["first_picture_s"] = secondsUntilPicture(true, "no first picture");
         server.stall();
-        state.counters["silence_noticed_s"] = secondsUntilPicture(false);
+        state.counters["silence_noticed_s"] = secondsUntilPicture(false, "the picture stays when the camera stalls");
         server.kill();
         server.start();
-        state.counters["picture_back_s"] = secondsUntilPicture(true);
+        state.counters["picture_back_s"] = secondsUntilPicture(true, "the picture does not come back");
     }
     judge(state, state.counters["picture_back_s"] <= kMostSecondsUntilBack);
 }
