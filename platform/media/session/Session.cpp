@@ -22,7 +22,11 @@ Session::~Session() = default;
 
 std::shared_ptr<Canvas> Session::addView(WId window)
 {
-    auto view = std::make_shared<Canvas>();
+    // The surface that lets go of a canvas last is on the GUI thread, and the canvas keeps the stream's scaler and
+    // pictures.
+    std::shared_ptr<Canvas> view(new Canvas, [](const Canvas* canvas) {
+        StreamThreads::instance().freeOffGuiThread([canvas] { delete canvas; });
+    });
     std::unique_lock lock(m_viewsMutex);
     if (m_stopped) {
         lock.unlock();
@@ -51,7 +55,7 @@ void Session::removeView(const std::shared_ptr<Canvas>& view)
                      [&view](const std::shared_ptr<Canvas>& other) { return other != view; });
         m_views = std::move(fewer);
     }
-    view->close();
+    StreamThreads::instance().freeOffGuiThread([leftovers = view->close()]() mutable { leftovers = {}; });
 }
 
 void Session::start()

@@ -1,6 +1,7 @@
 #include "StreamThreads.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -61,6 +62,11 @@ void StreamThreads::launch(std::shared_ptr<Interrupt> interrupt, std::function<v
         m_starter = std::thread([this] { startWhenAsked(); });
         m_trimmer = std::thread([this] { trimWhenAsked(); });
         m_sharer = std::thread([this] { shareWhileStreaming(); });
+        {
+            const std::lock_guard freeing(m_freeMutex);
+            m_isFreerRunning = true;
+        }
+        m_freer = std::thread([this] { freeWhenAsked(); });
     }
     m_waiting.push_back({std::move(interrupt), std::move(job), {}});
     queue.unlock();
@@ -156,6 +162,38 @@ void StreamThreads::trimWhenAsked()
         m_isTrimDue = false;
         lock.unlock();
         malloc_trim(0);
+        lock.lock();
+    }
+}
+
+void StreamThreads::freeOffGuiThread(std::function<void()> free)
+{
+    const bool isGuiThread = qApp && QThread::currentThread() == qApp->thread();
+    std::unique_lock lock(m_freeMutex);
+    if (!isGuiThread || !m_isFreerRunning) {
+        lock.unlock();
+        free();
+        return;
+    }
+    m_toFree.push_back(std::move(free));
+    lock.unlock();
+    m_freeAsked.notify_one();
+}
+
+void StreamThreads::freeWhenAsked()
+{
+    pthread_setname_np(pthread_self(), "media-free");
+    std::unique_lock lock(m_freeMutex);
+    for (;;) {
+        m_freeAsked.wait(lock, [this] { return !m_toFree.empty() || !m_isFreerRunning; });
+        if (m_toFree.empty())
+            return;
+        std::vector<std::function<void()>> frees = std::exchange(m_toFree, {});
+        lock.unlock();
+        // A job's captures are freed with it, here too.
+        for (std::function<void()>& free : frees)
+            std::exchange(free, nullptr)();
+        frees.clear();
         lock.lock();
     }
 }
@@ -267,12 +305,18 @@ void StreamThreads::shutDown()
     std::unique_lock queue(m_queueMutex);
     m_isStarterToEnd = true;
     m_startAsked.notify_one();
+    {
+        const std::lock_guard freeing(m_freeMutex);
+        m_isFreerRunning = false;
+    }
+    m_freeAsked.notify_one();
     std::thread starter = std::move(m_starter);
     std::thread trimmer = std::move(m_trimmer);
     std::thread sharer = std::move(m_sharer);
+    std::thread freer = std::move(m_freer);
     queue.unlock();
     lock.unlock();
-    for (std::thread* helper : {&starter, &trimmer, &sharer}) {
+    for (std::thread* helper : {&starter, &trimmer, &sharer, &freer}) {
         if (helper->joinable())
             helper->join();
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace media {
 
@@ -28,6 +29,11 @@ public:
     void launch(std::shared_ptr<Interrupt> interrupt, std::function<void()> job);
     /// Also waits for the cancelled jobs that have yet to get their thread.
     void joinCancelled();
+    /// On the GUI thread, once a stream has been launched, hands `free` to a thread of normal priority, which runs
+    /// it soon; anywhere else runs it at once. What a stream allocated is best not freed on the GUI thread: there a
+    /// free may wait for a heap that a stream's thread holds at its low priority, or to unmap a picture while the
+    /// streams fault in memory.
+    void freeOffGuiThread(std::function<void()> free);
 
     /// How long the streams must have neither started nor ended before freed memory is given back.
     static constexpr std::chrono::milliseconds kTrimQuiet{1000};
@@ -53,6 +59,7 @@ private:
     void retire(std::list<Running>::iterator self);
     void shutDown();
     void trimWhenAsked();
+    void freeWhenAsked();
     void shareWhileStreaming();
     /// With m_mutex held: puts every stream on these processors.
     void placeAll(const cpu_set_t& processors);
@@ -73,13 +80,20 @@ private:
     bool m_followsApplication = false;
     bool m_isStarterToEnd = false;
 
-    // These two run at the priority of the thread that first launched a stream.
+    // These run at the priority of the thread that first launched a stream.
     std::thread m_starter;
     // Gives freed memory back to the system.
     std::thread m_trimmer;
     std::condition_variable m_trimAsked;
     bool m_isTrimDue = false;
     bool m_isTrimmerToEnd = false;
+
+    // Frees what the GUI thread hands over. Its lock is taken last and never held for long.
+    std::thread m_freer;
+    std::mutex m_freeMutex;
+    std::condition_variable m_freeAsked;
+    std::vector<std::function<void()>> m_toFree;
+    bool m_isFreerRunning = false;
 
     // Keeps the streams on the processors that their work needs; under m_mutex.
     std::thread m_sharer;

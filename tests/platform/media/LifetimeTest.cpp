@@ -59,6 +59,33 @@ TEST(MediaStreamThreads, WaitsForEveryCancelledJobAlsoThoseYetToStart)
     EXPECT_EQ(ended, kJobs);
 }
 
+// What the GUI thread hands over is freed, captures and all, on another thread; what another thread hands over, at
+// once.
+TEST(MediaStreamThreads, FreesOffTheGuiThreadWhatTheGuiThreadHandsOver)
+{
+    StreamThreads::instance().launch(std::make_shared<Interrupt>(), [] {});
+    const auto handOver = [](std::atomic<std::thread::id>& freedOn) {
+        std::shared_ptr<int> held(new int, [&freedOn](const int* value) {
+            freedOn = std::this_thread::get_id();
+            delete value;
+        });
+        StreamThreads::instance().freeOffGuiThread([held = std::move(held)]() mutable { held.reset(); });
+    };
+
+    std::atomic<std::thread::id> freedOn;
+    handOver(freedOn);
+    ASSERT_TRUE(test::waitUntil([&] { return freedOn.load() != std::thread::id(); }));
+    EXPECT_NE(freedOn.load(), std::this_thread::get_id());
+
+    std::atomic<std::thread::id> freedElsewhere;
+    std::thread::id other;
+    std::thread([&] {
+        other = std::this_thread::get_id();
+        handOver(freedElsewhere);
+        EXPECT_EQ(freedElsewhere.load(), other);
+    }).join();
+}
+
 TEST_F(MediaLifetime, StopsWithoutWaitingForASourceThatHangs)
 {
     std::promise<void> release;
