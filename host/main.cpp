@@ -70,7 +70,6 @@ int main(int argc, char** argv)
 {
     media::returnPicturesToTheSystem();
     media::limitThreadHeaps();
-    media::freeSmallBlocksAtOnce();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     try {
         const host::CommandLine commandLine = host::parseCommandLine(argc, argv);

@@ -13,15 +13,11 @@ void returnPicturesToTheSystem()
 
 void limitThreadHeaps()
 {
-    // Measured: as many as sixty-four streams decode as fast with these as with one heap for each thread.
-    constexpr int kHeaps = 8;
+    // Measured: a page of sixteen windows that switches its cameras for a thousand steps makes 53.
+    constexpr int kHeaps = 64;
     mallopt(M_ARENA_MAX, kHeaps);
-}
-
-void freeSmallBlocksAtOnce()
-{
-    // Measured with sixty-four streams: a fiftieth less processor time, and no more memory.
-    mallopt(M_MXFAST, 0);
+    // The library's quick lists of small blocks stay on: they take a block that the GUI thread frees for a stream's
+    // thread, such as the stream's finished event, without waiting for the lock of that thread's heap.
 }
 
 } // namespace media

@@ -11,14 +11,12 @@ void returnPicturesToTheSystem();
 /// A thread that finds the C library's heaps busy gets a heap of its own, up to eight for each core, and a heap keeps
 /// the memory that it once held, free or not, after its thread has ended. Stream threads come and go for weeks, so
 /// left to itself the process creeps up by a few megabytes with every new heap until there are hundreds. A host calls
-/// this once, before its second thread, so that a few heaps serve all threads and the next threads reuse what the
-/// earlier ones freed.
+/// this once, before its second thread, so that the heaps stop at as many as the threads that run at once, and the
+/// next threads reuse what the earlier ones freed.
+///
+/// Not fewer: a thread beyond the limit shares a heap, at times the GUI thread's, and holds its lock while it maps a
+/// picture or while its low priority keeps it from a processor; meanwhile the GUI thread waits for each block that it
+/// allocates.
 void limitThreadHeaps();
-
-/// The C library keeps the smallest freed blocks aside in quick lists, and sorts all of them back into its heap before
-/// it hands out a block of a kilobyte or more. A stream reader allocates such a block for every network packet, so with
-/// many streams on a few heaps most packets pay for sorting what the other threads freed. A host calls this once,
-/// before its first stream, so that small blocks go back into the heap as they are freed.
-void freeSmallBlocksAtOnce();
 
 } // namespace media

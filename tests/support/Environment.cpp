@@ -42,7 +42,6 @@ Environment::Environment(int& argc, char** argv, const char* platform)
     // As the program does, so that what a test or a benchmark measures of memory is the program's.
     media::returnPicturesToTheSystem();
     media::limitThreadHeaps();
-    media::freeSmallBlocksAtOnce();
     for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, m_folder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", platform);
