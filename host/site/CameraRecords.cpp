@@ -18,7 +18,8 @@ ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const
 
     ovixzentor::CameraDeviceData device;
     device.deviceName = camera.name;
-    // Of a camera that is only a stream address nothing is known but its stream: no head, lens or sensor to offer.
+    // Of a camera that is only a stream address nothing is known but its stream: no head, lens, sensor or talk to
+    // offer.
     if (!camera.isSimulated())
         device.deviceCategory = ovixzentor::Device::UnknownDevice;
     device.linkKind = camera.throughCloud  ? ovixzentor::Device::CloudLink
@@ -34,7 +35,7 @@ ovixzentor::CameraDeviceData deviceDataOf(const CameraDescription& camera, const
     device.port = static_cast<uint16_t>(url.port(kRtspPort));
     device.userName = url.userName().toStdString();
     device.password = url.password().toStdString();
-    device.talkChannelCount = 1;
+    device.talkChannelCount = camera.isSimulated() ? 1 : 0;
     return device;
 }
 

@@ -205,7 +205,7 @@ TEST(Site, TheDemonstrationHasOneCameraReachedOnlyThroughTheCloud)
 }
 
 // The plug-in offers PTZ, temperatures and the like by the device's category, which a stream address does not tell.
-TEST(Site, AStreamAddressIsACameraOfAnUnknownKindAndASimulatedOneAnEncoder)
+TEST(Site, AStreamAddressIsACameraOfAnUnknownKindWithoutTalkAndASimulatedOneAnEncoder)
 {
     host::CameraDescription stream;
     stream.name = "Stream";
@@ -216,6 +216,8 @@ TEST(Site, AStreamAddressIsACameraOfAnUnknownKindAndASimulatedOneAnEncoder)
     EXPECT_EQ(site.camera("Stream").getCameraDeviceData().deviceCategory, Device::UnknownDevice);
     EXPECT_EQ(site.camera("Paint Store").getCameraDeviceData().deviceCategory, Device::EncodingDevice);
     EXPECT_EQ(site.camera("Door Station").getCameraDeviceData().deviceCategory, 15);
+    EXPECT_EQ(site.camera("Stream").getCameraDeviceData().talkChannelCount, 0);
+    EXPECT_EQ(site.camera("Paint Store").getCameraDeviceData().talkChannelCount, 1);
 }
 
 // Its talk goes the platform's way; no other camera of the demonstration is registered there.
