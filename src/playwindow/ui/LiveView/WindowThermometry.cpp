@@ -138,28 +138,43 @@ void CWindowThermometry::Layout()
     m_goodsInfo.SetSize(m_videoWidget.width(), m_videoWidget.height());
 }
 
-void CWindowThermometry::ShowThermometricRegion(bool on)
+bool CWindowThermometry::ShowThermometricRegion(bool on)
 {
     if (on) {
-        if (!m_controller.GetPreviewCamera())
-            return;
-        m_controller.GetManualThermometryData(&m_thermometricData);
+        if (!m_controller.GetPreviewCamera() || !m_controller.GetManualThermometryData(&m_thermometricData))
+            return false;
         m_controller.GetPreview().OpenShowRegion();
         m_bShowThermometry = true;
-        return;
+        return true;
     }
     if (m_bShowThermometry) {
         m_controller.GetPreview().CloseShowRegion();
         m_controller.CloseThermometricData();
     }
     m_bShowThermometry = false;
+    return true;
+}
+
+// The entries are offered for every camera of a device with video features, whether or not it measures
+// temperatures, so a camera that does not is told, and the entry keeps offering to show them.
+bool CWindowThermometry::showRegionsOrTell()
+{
+    if (ShowThermometricRegion(true))
+        return true;
+    const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    CInformationMgr::Instance()->ShowLastErrorInfo(CErrorInfoMgr::Instance()->GetErrorInfo(),
+                                                   camera ? ScreenModelKit::NoticeSubject::ofCamera(*camera)
+                                                          : ScreenModelKit::NoticeSubject(),
+                                                   tr("ShowingTemperaturesFailed"), &m_window);
+    return false;
 }
 
 void CWindowThermometry::OnManualThermometryAction()
 {
     if (!m_menu.IsManualThermometryDisplay()) {
         if (!m_bRegionByInfoAction) {
-            ShowThermometricRegion(true);
+            if (!showRegionsOrTell())
+                return;
             m_menu.SetTemperatureInfoState(true);
         }
         m_menu.SetManualThermometryState(true);
@@ -188,7 +203,8 @@ void CWindowThermometry::OnCloseShow()
 void CWindowThermometry::OnTemperatureInfoAction()
 {
     if (!m_bShowThermometry) {
-        ShowThermometricRegion(true);
+        if (!showRegionsOrTell())
+            return;
         m_menu.SetTemperatureInfoState(true);
         m_bRegionByInfoAction = true;
         return;

@@ -41,7 +41,8 @@ public:
     /// Labels the goods that a stream reports, in the video widget's size.
     CGoodsInfoOverlay& GoodsInfo() { return m_goodsInfo; }
 
-    void ShowThermometricRegion(bool on);
+    /// False when the regions cannot be shown: nothing plays, or the camera does not measure temperatures.
+    bool ShowThermometricRegion(bool on);
     /// The menu's manual temperature display: on when it is off, else off.
     void OnManualThermometryAction();
     /// The menu's temperature information.
@@ -76,6 +77,8 @@ public slots:
     bool DeleteManualTherData(ovixzentor::ICamera* camera, QKIT_MANUAL_THERMOMETRY& rule);
 
 private:
+    /// Shows the regions, or tells the operator why they cannot be shown.
+    bool showRegionsOrTell();
     void showReadout(const QPoint& inVideo, const QPoint& global);
     void showTip(const QPoint& global, const QString& text);
     void deleteRuleAt(const QPoint& inVideo);

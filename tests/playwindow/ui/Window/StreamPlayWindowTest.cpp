@@ -5,6 +5,7 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <devices/DeviceRegistry.h>
 #include <resources/EnglishTranslator.h>
+#include <site/CameraRecords.h>
 #include <support/Operator.h>
 
 #include <QDrag>
@@ -365,6 +366,67 @@ TEST_F(PlayWindow, OffersTheExpansionAndTheBallLinkageForEveryCameraThatItsDevic
         emit linkage->customContextMenuRequested({10, 10});
         EXPECT_EQ(offered(Menu::ActionBallLinkage), c.offered);
         EXPECT_EQ(offered(Menu::ActionFisheyeExpansion), c.offered);
+    }
+}
+
+// What each kind of camera offers follows the records that the host gives it; an entry that is offered whatever the
+// camera and cannot work there tells why when it is chosen.
+TEST_F(PlayWindow, OffersWhatTheHostsRecordsOfEachKindOfCameraAllow)
+{
+    const auto menu =
+        windowWith({Menu::ActionStopLiveView, Menu::ActionPtzControl, Menu::ActionTwoWayAudio, Menu::ActionTimeSync,
+                    Menu::ActionTemperatureInfo, Menu::ActionFisheyeExpansion, Menu::ActionBallLinkage});
+    const auto offered = [&](Menu::LiveViewActionType type) {
+        const QAction* entry = menu->GetLiveViewMenuMgr()->GetAction(type);
+        return entry->isVisible() && entry->isEnabled();
+    };
+    const auto streamAddress = [](host::CameraDescription& c) { c.mainAddress = "file:///clips/gate.mp4"; };
+    const auto simulated = [](host::CameraDescription&) {};
+    const auto cloud = [](host::CameraDescription& c) { c.throughCloud = true; };
+    const struct {
+        const char* kind;
+        std::function<void(host::CameraDescription&)> describe;
+        bool ptz, talk, time, temperatures;
+    } cases[] = {
+        // The fisheye expansion and the dome linkage are offered for all three.
+        {"stream address", streamAddress, false, false, true, false},
+        {"simulated", simulated, true, true, true, true},
+        {"through the cloud", cloud, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        menu->StopLiveView();
+        host::CameraDescription description;
+        description.name = "Gate";
+        c.describe(description);
+        const std::string device = site.camera("Gate").getDeviceGUID();
+        site.camera("Gate").amendRecords([&](host::CameraRecords& records) {
+            records = host::recordsOf(description, device);
+            records.channel.talkSupported = false;
+        });
+        playOn(*menu, guid());
+        test::rightClickOpensMenu(*menu);
+        EXPECT_EQ(offered(Menu::ActionPtzControl), c.ptz);
+        EXPECT_EQ(offered(Menu::ActionTwoWayAudio), c.talk);
+        EXPECT_EQ(offered(Menu::ActionTimeSync), c.time);
+        EXPECT_EQ(offered(Menu::ActionTemperatureInfo), c.temperatures);
+        EXPECT_TRUE(offered(Menu::ActionFisheyeExpansion));
+        EXPECT_TRUE(offered(Menu::ActionBallLinkage));
+    }
+}
+
+TEST_F(PlayWindow, ShowTemperaturesOnACameraThatMeasuresNoneTellsWhyAndKeepsOffering)
+{
+    const auto menu = windowWith({Menu::ActionStopLiveView, Menu::ActionTemperatureInfo});
+    playOn(*menu, guid());
+    QAction* temperatures = menu->GetLiveViewMenuMgr()->GetAction(Menu::ActionTemperatureInfo);
+    for (int choice = 1; choice <= 2; ++choice) {
+        SCOPED_TRACE(choice);
+        notices.clear();
+        temperatures->trigger();
+        EXPECT_TRUE(notices.saw("ShowingTemperaturesFailed"));
+        EXPECT_TRUE(notices.saw(textOf(kNotSupported)));
+        EXPECT_EQ(temperatures->text(), "ShowTemperatureInformation");
     }
 }
 
