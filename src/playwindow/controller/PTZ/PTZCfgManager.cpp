@@ -216,11 +216,12 @@ void CPTZCfgManager::PostSetBallLinkStateTask(bool on, const PTZTaskOrigin& orig
 {
     if (!postable(origin))
         return;
-    post([on, task = pinned(origin)] {
+    post([this, on, task = pinned(origin)] {
         // The device takes a new linkage only after the old one has ended.
-        task.stream->SetLinkageStatus(false);
-        if (on)
-            task.stream->SetLinkageStatus(true);
+        const bool done = task.stream->SetLinkageStatus(false) && (!on || task.stream->SetLinkageStatus(true));
+        if (!done)
+            emit signalShowErrorInfo(QCoreApplication::translate("QObject", "ControllingPTZFailed"),
+                                     outcome(task, done));
     });
 }
 

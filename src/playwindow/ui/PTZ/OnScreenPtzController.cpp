@@ -2,6 +2,9 @@
 
 #include "PtzPanelBinding.h"
 
+#include <ScreenModelKit/ErrorInfoMgr.h>
+#include <ScreenModelKit/InformationMgr.h>
+#include <ovixzentor/ICamera.h>
 #include <playwindow/controller/PTZ/PTZCfgManager.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 
@@ -72,6 +75,18 @@ COnScreenPtzController::COnScreenPtzController(QWidget* playWindow, CLiveViewMen
     // The menu makes its entries when it first needs them, switched off, so an idle window is not told here.
     if (m_pPlayWindow)
         m_pPlayWindow->installEventFilter(this);
+    connect(OvixPlayWindow::CPTZCfgManager::Instance(), &OvixPlayWindow::CPTZCfgManager::signalShowErrorInfo, this,
+            &COnScreenPtzController::onShowErrorInfo);
+}
+
+// Only the dome linkage posts tasks from here; a device without a head refuses it.
+void COnScreenPtzController::onShowErrorInfo(const QString& headline, const OvixPlayWindow::PTZTaskOrigin& origin)
+{
+    if (!origin.isFrom(this, m_pCamera))
+        return;
+    ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(
+        ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(origin.error),
+        ScreenModelKit::NoticeSubject::ofCamera(*m_pCamera), headline, m_pPlayWindow);
 }
 
 COnScreenPtzController::~COnScreenPtzController() = default;

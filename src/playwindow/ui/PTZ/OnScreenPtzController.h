@@ -146,6 +146,7 @@ private:
     static bool isBoxMode(int mode);
     static bool isMarkMode(int mode);
     void setCurrentMode(int mode);
+    void onShowErrorInfo(const QString& headline, const OvixPlayWindow::PTZTaskOrigin& origin);
     void enterMode(int mode);
     void leaveMode(int mode, bool keepLinkage);
     void panelModeSwitched(int mode, bool open);

@@ -1,5 +1,6 @@
 #include "../PlayWindowFixture.h"
 
+#include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ovixzentor/IPTZInfo.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
@@ -19,7 +20,9 @@ host::SiteDescription domeSite()
     host::CameraDescription dome;
     dome.name = "Gate";
     dome.ptz = devices::PtzKind::Dome;
-    return {{{"Yard", {dome}}}, {}, std::chrono::hours(24)};
+    host::CameraDescription plain;
+    plain.name = "Plain";
+    return {{{"Yard", {dome, plain}}}, {}, std::chrono::hours(24)};
 }
 
 // A live dome in the window, with the page's panel bound to it.
@@ -246,4 +249,44 @@ TEST_F(OnVideoPtz, AMenuRequestFindsTheDomeLinkedAndFollowsTheBoxDrawnAtOnce)
     requestMenu();
     EXPECT_EQ(linkage->GetOnScreenPtzController()->GetMode(), Controller::BallLinkage);
     EXPECT_TRUE(linkageShownOn());
+}
+
+// The dome linkage is offered whether or not the camera has a head; the device says whether it takes it.
+TEST_F(OnVideoPtz, TheDomeLinkageIsSwitchedOnTheDeviceOrTellsWhyNot)
+{
+    const auto linkage = windowWith({Menu::ActionStopLiveView, Menu::ActionBallLinkage});
+    const auto choose = [&](int position) {
+        const QMenu* modes = linkage->GetLiveViewMenuMgr()->GetAction(Menu::ActionBallLinkage)->menu();
+        modes->actions().front()->menu()->actions().at(position)->trigger();
+    };
+    constexpr int kManual = 0;
+    constexpr int kAutomatic = 1;
+    const struct {
+        const char* camera;
+        int choice;
+        bool refused;
+    } cases[] = {
+        {"Gate", kManual, false},
+        {"Gate", kAutomatic, false},
+        {"Plain", kManual, true},
+        {"Plain", kAutomatic, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.camera << ", choice " << c.choice);
+        linkage->StopLiveView();
+        playOn(*linkage, guid(c.camera));
+        notices.clear();
+        choose(c.choice);
+        if (c.refused) {
+            ASSERT_TRUE(test::waitUntil([&] { return notices.saw("ControllingPTZFailed"); }));
+            EXPECT_TRUE(notices.saw(
+                ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(Bedrock::Error::kNotSupported)));
+        } else {
+            // The manual linkage is switched on at the device and the automatic one switches that off again.
+            const bool linked = c.choice == kManual;
+            ASSERT_TRUE(test::waitUntil([&] { return dome().linkage == linked; }));
+            test::settle();
+            EXPECT_FALSE(notices.saw("ControllingPTZFailed"));
+        }
+    }
 }
