@@ -267,9 +267,9 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
     const bool bound = m_pPlayback->SetParams(m_pPlayWnd->winId(), element, files);
     if (bound) {
         m_pElement = element;
-        m_fileKinds.clear();
+        m_boundFiles.clear();
         for (const ReplayCore::CPlaybackFile* file : files)
-            m_fileKinds.push_back(file->GetFileKind());
+            m_boundFiles.push_back({file->GetFileKind(), file->GetFileBegTime(), file->GetFileEndTime()});
         m_cameraParam = element->getElementParam();
         m_deviceParam = element->getDeviceParam();
         m_deviceParam.password.clear();
@@ -313,7 +313,7 @@ void CBaseCameraPlaybackController::Clear()
     m_cameraParam = {};
     m_deviceParam = {};
     m_pElement = nullptr;
-    m_fileKinds.clear();
+    m_boundFiles.clear();
     m_actionStates.UpdateIdleUIState();
     ClearAbility();
     emit SignalParamChanged();

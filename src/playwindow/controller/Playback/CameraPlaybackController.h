@@ -269,6 +269,9 @@ private:
     void onStarted(bool nextFile);
     /// Takes the moment that a start or a seek asks for, unless it stands for the first or the last of the records.
     void askFor(std::time_t time);
+    /// Where a start that names no time goes on from: the last minute of the records when the time asked for last
+    /// lay past their end, which ended the playback at once; otherwise the player's own choice, their beginning.
+    std::time_t goOnFrom() const;
     /// Whether a stream key is to be asked for, after the device has refused the one kept.
     bool streamKeyPrompted() const;
     void reapplySavedState();
@@ -293,8 +296,13 @@ private:
     QPointer<QObject> m_pMenuObject;
     std::map<unsigned int, QPointer<QWidget>> m_otherWindows;
     const ovixzentor::IElement* m_pElement = nullptr;
-    /// The kinds of the files bound to the player, in their order.
-    std::vector<int> m_fileKinds;
+    struct BoundFile {
+        int kind;
+        std::time_t begin;
+        std::time_t end;
+    };
+    /// The files bound to the player, in their order.
+    std::vector<BoundFile> m_boundFiles;
     ovixzentor::ElementParam m_cameraParam;
     ovixzentor::CameraDeviceData m_deviceParam;
     ovixzentor::CameraChannelData m_channelParam;

@@ -17,6 +17,8 @@
 #include <ovixzentor/IGroupManager.h>
 #include <playwindow/logical/PlayWindowContext.h>
 
+#include <algorithm>
+
 namespace OvixPlayWindow {
 
 using namespace ScreenModelKit;
@@ -27,6 +29,9 @@ constexpr char kClipExtension[] = ".mkv";
 
 // A start at this time or later plays from the end of the records.
 constexpr std::time_t kPastEveryRecord = 4294967295;
+/// How much of the records a start goes back from a time past their end: their last minute, a whole record of most
+/// recorders, and a part of the long span that an audio input's playback binds.
+constexpr std::time_t kLastRecordsPlayed = 60;
 /// The camera's stream modes run from 0 to this.
 constexpr int kLastStreamMode = 3;
 
@@ -95,6 +100,8 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t time, bool
     m_bLumoPlayback = m_deviceParam.cloudAccess == ovixzentor::Device::ThroughCloud;
     m_pPlayback->SetLumoSession(m_bLumoPlayback ? m_strLumoSession : std::string());
     m_pPlayback->SetSelectInfoToDraw(m_bSmartPlay, m_iSmartPlaySpeed);
+    if (time == ReplayCore::CBasePlayback::kNoTime)
+        time = goOnFrom();
     ReplayCore::PlaybackParam param = startParam(time, m_bSyncMode);
     param.streamMode = playerStreamMode();
     param.panoramicSupport = m_iPanoramicSupport;
@@ -632,6 +639,18 @@ void CBaseCameraPlaybackController::askFor(std::time_t time)
     m_tmAskedTime = time >= 0 && time < kPastEveryRecord ? time : ReplayCore::CBasePlayback::kNoTime;
 }
 
+std::time_t CBaseCameraPlaybackController::goOnFrom() const
+{
+    constexpr std::time_t kNoTime = ReplayCore::CBasePlayback::kNoTime;
+    if (m_tmAskedTime == kNoTime || m_boundFiles.empty())
+        return kNoTime;
+    const BoundFile& latest = *std::max_element(m_boundFiles.begin(), m_boundFiles.end(),
+                                                [](const BoundFile& a, const BoundFile& b) { return a.end < b.end; });
+    if (m_tmAskedTime < latest.end)
+        return kNoTime;
+    return std::max(latest.begin, latest.end - kLastRecordsPlayed);
+}
+
 int CBaseCameraPlaybackController::GetPlaybackSpeed() const
 {
     return m_pPlayback ? m_pPlayback->GetPlaybackSpeed() : 0;
@@ -687,8 +706,8 @@ bool CBaseCameraPlaybackController::IsGetStreamFromNAS() const
     if (!m_pPlayback)
         return false;
     const int file = m_pPlayback->GetCurPlayFile();
-    const bool nasFile =
-        file >= 0 && file < static_cast<int>(m_fileKinds.size()) && m_fileKinds[file] == ReplayCore::NASContinuousKind;
+    const bool nasFile = file >= 0 && file < static_cast<int>(m_boundFiles.size())
+                         && m_boundFiles[file].kind == ReplayCore::NASContinuousKind;
     return nasFile && m_pPlayback->IsGetStreamFromNAS();
 }
 

@@ -599,6 +599,73 @@ TEST_F(PlaybackTime, ATimeChosenAfterTheEndOrAStopPlaysAgainWithTheControlsOfAPl
     }
 }
 
+host::SiteDescription gateAndDesk()
+{
+    host::SiteDescription site;
+    site.groups.push_back({"Yard", {}});
+    site.groups.back().cameras.emplace_back().name = "Gate";
+    host::AudioInputDescription desk;
+    desk.name = "Desk";
+    desk.isAudioInput = true;
+    site.groups.back().audioInputs.push_back(desk);
+    return site;
+}
+
+class PlaybackPastTheRecords : public PlaybackFixture {
+protected:
+    PlaybackPastTheRecords() : PlaybackFixture(gateAndDesk()) {}
+
+    PlaybackWindow& w = open();
+};
+
+TEST_F(PlaybackPastTheRecords, PlayAfterATimeChosenPastThemGoesOnFromTheirLastMinute)
+{
+    host::CAudioInput& desk = site.audioInput("Desk");
+    const std::function<bool()> binds[] = {[&] { return w.bind(gate); }, [&] { return w.bind(desk); }};
+    for (const auto& bind : binds) {
+        ASSERT_TRUE(bind());
+        const std::time_t first = w.files.front()->GetFileBegTime();
+        const std::time_t newest = w.files.back()->GetFileEndTime();
+        // The last minute of the records: a camera's last record, or the end of the span that an audio input binds.
+        const std::time_t latest = newest - 60;
+        const struct {
+            const char* end;
+            std::function<void()> reach;
+            std::time_t goesOnFrom;
+        } ends[] = {
+            {"a time past the records chosen while playing",
+             [&] {
+                 ASSERT_TRUE(w.playForward(newest - 600));
+                 ASSERT_TRUE(w.controller->SetPlaybackTime(newest + 600));
+             },
+             latest},
+            {"a time past the records chosen after a stop",
+             [&] {
+                 ASSERT_TRUE(w.playForward(newest - 600));
+                 w.controller->StopPlayback();
+                 ASSERT_TRUE(w.controller->SetPlaybackTime(newest + 600));
+             },
+             latest},
+            {"the records played to their end", [&] { ASSERT_TRUE(w.playForward(newest - 1)); }, first},
+        };
+        for (const auto& row : ends) {
+            const std::string what = w.controller->GetCameraParam().strName + ": " + row.end;
+            w.states.clear();
+            row.reach();
+            ASSERT_TRUE(w.hears(State::Completed)) << what;
+            ASSERT_TRUE(w.enabled(Action::ActionPlay)) << what;
+
+            w.states.clear();
+            ASSERT_TRUE(w.controller->StartSequencePlayback(-1, true)) << what;
+            ASSERT_TRUE(w.hears(State::Started)) << what;
+            ASSERT_TRUE(test::waitUntil([&] { return w.controller->GetOSDTime() != -1; })) << what;
+            // Within the record that holds that moment: a record of a minute, which a span may begin inside.
+            EXPECT_NEAR(double(w.controller->GetOSDTime()), double(row.goesOnFrom), 60.0) << what;
+            w.controller->StopPlayback();
+        }
+    }
+}
+
 TEST_F(PlaybackTime, AControllerMayGoAtAnyMomentOfAPlayback)
 {
     for (int moment = 0; moment < 3; ++moment) {

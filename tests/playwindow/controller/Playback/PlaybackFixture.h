@@ -6,6 +6,7 @@
 #include <playwindow/controller/Playback/CameraPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
 #include <playwindow/ui/Playback/PlaybackMenuManager.h>
+#include <site/AudioInput.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 #include <support/Site.h>
@@ -63,6 +64,16 @@ struct PlaybackWindow {
         return search(camera) && controller->SetPlaybackParams(&camera, files, false, true);
     }
 
+    /// Binds what the audio input heard in the last hour, as the one span that a window asks for.
+    [[nodiscard]] bool bind(host::CAudioInput& input)
+    {
+        const std::time_t now = std::time(nullptr);
+        heardSpan = std::make_unique<ReplayCore::CAudioContinuousFile>(0, std::string(), ReplayCore::DVRContinuousKind,
+                                                                       now - 3600, now);
+        files = {heardSpan.get()};
+        return controller->SetPlaybackParams(&input, files, false, true);
+    }
+
     /// Half an hour back.
     [[nodiscard]] bool playForward(std::time_t from = std::time(nullptr) - 1800)
     {
@@ -97,6 +108,7 @@ struct PlaybackWindow {
     ReplayCore::CSearchFileCamera searcher;
     Silent heard;
     std::vector<ReplayCore::CPlaybackFile*> files;
+    std::unique_ptr<ReplayCore::CPlaybackFile> heardSpan;
 };
 
 class PlaybackFixture : public testing::Test {
