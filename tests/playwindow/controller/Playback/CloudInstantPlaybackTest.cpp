@@ -27,6 +27,10 @@ class CloudInstantPlayback : public PlaybackFixture {
 protected:
     CloudInstantPlayback() : PlaybackFixture(lake())
     {
+        QList<Action> every;
+        for (int number = Action::ActionReversePlay; number <= Action::ActionPrivacy; ++number)
+            every.append(static_cast<Action>(number));
+        menu.InitMenu(every);
         window.resize(320, 180);
         window.show();
     }
@@ -70,6 +74,31 @@ TEST_F(CloudInstantPlayback, PlaysInTheSessionOfItsSearchAtOneSpeedAndFreesItWhe
     instant.StopInstantPlayback();
     EXPECT_TRUE(instant.GetLumoSession().empty());
     EXPECT_EQ(cloud().state().open.count(session), 0U) << "the cloud was told";
+}
+
+// A single frame holds a picture that plays; a pause is left with "Play".
+TEST_F(CloudInstantPlayback, StepsFrameByFrameFromPlayingAndNotFromAPause)
+{
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(menu.IsActionEnabled(Action::ActionSingleFrame));
+    EXPECT_FALSE(menu.IsActionVisible(Action::ActionSingleFrameReverse)) << "no previous frame in the cloud";
+
+    ASSERT_TRUE(instant.Pause(true));
+    EXPECT_FALSE(menu.IsActionEnabled(Action::ActionSingleFrame));
+    EXPECT_FALSE(instant.Frame());
+    EXPECT_TRUE(menu.IsActionVisible(Action::ActionPlay) && menu.IsActionEnabled(Action::ActionPlay));
+
+    ASSERT_TRUE(instant.Pause(false));
+    EXPECT_TRUE(menu.IsActionEnabled(Action::ActionSingleFrame));
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(instant.Frame()) << press;
+        EXPECT_TRUE(instant.IsFrame()) << press;
+        EXPECT_TRUE(menu.IsActionEnabled(Action::ActionSingleFrame)) << press;
+    }
+    EXPECT_TRUE(menu.IsActionVisible(Action::ActionPlay) && menu.IsActionEnabled(Action::ActionPlay));
+    ASSERT_TRUE(instant.Normal());
+    EXPECT_FALSE(instant.IsFrame());
+    EXPECT_TRUE(instant.IsSequencePlaybacking());
 }
 
 TEST_F(CloudInstantPlayback, WhenTheCloudEndsTheSessionThePlaybackFailsWithThatReasonAndCanStartAgain)
