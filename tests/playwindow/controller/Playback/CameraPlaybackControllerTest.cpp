@@ -2,6 +2,7 @@
 
 #include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Playback/PlaybackAbilityManager.h>
+#include <resources/EnglishTranslator.h>
 #include <support/Environment.h>
 
 #include <QFileInfo>
@@ -175,6 +176,22 @@ TEST_F(PlaybackActions, SingleFramesExcludePauseAndSpeedUntilNormalPlay)
     EXPECT_FALSE(w.controller->IsFrame());
     EXPECT_TRUE(w.enabled(Action::ActionFastForward));
     EXPECT_TRUE(w.controller->Pause(true));
+}
+
+TEST_F(PlaybackActions, ATimeOutPausesThePlaybackAndSaysWhatHappened)
+{
+    Resources::CEnglishTranslator english;
+    QCoreApplication::installTranslator(&english);
+    ASSERT_TRUE(w.bind(gate));
+    ASSERT_TRUE(w.playForward());
+    w.notify(ReplayCore::PlaybackTimedOut, Bedrock::Error::kNoError, gate.getElementParam());
+    ASSERT_TRUE(w.hears(State::TimedOut));
+    EXPECT_TRUE(w.controller->IsPause());
+    EXPECT_TRUE(w.visible(Action::ActionPlay) && w.enabled(Action::ActionPlay));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return notices.saw("Gate has been halted after 5 minutes of viewing. Press the play button to go on.");
+    })) << notices.shown().join('|').toStdString();
+    EXPECT_FALSE(notices.saw("live view")) << "the playback is no live view";
 }
 
 // The player has no picture for a moment after a start, while it fetches the record that it starts in.

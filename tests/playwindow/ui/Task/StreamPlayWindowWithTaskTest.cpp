@@ -237,7 +237,7 @@ TEST_F(TaskWindow, ACameraStoppedAtItsTimeLimitLeavesAPlayButtonThatStartsItAgai
     ASSERT_TRUE(test::waitUntil([&] { return shows("m_pPlayButton"); }));
     EXPECT_EQ(window->GetPreviewCamera(), nullptr);
     EXPECT_EQ(child("m_pPlayButton")->geometry(), QRect(201 - 17, 150 - 17, 35, 35));
-    EXPECT_TRUE(notices.saw("Main Gate has been stopped after 5 minutes"));
+    EXPECT_TRUE(notices.saw("Main Gate has been halted after 5 minutes"));
 
     site.camera("Main Gate").setStreamType(ovixzentor::Stream::MainStream);
     states.clear();

@@ -263,7 +263,7 @@ TEST_F(PlayWindow, AfterATimeOutThePlayButtonStartsTheStoredStream)
     EXPECT_EQ(child("m_pPlayButton")->pos(), QPoint(201 - 17, 150 - 17));
     window.resize(200, 100);
     EXPECT_EQ(child("m_pPlayButton")->pos(), QPoint(100 - 17, 50 - 17));
-    EXPECT_TRUE(notices.saw("Gate has been stopped after 5 minutes"));
+    EXPECT_TRUE(notices.saw("Gate has been halted after 5 minutes of viewing. Press the play button"));
 
     site.camera("Gate").setStreamType(ovixzentor::Stream::MainStream);
     child<QPushButton>("m_pPlayButton")->click();
