@@ -2,7 +2,7 @@
 
 find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-    Concurrent Core Gui LinguistTools Multimedia Network PrintSupport Svg Test Widgets Xml)
+    Core Gui LinguistTools Multimedia Network PrintSupport Svg Test Widgets Xml)
 find_package(Boost REQUIRED)
 find_package(CURL REQUIRED)
 find_package(LibXml2 REQUIRED)
