@@ -119,6 +119,9 @@ TEST(DeviceCatalogue, StatusRecordsFillInTheirOwnDefaults)
     EXPECT_THAT(rewritten<DoorAndDeviceInfoRspData>(R"({"doorAndDeviceInfoRsp":{"door":{"name":"D","location":"L"}}})"),
                 AllOf(HasSubstr(R"({"guid":"","name":"D","no":0,"online":false,"location":"L"},"deviceResponse":{)"),
                       HasSubstr(R"("failTimes":-1)"), HasSubstr(R"("textSearchMaxNum":128)")));
+    // One door of a device is the same record wherever it is answered.
+    EXPECT_EQ(rewritten<DoorInfoData>(R"({"doorInfo":{"NAME":"D","no":2}})"),
+              R"({"doorInfo":{"guid":"","name":"D","no":2,"online":false,"location":""}})");
 }
 
 TEST(DeviceCatalogue, CapabilitiesAreWrittenOtherwiseThanTheyAreRead)

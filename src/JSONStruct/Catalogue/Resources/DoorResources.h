@@ -1,33 +1,15 @@
-// Doors, card readers and lane controllers: their records, status, modification and manual capture.
+// Doors, card readers and lane controllers: one door of a device as an answer, door status, the records of card
+// readers and lane controllers, their modification and manual capture.
 #pragma once
 
-#include <JSONStruct/JSONStruct.h>
+#include <JSONStruct/Devices/DeviceResources.h>
 
 namespace protocol {
-
-struct DoorInfo : IReturnData {
-    JSON_RECORD(DoorInfo);
-
-    std::string guid;
-    std::string name;
-    int32_t no = 0;
-    bool online = false;
-    std::string location;
-
-    void describe(Fields& field) override
-    {
-        field("guid", guid);
-        field("name", name);
-        field("no", no);
-        field("online", online);
-        field("location", location);
-    }
-};
 
 struct DoorInfoData : IReturnData {
     JSON_RECORD(DoorInfoData);
 
-    DoorInfo doorInfo;
+    Door doorInfo;
 
     void describe(Fields& field) override { field("doorInfo", doorInfo); }
 };
