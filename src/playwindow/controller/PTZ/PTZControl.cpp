@@ -24,12 +24,9 @@ bool isDirection(int command)
     return command >= CPTZControl::kUp && command <= CPTZControl::kDownRight;
 }
 
-// Movements that go on until they are stopped: the lens and the eight directions.
-bool isContinuous(int command)
+bool isSwitch(int command)
 {
-    constexpr int kZoomIn = 11;
-    constexpr int kIrisClose = 16;
-    return isDirection(command) || (command >= kZoomIn && command <= kIrisClose);
+    return command == CPTZControl::kLight || command == CPTZControl::kWiper || command == CPTZControl::kAutoScan;
 }
 
 bool isConsumerCloud(const ovixzentor::CameraDeviceData& device)
@@ -55,13 +52,20 @@ void registerMetaTypes()
 CPTZControl::CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel)
     : m_pParentWidget(parentWidget), m_pPTZWnd(panel), m_pPTZCtrlStream(std::make_shared<LiveCore::CPTZCtrlStream>()),
       m_pFishPTZCtrlStream(std::make_shared<LiveCore::CFishEyePTZCtrlStream>()), m_bFishEyeMode(fishEyeMode),
-      // The outcome crosses through the hand-over, whose lock the thread checker sees, not through Qt's event queue.
-      m_steering(std::make_unique<CPTZSteering>([self = QPointer<CPTZControl>(this)](const SteeringOutcome& outcome) {
-          utilkitlib::PostToGuiThread([self, outcome] {
-              if (self)
-                  self->onSteered(outcome);
-          });
-      }))
+      m_outcomes(std::make_shared<Outcomes>()),
+      // The outcomes wait in their own locked queue, which the thread checker sees, not in Qt's event queue; the
+      // GUI thread is only told to take them.
+      m_steering(std::make_unique<CPTZSteering>(
+          [self = QPointer<CPTZControl>(this), outcomes = m_outcomes](const SteeringOutcome& outcome) {
+              {
+                  const std::lock_guard lock(outcomes->mutex);
+                  outcomes->waiting.push_back(outcome);
+              }
+              utilkitlib::PostToGuiThread([self] {
+                  if (self)
+                      self->takeOutcomes(true);
+              });
+          }))
 {
     m_workerThread.setObjectName(QStringLiteral("PTZ worker"));
     m_infoConfig.moveToThread(&m_workerThread);
@@ -98,6 +102,8 @@ CPTZControl::~CPTZControl()
 {
     stopMovement();
     m_steering.reset();
+    // A switch that the device has taken meanwhile stays in the camera's state; the panel that goes hears nothing.
+    takeOutcomes(false);
     // A request that runs ends first; its answer is not delivered any more.
     m_workerThread.quit();
     m_workerThread.wait();
@@ -118,6 +124,11 @@ bool CPTZControl::SetStream(ovixzentor::ICamera* camera)
     if (camera == m_pCamera)
         return true;
     stopMovement();
+    if (!m_askedSwitches.empty()) {
+        // The camera's state is to say what the device took of a switch, though the panel turns away from it.
+        m_steering->awaitIdle();
+        takeOutcomes(true);
+    }
     m_pCamera = IsZeroChannel(camera) ? nullptr : camera;
     m_pPTZCtrlStream->SetStream(m_pCamera);
     m_pSteeringStream.reset();
@@ -133,6 +144,7 @@ bool CPTZControl::SetStream(ovixzentor::ICamera* camera)
     }
     m_iLastSpeed = -1;
     m_iLastCommand = 0;
+    m_askedSwitches.clear();
     m_infoConfig.SetCamera(m_pCamera);
     return true;
 }
@@ -228,7 +240,10 @@ void CPTZControl::steer(SteeringCommand command)
     command.camera = m_pCamera;
     command.cameraName = m_pCamera->getName();
     command.cameraGuid = m_pCamera->getGUID();
-    if (!command.stop && (command.joystick || isContinuous(command.command)))
+    command.ticket = ++m_lastTicket;
+    if (!command.joystick && isSwitch(command.command))
+        m_askedSwitches[command.command] = {!command.stop, command.ticket};
+    if (!command.stop && command.isMovement())
         m_moving = command;
     else if (command.stop && m_moving && (command.joystick || m_moving->command == command.command))
         m_moving.reset();
@@ -246,21 +261,68 @@ void CPTZControl::stopMovement()
     m_iLastCommand = 0;
 }
 
-void CPTZControl::onSteered(const SteeringOutcome& outcome)
+void CPTZControl::takeOutcomes(bool tell)
 {
+    std::deque<SteeringOutcome> outcomes;
+    {
+        const std::lock_guard lock(m_outcomes->mutex);
+        outcomes.swap(m_outcomes->waiting);
+    }
+    for (const SteeringOutcome& outcome : outcomes)
+        onSteered(outcome, tell);
+}
+
+void CPTZControl::onSteered(const SteeringOutcome& outcome, bool tell)
+{
+    const SteeringCommand& given = outcome.command;
+    const bool switched = !given.joystick && isSwitch(given.command);
+    if (switched) {
+        const auto asked = m_askedSwitches.find(given.command);
+        if (asked != m_askedSwitches.end() && asked->second.ticket == given.ticket)
+            m_askedSwitches.erase(asked);
+    }
     if (!outcome.succeeded) {
         ScreenModelKit::CInformationMgr::Instance()->ShowLastErrorInfo(
             outcome.errorText,
-            ScreenModelKit::NoticeSubject(QString::fromStdString(outcome.command.cameraName),
-                                          QString::fromStdString(outcome.command.cameraGuid)),
+            ScreenModelKit::NoticeSubject(QString::fromStdString(given.cameraName),
+                                          QString::fromStdString(given.cameraGuid)),
             QCoreApplication::translate("QObject", kControllingFailed), m_pParentWidget);
-        if (!outcome.command.joystick && m_pCamera && outcome.command.camera == m_pCamera)
-            emit signalControlRefused(outcome.command.command, outcome.command.stop);
         return;
     }
-    // A start is logged for the camera that the panel still shows; one that has gone since is not looked at.
-    if (!outcome.command.stop && m_pCamera && outcome.command.camera == m_pCamera)
+    // The camera that the panel still shows; one that has gone since is not looked at.
+    if (!m_pCamera || given.camera != m_pCamera)
+        return;
+    if (switched && given.ticket > m_forgottenSwitches[given.command]) {
+        const bool on = !given.stop;
+        if (given.command == kLight)
+            SetLightOn(on);
+        else if (given.command == kWiper)
+            SetWiperOn(on);
+        else
+            SetAutoScanOn(on, given.speed);
+        if (tell)
+            emit signalSwitchTaken(given.command);
+    }
+    if (!given.stop)
         writeLog();
+}
+
+bool CPTZControl::IsSwitchedOn(int command)
+{
+    const auto asked = m_askedSwitches.find(command);
+    if (asked != m_askedSwitches.end())
+        return asked->second.on;
+    if (command == kLight)
+        return IsLightOn();
+    if (command == kWiper)
+        return IsWiperOn();
+    return command == kAutoScan && IsAutoScanOn();
+}
+
+void CPTZControl::ForgetSwitch(int command)
+{
+    m_askedSwitches.erase(command);
+    m_forgottenSwitches[command] = m_lastTicket;
 }
 
 bool CPTZControl::Preset(int command, int presetNo)

@@ -13,7 +13,10 @@
 #include <QPointer>
 #include <QThread>
 
+#include <deque>
+#include <map>
 #include <memory>
+#include <mutex>
 
 class QWidget;
 
@@ -33,8 +36,11 @@ class CPTZControl : public QObject {
 public:
     /// The command numbers of the device that the controller treats apart.
     enum Command : int {
+        kLight = 2,
+        kWiper = 3,
         kUp = 21,
         kDownRight = 28,
+        kAutoScan = 29,
         kRecordPattern = 34,
         kRunPattern = 36,
         kRunPatrol = 37,
@@ -60,7 +66,15 @@ public:
 
     /// Starts and stops go out on a thread of their own, in order; true when there is a camera to send them to. A
     /// failure is told when the device has answered. The other commands go out after them.
+    /// The light, the wiper and the auto scan are switched in the camera's state only once the device has taken the
+    /// command, which signalSwitchTaken then tells; a refused switch leaves the state as it was.
     bool ControlPtz(int command, int action, int speed, const std::string& session = {});
+    /// Whether the light, the wiper or the auto scan is on as last asked of the device, while the device has not
+    /// answered yet, or else as the camera's state says.
+    bool IsSwitchedOn(int command);
+    /// The device ends the auto scan by itself when a movement starts: what it answers to a switch given before is
+    /// no longer what it does.
+    void ForgetSwitch(int command);
     bool Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action);
     bool Preset(int command, int presetNo);
     bool PresetLumo(int command, int& presetId);
@@ -133,8 +147,9 @@ signals:
                                         std::shared_ptr<QDEV_PRESET_NAME> pPresets);
     void signalGetAllFishEyePresetFinish(ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode error,
                                          std::vector<LiveCore::FishEyePresetInfo> vsFishEye);
-    /// The device refused a command of ControlPtz, after the operator was told; only while its camera is bound.
-    void signalControlRefused(int command, bool stop);
+    /// The device has taken a switch of the light, the wiper or the auto scan, and the camera's state says so now;
+    /// only while its camera is bound.
+    void signalSwitchTaken(int command);
 
 private:
     /// Tells the operator that a command failed, with the error that the failed call left on this thread.
@@ -146,7 +161,9 @@ private:
     ovixzentor::IPTZInfo* ptzInfo() const;
     bool startWorker();
     void steer(SteeringCommand command);
-    void onSteered(const SteeringOutcome& outcome);
+    /// Handles the outcomes that the steering thread has left; `tell` lets the panel hear of a switch taken.
+    void takeOutcomes(bool tell);
+    void onSteered(const SteeringOutcome& outcome, bool tell);
     /// Stops what this controller has started and not stopped, on the camera that it was started on.
     void stopMovement();
 
@@ -167,6 +184,21 @@ private:
     std::shared_ptr<LiveCore::CPTZCtrlStream> m_pSteeringStream;
     /// The start that has gone out last without its stop; empty while nothing moves.
     std::optional<SteeringCommand> m_moving;
+    /// The switches given and not answered yet, by command: whether each asks for on, and its ticket.
+    struct AskedSwitch {
+        bool on = false;
+        std::uint64_t ticket = 0;
+    };
+    std::map<int, AskedSwitch> m_askedSwitches;
+    /// By command, the last ticket whose answer no longer counts.
+    std::map<int, std::uint64_t> m_forgottenSwitches;
+    std::uint64_t m_lastTicket = 0;
+    struct Outcomes {
+        std::mutex mutex;
+        std::deque<SteeringOutcome> waiting;
+    };
+    /// Shared with the steering thread's report, which may run while the controller goes.
+    const std::shared_ptr<Outcomes> m_outcomes;
     std::unique_ptr<CPTZSteering> m_steering;
 };
 

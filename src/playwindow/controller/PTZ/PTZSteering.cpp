@@ -11,6 +11,13 @@ bool sameTarget(const SteeringCommand& a, const SteeringCommand& b)
     return a.stream == b.stream && a.session == b.session;
 }
 
+// The joystick's records are all one movement; the other movements are told apart by their command.
+bool sameMovement(const SteeringCommand& a, const SteeringCommand& b)
+{
+    return a.isMovement() && b.isMovement() && sameTarget(a, b) && a.joystick.has_value() == b.joystick.has_value()
+           && (a.joystick || a.command == b.command);
+}
+
 bool transmit(const SteeringCommand& command)
 {
     LiveCore::CPTZCtrlStream& stream = *command.stream;
@@ -22,6 +29,15 @@ bool transmit(const SteeringCommand& command)
 }
 
 } // namespace
+
+bool SteeringCommand::isMovement() const
+{
+    constexpr int kZoomIn = 11;
+    constexpr int kIrisClose = 16;
+    constexpr int kUp = 21;
+    constexpr int kDownRight = 28;
+    return joystick || (command >= kZoomIn && command <= kIrisClose) || (command >= kUp && command <= kDownRight);
+}
 
 CPTZSteering::CPTZSteering(Report report) : m_report(std::move(report)), m_thread([this] { work(); }) {}
 
@@ -41,12 +57,12 @@ void CPTZSteering::send(SteeringCommand command)
         const std::lock_guard lock(m_mutex);
         if (!m_waiting.empty()) {
             SteeringCommand& last = m_waiting.back();
-            const bool lastIsStart = !last.stop && sameTarget(last, command);
-            if (lastIsStart && !command.stop) {
+            const bool lastStartsTheSame = !last.stop && sameMovement(last, command);
+            if (lastStartsTheSame && !command.stop) {
                 last = std::move(command);
                 return;
             }
-            if (lastIsStart && command.stop && !command.joystick && last.command == command.command) {
+            if (lastStartsTheSame && command.stop && !command.joystick) {
                 // That start never went out, so there is nothing to stop.
                 m_waiting.pop_back();
                 return;

@@ -5,6 +5,7 @@
 #include <LiveCore/PTZCtrlStream.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +28,12 @@ struct SteeringCommand {
     const void* camera = nullptr;
     std::string cameraName;
     std::string cameraGuid;
+    /// Tells the caller's commands apart in their outcomes.
+    std::uint64_t ticket = 0;
+
+    /// The joystick and the lens and direction commands move the head until they are stopped; the others, such as
+    /// the light, the wiper and the auto scan, switch a function of the device.
+    bool isMovement() const;
 };
 
 struct SteeringOutcome {
@@ -36,10 +43,10 @@ struct SteeringOutcome {
     QString errorText;
 };
 
-/// Commands go out in the order given. While the device is busy with one, a start that has not gone out yet is
-/// replaced by the next start, and dropped together with its own stop, so that what waits stays short however long
-/// the device takes; a movement that has gone out is always stopped. The outcome of each command that goes out is
-/// reported on the sending thread.
+/// Commands go out in the order given. While the device is busy with one, a movement's start that has not gone out
+/// yet is replaced by the next start of the same movement, and dropped together with its own stop, so that what
+/// waits stays short however long the device takes; a movement that has gone out is always stopped, and a switch
+/// always goes out. The outcome of each command that goes out is reported on the sending thread.
 /// Other commands to the head go out on the caller's thread; they wait for awaitIdle() first, so that a preset saved
 /// or called right after a turn reaches the device after the turn's stop, however slow the machine or the device.
 class CPTZSteering {

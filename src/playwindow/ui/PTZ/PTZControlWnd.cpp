@@ -256,7 +256,7 @@ void CPTZControlWnd::connectForm()
     connect(this, &CPTZControlWnd::SignalUpdateAbility, this, &CPTZControlWnd::OnUpdateAfterGetAbility);
     connect(this, &CPTZControlWnd::SignalShowLastErrorInfoGetAbilityFailed, this,
             &CPTZControlWnd::OnShowLastErrorInfoGetAbilityFailed);
-    connect(&Control(), &OvixPlayWindow::CPTZControl::signalControlRefused, this, &CPTZControlWnd::onControlRefused);
+    connect(&Control(), &OvixPlayWindow::CPTZControl::signalSwitchTaken, this, &CPTZControlWnd::onSwitchTaken);
     connect(OvixPlayWindow::CPTZCfgManager::Instance(), &OvixPlayWindow::CPTZCfgManager::signalShowErrorInfo, this,
             &CPTZControlWnd::onShowLastErrorInfo);
 }
@@ -566,25 +566,31 @@ void CPTZControlWnd::OnAutoTurn()
     emit SignalPTZAutoScanClicked(0);
 }
 
-// The device answers after the state was switched: a refused start leaves the function off, a refused stop on.
-void CPTZControlWnd::onControlRefused(int command, bool stop)
+// The controller has stored what the device took; every panel of the camera shows it now.
+void CPTZControlWnd::onSwitchTaken(int command)
 {
     switch (command) {
     case CmdAutoScan:
-        Control().SetAutoScanOn(stop, Speed());
         SyncPanelsOfCamera(SyncAutoScan, -1);
         break;
     case CmdLight:
-        Control().SetLightOn(stop);
         SyncPanelsOfCamera(SyncLight, -1);
         break;
     case CmdWiper:
-        Control().SetWiperOn(stop);
         SyncPanelsOfCamera(SyncWiper, -1);
         break;
     default:
         break;
     }
+}
+
+void CPTZControlWnd::endAutoScanShown()
+{
+    if (!Control().IsSwitchedOn(CmdAutoScan))
+        return;
+    Control().ForgetSwitch(CmdAutoScan);
+    Control().SetAutoScanOn(false, 0);
+    SyncPanelsOfCamera(SyncAutoScan, -1);
 }
 
 // Binding and capabilities --------------------------------------------------------------------------------------------
@@ -1000,10 +1006,7 @@ bool CPTZControlWnd::ExecutePtzCommand(int iCommand, int iParam, int iSpeed, con
 
 void CPTZControlWnd::stopAutoScanAndPattern()
 {
-    if (Control().IsAutoScanOn()) {
-        Control().SetAutoScanOn(false, 0);
-        SyncPanelsOfCamera(SyncAutoScan, -1);
-    }
+    endAutoScanShown();
     if (Control().IsPatternRunning())
         for (const auto& part : m_parts)
             if (part->StopRunningPattern())
@@ -1150,15 +1153,14 @@ bool CPTZControlWnd::ToggleAutoScan(const std::string& strLumoSession)
 {
     if (!MayControlCamera())
         return false;
-    const bool running = Control().IsAutoScanOn();
-    if (route() == Route::Partner) {
-        emit SignalCondoraAutoScanClicked(running ? 0 : Speed());
-    } else {
+    const bool running = Control().IsSwitchedOn(CmdAutoScan);
+    if (route() != Route::Partner) {
         if (!running)
             StopRunningActions(false, true, true, false);
-        if (!Control().ControlPtz(CmdAutoScan, running ? kStopAction : kStartAction, Speed(), strLumoSession))
-            return false;
+        // The state follows once the device has taken it.
+        return Control().ControlPtz(CmdAutoScan, running ? kStopAction : kStartAction, Speed(), strLumoSession);
     }
+    emit SignalCondoraAutoScanClicked(running ? 0 : Speed());
     Control().SetAutoScanOn(!running, Speed());
     SyncPanelsOfCamera(SyncAutoScan, -1);
     return true;
@@ -1168,24 +1170,17 @@ bool CPTZControlWnd::ToggleLight(const std::string& strLumoSession)
 {
     if (!MayControlCamera())
         return false;
-    const bool on = Control().IsLightOn();
-    if (!Control().ControlPtz(CmdLight, on ? kStopAction : kStartAction, Speed(), strLumoSession))
-        return false;
-    Control().SetLightOn(!on);
-    SyncPanelsOfCamera(SyncLight, -1);
-    return true;
+    // The state follows once the device has taken it.
+    const bool on = Control().IsSwitchedOn(CmdLight);
+    return Control().ControlPtz(CmdLight, on ? kStopAction : kStartAction, Speed(), strLumoSession);
 }
 
 bool CPTZControlWnd::ToggleWiper(const std::string& strLumoSession)
 {
     if (!MayControlCamera())
         return false;
-    const bool on = Control().IsWiperOn();
-    if (!Control().ControlPtz(CmdWiper, on ? kStopAction : kStartAction, Speed(), strLumoSession))
-        return false;
-    Control().SetWiperOn(!on);
-    SyncPanelsOfCamera(SyncWiper, -1);
-    return true;
+    const bool on = Control().IsSwitchedOn(CmdWiper);
+    return Control().ControlPtz(CmdWiper, on ? kStopAction : kStartAction, Speed(), strLumoSession);
 }
 
 void CPTZControlWnd::StopRunningActions(bool bAutoScan, bool bPattern, bool bPatrol, bool bLeave3D)
@@ -1193,10 +1188,8 @@ void CPTZControlWnd::StopRunningActions(bool bAutoScan, bool bPattern, bool bPat
     if (!m_bFishEyeMode && !Camera())
         return;
     // Only the stored state: the device ends its auto scan by itself when another command comes.
-    if (bAutoScan && Control().IsAutoScanOn()) {
-        Control().SetAutoScanOn(false, 0);
-        SyncPanelsOfCamera(SyncAutoScan, -1);
-    }
+    if (bAutoScan)
+        endAutoScanShown();
     if (bPattern && Control().IsPatternRunning())
         for (const auto& part : m_parts)
             if (part->StopRunningPattern())

@@ -264,8 +264,10 @@ private:
     // A running function's icon alternates between its two images.
     void blink(QPushButton* button, const char* first, const char* second);
     void OnAutoTurn();
-    /// A toggled function keeps the state that it had when the device refuses the switch.
-    void onControlRefused(int command, bool stop);
+    /// A toggled function shows its new state once the device has taken the switch.
+    void onSwitchTaken(int command);
+    /// Shows the auto scan off, and forgets what the device may still answer to a switch of it given before.
+    void endAutoScanShown();
     void onFunctionClicked(PTZFunction function);
     void OnSectionMouseEvent(QMouseEvent* event, int section, bool press);
     void onLensMouse(QObject* button, QEvent* event);

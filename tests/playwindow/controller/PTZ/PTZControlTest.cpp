@@ -24,7 +24,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int kLight = 2;
+constexpr int kWiper = 3;
 constexpr int kUp = 21;
+constexpr int kAutoScan = 29;
 constexpr int kRight = 24;
 constexpr int kZoomIn = 11;
 constexpr int kSetPreset = 8;
@@ -198,6 +201,63 @@ TEST_F(PTZControl, ASlowDeviceLeavesTheCallerFreeAndWhatWaitsShort)
     const auto received = commands("Dome A");
     EXPECT_LE(received.size(), 4u) << "presses that never went out are not sent after the device has answered";
     EXPECT_EQ(dome("Dome A").state().movement, 0) << "every start that went out was stopped";
+}
+
+// A switch given while a turn's start keeps a slow device busy waits behind it: neither the starts after it nor the
+// turn's stop take its place, and the camera's state says that the function is on once the device has taken it.
+TEST_F(PTZControl, ASwitchGivenDuringATurnReachesASlowDeviceAndIsShownOnceTaken)
+{
+    const struct {
+        int command;
+        bool Dome::*on;
+        bool (CPTZControl::*shown)();
+    } switches[] = {{kLight, &Dome::light, &CPTZControl::IsLightOn},
+                    {kWiper, &Dome::wiper, &CPTZControl::IsWiperOn},
+                    {kAutoScan, &Dome::autoScan, &CPTZControl::IsAutoScanOn}};
+    control.SetStream(&domeA);
+    makeSlow("Dome A", 300ms);
+    for (const auto& [command, on, shown] : switches) {
+        dome("Dome A").adjust([](Dome& state) {
+            state.received.clear();
+            state.delayedRequests = 0;
+        });
+        control.ControlPtz(kRight, kStart, 4);
+        ASSERT_TRUE(test::waitUntil([&] { return dome("Dome A").state().delayedRequests > 0; }));
+        control.ControlPtz(command, kStart, 4);
+        control.ControlPtz(kUp, kStart, 4);
+        control.ControlPtz(kUp, kStop, 4);
+        control.ControlPtz(kRight, kStop, 4);
+        EXPECT_TRUE(control.IsSwitchedOn(command)) << command << " as asked";
+        EXPECT_FALSE((control.*shown)()) << command << " before the device has taken it";
+
+        settle();
+        const Dome head = dome("Dome A").state();
+        std::vector<std::pair<int, bool>> order;
+        for (const DomeCommand& received : head.received)
+            order.emplace_back(received.command, received.stop);
+        // The up press and its release never went out while the device was busy, so neither is sent.
+        EXPECT_THAT(order,
+                    testing::ElementsAre(std::pair(kRight, false), std::pair(command, false), std::pair(kRight, true)));
+        EXPECT_EQ(head.movement, 0);
+        EXPECT_TRUE(head.*on) << command;
+        EXPECT_TRUE((control.*shown)()) << command;
+    }
+}
+
+// Two switches of the same function given while the device is busy both go out: each click is the operator's.
+TEST_F(PTZControl, EachSwitchOfAFunctionGoesOutWhileTheDeviceIsBusy)
+{
+    control.SetStream(&domeA);
+    makeSlow("Dome A", 300ms);
+    control.ControlPtz(kLight, kStart, 4);
+    ASSERT_TRUE(test::waitUntil([&] { return dome("Dome A").state().delayedRequests > 0; }));
+    control.ControlPtz(kLight, kStop, 4);
+    control.ControlPtz(kLight, kStart, 4);
+    EXPECT_TRUE(control.IsSwitchedOn(kLight));
+    settle();
+    EXPECT_EQ(commands("Dome A").size(), 3u);
+    EXPECT_TRUE(dome("Dome A").state().light);
+    EXPECT_TRUE(control.IsLightOn());
 }
 
 // A turn's stop may still wait for a slow device, or for a turn of its thread on a busy machine, when the operator

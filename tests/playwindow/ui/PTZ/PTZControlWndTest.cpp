@@ -261,12 +261,13 @@ TEST_F(Panel, PanelsOfOneCameraShowWhatEitherChangesAndOthersDoNot)
     };
 
     panel.findChild<QPushButton*>("m_pBtnLight")->click();
-    EXPECT_TRUE(lightShown(panel));
+    ASSERT_TRUE(test::waitUntil([&] { return lightShown(panel); }));
     EXPECT_TRUE(lightShown(second));
     EXPECT_FALSE(lightShown(other));
 
     click(second, kCentre);
-    EXPECT_EQ(panel.findChild<CPTZCloud*>()->SectionStatus(5), CPathWithStatus::Checked);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return panel.findChild<CPTZCloud*>()->SectionStatus(5) == CPathWithStatus::Checked; }));
     EXPECT_NE(other.findChild<CPTZCloud*>()->SectionStatus(5), CPathWithStatus::Checked);
     // Each panel sends on a thread of its own, so the two may arrive in either order.
     EXPECT_TRUE(test::waitUntil([&] {
@@ -278,7 +279,7 @@ TEST_F(Panel, PanelsOfOneCameraShowWhatEitherChangesAndOthersDoNot)
     // Rebound elsewhere, a panel no longer hears of its old camera.
     bind(second, "Pier");
     panel.findChild<QPushButton*>("m_pBtnLight")->click();
-    EXPECT_FALSE(lightShown(panel));
+    ASSERT_TRUE(test::waitUntil([&] { return !lightShown(panel); }));
     EXPECT_TRUE(lightShown(second) == lightShown(other));
     EXPECT_TRUE(CPTZPanelRegistry::Instance().IsRegistered(&second));
     second.SetCamera(nullptr, std::string());
@@ -315,7 +316,7 @@ TEST_F(Panel, FisheyeModeTakesThePatternTabAwayOnceAndBringsItBackInItsPlace)
     EXPECT_TRUE(received().empty());
 }
 
-// The device answers after the panel has switched the state, so a refusal must switch it back.
+// The device answers on the controller's thread; the panel shows the new state only when it has taken the switch.
 TEST_F(Panel, AFunctionThatTheDeviceRefusesToSwitchKeepsItsState)
 {
     const auto bordered = [this](const char* button) {
@@ -354,6 +355,40 @@ TEST_F(Panel, AFunctionThatTheDeviceRefusesToSwitchKeepsItsState)
         EXPECT_TRUE(shownOn()) << function << " refused off";
         dome("Mast").failWith(std::nullopt);
     }
+}
+
+// On a slow device the panel goes on showing a function as it was until the device has taken the switch.
+TEST_F(Panel, AFunctionIsShownSwitchedOnlyOnceTheDeviceHasTakenIt)
+{
+    const auto bordered = [this](const char* button) {
+        return panel.findChild<QPushButton*>(button)->styleSheet().contains("solid");
+    };
+    const struct {
+        const char* function;
+        std::function<void()> toggle;
+        std::function<bool()> shownOn;
+        bool devices::Dome::*on;
+    } functions[] = {
+        {"light", [this] { panel.findChild<QPushButton*>("m_pBtnLight")->click(); },
+         [&] { return bordered("m_pBtnLight"); }, &devices::Dome::light},
+        {"wiper", [this] { panel.findChild<QPushButton*>("m_pBtnWiper")->click(); },
+         [&] { return bordered("m_pBtnWiper"); }, &devices::Dome::wiper},
+        {"auto scan", [this] { click(panel, kCentre); },
+         [this] { return panel.findChild<CPTZCloud*>()->SectionStatus(5) == CPathWithStatus::Checked; },
+         &devices::Dome::autoScan},
+    };
+    dome("Mast").adjust([](devices::Dome& state) { state.answerDelay = std::chrono::milliseconds(300); });
+    for (const auto& each : functions) {
+        for (const bool switchedOn : {true, false}) {
+            dome("Mast").adjust([](devices::Dome& state) { state.delayedRequests = 0; });
+            each.toggle();
+            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().delayedRequests > 0; })) << each.function;
+            EXPECT_NE(each.shownOn(), switchedOn) << each.function << " shown before the device has taken it";
+            ASSERT_TRUE(test::waitUntil([&] { return each.shownOn() == switchedOn; })) << each.function;
+            EXPECT_EQ(dome("Mast").state().*each.on, switchedOn) << each.function;
+        }
+    }
+    EXPECT_TRUE(notices.shown().isEmpty());
 }
 
 // The records of the camera before would size the preset and pattern tables of one that has none of its own.
@@ -459,7 +494,7 @@ TEST_F(Panel, TheWiperIconMovesWhileItRunsUnlessTheDeviceNeverTellsThatItDoes)
         wiping.GetAbilityFromDevice(&site.camera("Pier"));
         auto* wiper = wiping.findChild<QPushButton*>("m_pBtnWiper");
         wiper->click();
-        ASSERT_TRUE(wiper->styleSheet().contains("solid")) << "the wiper runs";
+        ASSERT_TRUE(test::waitUntil([&] { return wiper->styleSheet().contains("solid"); })) << "the wiper runs";
         EXPECT_EQ(image(wiper->icon()), image(QIcon(images + "WiperRight.svg")));
         wiping.OnUpdateWiperIcon();
         EXPECT_EQ(image(wiper->icon()), image(QIcon(images + each.iconAfterATick)))
