@@ -2,6 +2,7 @@
 
 #include "PlayPorts.h"
 
+#include <OvixGUIToolkit/core/Windows.h>
 #include <media/Player.h>
 
 #include <QContextMenuEvent>
@@ -79,12 +80,12 @@ class DewarpView : public QWidget {
 public:
     DewarpView(ViewKind kind, float pan, QWidget* parent) : QWidget(parent), kind(kind), pan(pan)
     {
-        setAttribute(Qt::WA_NativeWindow);
         setAutoFillBackground(true);
         QPalette black = palette();
         black.setColor(QPalette::Window, Qt::black);
         setPalette(black);
-        winId();
+        // The pane lies over a cell of the grid, whose neighbours must not get windows of their own with it.
+        OvixGUIToolkit::NativeWindowOf(*this, parent->parentWidget() ? parent->parentWidget() : parent);
     }
 
     std::optional<media::Dewarp> dewarp(MountType::Type mount) const

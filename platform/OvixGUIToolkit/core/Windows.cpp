@@ -1,5 +1,6 @@
 #include "Windows.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariantAnimation>
@@ -19,6 +20,23 @@ QWidget* GetParentWindow(QObject* object)
     while (object && !object->isWidgetType())
         object = object->parent();
     return static_cast<QWidget*>(object);
+}
+
+WId NativeWindowOf(QWidget& widget, QWidget* cell)
+{
+    if (!cell)
+        cell = widget.parentWidget();
+    if (cell && !cell->testAttribute(Qt::WA_NativeWindow)) {
+        // The attribute of the widget above the cell is set first, under Qt's rule, so that giving the cell a
+        // window finds it set and goes no further.
+        if (QWidget* above = cell->parentWidget())
+            above->setAttribute(Qt::WA_NativeWindow);
+        const bool before = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        cell->setAttribute(Qt::WA_NativeWindow);
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, before);
+    }
+    return widget.winId();
 }
 
 QRect GetScreenArea(const QWidget* widget)

@@ -5,6 +5,7 @@
 
 #include <Bedrock/ErrorPairs.h>
 #include <Bedrock/MessageLoop.h>
+#include <OvixGUIToolkit/core/Windows.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ScreenModelKit/LocalLogManager.h>
 #include <UtilityKit/Handover.h>
@@ -130,7 +131,8 @@ bool CLiveViewController::startCamera(ICamera& camera, int streamType)
         streamType = Stream::MainStream;
     if (m_struDeviceData.linkKind == Device::CloudLink)
         streamType = cloudStreamOf(streamType);
-    return preview.StartPreview(m_pVideoWidget->winId(), streamType, LiveCore::NoPolling, false);
+    return preview.StartPreview(OvixGUIToolkit::NativeWindowOf(*m_pVideoWidget), streamType, LiveCore::NoPolling,
+                                false);
 }
 
 void CLiveViewController::StopLiveView()

@@ -2,6 +2,7 @@
 #include "LiveViewController.h"
 #include "LiveViewControllerPlugin.h"
 
+#include <OvixGUIToolkit/core/Windows.h>
 #include <ScreenModelKit/LocalLogManager.h>
 #include <playwindow/controller/Cycle/PreviewCycleWrapper.h>
 
@@ -46,8 +47,8 @@ bool CLiveViewController::StartLiveCycle(const std::vector<std::string>& element
             m_cycleStreamTypes[cameras[i]] = streamTypes[i];
     }
     m_pCycle->Clear();
-    if (!m_pCycle->SetParams({m_pVideoWidget->winId()}, {streamTypes.empty() ? 0 : streamTypes.front()}, {}, cameras,
-                             cycleTime)
+    if (!m_pCycle->SetParams({OvixGUIToolkit::NativeWindowOf(*m_pVideoWidget)},
+                             {streamTypes.empty() ? 0 : streamTypes.front()}, {}, cameras, cycleTime)
         || !m_pCycle->StartCycle()) {
         m_pCycle->Clear();
         return false;
@@ -158,7 +159,7 @@ bool CLiveViewController::TemporaryPreview(const std::string& elementId, int str
     if (!camera || camera->getGUID().empty())
         return false;
     m_cycleStreamTypes[camera] = streamType;
-    return m_pCycle->TemporaryPreview(camera, m_pVideoWidget->winId(), streamType);
+    return m_pCycle->TemporaryPreview(camera, OvixGUIToolkit::NativeWindowOf(*m_pVideoWidget), streamType);
 }
 
 bool CLiveViewController::IsInCycleQueue(const std::string& elementId) const

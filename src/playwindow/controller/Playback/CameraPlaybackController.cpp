@@ -5,6 +5,7 @@
 
 #include <Bedrock/Error.h>
 #include <Bedrock/Logger.h>
+#include <OvixGUIToolkit/core/Windows.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/SystemStatusMonitor.h>
 #include <UtilityKit/Handover.h>
@@ -264,7 +265,7 @@ bool CBaseCameraPlaybackController::SetPlaybackParams(const ovixzentor::IElement
         });
     }
 
-    const bool bound = m_pPlayback->SetParams(m_pPlayWnd->winId(), element, files);
+    const bool bound = m_pPlayback->SetParams(OvixGUIToolkit::NativeWindowOf(*m_pPlayWnd), element, files);
     if (bound) {
         m_pElement = element;
         m_boundFiles.clear();

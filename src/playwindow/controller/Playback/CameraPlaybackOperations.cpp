@@ -4,6 +4,7 @@
 #include "FrameStep.h"
 #include "PlaybackAbilityManager.h"
 
+#include <OvixGUIToolkit/core/Windows.h>
 #include <playwindow/controller/LiveView/StreamKeyCheck.h>
 
 #include <Bedrock/ErrorPairs.h>
@@ -519,7 +520,7 @@ bool CBaseCameraPlaybackController::DisplayOnAnotherWindow(unsigned int index, Q
         return false;
     if (m_otherWindows.count(index))
         return true;
-    if (!m_pPlayback->DisplayOnAnotherWindow(static_cast<int>(index), widget->winId(), true))
+    if (!m_pPlayback->DisplayOnAnotherWindow(static_cast<int>(index), OvixGUIToolkit::NativeWindowOf(*widget), true))
         return fail({});
     // Only a window that shows the picture is remembered, so that asking again tries again.
     m_otherWindows.emplace(index, widget);
@@ -533,7 +534,8 @@ void CBaseCameraPlaybackController::StopDisplayOnAnotherWindow()
         if (!widget)
             continue;
         if (m_pPlayback && (m_pPlayback->IsPlaybacking() || m_pPlayback->IsAbortToPlayback())
-            && !m_pPlayback->DisplayOnAnotherWindow(static_cast<int>(index), widget->winId(), false))
+            && !m_pPlayback->DisplayOnAnotherWindow(static_cast<int>(index), OvixGUIToolkit::NativeWindowOf(*widget),
+                                                    false))
             fail({});
         widget->setUpdatesEnabled(true);
     }

@@ -112,7 +112,6 @@ bool CLiveViewPresenter::StartLiveView(const std::string& cameraGuid, int stream
     if (m_controller.IsPreviewing())
         StopLiveView();
 
-    m_surface.CreateNativeHandles();
     if (!m_controller.StartLiveView(cameraGuid, streamType, flag))
         return false;
 

@@ -4,6 +4,7 @@
 #include "TaskPlaybackPresenter.h"
 
 #include <LiveCore/PreviewITask.h>
+#include <OvixGUIToolkit/core/Windows.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/ITask.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
@@ -405,12 +406,12 @@ bool CStreamPlayWindowWithTask::StartAccessDevicePlayback(const ovixzentor::ICam
         return false;
     const PictureMode mode = Core().Mode();
     CInstantPlaybackPresenter* playback = Core().InstantPlayback();
-    const QWidget* shown = playback && (mode == PictureMode::InstantPlayback || mode == PictureMode::TaskPlayback)
-                               ? &playback->display()
-                               : Core().Surface().VideoWidget();
+    QWidget* shown = playback && (mode == PictureMode::InstantPlayback || mode == PictureMode::TaskPlayback)
+                         ? &playback->display()
+                         : Core().Surface().VideoWidget();
     const time_t from = begin;
     const time_t to = end;
-    return m_pAccessDevicePlaybackController->StartPlayback(camera, from, to, shown->winId());
+    return m_pAccessDevicePlaybackController->StartPlayback(camera, from, to, OvixGUIToolkit::NativeWindowOf(*shown));
 }
 
 void CStreamPlayWindowWithTask::StopAccessDevicePlayback()

@@ -1,6 +1,7 @@
 #include "TaskLiveViewPresenter.h"
 
 #include <LiveCore/PreviewITask.h>
+#include <OvixGUIToolkit/core/Windows.h>
 #include <ovixzentor/ITask.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
@@ -53,8 +54,7 @@ bool CTaskLiveViewPresenter::start(bool (TaskLiveViewController::*startPreview)(
         m_pMenu->AppendExtraAction(m_pExtraAction);
     m_surface.HidePlayButton();
     m_surface.ClearTip();
-    m_surface.CreateNativeHandles();
-    m_bTaskLiveViewing = (m_pController->*startPreview)(id, m_surface.VideoWidget()->winId());
+    m_bTaskLiveViewing = (m_pController->*startPreview)(id, OvixGUIToolkit::NativeWindowOf(*m_surface.VideoWidget()));
     m_toolBarDock.SetTaskPlayType(m_bTaskLiveViewing ? CStreamPlayToolBar::TaskLiveView : CStreamPlayToolBar::LiveView);
     return m_bTaskLiveViewing;
 }

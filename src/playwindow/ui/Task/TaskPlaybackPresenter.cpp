@@ -1,5 +1,6 @@
 #include "TaskPlaybackPresenter.h"
 
+#include <OvixGUIToolkit/core/Windows.h>
 #include <playwindow/controller/LiveView/TaskLiveViewController.h>
 #include <playwindow/controller/Playback/LiveViewPlaybackPlugin.h>
 #include <playwindow/controller/Playback/TaskPlaybackController.h>
@@ -58,7 +59,8 @@ bool CTaskPlaybackPresenter::StartTaskPlayback(const ovixzentor::ITask* task, in
     m_playedEnd = end;
     if (CStreamPlayStateBarSupportTimeSlider* bar = m_toolBarDock.Bar())
         bar->SetTimeRange(QDateTime::fromSecsSinceEpoch(begin).date(), QDateTime::fromSecsSinceEpoch(end).date());
-    m_bTaskPlaybacking = m_pController->StartTaskPlayback(task, m_instantPlayback.display().winId(), begin, end, start);
+    m_bTaskPlaybacking = m_pController->StartTaskPlayback(
+        task, OvixGUIToolkit::NativeWindowOf(m_instantPlayback.display()), begin, end, start);
     return m_bTaskPlaybacking;
 }
 

@@ -279,8 +279,6 @@ bool CCameraWindowCore::StartCycle(const QStringList& cameraGuids, const std::ve
 {
     SwitchTo(PictureMode::LiveView);
     m_pParts->ptz.Reset();
-    // The cycle draws on the picture's handle, which must not give the neighbouring windows handles too.
-    m_pParts->surface.CreateNativeHandles();
     std::vector<std::string> ids;
     for (const QString& guid : cameraGuids)
         ids.push_back(guid.toStdString());

@@ -1,6 +1,7 @@
 #include "StreamPlayWindow.h"
 
 #include "CameraWindowCore.h"
+#include <OvixGUIToolkit/core/Windows.h>
 #include <playwindow/ui/Alarm/CameraStateDisplay.h>
 #include <playwindow/ui/Audio/AudioOnlyPresenter.h>
 #include <playwindow/ui/Audio/AudioStreamPlayWnd.h>
@@ -360,9 +361,7 @@ OvixPlayWindow::CInstantPlaybackDisplayWnd* CStreamPlayWindow::shownInstantPlayb
 
 WId CStreamPlayWindow::GetVideoWinId() const
 {
-    CPlayWindowSurface& surface = Core().Surface();
-    surface.CreateNativeHandles();
-    return surface.VideoWidget()->winId();
+    return OvixGUIToolkit::NativeWindowOf(*Core().Surface().VideoWidget());
 }
 
 CLiveViewMenuMgr* CStreamPlayWindow::GetLiveViewMenuMgr() const

@@ -8,7 +8,6 @@
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/LiveView/StreamPlayStateBar.h>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -53,19 +52,6 @@ QSize fit(const QSize& aspect, const QSize& area)
     return {area.width(), aspect.height() * area.width() / aspect.width()};
 }
 
-// Qt gives all siblings of a native widget a handle too, so that they can lie above it, and has only an
-// application-wide switch against that.
-void makeNativeAlone(QWidget& widget)
-{
-    if (QWidget* parent = widget.parentWidget())
-        parent->setAttribute(Qt::WA_NativeWindow);
-
-    const bool before = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    widget.setAttribute(Qt::WA_NativeWindow);
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, before);
-}
-
 } // namespace
 
 // The order of construction is the stacking order.
@@ -100,12 +86,6 @@ CPlayWindowSurface::CPlayWindowSurface(QWidget& window)
 QWidget* CPlayWindowSurface::VideoWidget() const
 {
     return m_pLiveViewWindow;
-}
-
-void CPlayWindowSurface::CreateNativeHandles()
-{
-    makeNativeAlone(m_window);
-    m_pLiveViewWindow->setAttribute(Qt::WA_NativeWindow);
 }
 
 void CPlayWindowSurface::SetScaleType(int scaleType)

@@ -30,9 +30,6 @@ public:
     /// Hidden until a stream asks for its key.
     OvixPlayWindow::CStreamKeyConfigWindow* StreamKeyPrompt() const { return m_pStreamKeyConfigWindow; }
 
-    // For the picture and what lies above it, but not for the other windows of the grid.
-    void CreateNativeHandles();
-
     void SetScaleType(int scaleType);
     // Empty while it is not known.
     void SetPictureSize(const QSize& size);

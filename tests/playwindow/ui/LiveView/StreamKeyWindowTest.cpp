@@ -1,8 +1,8 @@
 // A play window over a camera whose stream is encrypted: it asks for the key and plays once it has the right one.
-#include "../ContextMenu.h"
 #include "../PlayWindowFixture.h"
 
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
+#include <support/ContextMenu.h>
 #include <support/Environment.h>
 
 #include <QLabel>

@@ -1,5 +1,4 @@
 // The camera side of the task window: the camera's live view and instant playback, its doors and its menu.
-#include "../ContextMenu.h"
 #include "TaskPlayWindowFixture.h"
 
 #include <Bedrock/ErrorPairs.h>
@@ -12,6 +11,7 @@
 #include <playwindow/ui/LiveView/StreamKeyConfigWindow.h>
 #include <playwindow/ui/Playback/InstantPlaybackDisplayWnd.h>
 #include <site/StableGuid.h>
+#include <support/ContextMenu.h>
 
 #include <QCheckBox>
 #include <QMenu>

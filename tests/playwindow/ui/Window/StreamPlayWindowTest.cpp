@@ -1,4 +1,3 @@
-#include "../ContextMenu.h"
 #include "../PlayWindowFixture.h"
 
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
@@ -6,6 +5,7 @@
 #include <devices/DeviceRegistry.h>
 #include <resources/EnglishTranslator.h>
 #include <site/CameraRecords.h>
+#include <support/ContextMenu.h>
 #include <support/Operator.h>
 
 #include <QDrag>
