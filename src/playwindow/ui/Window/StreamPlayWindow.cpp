@@ -29,6 +29,8 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
     AdoptCore(
         std::make_unique<CCameraWindowCore>(*this, listLiveViewActions, pElementSource, iClientType, bInstantPlayback));
     setObjectName("m_pStreamPlayWindow_NotSelected");
+    // A pinch zooms the panoramic view; Qt turns the touches that nothing takes into mouse events.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAcceptDrops(true);

@@ -6,6 +6,7 @@
 #include <playwindow/ui/WindowParts/PlayWindowDrag.h>
 
 #include <QDrag>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -191,6 +192,39 @@ TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
     wheel(120);
     EXPECT_NEAR(shown().width(), unzoomed.width() * 0.7, 1e-6) << "the turn came during the lens pulse";
     site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, false);
+}
+
+// Touches come as the system hands them over: to the picture's own window, which the player draws in, and from there
+// to the live window around it.
+TEST_F(PanoramicView, InALiveWindowAPinchZoomsTheViewWhileItIsOn)
+{
+    const std::unique_ptr<CStreamPlayWindow> live = windowWith({Menu::ActionPanoramicView});
+    playOn(*live, guid("Gate"));
+    const auto shown = [&] {
+        return AvBridge::CCondoraCtrl::ViewOf(live->GetLiveViewController()->GetPreview().GetPlayPort());
+    };
+    QWidget& video = *live->findChild<QWidget*>("m_pLiveViewWindow");
+    QTouchDevice* const screen = QTest::createTouchDevice();
+    // The first finger holds still, so that the mouse that Qt makes of touches no one takes drags nothing.
+    const auto pinch = [&](int spread) {
+        const QPoint held(100, 150), from(200, 150), to = from + QPoint(spread, 0);
+        QTest::QTouchEventSequence touch = QTest::touchEvent(&video, screen, false);
+        touch.press(0, held, &video).press(1, from, &video).commit();
+        touch.stationary(0).move(1, to, &video).commit();
+        touch.release(0, held, &video).release(1, to, &video).commit();
+        test::settle();
+    };
+
+    pinch(300);
+    EXPECT_TRUE(shown().isEmpty()) << "the view is off";
+
+    live->GetLiveViewMenuMgr()->GetAction(Menu::ActionPanoramicView)->trigger();
+    ASSERT_EQ(shown(), QRectF(0.25, 0.25, 0.5, 0.5));
+    pinch(300);
+    EXPECT_NEAR(shown().width(), 0.5 * (1 - 300 / 1200.0), 1e-6) << "spread fingers zoom in";
+    pinch(-60);
+    EXPECT_NEAR(shown().width(), 0.5 * (1 - 300 / 1200.0) * (1 + 60 / 1200.0), 1e-6) << "closing ones zoom out";
+    EXPECT_FALSE(notices.saw("MovingTheViewFailed"));
 }
 
 TEST_F(PanoramicView, CannotBeSwitchedOnWithoutAPictureAndSaysSo)
