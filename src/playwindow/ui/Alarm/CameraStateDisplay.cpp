@@ -10,6 +10,12 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 using OvixPlayWindow::CStreamPlayWindowAlarmListener;
 
@@ -19,6 +25,57 @@ constexpr std::chrono::seconds kRetryInterval{1};
 constexpr int kNarrowWindowWidth = 130;
 constexpr int kNarrowMargin = 5;
 constexpr int kMargin = 10;
+
+// The program's windows in the order in which they were last active, the latest last. The window manager raises a
+// window that becomes active, so a window stands above those that come before it.
+class CActivationOrder : public QObject {
+public:
+    static CActivationOrder& Instance()
+    {
+        static auto* order = new CActivationOrder(qApp);
+        return *order;
+    }
+
+    /// The windows that came to the front after `window`, or all of them when it never was in front.
+    std::vector<QWindow*> Above(const QWindow* window) const
+    {
+        auto it = std::find(m_windows.begin(), m_windows.end(), window);
+        it = it == m_windows.end() ? m_windows.begin() : std::next(it);
+        std::vector<QWindow*> above;
+        for (; it != m_windows.end(); ++it) {
+            if (*it && *it != window)
+                above.push_back(*it);
+        }
+        return above;
+    }
+
+private:
+    explicit CActivationOrder(QObject* parent) : QObject(parent)
+    {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &CActivationOrder::onFocusWindowChanged);
+        onFocusWindowChanged(QGuiApplication::focusWindow());
+    }
+
+    void onFocusWindowChanged(QWindow* window)
+    {
+        // The focus may lie in a native child, the picture of a play window say.
+        while (window && window->parent())
+            window = window->parent();
+        m_windows.erase(std::remove_if(m_windows.begin(), m_windows.end(),
+                                       [window](const QPointer<QWindow>& known) { return !known || known == window; }),
+                        m_windows.end());
+        if (window && !isPassing(window->type()))
+            m_windows.emplace_back(window);
+    }
+
+    // Menus, tips and tool windows such as the strips come and go with a window below them.
+    static bool isPassing(Qt::WindowType type)
+    {
+        return type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip || type == Qt::SplashScreen;
+    }
+
+    std::vector<QPointer<QWindow>> m_windows;
+};
 
 } // namespace
 
@@ -112,6 +169,13 @@ void CCameraStateDisplay::Place()
         m_pCameraStateBar->setWindowState(Qt::WindowNoState);
         m_pCameraStateBar->AdaptToSize(m_window.size());
         m_pCameraStateBar->move(m_window.mapToGlobal(cornerInWindow()));
+        // A window that appears comes on top of all. Where another window of the program, another screen's page say,
+        // covers this one, the strip would stand on it, and it waits until that is no longer so. Once shown, the
+        // window manager keeps it with its own window.
+        if (m_pCameraStateBar->isHidden() && isCovered(m_pCameraStateBar->geometry())) {
+            m_retry.start();
+            return;
+        }
     }
     m_pCameraStateBar->setVisible(hasState);
 }
@@ -169,6 +233,16 @@ bool CCameraStateDisplay::mayShow() const
 {
     return m_window.isVisible() && !m_window.window()->isMinimized() && m_bPageVisible && !m_bMainViewHidden
            && !m_bFrameMoved;
+}
+
+bool CCameraStateDisplay::isCovered(const QRect& place) const
+{
+    const QWindow* own = m_window.window()->windowHandle();
+    const std::vector<QWindow*> above = CActivationOrder::Instance().Above(own);
+    return std::any_of(above.begin(), above.end(), [&place](const QWindow* other) {
+        return other->isVisible() && !(other->windowStates() & Qt::WindowMinimized)
+               && other->frameGeometry().intersects(place);
+    });
 }
 
 QPoint CCameraStateDisplay::cornerInWindow() const

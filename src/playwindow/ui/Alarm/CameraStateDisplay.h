@@ -52,6 +52,8 @@ private:
     CCameraStateParentBar& ensureBar();
     void onTimeUpdateStateBar();
     bool mayShow() const;
+    /// Whether a window of the program that lies above the play window's covers that place of the screen.
+    bool isCovered(const QRect& place) const;
     QPoint cornerInWindow() const;
 
     QWidget& m_window;

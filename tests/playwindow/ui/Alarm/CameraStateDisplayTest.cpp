@@ -2,6 +2,9 @@
 
 #include <playwindow/logical/Alarm/StreamPlayWindowAlarmListener.h>
 #include <playwindow/ui/Alarm/CameraStateParentBar.h>
+#include <support/Wait.h>
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -105,6 +108,31 @@ TEST_F(PlayWindowAlarms, TheStripLeavesWithThePageAndReturnsAfterAMove)
     EXPECT_EQ(shownAlarm(), "");
     ASSERT_TRUE(test::waitUntil([&] { return shownAlarm() == "Motion"; }));
     EXPECT_EQ(stripCorner(), QPoint(391, 10));
+}
+
+// Another screen's page that the operator has brought over this one, or the other way round.
+TEST_F(PlayWindowAlarms, AStripAppearsOnlyWhereNoWindowInFrontOfItsOwnCoversIt)
+{
+    const auto bringToFront = [](QWidget& widget) {
+        widget.activateWindow();
+        return test::waitUntil([&] { return QGuiApplication::focusWindow() == widget.windowHandle(); });
+    };
+    play();
+    QWidget other;
+    other.setGeometry(page.geometry());
+    other.show();
+    ASSERT_TRUE(bringToFront(other));
+    alarm(kMotion, true, "Motion");
+    EXPECT_EQ(shownAlarm(), "");
+    other.move(page.geometry().topRight() + QPoint(1, 0));
+    ASSERT_TRUE(test::waitUntil([&] { return shownAlarm() == "Motion"; }));
+    alarm(kMotion, false, "");
+
+    // Where the page is in front, another window under it does not matter.
+    other.move(page.pos());
+    ASSERT_TRUE(bringToFront(page));
+    alarm(kLineCrossing, true, "Line");
+    EXPECT_EQ(shownAlarm(), "Line");
 }
 
 } // namespace
