@@ -6,6 +6,7 @@
 
 #include <resources/SkinColor.h>
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -172,9 +173,20 @@ void CPlayWndToolBar::showExtension()
         });
     }
     m_pExtension->clear();
-    for (const QWidget* widget : m_overflow) {
-        if (QAction* action = actionOf(widget))
+    for (int index = 0; index < m_overflow.size(); ++index) {
+        QWidget* widget = m_overflow.at(index);
+        QAction* action = actionOf(widget);
+        if (action && action->isVisible()) {
             m_pExtension->addAction(action);
+            continue;
+        }
+        // A button that opens something of its own, a panel say, stands for itself: its entry presses it.
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && m_overflowShown.at(index) && !CAction::LinkedAction(button)) {
+            const QString text = button->text().isEmpty() ? button->toolTip() : button->text();
+            connect(m_pExtension->addAction(button->icon(), text), &QAction::triggered, button,
+                    &QAbstractButton::click);
+        }
     }
     if (m_pExtension->isEmpty())
         return;

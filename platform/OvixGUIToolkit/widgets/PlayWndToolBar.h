@@ -26,7 +26,8 @@ public:
     void AddWidgets(Side side, QList<QWidget*>& widgets);
     void AddWidgets(QList<QWidget*>& left, QList<QWidget*>& right);
     /// The actions that the widgets of each group stand for, in the same order; a widget without one has a plain
-    /// action in its place. The extension offers the actions of the widgets that have no room.
+    /// action in its place. The extension offers the actions of the widgets that have no room, and a button that opens
+    /// something of its own, without a linked action, by an entry that presses it.
     void AddActions(QList<QAction*>& left, QList<QAction*>& right);
     /// Takes the widgets out of the groups and hides them; it deletes nothing.
     void DeleteWidgets(QList<QWidget*>& widgets);

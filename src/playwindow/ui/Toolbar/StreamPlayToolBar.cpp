@@ -762,7 +762,9 @@ void CStreamPlayToolBar::onShowAlarmOutPutDialog()
     m_pAlarmIOControlDialog->SetDeviceID(m_struCameraInfo.deviceId);
     m_pAlarmIOControlDialog->UpdateAlarmOutputList(m_struCameraInfo.has(Info::AudibleWarningOutput),
                                                    m_struCameraInfo.has(Info::LightOutput));
-    QPoint point = mapToGlobal(button->geometry().bottomLeft());
+    // Where the bar has no room for the bell, the panel opens from the menu that offers it in its place.
+    const QWidget* anchor = OverflowWidgets().contains(button) ? static_cast<QWidget*>(ExtensionButton()) : button;
+    QPoint point = mapToGlobal(anchor->geometry().bottomLeft());
     const QRect fitted = OvixGUIToolkit::GetAvailableGeometry(QRect(point, m_pAlarmIOControlDialog->size()), this);
     // Where the panel does not fit below the button, it goes above the toolbar.
     if (fitted.topLeft() != point)

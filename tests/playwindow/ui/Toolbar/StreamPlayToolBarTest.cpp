@@ -1,3 +1,4 @@
+#include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/menus/Action.h>
 #include <playwindow/ui/Device/AlarmIOControlWidget.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
@@ -335,6 +336,47 @@ TEST_F(ToolBar, OpensTheAlarmOutputPanelOfTheCamerasDeviceUnderItsButton)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(toolbar->IsPopupShown());
     EXPECT_EQ(hideBar.count(), 1);
+}
+
+// A narrow window at the right edge of the screen: the bar's menu offers every button that has no room, the bell too,
+// whose entry opens the panel on the screen.
+TEST_F(ToolBar, OffersEveryButtonWithoutRoomInItsMenuAndOpensTheAlarmOutputsFromThere)
+{
+    using Info = ToolbarCameraInfo;
+    const QRect screen = OvixGUIToolkit::GetScreenArea(&window);
+    window.move(screen.right() + 1 - window.width(), screen.top());
+    toolbar->setFixedSize(200, 24);
+    toolbar->SetCameraDeviceData(
+        cameraWith({Info::AlarmOutput, Info::ShieldedArea, Info::ExhaustGas, Info::AccessControlPoint}));
+    ASSERT_TRUE(toolbar->OverflowWidgets().contains(toolbar->Button(Bar::AlarmOutputButton)));
+    int hidden = 0;
+    for (const QWidget* widget : toolbar->OverflowWidgets())
+        hidden += widget != toolbar->Separator();
+
+    QStringList entries;
+    QTimer::singleShot(0, toolbar.get(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* bell = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible())
+                entries << action->text();
+            if (action->isVisible() && action->text() == "AlarmOutputControl")
+                bell = action;
+        }
+        menu->close();
+        if (bell)
+            bell->trigger();
+    });
+    toolbar->ExtensionButton()->click();
+    EXPECT_EQ(entries.size(), hidden) << entries.join(", ").toStdString();
+    EXPECT_THAT(entries, testing::Contains("AlarmOutputControl"));
+
+    OvixPlayWindow::CAlarmIOControlWidget* panel = toolbar->AlarmOutputPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(screen.contains(panel->frameGeometry()));
 }
 
 struct LockCase {
