@@ -3,6 +3,7 @@
 #include <Bedrock/Logger.h>
 #include <WatchDeckPlugin/Screens.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
@@ -23,6 +24,23 @@ int boundedStart(int start, int length, int first, int end)
     return std::max(first, std::min(start, end - length));
 }
 
+// The display on which the middle of a window lies, else the one that shows the most of it; -1 for none.
+int displayOf(const QRect& window, const QVector<QRect>& displays)
+{
+    int most = -1;
+    qint64 mostShown = 0;
+    for (int display = 0; display < displays.size(); ++display) {
+        if (displays[display].contains(window.center()))
+            return display;
+        const QRect shown = displays[display] & window;
+        if (const qint64 area = qint64(shown.width()) * shown.height(); area > mostShown) {
+            most = display;
+            mostShown = area;
+        }
+    }
+    return most;
+}
+
 } // namespace
 
 QRect placeInside(const QRect& window, const QRect& available, const QMargins& frame, const QSize& minimum)
@@ -32,6 +50,48 @@ QRect placeInside(const QRect& window, const QRect& available, const QMargins& f
     return {boundedStart(window.x(), size.width(), room.left(), room.left() + room.width()),
             boundedStart(window.y(), size.height(), room.top(), room.top() + room.height()), size.width(),
             size.height()};
+}
+
+QRect placeAmong(const QVector<QRect>& open, const QVector<QRect>& displays, const QMargins& frame,
+                 const QSize& preferred, const QSize& minimum)
+{
+    if (displays.isEmpty())
+        return {QPoint(), preferred.expandedTo(minimum)};
+    const int count = static_cast<int>(displays.size());
+    const int mainDisplay = std::max(open.isEmpty() ? 0 : displayOf(open.first(), displays), 0);
+    QVector<int> shown(count, 0);
+    for (const QRect& window : open) {
+        if (const int display = displayOf(window, displays); display >= 0)
+            ++shown[display];
+    }
+    // The displays after the main window's come first, round to the main window's own.
+    int chosen = (mainDisplay + 1) % count;
+    for (int step = 2; step <= count; ++step) {
+        const int display = (mainDisplay + step) % count;
+        if (shown[display] < shown[chosen])
+            chosen = display;
+    }
+
+    const QRect& available = displays[chosen];
+    QRect neighbours;
+    for (const QRect& window : open) {
+        if (displayOf(window, displays) == chosen)
+            neighbours |= window;
+    }
+    if (neighbours.isNull())
+        return placeInside({available.topLeft(), preferred}, available, frame, minimum);
+
+    // Client areas whose frames touch those of the neighbours on their right and on their left.
+    const QRect room = available - frame;
+    const int rightStart = neighbours.right() + 1 + frame.right() + frame.left();
+    const int leftEnd = neighbours.left() - frame.left() - frame.right();
+    const int rightRoom = room.left() + room.width() - rightStart;
+    const int leftRoom = leftEnd - room.left();
+    const bool right = rightRoom >= leftRoom;
+    const int width = std::min(preferred.width(), std::max(right ? rightRoom : leftRoom, room.width() / 2));
+    const QSize size = QSize(width, preferred.height()).boundedTo(room.size()).expandedTo(minimum);
+    const QPoint start(right ? rightStart : leftEnd - size.width(), neighbours.top());
+    return placeInside({start, size}, available, frame, minimum);
 }
 
 CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
@@ -66,6 +126,17 @@ void CScreenWindow::restorePlace(const QByteArray& saved)
     if (!restoreGeometry(saved))
         return;
     setGeometry(placeInside(geometry(), screen()->availableGeometry(), kRoomForFrame, minimumSizeHint()));
+}
+
+void CScreenWindow::placeAmong(const QVector<const QWidget*>& open)
+{
+    QVector<QRect> places;
+    for (const QWidget* window : open)
+        places.append(window->geometry());
+    QVector<QRect> displays;
+    for (const QScreen* display : QGuiApplication::screens())
+        displays.append(display->availableGeometry());
+    setGeometry(host::placeAmong(places, displays, kRoomForFrame, kPreferredSize, minimumSizeHint()));
 }
 
 bool CScreenWindow::event(QEvent* event)

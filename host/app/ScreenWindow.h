@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
+#include <QVector>
 
 namespace host {
 
@@ -13,6 +14,15 @@ namespace host {
 /// inside `available`: a place saved on a larger screen would leave it partly off this one. It is never made smaller
 /// than `minimum`.
 QRect placeInside(const QRect& window, const QRect& available, const QMargins& frame, const QSize& minimum);
+
+/// The client area in which the window of an auxiliary screen first opens, of size `preferred` where there is room.
+/// `open` holds the client areas of the windows open now, the main window's first; `displays` the available areas
+/// of the computer's displays. The window takes the first display after the main window's that none of them covers,
+/// and fills it as the main window fills its own. Where every display shows one, it goes onto the display after the
+/// main window's that shows the fewest, beside the windows there: into the widest room on their left or right, at
+/// least half the display wide, and moved over them no more than it takes to stay on the display.
+QRect placeAmong(const QVector<QRect>& open, const QVector<QRect>& displays, const QMargins& frame,
+                 const QSize& preferred, const QSize& minimum);
 
 class CScreenWindow : public QMainWindow {
     Q_OBJECT
@@ -25,6 +35,8 @@ public:
 
     /// Takes the place that saveGeometry() gave, inside the screen's available area.
     void restorePlace(const QByteArray& saved);
+    /// Takes the first place of an auxiliary screen beside the windows open now, the main window first (placeAmong).
+    void placeAmong(const QVector<const QWidget*>& open);
 
 signals:
     /// The window stays open; its owner decides.

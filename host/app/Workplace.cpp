@@ -101,7 +101,15 @@ void CWorkplace::switchUser()
 void CWorkplace::createWindow(int screen)
 {
     auto window = std::make_unique<CScreenWindow>(m_plugin, screen);
-    window->restorePlace(m_windowSettings.value(geometryKey(screen)).toByteArray());
+    const QByteArray saved = m_windowSettings.value(geometryKey(screen)).toByteArray();
+    if (screen != kPrimaryScreen && saved.isEmpty()) {
+        QVector<const QWidget*> open;
+        for (const auto& [openScreen, openWindow] : m_windows)
+            open.append(openWindow.get());
+        window->placeAmong(open);
+    } else {
+        window->restorePlace(saved);
+    }
     connect(
         window.get(), &CScreenWindow::closeRequested, this, [this, screen] { closeScreen(screen); },
         Qt::QueuedConnection);

@@ -33,3 +33,34 @@ TEST(ScreenPlace, KeepsAWindowWithItsFrameInsideTheAvailableArea)
 }
 
 } // namespace
+
+// An auxiliary screen opens where the operator looks for it: on a display of its own where there is one, else beside
+// the windows that are open, never over the main window where it has room beside it.
+TEST(ScreenPlace, PutsAnAuxiliaryScreenOnADisplayOfItsOwnOrBesideTheOpenWindows)
+{
+    const QRect left{0, 0, 1600, 900};
+    const QRect right{1600, 0, 1600, 900};
+    const QRect third{3200, 0, 1280, 800};
+    const QRect mainFilling{8, 40, 1584, 852};
+    const QSize preferred{1600, 900};
+    const QSize minimum{800, 436};
+    struct Case {
+        const char* what;
+        QVector<QRect> open;
+        QVector<QRect> displays;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"the next display", {mainFilling}, {left, right}, {1608, 40, 1584, 852}},
+        {"round to the first", {{1608, 40, 1584, 852}}, {left, right}, {8, 40, 1584, 852}},
+        {"after the main window's", {{1608, 40, 1584, 852}}, {left, right, third}, {3208, 40, 1264, 752}},
+        {"the free one", {mainFilling, {1608, 40, 1584, 852}}, {left, right, third}, {3208, 40, 1264, 752}},
+        {"every display taken", {mainFilling, {1608, 40, 1584, 852}}, {left, right}, {2392, 40, 800, 852}},
+        {"beside on the right", {{100, 100, 600, 400}}, {left}, {716, 40, 876, 852}},
+        {"beside on the left", {{900, 40, 692, 852}}, {left}, {8, 40, 876, 852}},
+        {"half over a main window that fills", {mainFilling}, {left}, {792, 40, 800, 852}},
+        {"small screen", {{8, 40, 1008, 592}}, {{0, 0, 1024, 640}}, {216, 40, 800, 592}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::placeAmong(c.open, c.displays, kFrame, preferred, minimum), c.placed) << c.what;
+}
