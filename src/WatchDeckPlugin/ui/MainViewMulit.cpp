@@ -142,7 +142,8 @@ struct CMainViewMulit::Parts {
     CCycleControls cycles{context,
                           {ui.m_pBtnCycle, ui.m_pBtnCycleStop, ui.m_pBtnCyclePre, ui.m_pBtnCycleNext,
                            ui.m_pBtnCyclePreviewCtrl, ui.m_pBtnTimePre, ui.m_pBtnTimeNext, ui.m_pBtnCutMore,
-                           ui.m_pLabelName, ui.m_pGroupFrame, ui.m_pFrameBottom, ui.m_pBtnViewSave,
+                           ui.m_pLabelName, ui.m_pGroupFrame, ui.m_pFrameBottom, ui.m_pToolbarLeftFrame, ui.viewEditGap,
+                           ui.toolbarLeftGap, ui.toolbarRightGap, ui.m_pLabelViewSaveTip, ui.m_pBtnViewSave,
                            ui.m_pBtnViewSaveAs}};
     CSpeakerPanels speakers{context, {ui.m_pBtnIPSpeaker}};
     CCycleTab cycleTab{context,

@@ -14,9 +14,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -30,7 +32,9 @@ constexpr int kPageKey = CCycleConfigWidget::kGeneralKey;
 } // namespace
 
 CCycleControls::CCycleControls(const PageContext& context, const Widgets& widgets)
-    : m_context(context), m_ui(widgets), m_pCycleConfigWidget(new CCycleConfigWidget(widgets.m_pBtnCyclePreviewCtrl))
+    : m_context(context), m_ui(widgets), m_pCycleConfigWidget(new CCycleConfigWidget(widgets.m_pBtnCyclePreviewCtrl)),
+      m_nLeftFrameWidth(widgets.m_pToolbarLeftFrame->maximumWidth()), m_gapSize(widgets.viewEditGap->sizeHint()),
+      m_gapPolicy(widgets.viewEditGap->sizePolicy())
 {
     connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CCycleControls::OnCyclePreviewCtrlBtnClicked);
     connect(m_pCycleConfigWidget, &CCycleConfigWidget::SignalHide, this, &CCycleControls::OnCycleConfigWindowHide);
@@ -237,11 +241,7 @@ void CCycleControls::ShowCycleNameLabel()
     m_ui.m_pBtnViewSaveAs->hide();
     m_ui.m_pGroupFrame->show();
     QLabel* label = m_ui.m_pLabelName;
-    // The label takes its share of the bar where the bar has room for it and gives up what the controls beside it
-    // need where it has not, so that a narrow screen keeps the page, and so the window, inside it.
-    const int share = std::max((m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2 - kNameLabelMargin, 0);
     label->setMinimumWidth(0);
-    label->setMaximumWidth(share);
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     // The room goes to the label before the tip and the gap beside its group.
     if (QWidget* group = label->parentWidget()) {
@@ -252,12 +252,42 @@ void CCycleControls::ShowCycleNameLabel()
     }
     if (!m_bNameWatched) {
         label->installEventFilter(this);
+        m_ui.m_pFrameBottom->installEventFilter(this);
         m_bNameWatched = true;
     }
     label->show();
+    fitName();
+}
+
+void CCycleControls::fitName()
+{
+    QLabel* label = m_ui.m_pLabelName;
+    // The label takes its share of the bar: the half beside the controls in the middle, less the sound button beside
+    // it. Where that half is wider than the bar's left part, the part grows to it, and the gaps beside the name give
+    // up their room, so that the controls stay in the middle. Where the bar has too little room, the label gives up
+    // what the controls beside it need, so that a narrow screen keeps the page, and so the window, inside it.
+    const int half = (m_ui.m_pFrameBottom->width() - kNameLabelReserve) / 2;
+    label->setMaximumWidth(std::max(half - kNameLabelMargin, 0));
+    m_ui.m_pToolbarLeftFrame->setMaximumWidth(std::max(m_nLeftFrameWidth, half));
+    closeGapsBesideName(true);
     if (label->parentWidget() && label->parentWidget()->layout())
         label->parentWidget()->layout()->activate();
     elideName();
+}
+
+void CCycleControls::closeGapsBesideName(bool closed)
+{
+    // The gap on the controls' right takes what the name leaves, so that the controls stay in the middle.
+    const std::pair<QSpacerItem*, QSizePolicy::Policy> gaps[] = {{m_ui.viewEditGap, QSizePolicy::Fixed},
+                                                                 {m_ui.toolbarLeftGap, QSizePolicy::Fixed},
+                                                                 {m_ui.toolbarRightGap, QSizePolicy::Expanding}};
+    for (const auto& [gap, closedPolicy] : gaps) {
+        gap->changeSize(closed ? 0 : m_gapSize.width(), m_gapSize.height(),
+                        closed ? closedPolicy : m_gapPolicy.horizontalPolicy(), m_gapPolicy.verticalPolicy());
+    }
+    m_ui.m_pLabelViewSaveTip->setVisible(!closed);
+    m_ui.m_pToolbarLeftFrame->layout()->invalidate();
+    m_ui.m_pFrameBottom->layout()->invalidate();
 }
 
 void CCycleControls::elideName()
@@ -277,8 +307,10 @@ void CCycleControls::elideName()
 
 bool CCycleControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui.m_pLabelName && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_ui.m_pLabelName)
         elideName();
+    else if (event->type() == QEvent::Resize && watched == m_ui.m_pFrameBottom && !m_ui.m_pLabelName->isHidden())
+        fitName();
     return QObject::eventFilter(watched, event);
 }
 
@@ -288,6 +320,8 @@ void CCycleControls::ShowViewSaveButton()
     m_ui.m_pBtnViewSaveAs->hide();
     m_ui.m_pGroupFrame->hide();
     m_ui.m_pLabelName->hide();
+    m_ui.m_pToolbarLeftFrame->setMaximumWidth(m_nLeftFrameWidth);
+    closeGapsBesideName(false);
 }
 
 bool CCycleControls::IsCycleToolbarShown() const

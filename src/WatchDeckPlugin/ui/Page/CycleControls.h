@@ -5,12 +5,15 @@
 #include <WatchDeckPlugin/ui/PageContext.h>
 
 #include <QObject>
+#include <QSize>
+#include <QSizePolicy>
 #include <QString>
 
 class CCycleButton;
 class CCycleConfigWidget;
 class QFrame;
 class QLabel;
+class QSpacerItem;
 class QToolButton;
 
 namespace OvixPlayWindow {
@@ -36,6 +39,13 @@ public:
         QLabel* m_pLabelName;
         QFrame* m_pGroupFrame;
         QFrame* m_pFrameBottom;
+        /// The toolbar's left part, which holds the name, and the gaps beside the name and beside that part.
+        QFrame* m_pToolbarLeftFrame;
+        QSpacerItem* viewEditGap;
+        QSpacerItem* toolbarLeftGap;
+        QSpacerItem* toolbarRightGap;
+        /// What the save button says of the view, which goes with that button.
+        QLabel* m_pLabelViewSaveTip;
         QToolButton* m_pBtnViewSave;
         QToolButton* m_pBtnViewSaveAs;
     };
@@ -78,6 +88,10 @@ private:
     void showDwellOf(const OvixPlayWindow::IPlayWindow* window);
     void stepCycle(bool next);
     void followCycledCamera(const OvixPlayWindow::CLiveViewEvent& event);
+    /// Gives the name its share of the toolbar's width.
+    void fitName();
+    /// Lets the gaps beside the name give up their room to it, or take it back.
+    void closeGapsBesideName(bool closed);
     /// Cuts the name, which the tooltip holds whole, to the label's width.
     void elideName();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +101,11 @@ private:
     CCycleConfigWidget* const m_pCycleConfigWidget;
     /// The button whose pop-up is open, or null.
     QToolButton* m_pPopupOwnerBtn = nullptr;
+    /// The width of the toolbar's left part while it shows no name.
+    const int m_nLeftFrameWidth;
+    /// The gaps' own size and policy.
+    const QSize m_gapSize;
+    const QSizePolicy m_gapPolicy;
     bool m_bNameWatched = false;
     /// The name as the label last showed it, maybe cut.
     QString m_shownName;

@@ -189,36 +189,88 @@ TEST_F(CycleControls, OnlyThePagesOwnOpeningOfAGroupBringsTheControls)
     page->SetPlayWindows(all);
 }
 
-// The name of a cycle takes its share of the toolbar where the toolbar has room for it, and on a screen of 1024 by
-// 640 pixels gives up what the cycle controls need rather than widen the page past the screen.
-class CycleName : public CycleControls, public testing::WithParamInterface<int> {};
+// The name of a cycle takes its share of the toolbar where the toolbar has room for it, with the cycle controls in
+// the middle, and on a screen of 1024 by 640 pixels gives up what the cycle controls need rather than widen the page
+// past the screen.
+struct NameRoom {
+    int pageWidth;
+    /// Whether the toolbar has the room for the whole share beside the controls in its middle.
+    bool roomy;
+};
 
-TEST_P(CycleName, TakesNoMoreOfTheToolbarThanItsShareAndLeavesTheControlsTheirRoom)
+class CycleName : public CycleControls, public testing::WithParamInterface<NameRoom> {};
+
+TEST_P(CycleName, TakesItsShareOfTheToolbarWhereItHasRoomAndLeavesTheControlsTheirsWhereNot)
 {
-    const std::string name = "Yard, stairs and gates, the long way round the north fence";
+    const auto [width, roomy] = GetParam();
+    const std::string name = "Yard, stairs and gates, the long way round the north fence and back";
     ASSERT_TRUE(site.groupManager()->renameGroup(site.group("Yard").getGUID(), name));
     test::settle();
-    page->resize(GetParam(), 570);
+    page->resize(width, 570);
     page->layout()->activate();
     ASSERT_TRUE(page->OpenGroup(&site.group(name), 20));
     test::settle();
 
     const QLabel& label = child<QLabel>("m_pLabelName");
     const QWidget& controls = *button("m_pBtnCyclePre").parentWidget();
-    EXPECT_LE(page->minimumSizeHint().width(), GetParam()) << "the page would widen the window";
+    EXPECT_LE(page->minimumSizeHint().width(), width) << "the page would widen the window";
     const int share = (toolbar().width() - 260) / 2 - 48;
     EXPECT_LE(label.width(), share);
     EXPECT_LE(label.mapTo(page, QPoint(label.width(), 0)).x(), controls.mapTo(page, QPoint()).x())
         << "the name lies over the cycle controls";
     EXPECT_LE(controls.mapTo(page, QPoint(controls.width(), 0)).x(), page->width());
+    if (roomy) {
+        EXPECT_EQ(label.width(), share);
+        EXPECT_NEAR(controls.mapTo(&toolbar(), QPoint(controls.width() / 2, 0)).x(), toolbar().width() / 2, 1)
+            << "the controls left the middle";
+    }
     EXPECT_EQ(label.toolTip().toStdString(), name);
     EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+    if (label.fontMetrics().horizontalAdvance(QString::fromStdString(name)) < label.width())
+        EXPECT_EQ(label.text().toStdString(), name);
     // Where the bar leaves the name no room at all, the tooltip still tells it.
-    if (label.width() > label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 5)
+    else if (label.width() > label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 5)
         EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(PageWidths, CycleName, testing::Values(1008, 1120, 1264));
+INSTANTIATE_TEST_SUITE_P(PageWidths, CycleName,
+                         testing::Values(NameRoom{1008, false}, NameRoom{1120, false}, NameRoom{1264, true},
+                                         NameRoom{1600, true}, NameRoom{2400, true}));
+
+// The bar gives the name room as it widens and takes it back as it narrows, and the gaps come back with the view's
+// save button.
+TEST_F(CycleControls, TheNameFollowsTheToolbarsWidthAndGivesTheRoomBackToTheViewButtons)
+{
+    const std::string name = "Yard, stairs and gates, the long way round the north fence and back";
+    ASSERT_TRUE(site.groupManager()->renameGroup(site.group("Yard").getGUID(), name));
+    test::settle();
+    page->resize(1600, 570);
+    page->layout()->activate();
+    const QWidget& left = child<QWidget>("m_pToolbarLeftFrame");
+    const int viewWidth = left.width();
+    page->SetSelectedPlayWindow(window(0));
+    ASSERT_TRUE(page->StartGroupCycle(&site.group(name), window(0), 20));
+    test::settle();
+
+    const QLabel& label = child<QLabel>("m_pLabelName");
+    ASSERT_TRUE(label.isVisible());
+    for (const auto [width, roomy] : {NameRoom{2400, true}, NameRoom{1008, false}, NameRoom{1600, true}}) {
+        page->resize(width, 570);
+        page->layout()->activate();
+        test::settle();
+        const int share = (toolbar().width() - 260) / 2 - 48;
+        if (roomy)
+            EXPECT_EQ(label.width(), share) << width;
+        else
+            EXPECT_LT(label.width(), share) << width;
+        EXPECT_LE(page->minimumSizeHint().width(), 1008) << width;
+    }
+
+    press("m_pBtnCycleStop");
+    test::settle();
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(left.width(), viewWidth);
+}
 
 TEST_F(CycleControls, HidingThePlayAreaClosesTheDivisionAndDwellTimePickers)
 {
