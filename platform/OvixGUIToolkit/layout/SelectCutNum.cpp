@@ -25,6 +25,7 @@ constexpr int kButtonsPerRow = 6;
 constexpr int kCustomSlots = Split::LastCustom - Split::FirstCustom + 1;
 constexpr QSize kButtonSize(56, 60);
 constexpr QSize kIconSize(31, 31);
+constexpr int kCaptionMargin = 6;
 
 } // namespace
 
@@ -163,8 +164,16 @@ void CSelectCutNum::describe(SplitType type, const CLayoutElementConfig& config)
     Entry& entry = m_entries[type];
     entry.windowCount = config.GetWndCount();
     entry.button->setIcon(GetDivisionIcon(config));
-    entry.button->setText(QString::number(entry.windowCount));
-    entry.button->setToolTip(AsPlainRichText(WithoutDirectionOverrides(config.name)));
+    // A standard division is known by its number of windows; a custom one by the name that the operator gave it,
+    // for two of them may have the same number, and one may have that of a standard division.
+    const QString name = WithoutDirectionOverrides(config.name);
+    const QString caption = IsCustomSplitType(type) && !name.trimmed().isEmpty()
+                                ? entry.button->fontMetrics().elidedText(name.simplified(), Qt::ElideRight,
+                                                                         kButtonSize.width() - kCaptionMargin)
+                                : QString::number(entry.windowCount);
+    // An ampersand would mark a shortcut key and vanish.
+    entry.button->setText(QString(caption).replace('&', QStringLiteral("&&")));
+    entry.button->setToolTip(AsPlainRichText(name));
 }
 
 void CSelectCutNum::updateButtonStates()

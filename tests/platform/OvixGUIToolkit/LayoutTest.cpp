@@ -198,6 +198,30 @@ TEST_F(WindowDivisions, ThePickerOffersWhatFitsAndMarksWhatThePageShows)
     EXPECT_EQ(picker.GetButton(Split::FirstCustom), nullptr);
 }
 
+// A custom division is listed by its name: "Big" with 13 windows must not read as the standard 13.
+TEST_F(WindowDivisions, ThePickerNamesCustomDivisionsAndCountsTheStandardOnes)
+{
+    const auto named = [](const QString& name, int rows, int columns) {
+        CLayoutElementConfig config = CLayoutElementConfig::Grid(rows, columns);
+        config.name = name;
+        return config;
+    };
+    StoreDivision(file, Split::FirstCustom, named("Big", 1, 3));
+    StoreDivision(file, Split::SplitType(Split::FirstCustom + 1), named("A & B", 2, 2));
+    StoreDivision(file, Split::SplitType(Split::FirstCustom + 2), named("The whole north side of the yard", 1, 2));
+    CSelectCutNum picker(&manager, &area);
+    picker.UpdatetCustomLayoutBtns(file);
+
+    EXPECT_EQ(picker.GetButton(Split::Split13)->text(), "13");
+    EXPECT_EQ(picker.GetButton(Split::FirstCustom)->text(), "Big");
+    EXPECT_EQ(picker.GetButton(Split::SplitType(Split::FirstCustom + 1))->text(), "A && B");
+    const QToolButton& longName = *picker.GetButton(Split::SplitType(Split::FirstCustom + 2));
+    EXPECT_TRUE(longName.text().startsWith("The")) << longName.text().toStdString();
+    EXPECT_TRUE(longName.text().endsWith(QChar(0x2026))) << longName.text().toStdString();
+    EXPECT_LE(longName.fontMetrics().horizontalAdvance(longName.text()), longName.width());
+    EXPECT_TRUE(longName.toolTip().contains("The whole north side of the yard"));
+}
+
 class DivisionEditor : public WindowDivisions {
 protected:
     DivisionEditor()
