@@ -56,3 +56,16 @@ TEST(Resources, AStreamThatIsBeingBroughtBackIsWordedOneWay)
               QCoreApplication::translate("AnyClass", "Reconnecting"));
     QCoreApplication::removeTranslator(&english);
 }
+
+// The menu entry and the dialog that it opens name the same thing with the same words.
+TEST(Resources, TheLinkToAnAccessControlPointIsWordedOneWay)
+{
+    Resources::CEnglishTranslator english;
+    QCoreApplication::installTranslator(&english);
+    const QString entry = QCoreApplication::translate("CLiveViewMenuMgr", "LinkToAccessControlPoint");
+    EXPECT_EQ(entry, "Link to access control point");
+    EXPECT_EQ(QCoreApplication::translate("CLinkageAccessPoint", "SetLinkageAccessControlPoint"), entry);
+    EXPECT_TRUE(QCoreApplication::translate("CLinkageAccessPoint", "PleaseChooseTheAccessControlPoint")
+                    .contains("access control point"));
+    QCoreApplication::removeTranslator(&english);
+}
