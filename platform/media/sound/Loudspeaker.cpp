@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace media {
 namespace {
@@ -39,6 +40,9 @@ QAudioDeviceInfo chooseCard(const QAudioFormat& format)
     const auto found = std::find_if(cards.begin(), cards.end(), isUsable);
     return found != cards.end() ? *found : QAudioDeviceInfo();
 }
+
+// GUI thread only, as the cards are opened there.
+bool cardMissingLogged = false;
 
 std::function<bool()>& cardCheck()
 {
@@ -107,11 +111,16 @@ qint64 Loudspeaker::readData(char* data, qint64 maxSize)
 void Loudspeaker::openCard()
 {
     const QAudioFormat format = outputFormat();
-    const QAudioDeviceInfo card = chooseCard(format);
+    const bool ruledOut = cardCheck() && !cardCheck()();
+    const QAudioDeviceInfo card = ruledOut ? QAudioDeviceInfo() : chooseCard(format);
     if (card.isNull()) {
-        LOG_WARN("There is no usable sound card; the stream plays without sound");
+        // Every stream that opens a loudspeaker finds the same missing card: the log says so once, and again only
+        // after a card has come and gone.
+        if (!std::exchange(cardMissingLogged, true))
+            LOG_WARN("There is no usable sound card; streams play without sound");
         return;
     }
+    cardMissingLogged = false;
 
     open(ReadOnly | Unbuffered);
     m_output = std::make_unique<QAudioOutput>(card, format);

@@ -25,7 +25,8 @@ public:
     static Pointer create();
     /// Whether there is a card to play on. GUI thread only, as Qt asks the sound server.
     static bool isCardPresent();
-    /// Tests cannot count on the cards of the machine they run on; an empty check asks the machine again.
+    /// Tests cannot count on the cards of the machine they run on; an empty check asks the machine again. A check
+    /// that says there is none also keeps loudspeakers from opening a card.
     static void replaceCardCheck(std::function<bool()> check);
 
     /// One channel at `kOutputSampleRate`. When the card does not keep up, the oldest samples are dropped.
