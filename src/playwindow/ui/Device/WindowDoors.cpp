@@ -171,10 +171,15 @@ CWindowDoors::CWindowDoors(QWidget& window, CLiveViewMenuMgr& menu, CLiveViewCon
     connect(&menu, &Menu::SignalLiveViewActionToggled, this, &CWindowDoors::OnLiveViewActionToggled);
     connect(&menu, &Menu::SignalLiveViewActionTriggered, this,
             [this](ActionType action, int, unsigned) { OnLiveViewActionTriggered(action); });
-    connect(&controller, &CLiveViewController::SignalStateHandled, this, [this](int state, const ovixzentor::ICamera*) {
-        if (state == LiveCore::PlaySucceeded)
-            UpdateDoorOffer();
-    });
+    connect(&controller, &CLiveViewController::SignalStateHandled, this,
+            [this](int state, const ovixzentor::ICamera* camera) {
+                // The kind of device is told once for each start of a live view; the offer is read again whenever
+                // the stream plays, as a device that comes back may have changed its doors meanwhile.
+                if (state == LiveCore::PreviewStarted && camera)
+                    logDeviceKind(*camera);
+                else if (state == LiveCore::PlaySucceeded)
+                    UpdateDoorOffer();
+            });
 }
 
 // The reads go on by themselves and take only values; their results find the doors gone.
@@ -374,13 +379,18 @@ void CWindowDoors::OnPointerPress(const QMouseEvent& /*event*/, const PointerInp
         UpdateDoorLink();
 }
 
+void CWindowDoors::logDeviceKind(const ovixzentor::ICamera& camera)
+{
+    const bool accessOrIntercom = contains(kAccessAndIntercomCategories, camera.getCameraDeviceData().deviceCategory);
+    LOG_INFO("bAccessVideoIntercomDev=[%d]", accessOrIntercom ? 1 : 0);
+}
+
 void CWindowDoors::UpdateDoorOffer()
 {
     const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
     if (!camera || m_fisheye.isFisheyeShow())
         return;
     const ovixzentor::CameraDeviceData device = camera->getCameraDeviceData();
-    LOG_INFO("bAccessVideoIntercomDev=[%d]", contains(kAccessAndIntercomCategories, device.deviceCategory) ? 1 : 0);
     const int request = m_iOfferRequest = nextRequest();
     const std::string cameraGuid = camera->getGUID();
     const std::string deviceGuid = camera->getDeviceGUID();

@@ -88,6 +88,7 @@ private:
     void OnLiveViewActionTriggered(ActionType action);
     void sendDoorCommand(const std::string& command, const char* label);
     void applyOffer(const DoorOffer& offer);
+    static void logDeviceKind(const ovixzentor::ICamera& camera);
     void onAssistantSwitched(int request, const QString& reason);
     /// Numbers the requests of all windows, so that only the answer to a window's latest one counts.
     static int nextRequest();

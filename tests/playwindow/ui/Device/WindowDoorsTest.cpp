@@ -8,6 +8,7 @@
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 #include <resources/EnglishTranslator.h>
 #include <site/StableGuid.h>
+#include <support/Environment.h>
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -205,6 +206,24 @@ TEST_F(WindowDoors, TheDoorMenuShowsForALinkedCamera)
     link("Gate");
     openMenu(*doors);
     EXPECT_TRUE(doorAction(Menu::ActionDoorMenu)->isVisible());
+}
+
+// A stream that comes back plays again and has its doors read again, but its live view has not started anew.
+TEST_F(WindowDoors, TheKindOfDeviceIsLoggedOnceForEachStartOfALiveView)
+{
+    const auto logged = [] { return test::logText().count("bAccessVideoIntercomDev=["); };
+    const int before = logged();
+    playDoors();
+    EXPECT_EQ(logged(), before + 1);
+
+    reportOn(*doors, guid(kStation), LiveCore::StreamException, Bedrock::Error::kStreamLost);
+    reportOn(*doors, guid(kStation), LiveCore::StreamConnected);
+    reportOn(*doors, guid(kStation), LiveCore::PlaySucceeded);
+    EXPECT_EQ(logged(), before + 1);
+
+    doors->StopLiveView();
+    playDoors();
+    EXPECT_EQ(logged(), before + 2);
 }
 
 TEST_F(WindowDoors, TheLockEntriesFollowWhatTheStationReports)
