@@ -3,6 +3,7 @@
 #include <TalkbackKit/Capture.h>
 #include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 #include <playwindow/controller/Voice/OrbiskVoiceTalkMgr.h>
+#include <support/Environment.h>
 #include <support/Operator.h>
 #include <support/Site.h>
 #include <support/Wait.h>
@@ -172,6 +173,31 @@ TEST_F(CameraVoiceTalk, WithoutAMicrophoneTheTalkFailsWithItsText)
     ASSERT_EQ(failures.count(), 1);
     EXPECT_EQ(failures[0][0].toString(),
               ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(Bedrock::Error::kNoMicrophone));
+    EXPECT_EQ(voiceOf("Gate").openCount(), 0);
+}
+
+// The platform's stream is open before the microphone is asked for: the talk goes on, and the device is only heard.
+TEST_F(CameraVoiceTalk, WithoutAMicrophoneAPlatformTalkStartsAndTheDeviceIsOnlyHeard)
+{
+    TalkbackKit::SourceChoice none;
+    none.kind = TalkbackKit::SourceKind::None;
+    TalkbackKit::chooseSource(none);
+    host::CCamera& gate = site.camera("Gate");
+    gate.amendRecords([](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::PlatformLink; });
+    QSignalSpy failures(talks, &CCameraVoiceTalkController::SignalVoiceTalkFailed);
+    const int captureFailuresBefore = test::logText().count("capture voice failed");
+
+    ASSERT_TRUE(talks->StartVoiceTalk(&gate, nullptr, {}, true));
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_THAT(states, ElementsAre("device Gate on"));
+    EXPECT_TRUE(talks->IsCameraVoiceTalking(&gate, true));
+    EXPECT_EQ(test::logText().count("capture voice failed"), captureFailuresBefore + 1);
+    const OvixPlayWindow::COrbiskVoiceTalkMgr* platform = talks->intercom().platformManager();
+    ASSERT_TRUE(test::waitUntil([&] { return platform->player()->playedBytes() > 0; }));
+    EXPECT_EQ(voiceOf("Gate").sessions.back().receivedFrames, 0u);
+
+    talks->StopVoiceTalk(&gate, {}, nullptr);
+    EXPECT_FALSE(talks->IsVoiceTalking());
     EXPECT_EQ(voiceOf("Gate").openCount(), 0);
 }
 
