@@ -136,6 +136,7 @@ bool Loudspeaker::isCardPresent()
 void Loudspeaker::replaceCardCheck(std::function<bool()> check)
 {
     cardCheck() = std::move(check);
+    cardMissingLogged = false;
 }
 
 } // namespace media

@@ -26,7 +26,7 @@ public:
     /// Whether there is a card to play on. GUI thread only, as Qt asks the sound server.
     static bool isCardPresent();
     /// Tests cannot count on the cards of the machine they run on; an empty check asks the machine again. A check
-    /// that says there is none also keeps loudspeakers from opening a card.
+    /// that says there is none also keeps loudspeakers from opening a card. A missing card is told again after it.
     static void replaceCardCheck(std::function<bool()> check);
 
     /// One channel at `kOutputSampleRate`. When the card does not keep up, the oldest samples are dropped.

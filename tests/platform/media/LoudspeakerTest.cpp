@@ -34,9 +34,7 @@ TEST_F(NoSoundCard, IsLoggedOnceHoweverManyLoudspeakersOpen)
     loudspeakers.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const int after = test::logText().count(line);
-    EXPECT_GE(after, 1);
-    EXPECT_LE(after - before, 1);
+    EXPECT_EQ(test::logText().count(line), before + 1);
 }
 
 } // namespace
