@@ -117,8 +117,8 @@ DewarpPane::DewarpPane(int port, QWidget* parent) : QWidget(parent), m_port(port
     setAttribute(Qt::WA_StyledBackground);
     setObjectName("DewarpPane");
     // A window of its own, painted black, so that the live picture beneath shows nowhere beside a circle that keeps
-    // its proportions.
-    setAttribute(Qt::WA_NativeWindow);
+    // its proportions; the other windows of the grid get none with it.
+    OvixGUIToolkit::NativeWindowOf(*this);
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

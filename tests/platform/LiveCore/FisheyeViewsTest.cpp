@@ -191,4 +191,32 @@ TEST_F(FisheyeViews, ThePtzViewsFollowThePanelAndStopWithThePreview)
     EXPECT_FALSE(dewarppane::DewarpPane::enableFishEye(port)) << "the port outlived its preview";
 }
 
+// The pane lies over one window of a grid: it and its views draw into windows of their own, which Qt would give the
+// neighbours of that window as well, and such a window of the rim around the selected one would lie over the grid.
+TEST(FisheyePane, GivesNoneOfTheWindowsBesideItsOwnANativeWindow)
+{
+    QWidget page;
+    page.resize(640, 360);
+    QWidget grid(&page);
+    grid.resize(page.size());
+    QWidget cell(&grid);
+    QWidget neighbour(&grid);
+    QWidget rim(&grid);
+    QWidget overlay(&cell);
+    cell.setGeometry(0, 0, 320, 360);
+    neighbour.setGeometry(320, 0, 320, 360);
+    rim.setGeometry(0, 0, 322, 360);
+    page.show();
+
+    dewarppane::DewarpPane pane(-1, &cell);
+    pane.resize(cell.size());
+    pane.show();
+    for (const QWidget* view : pane.getAllWnd())
+        EXPECT_NE(view->internalWinId(), 0U);
+    EXPECT_NE(cell.internalWinId(), 0U);
+    EXPECT_NE(overlay.internalWinId(), 0U) << "what lies over the picture may still lie over the pane";
+    EXPECT_EQ(neighbour.internalWinId(), 0U);
+    EXPECT_EQ(rim.internalWinId(), 0U);
+}
+
 } // namespace
