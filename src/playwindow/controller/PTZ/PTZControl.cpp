@@ -124,11 +124,7 @@ bool CPTZControl::SetStream(ovixzentor::ICamera* camera)
     if (camera == m_pCamera)
         return true;
     stopMovement();
-    if (!m_askedSwitches.empty()) {
-        // The camera's state is to say what the device took of a switch, though the panel turns away from it.
-        m_steering->awaitIdle();
-        takeOutcomes(true);
-    }
+    SettleSwitches();
     m_pCamera = IsZeroChannel(camera) ? nullptr : camera;
     m_pPTZCtrlStream->SetStream(m_pCamera);
     m_pSteeringStream.reset();
@@ -317,6 +313,15 @@ bool CPTZControl::IsSwitchedOn(int command)
     if (command == kWiper)
         return IsWiperOn();
     return command == kAutoScan && IsAutoScanOn();
+}
+
+void CPTZControl::SettleSwitches()
+{
+    if (m_askedSwitches.empty())
+        return;
+    // The camera's state is to say what the device took of a switch, though the panel turns away from it.
+    m_steering->awaitIdle();
+    takeOutcomes(true);
 }
 
 void CPTZControl::ForgetSwitch(int command)

@@ -75,6 +75,10 @@ public:
     /// The device ends the auto scan by itself when a movement starts: what it answers to a switch given before is
     /// no longer what it does.
     void ForgetSwitch(int command);
+    /// Returns once the device has answered every switch given for the bound camera, with what it took stored and
+    /// told; at once when none waits. For a panel that turns away from the camera or goes, so that the camera's other
+    /// panels still hear of it.
+    void SettleSwitches();
     bool Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action);
     bool Preset(int command, int presetNo);
     bool PresetLumo(int command, int& presetId);

@@ -223,6 +223,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
 CPTZControlWnd::~CPTZControlWnd()
 {
     StopActiveMovement();
+    // A switch that the device takes after the panel has gone would show on none of the camera's other panels.
+    Control().SettleSwitches();
     CPTZPanelRegistry::Instance().RemovePanel(this);
     // The parts use the form and the controller, so they go before either.
     m_parts.clear();

@@ -27,6 +27,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using devices::DomeCommand;
@@ -111,6 +114,27 @@ protected:
         QKeyEvent event(type, code, Qt::NoModifier);
         QCoreApplication::sendEvent(&panel, &event);
     }
+
+    // The functions that a click switches on and off: how a panel switches and shows each, and what the device says.
+    struct SwitchedFunction {
+        const char* name;
+        std::function<void(CPTZControlWnd&)> toggle;
+        std::function<bool(CPTZControlWnd&)> shownOn;
+        bool devices::Dome::*on;
+    };
+    static bool bordered(CPTZControlWnd& on, const char* button)
+    {
+        return on.findChild<QPushButton*>(button)->styleSheet().contains("solid");
+    }
+    const SwitchedFunction switchedFunctions[3] = {
+        {"light", [](CPTZControlWnd& on) { on.findChild<QPushButton*>("m_pBtnLight")->click(); },
+         [](CPTZControlWnd& on) { return bordered(on, "m_pBtnLight"); }, &devices::Dome::light},
+        {"wiper", [](CPTZControlWnd& on) { on.findChild<QPushButton*>("m_pBtnWiper")->click(); },
+         [](CPTZControlWnd& on) { return bordered(on, "m_pBtnWiper"); }, &devices::Dome::wiper},
+        {"auto scan", [this](CPTZControlWnd& on) { click(on, kCentre); },
+         [](CPTZControlWnd& on) { return on.findChild<CPTZCloud*>()->SectionStatus(5) == CPathWithStatus::Checked; },
+         &devices::Dome::autoScan},
+    };
 
     test::Site site;
     test::Notices notices;
@@ -316,43 +340,28 @@ TEST_F(Panel, FisheyeModeTakesThePatternTabAwayOnceAndBringsItBackInItsPlace)
     EXPECT_TRUE(received().empty());
 }
 
-// The device answers on the controller's thread; the panel shows the new state only when it has taken the switch.
+// A refused switch is told, and the panel goes on showing the function as it was.
 TEST_F(Panel, AFunctionThatTheDeviceRefusesToSwitchKeepsItsState)
 {
-    const auto bordered = [this](const char* button) {
-        return panel.findChild<QPushButton*>(button)->styleSheet().contains("solid");
-    };
-    const struct {
-        const char* function;
-        std::function<void()> toggle;
-        std::function<bool()> shownOn;
-    } functions[] = {
-        {"light", [this] { panel.findChild<QPushButton*>("m_pBtnLight")->click(); },
-         [&] { return bordered("m_pBtnLight"); }},
-        {"wiper", [this] { panel.findChild<QPushButton*>("m_pBtnWiper")->click(); },
-         [&] { return bordered("m_pBtnWiper"); }},
-        {"auto scan", [this] { click(panel, kCentre); },
-         [this] { return panel.findChild<CPTZCloud*>()->SectionStatus(5) == CPathWithStatus::Checked; }},
-    };
-    for (const auto& [function, toggle, shownOn] : functions) {
+    for (const SwitchedFunction& each : switchedFunctions) {
         notices.clear();
         dome("Mast").failWith(Bedrock::Error::ErrorCode{4, 10});
-        toggle();
-        ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 1; })) << function;
+        each.toggle(panel);
+        ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 1; })) << each.name;
         test::settle();
-        EXPECT_FALSE(shownOn()) << function << " refused on";
+        EXPECT_FALSE(each.shownOn(panel)) << each.name << " refused on";
 
         dome("Mast").failWith(std::nullopt);
-        toggle();
+        each.toggle(panel);
         ASSERT_TRUE(test::waitUntil([this] { return panel.Control().IsSteeringIdle(); }));
         test::settle();
-        EXPECT_TRUE(shownOn()) << function;
+        EXPECT_TRUE(each.shownOn(panel)) << each.name;
 
         dome("Mast").failWith(Bedrock::Error::ErrorCode{4, 10});
-        toggle();
-        ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 2; })) << function;
+        each.toggle(panel);
+        ASSERT_TRUE(test::waitUntil([&] { return notices.count("ControllingPTZFailed") == 2; })) << each.name;
         test::settle();
-        EXPECT_TRUE(shownOn()) << function << " refused off";
+        EXPECT_TRUE(each.shownOn(panel)) << each.name << " refused off";
         dome("Mast").failWith(std::nullopt);
     }
 }
@@ -360,32 +369,43 @@ TEST_F(Panel, AFunctionThatTheDeviceRefusesToSwitchKeepsItsState)
 // On a slow device the panel goes on showing a function as it was until the device has taken the switch.
 TEST_F(Panel, AFunctionIsShownSwitchedOnlyOnceTheDeviceHasTakenIt)
 {
-    const auto bordered = [this](const char* button) {
-        return panel.findChild<QPushButton*>(button)->styleSheet().contains("solid");
-    };
-    const struct {
-        const char* function;
-        std::function<void()> toggle;
-        std::function<bool()> shownOn;
-        bool devices::Dome::*on;
-    } functions[] = {
-        {"light", [this] { panel.findChild<QPushButton*>("m_pBtnLight")->click(); },
-         [&] { return bordered("m_pBtnLight"); }, &devices::Dome::light},
-        {"wiper", [this] { panel.findChild<QPushButton*>("m_pBtnWiper")->click(); },
-         [&] { return bordered("m_pBtnWiper"); }, &devices::Dome::wiper},
-        {"auto scan", [this] { click(panel, kCentre); },
-         [this] { return panel.findChild<CPTZCloud*>()->SectionStatus(5) == CPathWithStatus::Checked; },
-         &devices::Dome::autoScan},
-    };
     dome("Mast").adjust([](devices::Dome& state) { state.answerDelay = std::chrono::milliseconds(300); });
-    for (const auto& each : functions) {
+    for (const SwitchedFunction& each : switchedFunctions) {
         for (const bool switchedOn : {true, false}) {
             dome("Mast").adjust([](devices::Dome& state) { state.delayedRequests = 0; });
-            each.toggle();
-            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().delayedRequests > 0; })) << each.function;
-            EXPECT_NE(each.shownOn(), switchedOn) << each.function << " shown before the device has taken it";
-            ASSERT_TRUE(test::waitUntil([&] { return each.shownOn() == switchedOn; })) << each.function;
-            EXPECT_EQ(dome("Mast").state().*each.on, switchedOn) << each.function;
+            each.toggle(panel);
+            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().delayedRequests > 0; })) << each.name;
+            EXPECT_NE(each.shownOn(panel), switchedOn) << each.name << " shown before the device has taken it";
+            ASSERT_TRUE(test::waitUntil([&] { return each.shownOn(panel) == switchedOn; })) << each.name;
+            EXPECT_EQ(dome("Mast").state().*each.on, switchedOn) << each.name;
+        }
+    }
+    EXPECT_TRUE(notices.shown().isEmpty());
+}
+
+// A panel may turn to another camera, or go with its page, while a slow device has not yet answered its switch; the
+// camera's other panels show what the device took all the same.
+TEST_F(Panel, ASwitchTakenAfterItsPanelTurnedAwayShowsOnTheCamerasOtherPanels)
+{
+    const struct {
+        const char* way;
+        std::function<void(std::unique_ptr<CPTZControlWnd>&)> turnAway;
+    } ways[] = {
+        {"rebound", [this](std::unique_ptr<CPTZControlWnd>& leaving) { bind(*leaving, "Pier"); }},
+        {"closed", [](std::unique_ptr<CPTZControlWnd>& leaving) { leaving.reset(); }},
+    };
+    dome("Mast").adjust([](devices::Dome& state) { state.answerDelay = std::chrono::milliseconds(300); });
+    for (const auto& [way, turnAway] : ways) {
+        for (const SwitchedFunction& each : switchedFunctions) {
+            const bool wasOn = dome("Mast").state().*each.on;
+            auto leaving = std::make_unique<CPTZControlWnd>(nullptr, false, false, true);
+            bind(*leaving, "Mast");
+            dome("Mast").adjust([](devices::Dome& state) { state.delayedRequests = 0; });
+            each.toggle(*leaving);
+            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().delayedRequests > 0; })) << each.name;
+            turnAway(leaving);
+            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().*each.on != wasOn; })) << each.name;
+            EXPECT_TRUE(test::waitUntil([&] { return each.shownOn(panel) != wasOn; })) << each.name << " " << way;
         }
     }
     EXPECT_TRUE(notices.shown().isEmpty());
