@@ -121,11 +121,12 @@ CScreenWindow::~CScreenWindow()
         takeCentralWidget();
 }
 
-void CScreenWindow::restorePlace(const QByteArray& saved)
+bool CScreenWindow::restorePlace(const QByteArray& saved)
 {
     if (!restoreGeometry(saved))
-        return;
+        return false;
     setGeometry(placeInside(geometry(), screen()->availableGeometry(), kRoomForFrame, minimumSizeHint()));
+    return true;
 }
 
 void CScreenWindow::placeAmong(const QVector<const QWidget*>& open)

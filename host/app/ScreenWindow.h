@@ -33,8 +33,8 @@ public:
     /// Closes the page and gives it back: it belongs to the plug-in.
     ~CScreenWindow() override;
 
-    /// Takes the place that saveGeometry() gave, inside the screen's available area.
-    void restorePlace(const QByteArray& saved);
+    /// Takes the place that saveGeometry() gave, inside the screen's available area; false when it cannot be read.
+    bool restorePlace(const QByteArray& saved);
     /// Takes the first place of an auxiliary screen beside the windows open now, the main window first (placeAmong).
     void placeAmong(const QVector<const QWidget*>& open);
 

@@ -101,14 +101,13 @@ void CWorkplace::switchUser()
 void CWorkplace::createWindow(int screen)
 {
     auto window = std::make_unique<CScreenWindow>(m_plugin, screen);
+    // A place that was never saved, or that cannot be read, puts an auxiliary screen beside what is open.
     const QByteArray saved = m_windowSettings.value(geometryKey(screen)).toByteArray();
-    if (screen != kPrimaryScreen && saved.isEmpty()) {
+    if (!window->restorePlace(saved) && screen != kPrimaryScreen) {
         QVector<const QWidget*> open;
         for (const auto& [openScreen, openWindow] : m_windows)
             open.append(openWindow.get());
         window->placeAmong(open);
-    } else {
-        window->restorePlace(saved);
     }
     connect(
         window.get(), &CScreenWindow::closeRequested, this, [this, screen] { closeScreen(screen); },
