@@ -62,10 +62,21 @@ TEST(PanoramicViewDragStep, ADragAcrossThePictureMovesTheViewByWhatItShows)
 
 class PanoramicView : public PlayWindowFixture {
 protected:
-    QRectF view() const
+    /// What the panoramic view of `shownIn`'s picture shows, as a part of the whole.
+    static QRectF viewOf(const CStreamPlayWindow& shownIn)
     {
-        return AvBridge::CCondoraCtrl::ViewOf(window.GetLiveViewController()->GetPreview().GetPlayPort());
+        return AvBridge::CCondoraCtrl::ViewOf(shownIn.GetLiveViewController()->GetPreview().GetPlayPort());
     }
+    QRectF view() const { return viewOf(window); }
+
+    /// A live window of its own that plays "Gate" and offers the panoramic view in its menu.
+    std::unique_ptr<CStreamPlayWindow> playingLiveWindow()
+    {
+        std::unique_ptr<CStreamPlayWindow> live = windowWith({Menu::ActionPanoramicView});
+        playOn(*live, guid("Gate"));
+        return live;
+    }
+    static QWidget& pictureOf(const CStreamPlayWindow& live) { return *live.findChild<QWidget*>("m_pLiveViewWindow"); }
 
     CPlayWindowDrag drag{window};
     CPanoramicView panoramic{window, *window.GetLiveViewMenuMgr(), *window.GetLiveViewController(), drag};
@@ -137,12 +148,9 @@ TEST_F(PanoramicView, TheDragTheWheelAndAPinchTurnAndZoomItOnlyWhileItIsOn)
 // zooms it, also while a turn goes to the lens, but not while a lens pulse ignores the turns that come meanwhile.
 TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
 {
-    const std::unique_ptr<CStreamPlayWindow> live = windowWith({Menu::ActionPanoramicView});
-    playOn(*live, guid("Gate"));
-    const auto shown = [&] {
-        return AvBridge::CCondoraCtrl::ViewOf(live->GetLiveViewController()->GetPreview().GetPlayPort());
-    };
-    QWidget& video = *live->findChild<QWidget*>("m_pLiveViewWindow");
+    const std::unique_ptr<CStreamPlayWindow> live = playingLiveWindow();
+    const auto shown = [&] { return viewOf(*live); };
+    QWidget& video = pictureOf(*live);
     const QPoint at = video.geometry().center();
     const auto toLive = [&](QEvent&& event) { QApplication::sendEvent(live.get(), &event); };
     const auto turn = [&](QPoint angle) {
@@ -198,12 +206,9 @@ TEST_F(PanoramicView, InALiveWindowTheDragTurnsTheViewAndTheWheelZoomsIt)
 // to the live window around it.
 TEST_F(PanoramicView, InALiveWindowAPinchZoomsTheViewWhileItIsOn)
 {
-    const std::unique_ptr<CStreamPlayWindow> live = windowWith({Menu::ActionPanoramicView});
-    playOn(*live, guid("Gate"));
-    const auto shown = [&] {
-        return AvBridge::CCondoraCtrl::ViewOf(live->GetLiveViewController()->GetPreview().GetPlayPort());
-    };
-    QWidget& video = *live->findChild<QWidget*>("m_pLiveViewWindow");
+    const std::unique_ptr<CStreamPlayWindow> live = playingLiveWindow();
+    const auto shown = [&] { return viewOf(*live); };
+    QWidget& video = pictureOf(*live);
     QTouchDevice* const screen = QTest::createTouchDevice();
     // The first finger holds still, so that the mouse that Qt makes of touches no one takes drags nothing.
     const auto pinch = [&](int spread) {
