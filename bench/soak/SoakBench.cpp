@@ -18,8 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Usage = test::Program::Usage;
 
-constexpr size_t kReferenceMinute = 10;
-constexpr double kMostGrowthPercent = 5;
+constexpr size_t kReferenceMinute = 30;
+constexpr double kMostGrowthPercent = 2;
 // Streams that were stopped need a moment to hang up, and new ones to fill their buffers.
 constexpr auto kCalm = 3s;
 // The pools of the program end the threads that a burst of work made once fewer have been needed for a while: the
@@ -105,7 +105,7 @@ bool endsCleanly(test::Program& program)
 int main(int argc, char** argv)
 {
     const test::Environment environment(argc, argv);
-    const QCommandLineOption minutes("minutes", "How long the soak lasts.", "N", "60");
+    const QCommandLineOption minutes("minutes", "How long the soak lasts.", "N", "150");
     const QCommandLineOption seed("seed", "Picks the operator's choices.", "N", "1");
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -2,6 +2,7 @@
 
 #include <support/Wait.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace test {
@@ -514,8 +515,25 @@ void Soak::visitDownloads()
 // a search there would find a row that an earlier step selected.
 QPoint Soak::findResource(const QString& text)
 {
+    uncoverTree();
     m_page.click(kResourceTab);
     return m_page.findRow(text);
+}
+
+// A click on the PTZ bar's arrows can miss, as while its up arrow hops after the area has opened, and leave the area
+// filling the column. The bar then lies where the tabs do, with its arrows right of the last tab's word.
+void Soak::uncoverTree()
+{
+    const int lastTabWord = kCycleTab.x() + (kPtzCloseX - kCycleTab.x()) / 2;
+    m_program.await("the tree to show", [&] {
+        const std::vector<QPoint> items =
+            m_page.items(lineAt(kResourceTab.y(), Page::kTree.left(), Page::kTree.right()), Page::Ink::AlsoFaded);
+        const bool covered =
+            std::any_of(items.begin(), items.end(), [&](const QPoint& item) { return item.x() > lastTabWord; });
+        if (covered)
+            m_page.click({kPtzCloseX, kPtzBarFull});
+        return !covered;
+    });
 }
 
 QRect Soak::showInWindow(const QString& camera)

@@ -70,6 +70,7 @@ private:
     void restoreServer();
     /// Selects the row of the resource tree that the search for the text finds.
     QPoint findResource(const QString& text);
+    void uncoverTree();
     /// Shows the camera in one of four windows, selected, and answers which.
     QRect showInWindow(const QString& camera);
     void useWindowToolbar(const QRect& cell);
