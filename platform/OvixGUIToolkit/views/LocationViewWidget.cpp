@@ -3,6 +3,8 @@
 #include <OvixGUIToolkit/core/SharedIcon.h>
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 
 namespace OvixGUIToolkit {
@@ -38,6 +40,20 @@ void CLocationViewWidget::locate(bool next)
     const QModelIndex row = found[next ? (found.indexOf(m_view->currentIndex()) + 1) % found.size() : 0];
     m_view->setCurrentIndex(row);
     m_view->scrollTo(row);
+}
+
+// A line edit keeps each key press for its undo as long as it lives, and an operator searches for weeks. A search is
+// not undone once the operator has gone on elsewhere, so the box forgets its edits then; its text stays. A menu of
+// its own, or another window for a while, takes the focus without ending the search.
+void CLocationViewWidget::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason
+        || (!isUndoAvailable() && !isRedoAvailable()))
+        return;
+    const QSignalBlocker quiet(this);
+    setText(text());
 }
 
 void CLocationViewWidget::showOutcome(bool nothingFound)

@@ -15,6 +15,9 @@ public:
 
     void SetView(QAbstractItemView* view) { m_view = view; }
 
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void locate(bool next);
     void showOutcome(bool nothingFound);

@@ -300,6 +300,29 @@ TEST(SearchBox, WalksThroughTheMatchesAndUnfoldsThem)
     EXPECT_TRUE(box.property("nothingFound").toBool());
 }
 
+TEST(LocationBox, ForgetsItsEditsOnceTheOperatorHasGoneOnElsewhere)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new CLocationViewWidget;
+    auto* elsewhere = new QLineEdit;
+    column->addWidget(box);
+    column->addWidget(elsewhere);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QSignalSpy changes(box, &QLineEdit::textChanged);
+
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MouseFocusReason}) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box, "gate");
+        elsewhere->setFocus(reason);
+        EXPECT_EQ(box->isUndoAvailable(), reason != Qt::MouseFocusReason) << reason;
+    }
+    EXPECT_EQ(box->text(), "gategategate");
+    EXPECT_EQ(changes.size(), 12);
+}
+
 TEST(CheckTable, TheHeaderBoxSetsAndFollowsTheRows)
 {
     CTableWidget table;
