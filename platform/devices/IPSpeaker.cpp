@@ -21,7 +21,7 @@ Refusal serveSpeakerStatus(CDevice& device, std::string& reply)
     return device.speakers().change([&reply](IPSpeakers& state) -> Refusal {
         if (state.channels.empty())
             return Bedrock::Error::kNotSupported;
-        state.statusRequests.emplace_back(speakerStatusPath());
+        ++state.statusRequests;
         if (state.silent)
             return Bedrock::Error::kHttpTimedOut;
         cJSON* root = cJSON_CreateObject();

@@ -30,8 +30,8 @@ struct SpeakerChannel {
 /// Empty `channels` on a device that is no speaker, which so refuses the status request.
 struct IPSpeakers {
     std::vector<SpeakerChannel> channels;
-    /// Every status request line that reached the device, oldest first.
-    std::vector<std::string> statusRequests;
+    /// How many status requests reached the device. A broadcast asks again and again for as long as it lasts.
+    size_t statusRequests = 0;
     /// A silent device never answers the status request in time.
     bool silent = false;
 };

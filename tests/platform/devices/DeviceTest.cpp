@@ -1,8 +1,10 @@
 #include <Bedrock/ErrorPairs.h>
 #include <devices/Device.h>
+#include <devices/IPSpeaker.h>
 #include <devices/SimulatedStream.h>
 #include <media/ErrorPair.h>
 #include <ovixzentor/StreamKinds.h>
+#include <support/Footprint.h>
 #include <support/Printers.h>
 
 #include <gmock/gmock.h>
@@ -180,6 +182,24 @@ TEST(DeviceFeatures, ConcurrentRequestsLoseNoChangeWhileOtherFeaturesFailAndStre
         thread.join();
 
     EXPECT_EQ(device->clock().state().offset, std::chrono::seconds(kChangers * kChangesEach));
+}
+
+// A broadcast asks its speakers how they are for as long as it lasts, and one may last all day.
+TEST(Speakers, AskedForTheirStatusAllDayHoldNoMoreThanBefore)
+{
+    constexpr size_t kRequests = 20'000;
+    ChannelSpec channel;
+    channel.isSpeaker = true;
+    channel.speakerId = "1";
+    const auto speaker = std::make_shared<CDevice>(DeviceSpec{"column", "Column", 0, {channel}});
+    std::string reply;
+    ASSERT_FALSE(serveSpeakerStatus(*speaker, reply));
+
+    const test::Footprint footprint;
+    for (size_t request = 0; request < kRequests; ++request)
+        serveSpeakerStatus(*speaker, reply);
+    EXPECT_EQ(speaker->speakers().state().statusRequests, kRequests + 1);
+    footprint.expectNoGrowth();
 }
 
 } // namespace

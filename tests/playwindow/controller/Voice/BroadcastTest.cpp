@@ -116,7 +116,7 @@ protected:
 
     size_t statusRequests(const std::string& speakerName) const
     {
-        return device(speakerName).speakers().state().statusRequests.size();
+        return device(speakerName).speakers().state().statusRequests;
     }
 
     void setStatus(const std::string& speakerName, const std::string& status) const
