@@ -23,9 +23,20 @@ constexpr double kMostGrowthPercent = 2;
 // Streams that were stopped need a moment to hang up, and new ones to fill their buffers.
 constexpr auto kCalm = 3s;
 // The pools of the program end the threads that a burst of work made once fewer have been needed for a while: the
-// device configuration's after 15 to 30 seconds, Qt's after 30 seconds idle.
+// device configuration's after 15 to 30 seconds, Qt's after 30 seconds idle. Memory that the last steps' streams and
+// helpers freed goes back to the system once the streams have been quiet for a second.
 constexpr std::chrono::seconds kPoolsShrink{40};
 constexpr auto kLookAgain = 1s;
+
+double growthPercent(const Usage& now, const Usage& reference)
+{
+    return 100 * (now.megabytes / reference.megabytes - 1);
+}
+
+bool staysWithin(const Usage& now, const Usage& reference)
+{
+    return test::Soak::isLevel(now, reference) && growthPercent(now, reference) <= kMostGrowthPercent;
+}
 
 std::vector<Usage> run(test::Soak& soak, int minutes)
 {
@@ -42,20 +53,19 @@ std::vector<Usage> run(test::Soak& soak, int minutes)
 
         Usage usage = soak.program().usage();
         std::printf("%6d  %7d  %7d  %11d  %11.1f", minute, actions, usage.threads, usage.descriptors, usage.megabytes);
-        // A stream that is still hanging up and a pool after a burst hold their threads and sockets a little longer;
-        // a leak holds them for good.
-        if (size_t(minute) > kReferenceMinute && !test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1))) {
+        // A stream that is still hanging up and a pool after a burst hold their threads, sockets and buffers a little
+        // longer; a leak holds them for good.
+        if (size_t(minute) > kReferenceMinute && !staysWithin(usage, usages.at(kReferenceMinute - 1))) {
             std::printf("\n        threads: %s\n        descriptors: %s", soak.program().threadNames().c_str(),
                         soak.program().descriptorKinds().c_str());
             const auto raised = Clock::now();
-            while (!test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1))
-                   && Clock::now() < raised + kPoolsShrink) {
+            while (!staysWithin(usage, usages.at(kReferenceMinute - 1)) && Clock::now() < raised + kPoolsShrink) {
                 std::this_thread::sleep_for(kLookAgain);
                 usage = soak.program().usage();
             }
             const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - raised);
-            std::printf("\n        %d s later: %d threads, %d descriptors", int(waited.count()), usage.threads,
-                        usage.descriptors);
+            std::printf("\n        %d s later: %d threads, %d descriptors, %.1f MB", int(waited.count()), usage.threads,
+                        usage.descriptors, usage.megabytes);
             if (!test::Soak::isLevel(usage, usages.at(kReferenceMinute - 1)))
                 std::printf("\n        threads: %s\n        descriptors: %s", soak.program().threadNames().c_str(),
                             soak.program().descriptorKinds().c_str());
@@ -83,7 +93,7 @@ bool staysLevel(const std::vector<Usage>& usages)
     double growth = 0;
     for (size_t later = minute; later < usages.size(); ++later) {
         level = level && test::Soak::isLevel(usages[later], reference);
-        growth = std::max(growth, 100 * (usages[later].megabytes / reference.megabytes - 1));
+        growth = std::max(growth, growthPercent(usages[later], reference));
     }
     std::printf("Against minute %zu: threads and descriptors %s, memory up by at most %.1f %% (%.0f %% allowed)\n",
                 minute, level ? "level" : "NOT LEVEL", growth, kMostGrowthPercent);

@@ -171,8 +171,8 @@ void Soak::warmUp()
     rest();
 }
 
-// A window builds its toolbar and menus when it first shows a picture, and a random operator reaches the last of the
-// 64 windows only late.
+// A window builds its toolbar when it first shows a picture and its menu when it is first opened, and a random operator
+// reaches the last of the 64 windows only late.
 void Soak::showInEveryWindow()
 {
     constexpr int kMostColumns = 8;
@@ -183,6 +183,11 @@ void Soak::showInEveryWindow()
     }
     m_page.awaitFullWall(kMostColumns);
     clearScreen();
+    for (int place = 0; place < kMostColumns * kMostColumns; ++place) {
+        m_page.click(Page::cell(kMostColumns, place).center(), Qt::RightButton);
+        m_page.awaitPopup();
+        clearScreen();
+    }
 }
 
 void Soak::rest()
