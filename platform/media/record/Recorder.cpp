@@ -85,7 +85,7 @@ std::optional<Recording> Recorder::beginConnection(const Input& input)
     const bool fits = isSameFormat(m_video.get(), &input.video()) && isSameFormat(m_sound.get(), input.sound());
     m_video = copyOf(input.video());
     m_sound = input.sound() ? copyOf(*input.sound()) : nullptr;
-    m_backlog.clear();
+    forgetBacklog();
     m_videoTimes.restart();
     m_soundTimes.restart();
 
@@ -110,17 +110,44 @@ std::optional<Recording> Recorder::add(const InputPacket& packet, const QSize& p
 void Recorder::remember(const InputPacket& packet)
 {
     if (packet.isKeyFrame()) {
-        m_backlog.clear();
-        m_backlogBytes = 0;
+        forgetBacklog();
         m_backlogBegin = calendarTime(packet.arrival);
     } else if (m_backlog.empty()) {
         return;
     }
 
-    m_backlog.push_back(packet.share());
-    m_backlogBytes += packet.data->size;
-    if (!packet.isKeyFrame() && (m_backlogBytes > kMaxBacklogBytes || m_backlog.size() > kMaxBacklogPackets))
-        m_backlog.clear();
+    const AVPacket& data = *packet.data;
+    Remembered remembered{
+        {PacketPtr(av_packet_alloc()), packet.track, packet.arrival}, m_backlogData.size(), size_t(data.size)};
+    if (!remembered.properties.data || av_packet_copy_props(remembered.properties.data.get(), &data) < 0) {
+        // Out of memory: the recording then waits for the next key frame.
+        forgetBacklog();
+        return;
+    }
+    m_backlogData.insert(m_backlogData.end(), data.data, data.data + data.size);
+    m_backlog.push_back(std::move(remembered));
+    if (!packet.isKeyFrame() && (m_backlogData.size() > kMaxBacklogBytes || m_backlog.size() > kMaxBacklogPackets))
+        forgetBacklog();
+}
+
+void Recorder::forgetBacklog()
+{
+    m_backlog.clear();
+    m_backlogData.clear();
+}
+
+std::error_code Recorder::recall(const Remembered& remembered, InputPacket& packet) const
+{
+    packet.track = remembered.properties.track;
+    packet.arrival = remembered.properties.arrival;
+    AVPacket* data = packet.data.get();
+    if (!data)
+        return Error::WriteFailed;
+    av_packet_unref(data);
+    if (const auto error = toError(av_new_packet(data, int(remembered.size)), Error::WriteFailed))
+        return error;
+    std::copy_n(m_backlogData.data() + remembered.offset, remembered.size, data->data);
+    return toError(av_packet_copy_props(data, remembered.properties.data.get()), Error::WriteFailed);
 }
 
 std::error_code Recorder::writeBacklog()
@@ -128,7 +155,9 @@ std::error_code Recorder::writeBacklog()
     if (m_backlog.empty() || m_pictureSize.isEmpty())
         return {};
 
-    const InputPacket& keyFrame = m_backlog.front();
+    InputPacket keyFrame;
+    if (const auto error = recall(m_backlog.front(), keyFrame))
+        return error;
     const ParametersPtr video = copyOf(*m_video);
     video->width = m_pictureSize.width();
     video->height = m_pictureSize.height();
@@ -140,8 +169,12 @@ std::error_code Recorder::writeBacklog()
     m_videoTimes = m_soundTimes = Timeline(keyFrame.arrival);
     std::error_code error =
         m_muxer->writeHeader(m_backlogBegin, {{"cluster_time_limit", kClusterMilliseconds}, {"flush_packets", "1"}});
-    for (auto packet = m_backlog.cbegin(); !error && packet != m_backlog.cend(); ++packet)
-        error = write(*packet);
+    for (auto remembered = m_backlog.cbegin(); !error && remembered != m_backlog.cend(); ++remembered) {
+        InputPacket packet;
+        error = recall(*remembered, packet);
+        if (!error)
+            error = write(packet);
+    }
     return error;
 }
 

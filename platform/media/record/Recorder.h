@@ -28,7 +28,16 @@ public:
     std::optional<Recording> add(const InputPacket& packet, const QSize& pictureSize);
 
 private:
+    /// A packet of the backlog: its times, flags and side data, with its bytes in m_backlogData.
+    struct Remembered {
+        InputPacket properties; // holds no bytes
+        size_t offset = 0;
+        size_t size = 0;
+    };
+
     void remember(const InputPacket& packet);
+    void forgetBacklog();
+    std::error_code recall(const Remembered& remembered, InputPacket& packet) const;
     std::error_code writeBacklog();
     std::error_code write(const InputPacket& packet);
     Recording finish(std::error_code error);
@@ -37,9 +46,12 @@ private:
     ParametersPtr m_video;
     ParametersPtr m_sound;
     QSize m_pictureSize;
-    std::vector<InputPacket> m_backlog; // from the latest key frame on
-    std::time_t m_backlogBegin = 0;     // when its key frame arrived
-    size_t m_backlogBytes = 0;
+    std::vector<Remembered> m_backlog; // from the latest key frame on
+    // The backlog's bytes, one packet after the other. Kept apart from the packets that the stream reads, so that
+    // each of those is freed once it has been decoded, and a whole picture group of them does not lie scattered
+    // through the heap; the vector keeps its room from one key frame to the next.
+    std::vector<uint8_t> m_backlogData;
+    std::time_t m_backlogBegin = 0; // when its key frame arrived
 
     std::atomic<bool> m_recording{false}; // readable while a slow disk holds the mutex
     std::string m_path;
