@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "Session.h"
+#include "StreamThreads.h"
 
 namespace media {
 namespace {
@@ -109,6 +110,7 @@ void Connection::announcePicture()
     if (m_hasPlayed || !m_session.newestFrame())
         return;
     m_hasPlayed = true;
+    StreamThreads::instance().settled();
     m_session.notify({PlayerEvent::Kind::Playing});
 }
 

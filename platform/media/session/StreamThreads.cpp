@@ -136,19 +136,31 @@ void StreamThreads::retire(std::list<Running>::iterator self)
     m_lastChange = std::chrono::steady_clock::now();
     m_retired.notify_all();
     // The next stream may get another heap, and what this one has freed would stay with the process.
-    if (!isAnyStopping()) {
-        m_isTrimDue = true;
-        m_trimAsked.notify_one();
-    }
+    askForTrim();
     lock.unlock();
 
     if (previous.joinable())
         previous.join();
 }
 
+void StreamThreads::settled()
+{
+    const std::lock_guard lock(m_mutex);
+    m_lastChange = std::chrono::steady_clock::now();
+    askForTrim();
+}
+
+void StreamThreads::askForTrim()
+{
+    if (isAnyStopping())
+        return;
+    m_isTrimDue = true;
+    m_trimAsked.notify_one();
+}
+
 // Trimming holds each heap of the process in turn, the GUI thread's among them, for as long as it takes: a thread of
-// low priority would hold it the longer whenever the processor is short. And as streams start and end in bursts, as
-// when a page of windows switches, it waits for the end of a burst.
+// low priority would hold it the longer whenever the processor is short. And as streams start, begin to play and end
+// in bursts, as when a page of windows switches, it waits for the end of a burst.
 void StreamThreads::trimWhenAsked()
 {
     pthread_setname_np(pthread_self(), "media-trim");

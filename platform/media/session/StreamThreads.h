@@ -34,8 +34,11 @@ public:
     /// free may wait for a heap that a stream's thread holds at its low priority, or to unmap a picture while the
     /// streams fault in memory.
     void freeOffGuiThread(std::function<void()> free);
+    /// Once a stream has begun to play: what it allocated to connect and to reach its first picture, and has freed
+    /// since, goes back to the system with the memory of the streams that ended.
+    void settled();
 
-    /// How long the streams must have neither started nor ended before freed memory is given back.
+    /// How long the streams must have neither started, begun to play nor ended before freed memory is given back.
     static constexpr std::chrono::milliseconds kTrimQuiet{1000};
     /// How often the streams' use of their processors is looked at while any runs.
     static constexpr std::chrono::milliseconds kShareLook{500};
@@ -55,6 +58,8 @@ private:
     StreamThreads() = default;
     /// With m_mutex held.
     bool isAnyStopping();
+    /// With m_mutex held: freed memory goes back once the streams are quiet, unless some are still stopping.
+    void askForTrim();
     void startWhenAsked();
     void retire(std::list<Running>::iterator self);
     void shutDown();

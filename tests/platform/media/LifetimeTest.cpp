@@ -5,9 +5,16 @@
 #include <support/Footprint.h>
 #include <video/RtspServer.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -84,6 +91,83 @@ TEST(MediaStreamThreads, FreesOffTheGuiThreadWhatTheGuiThreadHandsOver)
         handOver(freedElsewhere);
         EXPECT_EQ(freedElsewhere.load(), other);
     }).join();
+}
+
+// Blocks that a thread of its own has allocated, filled and freed, each behind a small one that it keeps, so that
+// the C library keeps them as free memory of that thread's heap, in its memory, until its heaps are trimmed. The thread
+// keeps its heap to itself until the end.
+class FreedBlocks {
+public:
+    FreedBlocks()
+    {
+        std::promise<void> freed;
+        m_thread = std::thread([this, &freed] {
+            std::vector<void*> blocks;
+            std::vector<void*> kept;
+            for (int i = 0; i < kBlocks; ++i) {
+                blocks.push_back(std::malloc(kBlockBytes));
+                std::memset(blocks.back(), 1, kBlockBytes);
+                kept.push_back(std::malloc(1));
+                // A whole page of the block, clear of the library's own notes at its start.
+                const auto start = reinterpret_cast<uintptr_t>(blocks.back()) + kPage - 1;
+                m_pages.push_back(reinterpret_cast<void*>(start - start % kPage + kPage));
+            }
+            for (void* block : blocks)
+                std::free(block);
+            freed.set_value();
+            std::unique_lock lock(m_mutex);
+            m_toEnd.wait(lock, [this] { return m_isToEnd; });
+            for (void* block : kept)
+                std::free(block);
+        });
+        freed.get_future().wait();
+    }
+
+    ~FreedBlocks()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_isToEnd = true;
+        }
+        m_toEnd.notify_one();
+        m_thread.join();
+    }
+
+    bool areInMemory() const
+    {
+        return std::any_of(m_pages.begin(), m_pages.end(), [](void* page) {
+            unsigned char resident = 0;
+            return mincore(page, kPage, &resident) == 0 && (resident & 1) != 0;
+        });
+    }
+
+private:
+    static constexpr int kBlocks = 16;
+    static constexpr size_t kBlockBytes = 16 * 1024; // far below the size from which a block is mapped of its own
+    static inline const uintptr_t kPage = uintptr_t(sysconf(_SC_PAGESIZE));
+
+    std::vector<void*> m_pages;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_toEnd;
+    bool m_isToEnd = false;
+};
+
+// A stream frees much of what it took to connect and to reach its first picture only after its thread has started.
+// Once it plays, what the process has freed goes back to the system, as it does once streams end.
+TEST_F(MediaLifetime, GivesFreedMemoryBackOnceAStreamHasBegunToPlay)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "The sanitizers keep freed memory in heaps of their own, which the C library does not trim.";
+#endif
+#endif
+    const FreedBlocks freed;
+    ASSERT_TRUE(freed.areInMemory());
+
+    play(test::stillClip(test::quarters()));
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    EXPECT_TRUE(test::waitUntil([&] { return !freed.areInMemory(); }));
 }
 
 TEST_F(MediaLifetime, StopsWithoutWaitingForASourceThatHangs)
