@@ -5,7 +5,8 @@ namespace media {
 /// Left to itself, the C library raises the size from which it maps a block of its own to the largest picture freed so
 /// far, and from then on keeps pictures in its heaps: the heap of every thread that has ever played a stream holds on
 /// to that much, and a process that starts and ends streams for weeks grows with it. A host calls this once, before
-/// its first stream, so that a freed picture goes back to the system at once.
+/// its first stream, so that a picture that the library maps goes back to the system as soon as it is freed. The
+/// library still takes a block of that size from free room in a heap when it finds some there.
 void returnPicturesToTheSystem();
 
 /// A thread that finds the C library's heaps busy gets a heap of its own, up to eight for each core, and a heap keeps
