@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -93,31 +94,37 @@ TEST(MediaStreamThreads, FreesOffTheGuiThreadWhatTheGuiThreadHandsOver)
     }).join();
 }
 
-// Blocks that a thread of its own has allocated, filled and freed, each behind a small one that it keeps, so that
-// the C library keeps them as free memory of that thread's heap, in its memory, until its heaps are trimmed. The thread
-// keeps its heap to itself until the end.
+// Blocks that a thread of its own has allocated, filled and freed, each followed closely in memory by one that it
+// keeps, so that the C library keeps them as free memory of that thread's heap, in its memory, until its heaps are
+// trimmed. A freed block with nothing in use after it would join the free room at the heap's end, of which the library
+// leaves the first 128 KiB alone when it trims; and a heap that an ended thread left may be given more free room at
+// any time by other threads freeing what that thread allocated, so only the blocks seen to be followed are watched.
+// The thread keeps its heap to itself until the end.
 class FreedBlocks {
 public:
     FreedBlocks()
     {
         std::promise<void> freed;
         m_thread = std::thread([this, &freed] {
-            std::vector<void*> blocks;
-            std::vector<void*> kept;
-            for (int i = 0; i < kBlocks; ++i) {
-                blocks.push_back(std::malloc(kBlockBytes));
-                std::memset(blocks.back(), 1, kBlockBytes);
-                kept.push_back(std::malloc(1));
-                // A whole page of the block, clear of the library's own notes at its start.
-                const auto start = reinterpret_cast<uintptr_t>(blocks.back()) + kPage - 1;
-                m_pages.push_back(reinterpret_cast<void*>(start - start % kPage + kPage));
+            std::vector<void*> blocks(2 * kBlocks);
+            for (void*& block : blocks) {
+                block = std::malloc(kBlockBytes);
+                std::memset(block, 1, kBlockBytes);
             }
-            for (void* block : blocks)
-                std::free(block);
+            for (int i = 0; i < 2 * kBlocks; i += 2) {
+                const auto start = reinterpret_cast<uintptr_t>(blocks[i]);
+                const auto next = reinterpret_cast<uintptr_t>(blocks[i + 1]);
+                if (next > start && next - start < 2 * kBlockBytes) {
+                    // A whole page of the block, clear of the library's own notes at its start.
+                    const uintptr_t page = start + kPage - 1;
+                    m_pages.push_back(reinterpret_cast<void*>(page - page % kPage + kPage));
+                }
+                std::free(std::exchange(blocks[i], nullptr));
+            }
             freed.set_value();
             std::unique_lock lock(m_mutex);
             m_toEnd.wait(lock, [this] { return m_isToEnd; });
-            for (void* block : kept)
+            for (void* block : blocks)
                 std::free(block);
         });
         freed.get_future().wait();
