@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+
 namespace media {
 
 /// Left to itself, the C library raises the size from which it maps a block of its own to the largest picture freed so
@@ -19,5 +22,34 @@ void returnPicturesToTheSystem();
 /// picture or while its low priority keeps it from a processor; meanwhile the GUI thread waits for each block that it
 /// allocates.
 void limitThreadHeaps();
+
+/// Memory that the system maps for it alone and takes back the moment it is freed, for the pictures and buffers that
+/// streams make by the thousand. The C library would carve a block of that size out of free room in the thread's heap
+/// whenever it found some, and once freed it would leave that room in pieces, which the next thread's smaller blocks
+/// then hold in memory. Aligned for vector code; null when the system has no memory left.
+void* mapMemory(size_t bytes);
+/// Frees what `mapMemory` gave; null is ignored.
+void unmapMemory(void* memory);
+
+/// For a container whose room is such a buffer.
+template <class T> struct MappedAllocator {
+    using value_type = T;
+
+    MappedAllocator() = default;
+    template <class U> MappedAllocator(const MappedAllocator<U>&) {}
+
+    T* allocate(size_t count)
+    {
+        if (count > size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        if (void* memory = mapMemory(count * sizeof(T)))
+            return static_cast<T*>(memory);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, size_t) { unmapMemory(memory); }
+
+    template <class U> bool operator==(const MappedAllocator<U>&) const { return true; }
+    template <class U> bool operator!=(const MappedAllocator<U>&) const { return false; }
+};
 
 } // namespace media

@@ -12,6 +12,7 @@ Decoder::Decoder(const AVCodecParameters& parameters)
     // Every stream has a thread already; more would add a picture of delay and of memory each.
     codec->thread_count = 1;
     codec->pkt_timebase = kMicroseconds;
+    m_pictures->serve(*codec);
     if (avcodec_parameters_to_context(codec.get(), &parameters) >= 0 && avcodec_open2(codec.get(), kind, nullptr) >= 0)
         m_codec = std::move(codec);
 }

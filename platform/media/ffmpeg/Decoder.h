@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ffmpeg.h"
+#include "MappedPictures.h"
 
 namespace media {
 
@@ -24,6 +25,7 @@ public:
     void restart() { avcodec_flush_buffers(m_codec.get()); }
 
 private:
+    std::unique_ptr<PicturePool> m_pictures = std::make_unique<PicturePool>(); // outlives the codec
     CodecPtr m_codec;
     FramePtr m_frame{av_frame_alloc()};
 };

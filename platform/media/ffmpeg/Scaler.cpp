@@ -1,5 +1,8 @@
 #include "Scaler.h"
 
+#include "../ProcessMemory.h"
+#include "MappedPictures.h"
+
 #include <cstring>
 
 namespace media {
@@ -55,23 +58,18 @@ void halvePlane(const uint8_t* plane, int stride, const QSize& size, uint8_t* ou
 
 FramePtr blankFrame(const QSize& size, int format)
 {
-    FramePtr frame(av_frame_alloc());
-    if (!frame)
-        return nullptr;
-    frame->width = size.width();
-    frame->height = size.height();
-    frame->format = format;
-    return av_frame_get_buffer(frame.get(), kRowAlignment) >= 0 ? std::move(frame) : nullptr;
+    return mappedPicture(size, static_cast<AVPixelFormat>(format), kRowAlignment);
 }
 
 // The scaler's vector code wants aligned rows and writes a little past their ends, which a plain QImage forbids.
 QImage alignedImage(const QSize& size)
 {
     const int stride = FFALIGN(size.width() * kBytesPerPixel, kRowAlignment);
-    auto* pixels = static_cast<uchar*>(av_malloc_array(evenSize(size).height() + 1, stride));
+    const int rows = evenSize(size).height() + 1;
+    auto* pixels = static_cast<uchar*>(mapMemory(size_t(rows) * size_t(stride)));
     if (!pixels)
         return {};
-    return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, av_free, pixels);
+    return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB32, unmapMemory, pixels);
 }
 
 // The first pixel and the number of pixels that a fraction of one side covers.

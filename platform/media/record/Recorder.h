@@ -1,6 +1,7 @@
 // Writes a stream's packets to a file, beginning with the key frame before the moment it was asked to.
 #pragma once
 
+#include "../ProcessMemory.h"
 #include "../ffmpeg/Muxer.h"
 #include "Timeline.h"
 
@@ -49,8 +50,8 @@ private:
     std::vector<Remembered> m_backlog; // from the latest key frame on
     // The backlog's bytes, one packet after the other. Kept apart from the packets that the stream reads, so that
     // each of those is freed once it has been decoded, and a whole picture group of them does not lie scattered
-    // through the heap; the vector keeps its room from one key frame to the next.
-    std::vector<uint8_t> m_backlogData;
+    // through the heap; the vector keeps its room from one key frame to the next, mapped of its own.
+    std::vector<uint8_t, MappedAllocator<uint8_t>> m_backlogData;
     std::time_t m_backlogBegin = 0; // when its key frame arrived
 
     std::atomic<bool> m_recording{false}; // readable while a slow disk holds the mutex

@@ -1,4 +1,5 @@
-#include <media/PacketSource.h>
+#include "ClipSource.h"
+
 #include <media/input/SourceInput.h>
 #include <media/record/Recorder.h>
 #include <support/Environment.h>
@@ -10,30 +11,6 @@
 
 namespace media {
 namespace {
-
-// Hands out a clip's packets as fast as they are read.
-class ClipSource final : public PacketSource {
-public:
-    explicit ClipSource(test::Clip clip) : m_clip(std::move(clip)) {}
-
-    std::error_code open(SourceFormat& format, const Interrupt& /*interrupt*/) override
-    {
-        format = {m_clip.format.codec, false};
-        return {};
-    }
-
-    std::error_code read(Packet& packet, const Interrupt& /*interrupt*/) override
-    {
-        packet = m_clip.packets.at(m_number % m_clip.packets.size());
-        packet.time = m_number * std::chrono::microseconds(std::chrono::seconds(1)) / m_clip.format.frameRate;
-        ++m_number;
-        return {};
-    }
-
-private:
-    const test::Clip m_clip;
-    size_t m_number = 0;
-};
 
 // A live stream's recorder keeps the packets since the latest key frame, in case a recording starts. It keeps a copy
 // of its own: a picture group of the stream's own packets, held until the next key frame and freed all at once, lies

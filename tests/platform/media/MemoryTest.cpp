@@ -1,0 +1,94 @@
+#include "ClipSource.h"
+
+#include <media/ProcessMemory.h>
+#include <media/ffmpeg/Decoder.h>
+#include <media/ffmpeg/Scaler.h>
+#include <media/input/SourceInput.h>
+#include <video/Clip.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace media {
+namespace {
+
+// Whether the page at that address belongs to any of the process's mappings.
+bool isMapped(const void* address)
+{
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(address) / page * page;
+    unsigned char resident = 0;
+    return mincore(reinterpret_cast<void*>(start), page, &resident) == 0;
+}
+
+// Free room in this thread's heap, more than any of the blocks below takes, which the C library would carve them out
+// of. The last block stays, so that the room does not join the heap's end, which the library gives back.
+class FreeRoom {
+public:
+    FreeRoom()
+    {
+        for (void*& block : m_blocks)
+            block = std::malloc(kBlockBytes);
+        for (size_t i = 0; i + 1 < m_blocks.size(); ++i)
+            std::free(std::exchange(m_blocks[i], nullptr));
+    }
+    FreeRoom(const FreeRoom&) = delete;
+    FreeRoom& operator=(const FreeRoom&) = delete;
+    ~FreeRoom() { std::free(m_blocks.back()); }
+
+private:
+    static constexpr size_t kBlockBytes = 64 * 1024;
+    std::array<void*, 65> m_blocks{};
+};
+
+// The largest blocks that a stream makes over and over, its decoded pictures, the views' pictures and the recorder's
+// copy of the picture group, are mapped each for itself and leave no room behind in a heap once they are freed.
+TEST(MediaMemory, AStreamsPicturesAndBuffersGoBackToTheSystemOnceFreed)
+{
+    const FreeRoom room;
+
+    Interrupt interrupt;
+    SourceInput input(std::make_unique<ClipSource>(test::stillClip(test::quarters({640, 360}))), interrupt);
+    ASSERT_FALSE(input.open());
+    auto decoder = std::make_unique<Decoder>(input.video());
+    ASSERT_TRUE(decoder->isOpen());
+    FramePtr decoded(av_frame_alloc());
+    InputPacket packet;
+    while (!decoded->data[0]) {
+        ASSERT_FALSE(input.read(packet));
+        decoder->decode(packet.data.get(), [&](const AVFrame& frame) {
+            if (!decoded->data[0])
+                ASSERT_GE(av_frame_ref(decoded.get(), &frame), 0);
+        });
+    }
+    const uint8_t* plane = decoded->data[0];
+
+    QImage shown;
+    ASSERT_TRUE(Scaler().scale(*decoded, {}, {640, 360}, shown));
+    EXPECT_TRUE(test::showsQuarters(shown));
+    const uchar* pixels = shown.constBits();
+
+    std::vector<uint8_t, MappedAllocator<uint8_t>> backlog(512 * 1024, 1);
+    const uint8_t* bytes = backlog.data();
+    ASSERT_TRUE(isMapped(plane) && isMapped(pixels) && isMapped(bytes));
+
+    shown = QImage();
+    EXPECT_FALSE(isMapped(pixels)) << "the view's picture";
+    // The decoder keeps its pictures' room for the next ones until it ends, and a picture that is still shown
+    // keeps its own.
+    decoder.reset();
+    EXPECT_TRUE(isMapped(plane));
+    decoded.reset();
+    EXPECT_FALSE(isMapped(plane)) << "the decoded picture";
+    decltype(backlog)().swap(backlog);
+    EXPECT_FALSE(isMapped(bytes)) << "the recorder's copy";
+}
+
+} // namespace
+} // namespace media
