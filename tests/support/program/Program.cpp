@@ -145,15 +145,22 @@ void Program::settle()
 Program::Usage Program::usage() const
 {
     // Counted from the field after the program's name, which may hold blanks.
-    enum StatField { UserTicks = 11, SystemTicks = 12, Threads = 17, ResidentPages = 21 };
+    enum StatField { UserTicks = 11, SystemTicks = 12, Threads = 17 };
     const QByteArray stat = processFile("stat");
     const QByteArrayList fields = stat.mid(stat.lastIndexOf(')') + 1).trimmed().split(' ');
     const auto field = [&](StatField index) { return fields.value(index).toDouble(); };
 
+    // The resident size in "stat" is the kernel's quick count, which leaves out what each processor has not yet
+    // added to it: a megabyte or so either way. The sum over the process's mappings is exact.
+    double residentKilobytes = 0;
+    for (const QByteArray& line : processFile("smaps_rollup").split('\n')) {
+        if (line.startsWith("Rss:"))
+            residentKilobytes = line.mid(int(qstrlen("Rss:"))).trimmed().split(' ').value(0).toDouble();
+    }
+
     const QDir descriptors(QStringLiteral("/proc/%1/fdinfo").arg(m_process.processId()));
-    return {(field(UserTicks) + field(SystemTicks)) / double(sysconf(_SC_CLK_TCK)),
-            field(ResidentPages) * double(sysconf(_SC_PAGESIZE)) / 1e6, int(field(Threads)),
-            descriptors.entryList(QDir::Files).size()};
+    return {(field(UserTicks) + field(SystemTicks)) / double(sysconf(_SC_CLK_TCK)), residentKilobytes * 1024 / 1e6,
+            int(field(Threads)), descriptors.entryList(QDir::Files).size()};
 }
 
 std::string Program::threadNames() const
