@@ -190,10 +190,13 @@ void Soak::showInEveryWindow()
     }
 }
 
+// Every rest shows the same screen: the group in a page of 16, whatever division the operator left.
 void Soak::rest()
 {
     stopBroadcast();
     m_page.use(Page::Tool::StopAll);
+    clearScreen();
+    m_page.choose(Page::Division::Of16);
     clearScreen();
     playGroup();
     clearScreen();
