@@ -147,7 +147,10 @@ void StreamThreads::settled()
 {
     const std::lock_guard lock(m_mutex);
     m_lastChange = std::chrono::steady_clock::now();
-    askForTrim();
+    // Not held back by a stream that is still hanging up, as one whose camera has stopped answering can be for
+    // seconds: what the streams that play have freed would stay with the process until it has ended.
+    m_isTrimDue = true;
+    m_trimAsked.notify_one();
 }
 
 void StreamThreads::askForTrim()

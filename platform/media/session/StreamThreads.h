@@ -35,7 +35,7 @@ public:
     /// streams fault in memory.
     void freeOffGuiThread(std::function<void()> free);
     /// Once a stream has begun to play: what it allocated to connect and to reach its first picture, and has freed
-    /// since, goes back to the system with the memory of the streams that ended.
+    /// since, goes back to the system with the memory of the streams that ended, also while others are stopping.
     void settled();
 
     /// How long the streams must have neither started, begun to play nor ended before freed memory is given back.

@@ -177,6 +177,36 @@ TEST_F(MediaLifetime, GivesFreedMemoryBackOnceAStreamHasBegunToPlay)
     EXPECT_TRUE(test::waitUntil([&] { return !freed.areInMemory(); }));
 }
 
+// A stream whose camera has stopped answering can take seconds to hang up once stopped; one that begins to play
+// meanwhile does not wait for it.
+TEST_F(MediaLifetime, GivesFreedMemoryBackOnceAStreamHasBegunToPlayWhileAnotherIsStillStopping)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "The sanitizers keep freed memory in heaps of their own, which the C library does not trim.";
+#endif
+#endif
+    std::promise<void> release;
+    std::atomic<bool> hanging = false;
+    serve(test::colourClip(Qt::red), [&hanging, released = release.get_future().share()](int, Packet&) {
+        hanging = true;
+        released.wait();
+        return std::error_code();
+    });
+    Player stopping;
+    stopping.start(kScriptedAddress, 0, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return hanging.load(); }));
+    stopping.stop();
+
+    const FreedBlocks freed;
+    ASSERT_TRUE(freed.areInMemory());
+    play(test::stillClip(test::quarters()));
+    ASSERT_TRUE(waitFor(Kind::Playing));
+    EXPECT_TRUE(test::waitUntil([&] { return !freed.areInMemory(); }));
+    release.set_value();
+    waitForStoppedPlayers();
+}
+
 TEST_F(MediaLifetime, StopsWithoutWaitingForASourceThatHangs)
 {
     std::promise<void> release;
