@@ -188,10 +188,7 @@ void Canvas::wakeSurface(std::unique_lock<std::mutex> lock, Wake how)
     if (event)
         QCoreApplication::postEvent(m_surface, event.release());
     else
-        deliverWithOthers([canvas = weak_from_this()] {
-            if (const auto self = canvas.lock())
-                self->deliverGatheredWake();
-        });
+        gatherWake(weak_from_this());
 }
 
 // On the GUI thread, which alone deletes surfaces.

@@ -56,6 +56,8 @@ public:
     /// Scales the newest frame on the calling thread, if it has not been scaled for the present view and the view
     /// is not dewarped.
     void catchUp();
+    /// For the repaint batch: a new picture that was gathered with those of other canvases.
+    void deliverGatheredWake();
 
 private:
     struct View {
@@ -78,7 +80,6 @@ private:
     bool isOutdated() const;
     /// A new picture is gathered with those of other canvases; any other news is posted at once.
     void wakeSurface(std::unique_lock<std::mutex> lock, Wake how = Wake::Posted);
-    void deliverGatheredWake();
 
     std::mutex m_renderMutex; // taken before m_mutex
     Scaler m_scaler;

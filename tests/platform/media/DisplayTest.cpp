@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QProcess>
 
+#include <cstdlib>
 #include <random>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -20,6 +22,23 @@ test::Clip frozenClip()
     test::Clip clip = test::stillClip(test::quarters());
     clip.format.frameRate = 1;
     return clip;
+}
+
+// The small blocks that the C library keeps for the calling thread, taken: how many of them it had given out of
+// another thread's heap.
+size_t takeKeptBlocks(std::vector<void*>& taken)
+{
+    constexpr size_t kKept = 8; // more than it keeps of each size
+    constexpr size_t kLargestKept = 1032;
+    constexpr size_t kNonMainArena = 4; // a mark in the size before each block
+    size_t fromOtherHeaps = 0;
+    for (size_t bytes = 8; bytes <= kLargestKept; bytes += 16) {
+        for (size_t count = 0; count < kKept; ++count) {
+            taken.push_back(std::malloc(bytes));
+            fromOtherHeaps += (static_cast<const size_t*>(taken.back())[-1] & kNonMainArena) != 0 ? 1 : 0;
+        }
+    }
+    return fromOtherHeaps;
 }
 
 std::error_code onlyTheFirstPicture(int number, Packet& packet)
@@ -181,6 +200,32 @@ TEST_F(MediaDisplay, KeepsOnlyTheNewestPictureForABusyGuiThread)
     player.setDisplayEnabled(false);
     test::settle();
     EXPECT_LE(player.frameCounts().drawn, before.drawn + 2);
+}
+
+// What a thread frees is kept for its own next allocations of that size, also a block that another thread
+// allocated: what the GUI thread then keeps would hold the memory of the stream's heap, long after the stream.
+TEST_F(MediaDisplay, HandsTheGuiThreadNoSmallBlockOfTheStreamWhilePicturesKeepComing)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "The sanitizers allocate in heaps of their own.";
+#endif
+#endif
+    play(test::stillClip(test::quarters(), VideoCodec::H264, 500));
+    ASSERT_TRUE(waitForQuarters());
+    const auto waitForMoreDrawn = [this](uint64_t count) {
+        const uint64_t wanted = player.frameCounts().drawn + count;
+        return test::waitUntil([&] { return player.frameCounts().drawn >= wanted; });
+    };
+    // What came with the stream's start and its first pictures.
+    ASSERT_TRUE(waitForMoreDrawn(10));
+    std::vector<void*> taken;
+    takeKeptBlocks(taken);
+
+    ASSERT_TRUE(waitForMoreDrawn(100));
+    EXPECT_EQ(takeKeptBlocks(taken), 0U);
+    for (void* block : taken)
+        std::free(block);
 }
 
 TEST(MediaFrameDropper, KeepsTheDelayBoundedAndResumesOnlyAtKeyFrames)
