@@ -62,11 +62,8 @@ void StreamThreads::launch(std::shared_ptr<Interrupt> interrupt, std::function<v
         m_starter = std::thread([this] { startWhenAsked(); });
         m_trimmer = std::thread([this] { trimWhenAsked(); });
         m_sharer = std::thread([this] { shareWhileStreaming(); });
-        {
-            const std::lock_guard freeing(m_freeMutex);
-            m_isFreerRunning = true;
-        }
-        m_freer = std::thread([this] { freeWhenAsked(); });
+        const std::lock_guard freeing(m_freeMutex);
+        m_isFreerRunning = true;
     }
     m_waiting.push_back({std::move(interrupt), std::move(job), {}});
     queue.unlock();
@@ -78,9 +75,17 @@ void StreamThreads::startWhenAsked()
     pthread_setname_np(pthread_self(), "media-starter");
     std::unique_lock queue(m_queueMutex);
     for (;;) {
-        m_startAsked.wait(queue, [this] { return !m_waiting.empty() || m_isStarterToEnd; });
+        m_startAsked.wait(queue, [this] { return !m_waiting.empty() || m_isFreerDue || m_isStarterToEnd; });
+        if (m_isStarterToEnd && m_waiting.empty())
+            return; // what is left to free, the shutdown frees
+        if (std::exchange(m_isFreerDue, false)) {
+            queue.unlock();
+            startFreer();
+            queue.lock();
+            continue;
+        }
         if (m_waiting.empty())
-            return;
+            continue;
         queue.unlock();
 
         // The thread retires under m_mutex, so it finds its entry complete; and the entry is in one of the two lists
@@ -191,18 +196,32 @@ void StreamThreads::freeOffGuiThread(std::function<void()> free)
         return;
     }
     m_toFree.push_back(std::move(free));
+    if (std::exchange(m_isFreerAlive, true))
+        return; // the freer looks at the list again before it ends
     lock.unlock();
-    m_freeAsked.notify_one();
+
+    {
+        const std::lock_guard queue(m_queueMutex);
+        m_isFreerDue = true;
+    }
+    m_startAsked.notify_one();
 }
 
-void StreamThreads::freeWhenAsked()
+void StreamThreads::startFreer()
 {
-    pthread_setname_np(pthread_self(), "media-free");
+    // The last freer has said that it ends.
+    if (m_freer.joinable())
+        m_freer.join();
+    m_freer = std::thread([this] {
+        pthread_setname_np(pthread_self(), "media-free");
+        freeUntilDone();
+    });
+}
+
+void StreamThreads::freeUntilDone()
+{
     std::unique_lock lock(m_freeMutex);
-    for (;;) {
-        m_freeAsked.wait(lock, [this] { return !m_toFree.empty() || !m_isFreerRunning; });
-        if (m_toFree.empty())
-            return;
+    while (!m_toFree.empty()) {
         std::vector<std::function<void()>> frees = std::exchange(m_toFree, {});
         lock.unlock();
         // A job's captures are freed with it, here too.
@@ -211,6 +230,7 @@ void StreamThreads::freeWhenAsked()
         frees.clear();
         lock.lock();
     }
+    m_isFreerAlive = false;
 }
 
 cpu_set_t StreamThreads::processors()
@@ -324,19 +344,24 @@ void StreamThreads::shutDown()
         const std::lock_guard freeing(m_freeMutex);
         m_isFreerRunning = false;
     }
-    m_freeAsked.notify_one();
     std::thread starter = std::move(m_starter);
     std::thread trimmer = std::move(m_trimmer);
     std::thread sharer = std::move(m_sharer);
-    std::thread freer = std::move(m_freer);
     queue.unlock();
     lock.unlock();
-    for (std::thread* helper : {&starter, &trimmer, &sharer, &freer}) {
+    for (std::thread* helper : {&starter, &trimmer, &sharer}) {
         if (helper->joinable())
             helper->join();
     }
+    // The starter makes the freers, so the last one is known once the starter has ended; what was handed over for
+    // a freer that the starter no longer made is freed here.
+    if (m_freer.joinable())
+        m_freer.join();
+    freeUntilDone();
+
     lock.lock();
     queue.lock();
+    m_isFreerDue = false;
     m_isStarterToEnd = false;
     m_isTrimmerToEnd = false;
     m_isTrimDue = false;

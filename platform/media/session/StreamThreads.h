@@ -64,7 +64,9 @@ private:
     void retire(std::list<Running>::iterator self);
     void shutDown();
     void trimWhenAsked();
-    void freeWhenAsked();
+    /// With m_queueMutex not held: joins the freer that has ended and makes the next.
+    void startFreer();
+    void freeUntilDone();
     void shareWhileStreaming();
     /// With m_mutex held: puts every stream on these processors.
     void placeAll(const cpu_set_t& processors);
@@ -82,6 +84,7 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_startAsked;
     std::list<Running> m_waiting;
+    bool m_isFreerDue = false;
     bool m_followsApplication = false;
     bool m_isStarterToEnd = false;
 
@@ -93,12 +96,15 @@ private:
     bool m_isTrimDue = false;
     bool m_isTrimmerToEnd = false;
 
-    // Frees what the GUI thread hands over. Its lock is taken last and never held for long.
+    // Frees what the GUI thread hands over, and ends once the list is empty: a thread keeps small blocks that it
+    // frees for its own next allocations and gives them back to their heaps only as it ends, and a freer allocates
+    // little, so that it would hold them, and the heaps of the streams that ended, for good. Made by the starter, at
+    // the starter's priority, and written by it alone. Its lock is taken last and never held for long.
     std::thread m_freer;
     std::mutex m_freeMutex;
-    std::condition_variable m_freeAsked;
     std::vector<std::function<void()>> m_toFree;
-    bool m_isFreerRunning = false;
+    bool m_isFreerRunning = false; // whether the GUI thread hands over
+    bool m_isFreerAlive = false;   // a freer looks at the list again before it ends
 
     // Keeps the streams on the processors that their work needs; under m_mutex.
     std::thread m_sharer;

@@ -94,6 +94,61 @@ TEST(MediaStreamThreads, FreesOffTheGuiThreadWhatTheGuiThreadHandsOver)
     }).join();
 }
 
+// A thread keeps the small blocks that it frees for its own next allocations until it ends: what the GUI thread
+// hands over must go back to the heap that it came from, for the threads that allocate there.
+TEST(MediaStreamThreads, GivesWhatItFreesForTheGuiThreadBackToTheHeapThatItCameFrom)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "The sanitizers allocate in heaps of their own.";
+#endif
+#endif
+    StreamThreads::instance().launch(std::make_shared<Interrupt>(), [] {});
+    // A size that little else allocates, of which the C library keeps seven for each thread.
+    constexpr size_t kBytes = 1000;
+    constexpr size_t kKept = 7;
+    constexpr auto kPatience = std::chrono::seconds(20);
+
+    std::promise<std::vector<void*>> allocated;
+    std::promise<void> handedOver;
+    std::atomic<bool> isBack = false;
+    std::thread owner([&] {
+        std::vector<void*> blocks(kKept);
+        for (void*& block : blocks)
+            block = std::malloc(kBytes);
+        allocated.set_value(blocks);
+        handedOver.get_future().wait();
+
+        std::vector<void*> later;
+        for (const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+             !isBack && std::chrono::steady_clock::now() < giveUp;) {
+            later.push_back(std::malloc(kBytes));
+            // The room of a block that the heap has again, in pieces or whole, also under a block at another place.
+            const auto* taken = static_cast<const char*>(later.back());
+            isBack = std::any_of(blocks.begin(), blocks.end(), [taken](const void* block) {
+                const auto* freed = static_cast<const char*>(block);
+                return taken < freed + kBytes && freed < taken + kBytes;
+            });
+            if (!isBack)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (void* block : later)
+            std::free(block);
+    });
+
+    std::vector<void*> blocks = allocated.get_future().get();
+    std::atomic<bool> isFreed = false;
+    StreamThreads::instance().freeOffGuiThread([blocks, &isFreed] {
+        for (void* block : blocks)
+            std::free(block);
+        isFreed = true;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return isFreed.load(); }));
+    handedOver.set_value();
+    owner.join();
+    EXPECT_TRUE(isBack);
+}
+
 // Blocks that a thread of its own has allocated, filled and freed, each followed closely in memory by one that it
 // keeps, so that the C library keeps them as free memory of that thread's heap, in its memory, until its heaps are
 // trimmed. A freed block with nothing in use after it would join the free room at the heap's end, of which the library
