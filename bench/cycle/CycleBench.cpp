@@ -10,6 +10,7 @@
 #include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
+#include <media/ProcessMemory.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Environment.h>
@@ -100,7 +101,7 @@ Footprint footprint()
     return {resident * double(sysconf(_SC_PAGESIZE)) / kMegabyte,
             QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
             QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
-            double(heap.uordblks + heap.hblkhd) / kMegabyte,
+            double(heap.uordblks + heap.hblkhd + media::mappedBytes()) / kMegabyte,
             double(heap.fordblks) / kMegabyte,
             threadNames()};
 }

@@ -4,6 +4,7 @@
 // talk keeps the memory level: an hour's worth of frames, delivered faster than real time.
 
 #include <TalkbackKit/Capture.h>
+#include <media/ProcessMemory.h>
 #include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 
 #include <support/Environment.h>
@@ -41,7 +42,7 @@ double percentile99(std::vector<double> values)
 double heapMb()
 {
     const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    return double(info.uordblks + info.hblkhd + media::mappedBytes()) / (1024.0 * 1024.0);
 }
 
 double residentMb()

@@ -9,6 +9,7 @@
 #include <WatchDeckPlugin/WatchDeckPlugin.h>
 #include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <devices/DeviceRegistry.h>
+#include <media/ProcessMemory.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/Voice/VoiceTalkCommMgr.h>
 #include <playwindow/ui/Window/StreamPlayWindow.h>
@@ -70,7 +71,7 @@ double percentile99(std::vector<double> values)
 double heapMb()
 {
     const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    return double(info.uordblks + info.hblkhd + media::mappedBytes()) / (1024.0 * 1024.0);
 }
 
 void runEventLoop(std::chrono::milliseconds duration)

@@ -2,16 +2,29 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace media {
+namespace {
+
+constexpr size_t kSmallestMappedBytes = 128 * 1024;
+
+std::atomic<size_t> mappedBytesNow{0};
+
+} // namespace
 
 void returnPicturesToTheSystem()
 {
     // Setting the size at all also stops the library from moving it.
-    constexpr int kSmallestMappedBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBytes);
+    mallopt(M_MMAP_THRESHOLD, int(kSmallestMappedBytes));
 }
 
 void limitThreadHeaps()
@@ -40,6 +53,7 @@ void* mapMemory(size_t bytes)
     if (mapping == MAP_FAILED)
         return nullptr;
     *static_cast<size_t*>(mapping) = length;
+    mappedBytesNow.fetch_add(length, std::memory_order_relaxed);
     return static_cast<char*>(mapping) + kAlignment;
 }
 
@@ -48,7 +62,210 @@ void unmapMemory(void* memory)
     if (!memory)
         return;
     void* mapping = static_cast<char*>(memory) - kAlignment;
-    munmap(mapping, *static_cast<const size_t*>(mapping));
+    const size_t length = *static_cast<const size_t*>(mapping);
+    munmap(mapping, length);
+    mappedBytesNow.fetch_sub(length, std::memory_order_relaxed);
+}
+
+size_t mappedBytes()
+{
+    return mappedBytesNow.load(std::memory_order_relaxed);
 }
 
 } // namespace media
+
+// The C library maps a block of 128 KiB or more only when it finds no free room for it in the thread's heap. A thread
+// that starts where an earlier one ended carves its large blocks out of that room: a stream's decoder state, 765 KB
+// for H.264, its and its parser's buffers, which grow, and the pictures of Qt and of the simulated cameras. What the
+// thread's small blocks then hold around them stays resident once they are freed, and the heaps of a process that
+// starts and ends streams for weeks creep up. Below, every block of that size gets a mapping of its own from the start,
+// and goes back to the system the moment it is freed.
+//
+// The sanitizers allocate for the whole process by themselves, so they keep their own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define WATCHDECK_ALLOCATOR_OF_ITS_OWN
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(WATCHDECK_ALLOCATOR_OF_ITS_OWN)
+
+extern "C" {
+void* __libc_malloc(size_t bytes);
+void* __libc_calloc(size_t count, size_t bytes);
+void* __libc_memalign(size_t alignment, size_t bytes);
+void* __libc_realloc(void* memory, size_t bytes);
+void __libc_free(void* memory);
+}
+
+namespace {
+
+using media::kSmallestMappedBytes;
+
+// Laid out as the C library lays out a block that it maps, so that its malloc_usable_size reads it and its free, if
+// it ever saw one, would unmap it: in front of the block, the size of the whole from the block's header to the end of
+// the mapping, with a bit that says it is mapped, and before that where the header lies in the mapping. The library
+// never sets the bit of another thread's heap on a block that it maps itself, and that bit tells ours apart.
+struct BlockHeader {
+    size_t offsetInMapping;
+    size_t sizeAndBits;
+};
+static_assert(sizeof(BlockHeader) == 2 * sizeof(size_t));
+
+constexpr size_t kMappedBit = 0x2;
+constexpr size_t kOursBits = kMappedBit | 0x4;
+constexpr size_t kBits = 0x7;
+
+size_t pageBytes()
+{
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+BlockHeader* headerOf(void* block)
+{
+    return static_cast<BlockHeader*>(block) - 1;
+}
+
+bool isOurs(void* block)
+{
+    return block && (headerOf(block)->sizeAndBits & kBits) == kOursBits;
+}
+
+bool isMappedByTheLibrary(void* block)
+{
+    return (headerOf(block)->sizeAndBits & kBits) == kMappedBit;
+}
+
+// Room for the header and the bytes asked for, from the start of the mapping, in whole pages; 0 when it cannot be.
+size_t mappingLength(size_t offset, size_t bytes)
+{
+    const size_t page = pageBytes();
+    if (bytes > SIZE_MAX - offset - sizeof(BlockHeader) - page)
+        return 0;
+    return (offset + sizeof(BlockHeader) + bytes + page - 1) / page * page;
+}
+
+void* mapBlock(size_t alignment, size_t bytes)
+{
+    // The mapping begins on a page, so the block is aligned once its header ends on the alignment.
+    const size_t offset = std::max(alignment, sizeof(BlockHeader)) - sizeof(BlockHeader);
+    const size_t length = mappingLength(offset, bytes);
+    void* mapping =
+        length ? mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    auto* header = reinterpret_cast<BlockHeader*>(static_cast<char*>(mapping) + offset);
+    *header = {offset, (length - offset) | kOursBits};
+    media::mappedBytesNow.fetch_add(length, std::memory_order_relaxed);
+    return header + 1;
+}
+
+size_t lengthOf(const BlockHeader& header)
+{
+    return header.offsetInMapping + (header.sizeAndBits & ~kBits);
+}
+
+void unmapBlock(void* block)
+{
+    BlockHeader* header = headerOf(block);
+    const size_t length = lengthOf(*header);
+    munmap(reinterpret_cast<char*>(header) - header->offsetInMapping, length);
+    media::mappedBytesNow.fetch_sub(length, std::memory_order_relaxed);
+}
+
+void* remapBlock(void* block, size_t bytes)
+{
+    BlockHeader* header = headerOf(block);
+    const size_t offset = header->offsetInMapping;
+    const size_t oldLength = lengthOf(*header);
+    const size_t newLength = mappingLength(offset, bytes);
+    void* mapping =
+        newLength ? mremap(reinterpret_cast<char*>(header) - offset, oldLength, newLength, MREMAP_MAYMOVE) : MAP_FAILED;
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    header = reinterpret_cast<BlockHeader*>(static_cast<char*>(mapping) + offset);
+    header->sizeAndBits = (newLength - offset) | kOursBits;
+    media::mappedBytesNow.fetch_add(newLength - oldLength, std::memory_order_relaxed);
+    return header + 1;
+}
+
+// Moves a block into a new one of the other kind; null, and the block left as it was, when there is none.
+void* moveBlock(void* block, size_t bytes, void* (*allocate)(size_t), void (*release)(void*))
+{
+    void* moved = allocate(bytes);
+    if (moved) {
+        std::memcpy(moved, block, std::min(bytes, malloc_usable_size(block)));
+        release(block);
+    }
+    return moved;
+}
+
+constexpr size_t kMallocAlignment = alignof(std::max_align_t);
+
+void* mapAligned(size_t bytes)
+{
+    return mapBlock(kMallocAlignment, bytes);
+}
+
+} // namespace
+
+// Where the system gives no more mappings, as once the process has as many as it may, a large block comes from a heap
+// as before.
+extern "C" void* malloc(size_t bytes) noexcept
+{
+    void* block = bytes >= kSmallestMappedBytes ? mapAligned(bytes) : nullptr;
+    return block ? block : __libc_malloc(bytes);
+}
+
+extern "C" void* calloc(size_t count, size_t bytes) noexcept
+{
+    size_t total = 0;
+    const bool large = !__builtin_mul_overflow(count, bytes, &total) && total >= kSmallestMappedBytes;
+    // A new mapping is zeroed already.
+    void* block = large ? mapAligned(total) : nullptr;
+    return block ? block : __libc_calloc(count, bytes);
+}
+
+extern "C" int posix_memalign(void** memory, size_t alignment, size_t bytes) noexcept
+{
+    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    const bool large = bytes >= kSmallestMappedBytes && alignment <= pageBytes();
+    void* block = large ? mapBlock(alignment, bytes) : nullptr;
+    if (!block)
+        block = __libc_memalign(alignment, bytes);
+    if (!block)
+        return ENOMEM;
+    *memory = block;
+    return 0;
+}
+
+extern "C" void* realloc(void* memory, size_t bytes) noexcept
+{
+    if (!memory)
+        return malloc(bytes);
+    const bool large = bytes >= kSmallestMappedBytes;
+    if (isOurs(memory)) {
+        if (bytes == 0) {
+            unmapBlock(memory);
+            return nullptr;
+        }
+        void* moved = large ? remapBlock(memory, bytes) : nullptr;
+        // Small again: back into a heap, aligned as malloc aligns, as the library's own realloc would.
+        return moved ? moved : moveBlock(memory, bytes, __libc_malloc, unmapBlock);
+    }
+    // The library moves the blocks that it mapped itself by remapping them too.
+    void* moved = large && !isMappedByTheLibrary(memory) ? moveBlock(memory, bytes, mapAligned, __libc_free) : nullptr;
+    return moved ? moved : __libc_realloc(memory, bytes);
+}
+
+extern "C" void free(void* memory) noexcept
+{
+    if (isOurs(memory))
+        unmapBlock(memory);
+    else
+        __libc_free(memory);
+}
+
+#endif

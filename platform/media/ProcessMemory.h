@@ -9,7 +9,8 @@ namespace media {
 /// far, and from then on keeps pictures in its heaps: the heap of every thread that has ever played a stream holds on
 /// to that much, and a process that starts and ends streams for weeks grows with it. A host calls this once, before
 /// its first stream, so that a picture that the library maps goes back to the system as soon as it is freed. The
-/// library still takes a block of that size from free room in a heap when it finds some there.
+/// library would still take a block of that size from free room in a heap when it finds some there, were the media
+/// library not to map each one itself (see `mappedBytes`).
 void returnPicturesToTheSystem();
 
 /// A thread that finds the C library's heaps busy gets a heap of its own, up to eight for each core, and a heap keeps
@@ -30,6 +31,10 @@ void limitThreadHeaps();
 void* mapMemory(size_t bytes);
 /// Frees what `mapMemory` gave; null is ignored.
 void unmapMemory(void* memory);
+
+/// What `mapMemory` holds now, with every block of 128 KiB or more that malloc, calloc, realloc and posix_memalign gave
+/// (see ProcessMemory.cpp). The C library's own figures do not count them.
+size_t mappedBytes();
 
 /// For a container whose room is such a buffer.
 template <class T> struct MappedAllocator {

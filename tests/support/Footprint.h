@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 namespace test {
 
 class Footprint {
@@ -23,7 +21,8 @@ private:
     static constexpr size_t kHeapNoiseBytes = 200'000;
 
     static size_t descriptorCount() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
-    static size_t heapBytes() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+    // What the C library gives out, with what is mapped for blocks of their own.
+    static size_t heapBytes();
 
     const size_t m_threads = threadCount();
     const size_t m_descriptors = descriptorCount();

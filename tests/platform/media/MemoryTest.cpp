@@ -2,16 +2,19 @@
 
 #include <media/ProcessMemory.h>
 #include <media/ffmpeg/Decoder.h>
+#include <media/ffmpeg/Ffmpeg.h>
 #include <media/ffmpeg/Scaler.h>
 #include <media/input/SourceInput.h>
 #include <video/Clip.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -88,6 +91,67 @@ TEST(MediaMemory, AStreamsPicturesAndBuffersGoBackToTheSystemOnceFreed)
     EXPECT_FALSE(isMapped(plane)) << "the decoded picture";
     decltype(backlog)().swap(backlog);
     EXPECT_FALSE(isMapped(bytes)) << "the recorder's copy";
+}
+
+// Every other block of 128 KiB or more too: a decoder's state and its growing buffers, which a stream makes anew each
+// time it starts, and Qt's pictures. The C library would carve them out of free room in a heap as well.
+TEST(MediaMemory, LargeBlocksGoBackToTheSystemOnceFreed)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the sanitizer allocates every block itself";
+#endif
+#endif
+    const FreeRoom room;
+    const size_t mappedBefore = mappedBytes();
+
+    CodecPtr context(avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264)));
+    ASSERT_TRUE(context && context->priv_data);
+    const void* state = context->priv_data;
+    context.reset();
+    EXPECT_FALSE(isMapped(state)) << "the decoder's state";
+
+    void* aligned = nullptr;
+    ASSERT_EQ(posix_memalign(&aligned, 4096, 300'000), 0);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 4096, 0U);
+    EXPECT_GE(malloc_usable_size(aligned), 300'000U);
+    std::free(aligned);
+    EXPECT_FALSE(isMapped(aligned)) << "posix_memalign";
+
+    auto* zeroes = static_cast<unsigned char*>(std::calloc(1000, 1000));
+    ASSERT_TRUE(zeroes);
+    EXPECT_TRUE(std::all_of(zeroes, zeroes + 1'000'000, [](unsigned char byte) { return byte == 0; }));
+    std::free(zeroes);
+    EXPECT_FALSE(isMapped(zeroes)) << "calloc";
+
+    // A block that grows past the size leaves the heap with its bytes, one that grows further moves as a mapping, and
+    // one that shrinks below the size goes back into the heap.
+    constexpr size_t kSmall = 100'000, kLarge = 200'000, kGrown = 3'000'000, kShrunk = 1'000;
+    auto* bytes = static_cast<unsigned char*>(std::malloc(kSmall));
+    ASSERT_TRUE(bytes);
+    for (size_t i = 0; i < kSmall; ++i)
+        bytes[i] = static_cast<unsigned char>(i % 251);
+    const auto holdsItsBytes = [&bytes](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            if (bytes[i] != static_cast<unsigned char>(i % 251))
+                return false;
+        }
+        return true;
+    };
+    std::vector<const void*> leftBehind;
+    for (const size_t size : {kLarge, kGrown, kShrunk}) {
+        bytes = static_cast<unsigned char*>(std::realloc(bytes, size));
+        ASSERT_TRUE(bytes) << size;
+        EXPECT_TRUE(holdsItsBytes(std::min(size, kSmall))) << size;
+        EXPECT_GE(malloc_usable_size(bytes), size);
+        if (size >= kLarge)
+            leftBehind.push_back(bytes);
+    }
+    std::free(bytes);
+    for (const void* block : leftBehind)
+        EXPECT_FALSE(isMapped(block)) << "realloc";
+
+    EXPECT_EQ(mappedBytes(), mappedBefore);
 }
 
 } // namespace
