@@ -79,7 +79,9 @@ size_t mappedBytes()
 // for H.264, its and its parser's buffers, which grow, and the pictures of Qt and of the simulated cameras. What the
 // thread's small blocks then hold around them stays resident once they are freed, and the heaps of a process that
 // starts and ends streams for weeks creep up. Below, every block of that size gets a mapping of its own from the start,
-// and goes back to the system the moment it is freed.
+// and goes back to the system the moment it is freed. The functions below take the C library's place for the whole
+// process, its own calls included, wherever the media library comes before it in the program's list of libraries, as
+// in the host and the media tests; smaller blocks go on to the C library's own.
 //
 // The sanitizers allocate for the whole process by themselves, so they keep their own.
 #if defined(__has_feature)
