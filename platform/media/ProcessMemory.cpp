@@ -15,8 +15,6 @@
 namespace media {
 namespace {
 
-constexpr size_t kSmallestMappedBytes = 128 * 1024;
-
 std::atomic<size_t> mappedBytesNow{0};
 
 } // namespace
@@ -74,14 +72,17 @@ size_t mappedBytes()
 
 } // namespace media
 
-// The C library maps a block of 128 KiB or more only when it finds no free room for it in the thread's heap. A thread
-// that starts where an earlier one ended carves its large blocks out of that room: a stream's decoder state, 765 KB
-// for H.264, its and its parser's buffers, which grow, and the pictures of Qt and of the simulated cameras. What the
-// thread's small blocks then hold around them stays resident once they are freed, and the heaps of a process that
-// starts and ends streams for weeks creep up. Below, every block of that size gets a mapping of its own from the start,
-// and goes back to the system the moment it is freed. The functions below take the C library's place for the whole
-// process, its own calls included, wherever the media library comes before it in the program's list of libraries, as
-// in the host and the media tests; smaller blocks go on to the C library's own.
+// The C library maps a block of 128 KiB or more only when it finds no free room for it in the thread's heap, and a
+// smaller one never. A thread that starts where an earlier one ended carves its blocks out of that room: a stream's
+// decoder state, 765 KB for H.264 and some twenty tables of 16 to 64 KiB beside it, its and its parser's buffers,
+// which grow, the packets of key frames, and the pictures of Qt and of the simulated cameras. Sixteen streams that
+// start anew take some 13 MB of such blocks each time, each time from other places in the heaps' free room, which was
+// given back to the system when they were last quiet: what the heaps hold resident then moves by megabytes from one
+// quiet moment to the next, and what the thread's small blocks hold around them stays resident once they are freed.
+// Below, every block of 16 KiB or more gets a mapping of its own from the start, and goes back to the system the
+// moment it is freed. The functions below take the C library's place for the whole process, its own calls included,
+// wherever the media library comes before it in the program's list of libraries, as in the host and the media tests;
+// smaller blocks go on to the C library's own.
 //
 // The sanitizers allocate for the whole process by themselves, so they keep their own.
 #if defined(__has_feature)

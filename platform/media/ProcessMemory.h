@@ -5,6 +5,10 @@
 
 namespace media {
 
+/// From this size on, every block that malloc, calloc, realloc and posix_memalign give is mapped for itself (see
+/// ProcessMemory.cpp), and the C library maps the blocks that it gives itself.
+constexpr size_t kSmallestMappedBytes = 16 * 1024;
+
 /// Left to itself, the C library raises the size from which it maps a block of its own to the largest picture freed so
 /// far, and from then on keeps pictures in its heaps: the heap of every thread that has ever played a stream holds on
 /// to that much, and a process that starts and ends streams for weeks grows with it. A host calls this once, before
@@ -32,8 +36,8 @@ void* mapMemory(size_t bytes);
 /// Frees what `mapMemory` gave; null is ignored.
 void unmapMemory(void* memory);
 
-/// What `mapMemory` holds now, with every block of 128 KiB or more that malloc, calloc, realloc and posix_memalign gave
-/// (see ProcessMemory.cpp). The C library's own figures do not count them.
+/// What `mapMemory` holds now, with every block of `kSmallestMappedBytes` or more that malloc, calloc, realloc and
+/// posix_memalign gave. The C library's own figures do not count them.
 size_t mappedBytes();
 
 /// For a container whose room is such a buffer.

@@ -205,7 +205,7 @@ public:
 
 private:
     static constexpr int kBlocks = 16;
-    static constexpr size_t kBlockBytes = 16 * 1024; // far below the size from which a block is mapped of its own
+    static constexpr size_t kBlockBytes = 12 * 1024; // below the size from which a block is mapped of its own
     static inline const uintptr_t kPage = uintptr_t(sysconf(_SC_PAGESIZE));
 
     std::vector<void*> m_pages;

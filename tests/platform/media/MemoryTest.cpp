@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <malloc.h>
@@ -46,8 +47,8 @@ public:
     ~FreeRoom() { std::free(m_blocks.back()); }
 
 private:
-    static constexpr size_t kBlockBytes = 64 * 1024;
-    std::array<void*, 65> m_blocks{};
+    static constexpr size_t kBlockBytes = kSmallestMappedBytes * 3 / 4;
+    std::array<void*, 513> m_blocks{};
 };
 
 // The largest blocks that a stream makes over and over, its decoded pictures, the views' pictures and the recorder's
@@ -93,8 +94,9 @@ TEST(MediaMemory, AStreamsPicturesAndBuffersGoBackToTheSystemOnceFreed)
     EXPECT_FALSE(isMapped(bytes)) << "the recorder's copy";
 }
 
-// Every other block of 128 KiB or more too: a decoder's state and its growing buffers, which a stream makes anew each
-// time it starts, and Qt's pictures. The C library would carve them out of free room in a heap as well.
+// Every other block of 16 KiB or more too: a decoder's state, its tables and its growing buffers, which a stream makes
+// anew each time it starts, the packets of key frames, and Qt's pictures. The C library would carve them out of free
+// room in a heap as well.
 TEST(MediaMemory, LargeBlocksGoBackToTheSystemOnceFreed)
 {
 #if defined(__has_feature)
@@ -111,6 +113,12 @@ TEST(MediaMemory, LargeBlocksGoBackToTheSystemOnceFreed)
     context.reset();
     EXPECT_FALSE(isMapped(state)) << "the decoder's state";
 
+    void* packet = std::malloc(kSmallestMappedBytes);
+    ASSERT_TRUE(packet);
+    std::memset(packet, 1, kSmallestMappedBytes);
+    std::free(packet);
+    EXPECT_FALSE(isMapped(packet)) << "a key frame's packet";
+
     void* aligned = nullptr;
     ASSERT_EQ(posix_memalign(&aligned, 4096, 300'000), 0);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 4096, 0U);
@@ -126,7 +134,7 @@ TEST(MediaMemory, LargeBlocksGoBackToTheSystemOnceFreed)
 
     // A block that grows past the size leaves the heap with its bytes, one that grows further moves as a mapping, and
     // one that shrinks below the size goes back into the heap.
-    constexpr size_t kSmall = 100'000, kLarge = 200'000, kGrown = 3'000'000, kShrunk = 1'000;
+    constexpr size_t kSmall = 10'000, kLarge = 200'000, kGrown = 3'000'000, kShrunk = 1'000;
     auto* bytes = static_cast<unsigned char*>(std::malloc(kSmall));
     ASSERT_TRUE(bytes);
     for (size_t i = 0; i < kSmall; ++i)
