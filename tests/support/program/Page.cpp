@@ -60,12 +60,12 @@ QRect lineAt(int y, int left, int right)
     return {QPoint(left, y - kLineHeight / 2), QPoint(right, y + kLineHeight / 2)};
 }
 
-bool isPicture(const QColor& colour)
+} // namespace
+
+bool Page::isPicture(const QColor& colour)
 {
     return colour.value() >= kPictureBrightness;
 }
-
-} // namespace
 
 QRect Page::cell(int columns, int place)
 {

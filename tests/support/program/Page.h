@@ -42,6 +42,8 @@ public:
     static QRect cell(int columns, int place);
     /// For each cell of a square division, the mean colour of a patch that no title or message covers.
     std::vector<QColor> wall(int columns) const;
+    /// Whether a cell's colour on the wall is that of a picture rather than of an empty or black window.
+    static bool isPicture(const QColor& colour);
     /// Waits for the colours in the leading cells and for no picture in the others.
     void awaitWall(int columns, const std::vector<QColor>& colours);
     /// Waits for some picture in every cell.

@@ -167,26 +167,49 @@ void Soak::warmUp()
         clearScreen();
     }
     showInEveryWindow();
+    // The auxiliary screen's page has 64 windows of its own, and the operator reaches them one drag at a time.
+    m_page.choose(Page::ClientEntry::AuxiliaryScreen);
+    m_program.await("the auxiliary screen", [this] { return m_page.front().has_value(); });
+    m_program.settle();
+    showInEveryWindow(Keep::AuxiliaryScreen);
+    clearScreen();
     doEverything();
     rest();
 }
 
 // A window builds its toolbar when it first shows a picture and its menu when it is first opened, and a random operator
 // reaches the last of the 64 windows only late.
-void Soak::showInEveryWindow()
+void Soak::showInEveryWindow(Keep keep)
 {
     constexpr int kMostColumns = 8;
-    m_page.choose(Page::Division::Of64);
-    for (int place = 0; place < kMostColumns * kMostColumns; ++place) {
+    const auto showIn = [this](int place) {
         const QPoint row = findResource("Camera " + QString::number(1 + place % kCameraCount));
         m_page.drag(row, Page::cell(kMostColumns, place).center());
-    }
-    m_page.awaitFullWall(kMostColumns);
-    clearScreen();
+    };
+    m_page.choose(Page::Division::Of64);
+    for (int place = 0; place < kMostColumns * kMostColumns; ++place)
+        showIn(place);
+    // A page that shows 64 windows for the first time lays them out after the division's click has been answered,
+    // and a drop in the meantime is lost: the camera is dropped again.
+    m_program.await("a picture in every window", [&] {
+        const auto full = [this] {
+            const std::vector<QColor> wall = m_page.wall(kMostColumns);
+            return std::all_of(wall.begin(), wall.end(), Page::isPicture);
+        };
+        if (waitUntil(full, kPictureWait))
+            return true;
+        const std::vector<QColor> wall = m_page.wall(kMostColumns);
+        for (int place = 0; place < kMostColumns * kMostColumns; ++place) {
+            if (!Page::isPicture(wall.at(size_t(place))))
+                showIn(place);
+        }
+        return false;
+    });
+    clearScreen(keep);
     for (int place = 0; place < kMostColumns * kMostColumns; ++place) {
         m_page.click(Page::cell(kMostColumns, place).center(), Qt::RightButton);
         m_page.awaitPopup();
-        clearScreen();
+        clearScreen(keep);
     }
 }
 
@@ -613,13 +636,13 @@ void Soak::pickFromMenus()
     }
 }
 
-// Dialogs are confirmed or closed by chance.
-void Soak::clearScreen()
+// Dialogs are confirmed or closed by chance. The auxiliary screen fills the screen, as the main window does.
+void Soak::clearScreen(Keep keep)
 {
-    m_program.await("menus and dialogs to close", [this] {
+    m_program.await("menus and dialogs to close", [&] {
         m_program.settle();
         const std::optional<Desktop::Window> window = m_page.front();
-        if (!window)
+        if (!window || (keep == Keep::AuxiliaryScreen && window->area == Desktop::kScreen))
             return true;
         if (window->kind == Desktop::Window::Popup)
             m_page.press("Escape");

@@ -22,8 +22,8 @@ public:
     void act();
     /// One round.
     void doEverything();
-    /// Shows every division once, a picture in each of the 64 windows, and does one round, so that what the program
-    /// builds on first use is built.
+    /// Shows every division once, a picture in each of the 64 windows of the main window and of the auxiliary screen,
+    /// and does one round, so that what the program builds on first use is built.
     void warmUp();
     /// Brings the wall back to sixteen playing cameras and nothing else, so that two measurements can be compared.
     void rest();
@@ -64,9 +64,12 @@ private:
     void broadcast();
     void visitDownloads();
 
-    void showInEveryWindow();
+    /// What clearing the screen leaves open.
+    enum class Keep { Nothing, AuxiliaryScreen };
+
+    void showInEveryWindow(Keep keep = Keep::Nothing);
     void pickFromMenus();
-    void clearScreen();
+    void clearScreen(Keep keep = Keep::Nothing);
     void restoreServer();
     /// Selects the row of the resource tree that the search for the text finds.
     QPoint findResource(const QString& text);
