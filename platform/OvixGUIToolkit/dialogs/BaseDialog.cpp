@@ -27,7 +27,7 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     titleBar->setFixedHeight(kTitleHeight);
     auto* title = new CLabel(titleBar);
     connect(this, &QWidget::windowTitleChanged, title, &QLabel::setText);
-    m_closeButton->setObjectName("m_pCloseBtn");
+    DressCloseButton(m_closeButton);
     m_closeButton->setFocusPolicy(Qt::NoFocus);
     connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);
 

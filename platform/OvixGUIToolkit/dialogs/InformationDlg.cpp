@@ -154,7 +154,7 @@ CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea, 
     auto* symbol = new QLabel(this);
     symbol->setPixmap(symbolOf(notice.kind).pixmap(kSymbolSize));
     auto* closeButton = new QToolButton(this);
-    closeButton->setObjectName("m_pCloseBtn");
+    DressCloseButton(closeButton);
     connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
 
     auto* row = new QHBoxLayout(this);

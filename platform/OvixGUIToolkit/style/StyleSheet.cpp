@@ -1,8 +1,10 @@
 #include "StyleSheet.h"
 
 #include <OvixGUIToolkit/core/File.h>
+#include <OvixGUIToolkit/core/SharedIcon.h>
 
 #include <QFontDatabase>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -11,6 +13,7 @@ namespace OvixGUIToolkit {
 namespace {
 
 constexpr int kRightToLeftLanguages[] = {13, 34};
+constexpr QSize kCrossSize(14, 14);
 
 bool hasSkin(const QWidget* widget)
 {
@@ -44,6 +47,13 @@ void ApplySkin(QWidget* window)
         return;
     const QString skin = CFile::ReadAll(":/OvixZentor/Qss/Qss/WatchDeckPlugin/WatchDeckPlugin.qss");
     window->setStyleSheet(handleQssByInputParams(skin, {}));
+}
+
+void DressCloseButton(QToolButton* button)
+{
+    button->setObjectName(QStringLiteral("m_pCloseBtn"));
+    button->setIcon(SharedIcon(QStringLiteral(":/OvixGUIToolkit/Skin/Close.svg")));
+    button->setIconSize(kCrossSize);
 }
 
 } // namespace OvixGUIToolkit

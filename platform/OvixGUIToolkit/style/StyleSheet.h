@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QToolButton;
 class QWidget;
 
 namespace OvixGUIToolkit {
@@ -23,5 +24,10 @@ QString handleQssByInputParams(QString styleSheet, const QssHandleParams& params
 
 /// Gives a window the skin unless it inherits it from a parent.
 void ApplySkin(QWidget* window);
+
+/// Makes the button a close button of the skin, with the cross that all of them share. Qt draws an icon that a style
+/// sheet gives anew for each button and each time it is polished, and keeps every drawing in its pixmap cache: a
+/// notice or dialog that comes and goes would add one each time.
+void DressCloseButton(QToolButton* button);
 
 } // namespace OvixGUIToolkit

@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <set>
@@ -59,6 +60,32 @@ TEST(BaseDialog, StaysAboveAParentThatHasMovedToAnotherWindow)
     cell.setParent(&fullScreen);
     dialog.show();
     EXPECT_EQ(dialog.windowHandle()->transientParent(), fullScreen.windowHandle());
+}
+
+// Qt keeps a drawing of each icon in its pixmap cache: a cross of each dialog's or notice's own would pile up there.
+TEST(BaseDialog, SharesItsCloseButtonsCrossWithEveryDialogAndNotice)
+{
+    CInformationDlg::CloseAll();
+    CBaseDialog first;
+    CBaseDialog second;
+    CInformationDlg::ShowInformationAtScreenRightBottom("A notice");
+    std::vector<QWidget*> windows = {&first, &second};
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<CInformationDlg*>(window))
+            windows.push_back(window);
+    }
+    ASSERT_EQ(windows.size(), 3U);
+    std::set<qint64> crosses;
+    for (QWidget* window : windows) {
+        window->ensurePolished();
+        const auto* button = window->findChild<QToolButton*>("m_pCloseBtn");
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->iconSize(), QSize(14, 14));
+        crosses.insert(button->icon().cacheKey());
+    }
+    EXPECT_EQ(crosses.size(), 1U);
+    CInformationDlg::CloseAll();
 }
 
 TEST(ObjectSingleton, BelongsToTheGuiThreadAndIsForgottenWithItsParent)

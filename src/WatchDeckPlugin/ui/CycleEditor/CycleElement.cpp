@@ -8,6 +8,7 @@
 #include <OvixGUIToolkit/core/Windows.h>
 #include <OvixGUIToolkit/layout/SelectCutNum.h>
 #include <OvixGUIToolkit/layout/WidgetLayoutMgr.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/ShadeFrame.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/PermissionManager.h>
@@ -72,6 +73,7 @@ void repolish(QWidget* widget)
 CCyleElement::CCyleElement(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui_CycleElement>())
 {
     ui->setupUi(this);
+    OvixGUIToolkit::DressCloseButton(ui->m_pCloseBtn);
     for (QWidget* target : {static_cast<QWidget*>(this), ui->m_pPicWid}) {
         target->setAcceptDrops(true);
         target->setMouseTracking(true);

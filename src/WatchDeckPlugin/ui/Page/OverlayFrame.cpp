@@ -3,6 +3,7 @@
 #include "ui_OverlayFrame.h"
 
 #include <OvixGUIToolkit/core/Windows.h>
+#include <OvixGUIToolkit/style/StyleSheet.h>
 
 namespace WatchDeckPlugin {
 namespace {
@@ -14,6 +15,7 @@ constexpr int kSlideMs = 300;
 COverlayFrame::COverlayFrame(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui_UiOverlayFrame>())
 {
     ui->setupUi(this);
+    OvixGUIToolkit::DressCloseButton(ui->m_pCloseBtn);
     connect(ui->m_pCloseBtn, &QToolButton::clicked, this, &COverlayFrame::onHideFrame);
 }
 
