@@ -71,7 +71,7 @@ TEST(BaseDialog, SharesItsCloseButtonsCrossWithEveryDialogAndNotice)
     CInformationDlg::ShowInformationAtScreenRightBottom("A notice");
     std::vector<QWidget*> windows = {&first, &second};
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<CInformationDlg*>(window))
+        if (window->isVisible() && dynamic_cast<CInformationDlg*>(window))
             windows.push_back(window);
     }
     ASSERT_EQ(windows.size(), 3U);
