@@ -17,6 +17,8 @@ CSendEmailDlg::CSendEmailDlg(QWidget* parent, const QString& title)
     SetTitle(title);
     SetConfirmBtnText(tr("Send"));
     ReConnect(this, &CSendEmailDlg::send);
+    // A window keeps its dialog for the next snapshot, which brings its own picture.
+    connect(this, &QDialog::finished, m_ui->m_pPicture, &QLabel::clear);
 }
 
 CSendEmailDlg::~CSendEmailDlg() = default;

@@ -321,6 +321,26 @@ TEST(Email, StaysOpenUntilTheHostHasTakenTheMessage)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// Each play window keeps its dialog once it has mailed a snapshot, for weeks: not with that snapshot in it.
+TEST(Email, LetsGoOfThePictureWhenItCloses)
+{
+    const QString picture = test::dataFolder() + "gate.png";
+    ASSERT_TRUE(QIcon(TreeIcon::kCamera).pixmap(16).save(picture));
+    CSendEmailDlg dialog(nullptr, "Title");
+    const auto shown = [&dialog] {
+        const auto* label = dialog.findChild<QLabel*>("m_pPicture");
+        return label && !label->pixmap(Qt::ReturnByValue).isNull();
+    };
+    for (const auto close : {&QDialog::reject, &QDialog::accept}) {
+        dialog.SetListPicture({picture});
+        dialog.SetPicPath(picture);
+        dialog.show();
+        EXPECT_TRUE(shown());
+        (dialog.*close)();
+        EXPECT_FALSE(shown());
+    }
+}
+
 TEST(RemoteConfig, ShowsASimulatedDeviceAndSaysPlainlyWhenThereIsNothingToShow)
 {
     host::SiteDescription description{{{"Yard", std::vector<host::CameraDescription>(2)}}, {}};
