@@ -44,6 +44,23 @@ std::vector<QPointer<const QWidget>>& keptClear()
     return widgets;
 }
 
+// Qt reads a skin afresh for each widget that carries one and keeps what it read while the widget lives, a few hundred
+// kilobytes: the notices, which have no parent of their own, share one that carries it for them.
+QWidget*& skinCarrier()
+{
+    static QWidget* carrier = nullptr;
+    return carrier;
+}
+
+QWidget* sharedSkin()
+{
+    if (!skinCarrier()) {
+        skinCarrier() = new QWidget;
+        ApplySkin(skinCarrier());
+    }
+    return skinCarrier();
+}
+
 CInformationDlg::FolderOpener& folderOpener()
 {
     static CInformationDlg::FolderOpener opener = [](const QUrl& folder) { return QDesktopServices::openUrl(folder); };
@@ -81,7 +98,7 @@ CInformationDlg::Outcome CInformationDlg::Show(const Notice& notice, const QWidg
 
 CInformationDlg::Outcome CInformationDlg::showOn(const Notice& notice, const QRect& screenArea)
 {
-    // Notices have no parent that would delete them before the application goes.
+    // Nothing else deletes the notices before the application goes.
     [[maybe_unused]] static const bool closedAtExit = (qAddPostRoutine(&CloseAll), true);
 
     std::vector<CInformationDlg*> replaced;
@@ -130,6 +147,7 @@ QStringList CInformationDlg::ShownTexts()
 void CInformationDlg::CloseAll()
 {
     qDeleteAll(std::exchange(notices(), {}));
+    delete std::exchange(skinCarrier(), nullptr); // with the notices that are closed but not yet deleted
 }
 
 void CInformationDlg::KeepClearOf(const QWidget* widget)
@@ -146,10 +164,9 @@ void CInformationDlg::SetFolderOpener(FolderOpener opener)
 }
 
 CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea, bool summary)
-    : QFrame(nullptr, Qt::ToolTip), m_notice(notice), m_screenArea(screenArea), m_isSummary(summary)
+    : QFrame(sharedSkin(), Qt::ToolTip), m_notice(notice), m_screenArea(screenArea), m_isSummary(summary)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    ApplySkin(this);
 
     auto* symbol = new QLabel(this);
     symbol->setPixmap(symbolOf(notice.kind).pixmap(kSymbolSize));

@@ -236,6 +236,31 @@ TEST(NoticePile, SharesOneDrawingOfItsSymbol)
     EXPECT_EQ(symbols.size(), 1U);
 }
 
+// Qt reads a skin afresh for each widget that carries one, and keeps what it read while that widget lives.
+TEST(NoticePile, ReadsTheSkinOnceForAllItsNotices)
+{
+    CInformationDlg::CloseAll();
+    for (const char* headline : {"First", "Second"})
+        CInformationDlg::Show({Notice::Kind::Error, headline, "The stream was lost."}, nullptr);
+    std::set<const QWidget*> carriers;
+    int bold = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !dynamic_cast<const CInformationDlg*>(window))
+            continue;
+        for (const QWidget* widget = window; widget; widget = widget->parentWidget()) {
+            if (!widget->styleSheet().isEmpty())
+                carriers.insert(widget);
+        }
+        const auto* headline = window->findChild<QLabel*>("noticeHeadline");
+        ASSERT_NE(headline, nullptr);
+        headline->ensurePolished();
+        bold += headline->font().bold();
+    }
+    EXPECT_EQ(carriers.size(), 1U);
+    EXPECT_EQ(bold, 2);
+    CInformationDlg::CloseAll();
+}
+
 TEST(PrintCaptureDialog, PrintsOnlyAReadablePicture)
 {
     const QString path = test::dataFolder() + "Gate.png";
