@@ -3,8 +3,10 @@
 #include <Bedrock/Logger.h>
 #include <WatchDeckPlugin/Screens.h>
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -39,6 +41,14 @@ int displayOf(const QRect& window, const QVector<QRect>& displays)
         }
     }
     return most;
+}
+
+QVector<QRect> availableAreas()
+{
+    QVector<QRect> displays;
+    for (const QScreen* display : QGuiApplication::screens())
+        displays.append(display->availableGeometry());
+    return displays;
 }
 
 } // namespace
@@ -94,6 +104,50 @@ QRect placeAmong(const QVector<QRect>& open, const QVector<QRect>& displays, con
     return placeInside({start, size}, available, frame, minimum);
 }
 
+std::optional<QRect> placeAgain(const QRect& saved, const QVector<QRect>& displays, const QMargins& frame,
+                                const QSize& minimum)
+{
+    QRegion desktop;
+    for (const QRect& display : displays)
+        desktop += display;
+    if (QRegion(saved + frame).subtracted(desktop).isEmpty())
+        return saved;
+    if (const int display = displayOf(saved, displays); display >= 0)
+        return placeInside(saved, displays[display], frame, minimum);
+    return std::nullopt;
+}
+
+std::optional<SavedPlace> readSavedPlace(const QByteArray& saved)
+{
+    // As QWidget::saveGeometry() writes it. Version 2 added the display's width, version 3 the client area of a
+    // window that is neither maximised nor full screen; before that the normal area was that too.
+    constexpr quint32 kMagic = 0x1D9D0CB;
+    constexpr quint16 kNewestVersion = 3;
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 version = 0;
+    quint16 minorVersion = 0;
+    QRect frameArea, normalArea, area;
+    qint32 display = 0;
+    qint32 displayWidth = 0;
+    quint8 maximised = 0;
+    quint8 fullScreen = 0;
+    stream >> magic >> version >> minorVersion >> frameArea >> normalArea >> display >> maximised >> fullScreen;
+    if (version >= 2)
+        stream >> displayWidth;
+    if (version >= 3)
+        stream >> area;
+    if (stream.status() != QDataStream::Ok || magic != kMagic || version > kNewestVersion || !normalArea.isValid())
+        return std::nullopt;
+
+    Qt::WindowStates state;
+    state.setFlag(Qt::WindowMaximized, maximised != 0);
+    state.setFlag(Qt::WindowFullScreen, fullScreen != 0);
+    const bool normal = state == Qt::WindowNoState && area.isValid();
+    return SavedPlace{normal ? area : normalArea, state};
+}
+
 CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
     : m_plugin(plugin), m_screen(screen), m_screenName(WatchDeckPlugin::kHostScreenNames.at(screen)),
       m_pPage(findPage())
@@ -110,7 +164,8 @@ CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
         notice->setAlignment(Qt::AlignCenter);
         setCentralWidget(notice);
     }
-    const QRect available = this->screen()->availableGeometry();
+    // Where the main window opens when it has no place of its own to return to.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     setGeometry(placeInside({available.topLeft(), kPreferredSize}, available, kRoomForFrame, minimumSizeHint()));
 }
 
@@ -121,11 +176,18 @@ CScreenWindow::~CScreenWindow()
         takeCentralWidget();
 }
 
+// Before the window is shown, screen() answers the primary display whatever the place, so the displays are
+// taken from the place itself.
 bool CScreenWindow::restorePlace(const QByteArray& saved)
 {
-    if (!restoreGeometry(saved))
+    const std::optional<SavedPlace> place = readSavedPlace(saved);
+    if (!place)
         return false;
-    setGeometry(placeInside(geometry(), screen()->availableGeometry(), kRoomForFrame, minimumSizeHint()));
+    const std::optional<QRect> area = placeAgain(place->area, availableAreas(), kRoomForFrame, minimumSizeHint());
+    if (!area)
+        return false;
+    setGeometry(*area);
+    setWindowState(place->state);
     return true;
 }
 
@@ -134,10 +196,7 @@ void CScreenWindow::placeAmong(const QVector<const QWidget*>& open)
     QVector<QRect> places;
     for (const QWidget* window : open)
         places.append(window->geometry());
-    QVector<QRect> displays;
-    for (const QScreen* display : QGuiApplication::screens())
-        displays.append(display->availableGeometry());
-    setGeometry(host::placeAmong(places, displays, kRoomForFrame, kPreferredSize, minimumSizeHint()));
+    setGeometry(host::placeAmong(places, availableAreas(), kRoomForFrame, kPreferredSize, minimumSizeHint()));
 }
 
 bool CScreenWindow::event(QEvent* event)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <optional>
+
 namespace host {
 
 /// The client area of a window that was at `window`, moved and shrunk as little as it takes to lie, with its frame,
@@ -24,6 +26,20 @@ QRect placeInside(const QRect& window, const QRect& available, const QMargins& f
 QRect placeAmong(const QVector<QRect>& open, const QVector<QRect>& displays, const QMargins& frame,
                  const QSize& preferred, const QSize& minimum);
 
+/// Where a window opens again whose client area was `saved`, among the available areas of the displays that are
+/// there now: where it was when it lies there whole, with its frame, also across two displays; else moved into the
+/// display that shows the most of it (placeInside). Nothing when it lies on none of them, as when its display is gone.
+std::optional<QRect> placeAgain(const QRect& saved, const QVector<QRect>& displays, const QMargins& frame,
+                                const QSize& minimum);
+
+/// What saveGeometry() keeps of a window, read without applying it: restoreGeometry() would first move the place
+/// into the display that had the saved display's number, which may be another one now, or the primary one.
+struct SavedPlace {
+    QRect area; // the client area to return to, also from a maximised window
+    Qt::WindowStates state;
+};
+std::optional<SavedPlace> readSavedPlace(const QByteArray& saved);
+
 class CScreenWindow : public QMainWindow {
     Q_OBJECT
 
@@ -33,7 +49,8 @@ public:
     /// Closes the page and gives it back: it belongs to the plug-in.
     ~CScreenWindow() override;
 
-    /// Takes the place that saveGeometry() gave, inside the screen's available area; false when it cannot be read.
+    /// Takes the place that saveGeometry() gave, on the displays that are there (placeAgain); false when it cannot be
+    /// read or lies on none of them, and the window keeps its place.
     bool restorePlace(const QByteArray& saved);
     /// Takes the first place of an auxiliary screen beside the windows open now, the main window first (placeAmong).
     void placeAmong(const QVector<const QWidget*>& open);

@@ -101,7 +101,8 @@ void CWorkplace::switchUser()
 void CWorkplace::createWindow(int screen)
 {
     auto window = std::make_unique<CScreenWindow>(m_plugin, screen);
-    // A place that was never saved, or that cannot be read, puts an auxiliary screen beside what is open.
+    // A place that was never saved, that cannot be read or that lies on no display that is there puts an auxiliary
+    // screen beside what is open.
     const QByteArray saved = m_windowSettings.value(geometryKey(screen)).toByteArray();
     if (!window->restorePlace(saved) && screen != kPrimaryScreen) {
         QVector<const QWidget*> open;

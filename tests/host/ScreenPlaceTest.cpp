@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 namespace {
 
 constexpr QMargins kFrame{8, 40, 8, 8};
@@ -30,6 +32,59 @@ TEST(ScreenPlace, KeepsAWindowWithItsFrameInsideTheAvailableArea)
         const Case& c = cases[i];
         EXPECT_EQ(host::placeInside(c.window, c.available, kFrame, c.minimum), c.placed) << "case " << i;
     }
+}
+
+// A window opens again where the operator left it, on whichever display that is, and only a place on no display that
+// is there is left to the rule for a first place.
+TEST(ScreenPlace, OpensAWindowAgainWhereItWasOnTheDisplaysThatAreThere)
+{
+    const QRect left{0, 0, 1600, 900};
+    const QRect right{1600, 0, 1600, 900};
+    const QRect smallerRight{1600, 0, 1280, 800};
+    const QRect beforeLeft{-1280, 0, 1280, 800};
+    const QSize minimum{800, 436};
+    struct Case {
+        const char* what;
+        QRect saved;
+        QVector<QRect> displays;
+        std::optional<QRect> placed;
+    };
+    const Case cases[] = {
+        {"on the first display", {8, 40, 1584, 852}, {left, right}, QRect{8, 40, 1584, 852}},
+        {"on the second display", {1608, 40, 1584, 852}, {left, right}, QRect{1608, 40, 1584, 852}},
+        {"across both", {800, 40, 1584, 852}, {left, right}, QRect{800, 40, 1584, 852}},
+        {"left of the primary display", {-1272, 40, 1264, 752}, {left, beforeLeft}, QRect{-1272, 40, 1264, 752}},
+        {"partly off the second display", {2000, 40, 1584, 852}, {left, right}, QRect{1608, 40, 1584, 852}},
+        {"below a smaller second display", {1608, 40, 1264, 800}, {left, smallerRight}, QRect{1608, 40, 1264, 752}},
+        {"from a larger display", {8, 40, 1584, 852}, {{0, 0, 1280, 800}}, QRect{8, 40, 1264, 752}},
+        {"mostly on a display that is gone", {800, 40, 1584, 852}, {left}, QRect{8, 40, 1584, 852}},
+        {"on a display that is gone", {1608, 40, 1584, 852}, {left}, std::nullopt},
+        {"left of the primary display, gone", {-1272, 40, 1264, 752}, {left}, std::nullopt},
+        {"no display", {8, 40, 1584, 852}, {}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::placeAgain(c.saved, c.displays, kFrame, minimum), c.placed) << c.what;
+}
+
+// The place is read as Qt saved it, before Qt would move it by a display's number.
+TEST(ScreenPlace, ReadsTheSavedPlaceOfAWindow)
+{
+    QWidget window;
+    window.setGeometry(1608, 40, 1584, 852);
+    const std::optional<host::SavedPlace> normal = host::readSavedPlace(window.saveGeometry());
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->area, QRect(1608, 40, 1584, 852));
+    EXPECT_EQ(normal->state, Qt::WindowNoState);
+
+    window.setWindowState(Qt::WindowMaximized);
+    const std::optional<host::SavedPlace> maximised = host::readSavedPlace(window.saveGeometry());
+    ASSERT_TRUE(maximised);
+    EXPECT_EQ(maximised->area, QRect(1608, 40, 1584, 852));
+    EXPECT_EQ(maximised->state, Qt::WindowMaximized);
+
+    const QByteArray saved = window.saveGeometry();
+    for (const QByteArray& unreadable : {QByteArray(), QByteArray("place"), saved.left(saved.size() / 2)})
+        EXPECT_FALSE(host::readSavedPlace(unreadable)) << unreadable.toHex().toStdString();
 }
 
 } // namespace
