@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 
@@ -374,6 +375,48 @@ TEST_F(SimulatedSite, CtrlQQuitsWhileTheDwellTimePickerOfACycleIsOpen)
 
     m_desktop.press("ctrl+q");
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
+}
+
+// The auxiliary screen takes the second display, and every restart brings it back there, though the main window was
+// the active one when the operator quit.
+TEST(TwoDisplays, ARestartOpensTheAuxiliaryScreenAgainOnItsDisplay)
+{
+    const Desktop desktop(Desktop::kScreen.size(), 2);
+    Program program(desktop);
+    Page page(program);
+    const QRect first = desktop.screen();
+    const QRect second = first.translated(first.width(), 0);
+    // The window manager fills the display on which a window opens.
+    const auto areas = [&] {
+        std::vector<QRect> found;
+        for (const Desktop::Window& window : desktop.windows()) {
+            if (window.kind == Desktop::Window::Managed)
+                found.push_back(window.area);
+        }
+        std::sort(found.begin(), found.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        return found;
+    };
+    const std::vector<QRect> oneOnEach{first, second};
+
+    program.start();
+    page.choose(Page::ClientEntry::AuxiliaryScreen);
+    program.await("the auxiliary screen on the second display", [&] { return areas() == oneOnEach; });
+    for (int restart = 1; restart <= 2; ++restart) {
+        page.click(Page::kToolbar.center());
+        desktop.press("ctrl+q");
+        ASSERT_EQ(program.stop(kNoSignal), 0);
+        program.start();
+        try {
+            program.await("the auxiliary screen on the second display again", [&] { return areas() == oneOnEach; });
+        } catch (const std::runtime_error& failure) {
+            std::string found;
+            for (const QRect& area : areas())
+                found += QStringLiteral(" %1,%2").arg(area.x()).arg(area.y()).toStdString();
+            throw std::runtime_error(std::string(failure.what()) + "\nAfter restart " + std::to_string(restart)
+                                     + ", windows at" + found);
+        }
+    }
+    EXPECT_EQ(program.complaints(), "");
 }
 
 } // namespace

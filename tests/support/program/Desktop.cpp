@@ -48,8 +48,8 @@ xcb_client_message_event_t clientMessage(xcb_window_t window, xcb_atom_t type)
 
 } // namespace
 
-Desktop::Desktop(const QSize& screen)
-    : m_screen({}, screen), m_server(screen),
+Desktop::Desktop(const QSize& screen, int displays)
+    : m_screen({}, screen), m_server(screen, displays),
       m_windowManager(windowManagerCommand(display(), m_folder.filePath("openbox.xml"))),
       m_connection(xcb_connect(display(), nullptr), xcb_disconnect)
 {

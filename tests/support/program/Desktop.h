@@ -29,10 +29,12 @@ public:
         Kind kind = Managed;
     };
 
-    /// The tests' pages are laid out for the default screen; a benchmark may take the size of an operator's.
-    explicit Desktop(const QSize& screen = kScreen.size());
+    /// The tests' pages are laid out for the default screen; a benchmark may take the size of an operator's. More
+    /// displays of that size stand on its right.
+    explicit Desktop(const QSize& screen = kScreen.size(), int displays = 1);
 
     QByteArray display() const { return m_server.display(); }
+    /// The first display, on which the main window opens.
     QRect screen() const { return m_screen; }
     /// All of the screen when no area is given.
     QImage picture(const QRect& area = {}) const;
