@@ -399,6 +399,7 @@ TEST(TwoDisplays, ARestartOpensTheAuxiliaryScreenAgainOnItsDisplay)
     const std::vector<QRect> oneOnEach{first, second};
 
     program.start();
+    page.awaitFullWall(kColumns);
     page.choose(Page::ClientEntry::AuxiliaryScreen);
     program.await("the auxiliary screen on the second display", [&] { return areas() == oneOnEach; });
     for (int restart = 1; restart <= 2; ++restart) {
