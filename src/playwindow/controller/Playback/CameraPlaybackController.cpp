@@ -513,6 +513,10 @@ void CBaseCameraPlaybackController::onError(const CPlaybackRemoteEvent& event)
 
 void CBaseCameraPlaybackController::stopTail(const CPlaybackRemoteEvent& event)
 {
+    // The last picture stays on the screen. A seek past the records, or a timer that last ticked a moment before the
+    // end, would otherwise leave the slider at an earlier time than the picture's; and told after the stop, the
+    // time would count as the first of the next playback.
+    publishPictureTime();
     if (event.GetState() != EventState::Failed)
         m_bQuietError = false;
     m_bFramePending = false;
@@ -572,8 +576,13 @@ void CBaseCameraPlaybackController::OnTimerout()
         StopClips();
         return;
     }
+    publishPictureTime();
+}
+
+void CBaseCameraPlaybackController::publishPictureTime()
+{
     // The slider follows the pictures shown only.
-    const std::time_t time = m_pPlayback->GetOSDTime();
+    const std::time_t time = m_pPlayback ? m_pPlayback->GetOSDTime() : ReplayCore::CBasePlayback::kNoTime;
     if (time == ReplayCore::CBasePlayback::kNoTime || time == 0)
         return;
     LOG_DEBUG("%s", QDateTime::fromSecsSinceEpoch(time).toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData());

@@ -261,6 +261,8 @@ private:
     void readAbilities(const ovixzentor::IElement* element);
     void onError(const CPlaybackRemoteEvent& event);
     void stopTail(const CPlaybackRemoteEvent& event);
+    /// Tells the slider the time of the picture shown, if there is one.
+    void publishPictureTime();
     void onClipSaved(const CPlaybackRemoteEvent& event);
     void onPictureSaved(const std::string& path);
     /// The player also reports a picture that it was asked for, which the asking code records and logs itself.

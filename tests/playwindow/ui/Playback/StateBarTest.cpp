@@ -1,4 +1,5 @@
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
+#include <ReplayCore/PlaybackCamera.h>
 #include <ReplayCore/PlaybackFile.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
 #include <playwindow/logical/PlayWindowLogical.h>
@@ -8,6 +9,7 @@
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <support/Operator.h>
 #include <support/Printers.h>
+#include <support/RecorderFaults.h>
 #include <support/Site.h>
 #include <support/Wait.h>
 
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -315,5 +319,156 @@ TEST_F(StateBarInPlayback, AStopInPlaybackLeavesTheBarAsItIs)
     EXPECT_TRUE(bar.TimeSlider()->isVisible());
     EXPECT_EQ(heights.count(), 0);
 }
+
+class SliderCursor;
+
+/// What the operator does to the playback of the gate's last two hours, which plays from half an hour back.
+struct CursorCase {
+    const char* name;
+    std::function<void(SliderCursor&)> act;
+    /// Where the picture is at the end: at the end of the records, or anywhere.
+    bool atTheEnd;
+};
+
+class SliderCursor : public StateBarInPlayback, public testing::WithParamInterface<CursorCase> {
+public:
+    using StateBarInPlayback::instant;
+
+    SliderCursor() { site.device("Gate").features(gate.getChannelNo())->records.keep(faults); }
+    ~SliderCursor() override { faults->letGo(); }
+
+    void click(std::time_t time) { bar.OnTimeSliderClicked(time); }
+    std::time_t pastTheEnd() const { return last + 600; }
+    [[nodiscard]] bool ended()
+    {
+        return test::waitUntil([&] { return !stopped.isEmpty(); });
+    }
+    void pick(OvixPlayWindow::PlaybackMenuParam::PlaybackActionType action)
+    {
+        OvixPlayWindow::PlaybackMenuParam param;
+        param.eActionType = action;
+        emit playbackMenu.SignalPlaybackMenuTriggered(param);
+    }
+    /// The mark stands at the picture's time, or while the picture moves follows it within a tick.
+    [[nodiscard]] testing::AssertionResult markAtThePicture()
+    {
+        const Slider& slider = *bar.TimeSlider();
+        const auto apart = [&] {
+            const std::optional<QDateTime> mark = slider.GetPlayTime(0);
+            const std::time_t shown = instant.GetOSDTime();
+            return mark && shown != ReplayCore::CBasePlayback::kNoTime ? std::abs(mark->toSecsSinceEpoch() - shown)
+                                                                       : std::time_t(86400);
+        };
+        const bool still = !instant.IsPlaybacking() || instant.IsPause();
+        if (test::waitUntil([&] { return apart() <= (still ? 0 : 1); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the mark is " << apart() << " s from the picture at "
+                                           << instant.GetOSDTime() << "; the records end at " << last;
+    }
+
+    const std::shared_ptr<RecorderFaults> faults =
+        std::make_shared<RecorderFaults>(site.device("Gate").features(gate.getChannelNo())->records.state().source);
+    QSignalSpy stopped{&instant, &CInstantPlaybackController::SignalPlaybackStopped};
+    std::time_t first = 0;
+    std::time_t last = 0;
+};
+
+TEST_P(SliderCursor, ShowsTheTimeOfThePictureShown)
+{
+    const std::time_t now = std::time(nullptr);
+    bar.SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 7200).date(), QDateTime::fromSecsSinceEpoch(now).date());
+    ASSERT_TRUE(surface.StartInstantPlayback(&gate, now - 7200, now, now - 1800));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return instant.IsSequencePlaybacking() && instant.GetOSDTime() >= now - 1800
+               && bar.TimeSlider()->GetPlayTime(0);
+    }));
+    instant.GetFilesTimeRange(first, last);
+    stopped.clear();
+
+    GetParam().act(*this);
+    ASSERT_TRUE(markAtThePicture());
+    if (GetParam().atTheEnd)
+        EXPECT_GE(instant.GetOSDTime(), last - 2) << "the records end at " << last;
+}
+
+using PlaybackAction = OvixPlayWindow::PlaybackMenuParam::PlaybackActionType;
+
+const CursorCase kCursorCases[] = {
+    {"APastTheEndWhilePlaying",
+     [](SliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ended());
+     },
+     true},
+    {"APastTheEndOnceEnded",
+     [](SliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ended());
+         t.stopped.clear();
+         t.click(t.pastTheEnd() + 60);
+         ASSERT_TRUE(t.ended());
+     },
+     true},
+    {"APastTheEndWhileASeekWaitsForTheRecorder",
+     [](SliderCursor& t) {
+         const std::time_t sought = t.first + 600;
+         const std::time_t record = sought / 60 * 60;
+         t.faults->stallFetchOf(record);
+         t.click(sought);
+         ASSERT_TRUE(test::waitUntil([&] { return t.faults->isStalledAt(record); }));
+         t.click(t.pastTheEnd());
+         t.faults->letGo();
+         ASSERT_TRUE(t.ended());
+     },
+     true},
+    {"APastTheEndBeforeTheSeekBeforeItAnswers",
+     [](SliderCursor& t) {
+         t.click(t.first + 900);
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ended());
+     },
+     true},
+    {"TheEndReachedByPlaying",
+     [](SliderCursor& t) {
+         t.click(t.last - 3);
+         ASSERT_TRUE(t.ended());
+     },
+     true},
+    {"ABeforeTheFirstRecord",
+     [](SliderCursor& t) {
+         t.click(t.first - 600);
+         ASSERT_TRUE(test::waitUntil(
+             [&] { return t.instant.GetOSDTime() >= t.first && t.instant.GetOSDTime() < t.first + 60; }));
+     },
+     false},
+    {"PlayAfterAPastTheEnd",
+     [](SliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ended());
+         t.pick(PlaybackAction::ActionPlay);
+         ASSERT_TRUE(
+             test::waitUntil([&] { return t.instant.IsSequencePlaybacking() && t.instant.GetOSDTime() < t.last - 2; }));
+     },
+     false},
+    {"ReversePlayAfterAPastTheEnd",
+     [](SliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ended());
+         t.pick(PlaybackAction::ActionReversePlay);
+         ASSERT_TRUE(
+             test::waitUntil([&] { return t.instant.IsReversePlaybacking() && t.instant.GetOSDTime() < t.last - 2; }));
+     },
+     false},
+    {"APreviousFrameAfterAPastTheEnd",
+     [](SliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ended());
+         t.pick(PlaybackAction::ActionSingleFrameReverse);
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(AfterAClick, SliderCursor, testing::ValuesIn(kCursorCases),
+                         [](const testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
