@@ -47,6 +47,12 @@ bool isLensCommand(int command)
     return command >= static_cast<int>(PtzCommand::FocusNear) && command <= static_cast<int>(PtzCommand::IrisClose);
 }
 
+// A stop ends the turn whichever direction it names, and the zoom whichever way it goes.
+bool stopEnds(int stopped, int running)
+{
+    return stopped == running || (directionOf(stopped) && directionOf(running)) || (isZoom(stopped) && isZoom(running));
+}
+
 double wrapPan(double pan)
 {
     const double wrapped = std::fmod(pan, kFullTurn);
@@ -104,7 +110,7 @@ bool Dome::apply(int command, bool stop, int speed, int value, Clock::time_point
 
     if (moves) {
         if (stop) {
-            if (movement == command)
+            if (movement && stopEnds(command, movement))
                 halt(time);
             return true;
         }

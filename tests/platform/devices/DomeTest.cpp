@@ -45,6 +45,27 @@ INSTANTIATE_TEST_SUITE_P(Dome, DomeMoves,
                                          MoveCase{kDownLeft, 1, {5, 85, 1}, {353, 90, 1}},
                                          MoveCase{kZoomIn, 2, {0, 0, 1}, {0, 0, 7}}));
 
+// The on-video PTZ ends a turn in any direction with the stop of "up", as the device's protocol allows.
+TEST(Dome, AStopEndsTheTurnWhicheverDirectionItNamesAndTheZoomEitherWay)
+{
+    constexpr int kZoomOut = static_cast<int>(PtzCommand::ZoomOut);
+    constexpr int kFocusNear = static_cast<int>(PtzCommand::FocusNear);
+    const struct {
+        int running;
+        int stopped;
+        bool halts;
+    } cases[] = {{kRight, kUp, true},      {kDownLeft, kRight, true}, {kZoomIn, kZoomOut, true},
+                 {kRight, kZoomIn, false}, {kZoomIn, kUp, false},     {kRight, kFocusNear, false}};
+    for (const auto& each : cases) {
+        const auto start = Dome::Clock::now();
+        Dome dome;
+        ASSERT_TRUE(dome.apply(each.running, false, 4, 0, start));
+        ASSERT_TRUE(dome.apply(each.stopped, true, 4, 0, start + 1s));
+        EXPECT_EQ(dome.movement == 0, each.halts) << each.running << " stopped by " << each.stopped;
+        EXPECT_EQ(dome.positionAt(start + 5s) == dome.positionAt(start + 1s), each.halts) << each.running;
+    }
+}
+
 TEST(Dome, APresetReturnsToWhereItWasSetAndReservedNumbersCannotBeSet)
 {
     const auto start = Dome::Clock::now();

@@ -89,6 +89,9 @@ TEST_F(OnVideoPtz, PtzByMouseStartsOnThePressAndStopsOnTheRelease)
     const std::vector<devices::DomeCommand> commands = dome().commands();
     EXPECT_FALSE(commands[commands.size() - 2].stop);
     EXPECT_TRUE(commands.back().stop);
+    // The press turned the head up and to the left; the release's stop of "up" ends that turn.
+    EXPECT_EQ(commands[commands.size() - 2].command, 25);
+    EXPECT_EQ(dome().movement, 0);
 }
 
 TEST_F(OnVideoPtz, APersonMarkedOnTheVideoIsFollowedByTheDomeOnlyWithThePtzRight)
