@@ -2,20 +2,29 @@
 
 #include <ScreenModelKit/ErrorInfoMgr.h>
 
+#include <algorithm>
+
 namespace OvixPlayWindow {
 
 namespace {
 
-bool sameTarget(const SteeringCommand& a, const SteeringCommand& b)
-{
-    return a.stream == b.stream && a.session == b.session;
-}
+struct MovementRow {
+    int firstCommand;
+    int lastCommand;
+    SteeringMovement movement;
+};
 
-// The joystick's records are all one movement; the other movements are told apart by their command.
-bool sameMovement(const SteeringCommand& a, const SteeringCommand& b)
+constexpr MovementRow kMovements[] = {
+    {11, 12, SteeringMovement::Zoom},      // zoom in, zoom out
+    {13, 14, SteeringMovement::Focus},     // focus near, focus far
+    {15, 16, SteeringMovement::Iris},      // iris open, iris close
+    {21, 28, SteeringMovement::Direction}, // up to down-right
+};
+
+bool sameStream(const std::weak_ptr<LiveCore::CPTZCtrlStream>& kept,
+                const std::shared_ptr<LiveCore::CPTZCtrlStream>& stream)
 {
-    return a.isMovement() && b.isMovement() && sameTarget(a, b) && a.joystick.has_value() == b.joystick.has_value()
-           && (a.joystick || a.command == b.command);
+    return !kept.owner_before(stream) && !stream.owner_before(kept);
 }
 
 bool transmit(const SteeringCommand& command)
@@ -30,13 +39,20 @@ bool transmit(const SteeringCommand& command)
 
 } // namespace
 
-bool SteeringCommand::isMovement() const
+SteeringMovement SteeringCommand::movement() const
 {
-    constexpr int kZoomIn = 11;
-    constexpr int kIrisClose = 16;
-    constexpr int kUp = 21;
-    constexpr int kDownRight = 28;
-    return joystick || (command >= kZoomIn && command <= kIrisClose) || (command >= kUp && command <= kDownRight);
+    if (joystick)
+        return SteeringMovement::Joystick;
+    for (const MovementRow& row : kMovements)
+        if (command >= row.firstCommand && command <= row.lastCommand)
+            return row.movement;
+    return SteeringMovement::None;
+}
+
+// The session only says how the camera is reached; the head that moves is the same.
+bool SteeringCommand::movesAs(const SteeringCommand& other) const
+{
+    return isMovement() && movement() == other.movement() && stream == other.stream;
 }
 
 CPTZSteering::CPTZSteering(Report report) : m_report(std::move(report)), m_thread([this] { work(); }) {}
@@ -55,22 +71,52 @@ void CPTZSteering::send(SteeringCommand command)
 {
     {
         const std::lock_guard lock(m_mutex);
-        if (!m_waiting.empty()) {
+        if (!m_waiting.empty() && m_waiting.back().movesAs(command)) {
             SteeringCommand& last = m_waiting.back();
-            const bool lastStartsTheSame = !last.stop && sameMovement(last, command);
-            if (lastStartsTheSame && !command.stop) {
+            if (last.stop == command.stop) {
+                // The later of two starts, or of two stops, stands for both.
                 last = std::move(command);
                 return;
             }
-            if (lastStartsTheSame && command.stop && !command.joystick) {
-                // That start never went out, so there is nothing to stop.
+            if (command.stop) {
+                // That start never went out, so it goes; its stop is still needed for a start that has or will.
                 m_waiting.pop_back();
-                return;
+                if (!runsBefore(command, m_waiting.size()))
+                    return;
             }
         }
         m_waiting.push_back(std::move(command));
     }
     m_wake.notify_one();
+}
+
+bool CPTZSteering::runsBefore(const SteeringCommand& command, std::size_t place) const
+{
+    for (std::size_t earlier = place; earlier-- > 0;)
+        if (m_waiting[earlier].movesAs(command))
+            return !m_waiting[earlier].stop;
+    return hasGoneOut(command);
+}
+
+bool CPTZSteering::hasGoneOut(const SteeringCommand& command) const
+{
+    return std::any_of(m_moving.begin(), m_moving.end(), [&](const Moving& moving) {
+        return moving.movement == command.movement() && sameStream(moving.stream, command.stream);
+    });
+}
+
+void CPTZSteering::noteMoving(const SteeringCommand& command, bool moving)
+{
+    // A camera let go of without a stop is forgotten together with its stream.
+    m_moving.erase(std::remove_if(m_moving.begin(), m_moving.end(),
+                                  [&](const Moving& kept) {
+                                      return kept.stream.expired()
+                                             || (kept.movement == command.movement()
+                                                 && sameStream(kept.stream, command.stream));
+                                  }),
+                   m_moving.end());
+    if (moving)
+        m_moving.push_back({command.stream, command.movement()});
 }
 
 bool CPTZSteering::isIdle() const
@@ -95,12 +141,22 @@ void CPTZSteering::work()
         SteeringOutcome outcome;
         outcome.command = std::move(m_waiting.front());
         m_waiting.pop_front();
+        const SteeringCommand& given = outcome.command;
+        // A start counts from the moment that it leaves, since the device may take it before it answers.
+        if (given.isMovement())
+            noteMoving(given, !given.stop);
         m_busy = true;
         lock.unlock();
 
-        outcome.succeeded = transmit(outcome.command);
+        outcome.succeeded = transmit(given);
         if (!outcome.succeeded)
             outcome.errorText = ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfo();
+
+        lock.lock();
+        // A refused stop may have left the head moving.
+        if (!outcome.succeeded && given.isMovement() && given.stop)
+            noteMoving(given, true);
+        lock.unlock();
         m_report(outcome);
 
         lock.lock();

@@ -13,8 +13,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace OvixPlayWindow {
+
+/// What a continuous command moves. A stop of one command of a movement ends it whichever command started it: the
+/// stop of one direction ends a turn in any direction, as the one of zooming in ends zooming out.
+enum class SteeringMovement { None, Direction, Zoom, Focus, Iris, Joystick };
 
 /// One start or stop, with the stream of the camera that it was given for.
 struct SteeringCommand {
@@ -32,8 +37,11 @@ struct SteeringCommand {
     std::uint64_t ticket = 0;
 
     /// The joystick and the lens and direction commands move the head until they are stopped; the others, such as
-    /// the light, the wiper and the auto scan, switch a function of the device.
-    bool isMovement() const;
+    /// the light, the wiper and the auto scan, switch a function of the device and move nothing.
+    SteeringMovement movement() const;
+    bool isMovement() const { return movement() != SteeringMovement::None; }
+    /// Whether both move the same thing of the same camera.
+    bool movesAs(const SteeringCommand& other) const;
 };
 
 struct SteeringOutcome {
@@ -44,9 +52,11 @@ struct SteeringOutcome {
 };
 
 /// Commands go out in the order given. While the device is busy with one, a movement's start that has not gone out
-/// yet is replaced by the next start of the same movement, and dropped together with its own stop, so that what
-/// waits stays short however long the device takes; a movement that has gone out is always stopped, and a switch
-/// always goes out. The outcome of each command that goes out is reported on the sending thread.
+/// yet is replaced by the next start of the same movement, and a stop that has not gone out by the next stop, so
+/// that what waits stays short however long the device takes. A start that never went out is dropped with the stop
+/// that follows it; that stop goes out all the same when an earlier start of the movement has gone out, or will,
+/// since the movement's last stop: a movement that the device was told to start is always stopped. A switch always
+/// goes out. The outcome of each command that goes out is reported on the sending thread.
 /// Other commands to the head go out on the caller's thread; they wait for awaitIdle() first, so that a preset saved
 /// or called right after a turn reaches the device after the turn's stop, however slow the machine or the device.
 class CPTZSteering {
@@ -66,13 +76,25 @@ public:
     void awaitIdle();
 
 private:
+    /// A movement whose start has gone out, or is going out, and whose stop has not. It does not keep the stream.
+    struct Moving {
+        std::weak_ptr<LiveCore::CPTZCtrlStream> stream;
+        SteeringMovement movement = SteeringMovement::None;
+    };
+
     void work();
+    /// Whether the movement of the command runs once everything before the given waiting place has gone out.
+    bool runsBefore(const SteeringCommand& command, std::size_t place) const;
+    bool hasGoneOut(const SteeringCommand& command) const;
+    /// Records that the command's movement runs, or not, from now on.
+    void noteMoving(const SteeringCommand& command, bool moving);
 
     const Report m_report;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<SteeringCommand> m_waiting;
+    std::vector<Moving> m_moving;
     bool m_busy = false;
     bool m_ending = false;
     std::thread m_thread;
