@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace OvixPlayWindow {
 
 namespace {
@@ -239,20 +241,25 @@ void CPTZControl::steer(SteeringCommand command)
     command.ticket = ++m_lastTicket;
     if (!command.joystick && isSwitch(command.command))
         m_askedSwitches[command.command] = {!command.stop, command.ticket};
-    if (!command.stop && command.isMovement())
-        m_moving = command;
-    else if (command.stop && m_moving && (command.joystick || m_moving->command == command.command))
-        m_moving.reset();
+    if (command.isMovement()) {
+        const auto same = std::find_if(m_moving.begin(), m_moving.end(),
+                                       [&](const SteeringCommand& moving) { return moving.movesAs(command); });
+        if (same != m_moving.end())
+            m_moving.erase(same);
+        if (!command.stop)
+            m_moving.push_back(command);
+    }
     m_steering->send(std::move(command));
 }
 
 void CPTZControl::stopMovement()
 {
-    if (!m_moving)
+    if (m_moving.empty())
         return;
-    SteeringCommand stop = *std::exchange(m_moving, std::nullopt);
-    stop.stop = true;
-    m_steering->send(std::move(stop));
+    for (SteeringCommand& start : std::exchange(m_moving, {})) {
+        start.stop = true;
+        m_steering->send(std::move(start));
+    }
     m_iLastSpeed = -1;
     m_iLastCommand = 0;
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QWidget;
 
@@ -186,8 +187,8 @@ private:
 
     /// Bound to the camera for the steering thread, which may still be sending to it after another is bound.
     std::shared_ptr<LiveCore::CPTZCtrlStream> m_pSteeringStream;
-    /// The start that has gone out last without its stop; empty while nothing moves.
-    std::optional<SteeringCommand> m_moving;
+    /// Of each movement, the start given last without its stop; empty while nothing moves.
+    std::vector<SteeringCommand> m_moving;
     /// The switches given and not answered yet, by command: whether each asks for on, and its ticket.
     struct AskedSwitch {
         bool on = false;

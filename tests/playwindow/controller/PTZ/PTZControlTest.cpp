@@ -187,6 +187,25 @@ TEST_F(PTZControl, AMovementIsStoppedWhenThePanelTurnsToAnotherCameraOrGoes)
     EXPECT_TRUE(commands("Dome B").back().stop);
 }
 
+// A turn and a zoom run on their own on a real head, so each gets its stop; the stop of a turn ends it in any
+// direction, so a turn that changed direction gets one.
+TEST_F(PTZControl, EveryMovementStartedIsStoppedWhenThePanelTurnsAway)
+{
+    control.SetStream(&domeA);
+    for (const int command : {kRight, kUp, kZoomIn}) {
+        control.ControlPtz(command, kStart, 4);
+        settle();
+    }
+    control.SetStream(&domeB);
+    settle();
+    std::vector<std::pair<int, bool>> order;
+    for (const DomeCommand& received : commands("Dome A"))
+        order.emplace_back(received.command, received.stop);
+    EXPECT_THAT(order, testing::ElementsAre(std::pair(kRight, false), std::pair(kUp, false), std::pair(kZoomIn, false),
+                                            std::pair(kUp, true), std::pair(kZoomIn, true)));
+    EXPECT_EQ(dome("Dome A").state().movement, 0);
+}
+
 TEST_F(PTZControl, ASlowDeviceLeavesTheCallerFreeAndWhatWaitsShort)
 {
     control.SetStream(&domeA);
