@@ -1,3 +1,4 @@
+#include <Bedrock/ErrorPairs.h>
 #include <playwindow/controller/PTZ/PTZSteering.h>
 #include <support/Site.h>
 #include <support/Wait.h>
@@ -81,35 +82,35 @@ void PrintTo(const OrderingCase& ordering, std::ostream* out)
     *out << ordering.name;
 }
 
-/// Holds the answer to the first command that goes out until the test opens it.
+/// Holds the device's answers while it is closed, as a device does that takes its time; it starts closed.
 class AnswerGate {
 public:
     void pass()
     {
         std::unique_lock lock(m_mutex);
-        if (m_passed++ > 0)
-            return;
-        m_held = true;
-        m_changed.notify_all();
+        ++m_held;
         m_changed.wait(lock, [this] { return m_open; });
+        --m_held;
     }
     bool holding() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_held;
+        return m_held > 0;
     }
-    void open()
+    void open() { setOpen(true); }
+    void close() { setOpen(false); }
+
+private:
+    void setOpen(bool open)
     {
         const std::lock_guard lock(m_mutex);
-        m_open = true;
+        m_open = open;
         m_changed.notify_all();
     }
 
-private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_passed = 0;
-    bool m_held = false;
+    int m_held = 0;
     bool m_open = false;
 };
 
@@ -282,6 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
             name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
+
+// The head may still turn after a stop that the device refused, so the next release given while it is busy is sent.
+TEST_F(PTZSteering, AMovementWhoseStopWasRefusedIsStoppedByTheNextRelease)
+{
+    give(start(kRight));
+    ASSERT_TRUE(test::waitUntil([&] { return gate.holding(); }));
+    give(stop(kRight));
+    dome('A').failWith(Bedrock::Error::kNotSupported);
+    gate.open();
+    steering.awaitIdle();
+    ASSERT_EQ(dome('A').state().movement, kRight);
+
+    dome('A').failWith(std::nullopt);
+    gate.close();
+    give(start(kLight));
+    ASSERT_TRUE(test::waitUntil([&] { return gate.holding(); }));
+    give(start(kRight));
+    give(stop(kRight));
+    gate.open();
+    steering.awaitIdle();
+    EXPECT_THAT(reached(),
+                testing::ElementsAre(Sent{'A', kRight, false}, Sent{'A', kLight, false}, Sent{'A', kRight, true}));
+    EXPECT_EQ(dome('A').state().movement, 0);
+}
 
 // A camera that closes while its head still turns, as when the device went away before its stop, does not live on
 // in what the steering keeps of it.
