@@ -76,7 +76,8 @@ public:
     void awaitIdle();
 
 private:
-    /// A movement whose start has gone out, or is going out, and whose stop has not. It does not keep the stream.
+    /// A movement whose start has gone out, or is going out, and that no stop has ended since; a stop that the
+    /// device refused ends nothing. It does not keep the stream.
     struct Moving {
         std::weak_ptr<LiveCore::CPTZCtrlStream> stream;
         SteeringMovement movement = SteeringMovement::None;
