@@ -48,6 +48,25 @@ void CBaseDialog::SetCloseBtnVisible(bool visible)
     m_closeButton->setVisible(visible);
 }
 
+// Qt centres a dialog in its show event, when its window already exists; the move then races the window manager
+// taking the window in, and under a manager that frames it without a border Qt may be left believing that the dialog
+// stands at the screen's corner, so that what it places by the dialog (a drop-down list, a tip) lands there. A dialog
+// whose window is made in its place never moves before it is mapped.
+void CBaseDialog::setVisible(bool visible)
+{
+    const bool placeFirst = visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved);
+    if (placeFirst) {
+        ensurePolished();
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        adjustPosition(parentWidget());
+    }
+    QDialog::setVisible(visible);
+    // As Qt does, so that the dialog is centred again when it is shown again.
+    if (placeFirst)
+        setAttribute(Qt::WA_Moved, false);
+}
+
 // Qt ties a dialog to its parent's window only once, and the parent may since have gone to or from full screen.
 void CBaseDialog::showEvent(QShowEvent* event)
 {

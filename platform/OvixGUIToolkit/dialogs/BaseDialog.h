@@ -20,6 +20,8 @@ public:
     /// The widget on which a subclass builds its form; it has no layout.
     QWidget* GetSetUpUiWidget() const { return m_content; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +61,44 @@ TEST(BaseDialog, StaysAboveAParentThatHasMovedToAnotherWindow)
     cell.setParent(&fullScreen);
     dialog.show();
     EXPECT_EQ(dialog.windowHandle()->transientParent(), fullScreen.windowHandle());
+}
+
+// Where a window manager takes a window in, a move just before the window is mapped can leave Qt believing that it
+// stands elsewhere; so the dialog's window is made in the place where the dialog is shown.
+TEST(BaseDialog, ItsWindowIsMadeCentredOnItsParentEachTimeItIsShown)
+{
+    QWidget page;
+    page.setGeometry(120, 80, 640, 480);
+    page.show();
+    CBaseDialog dialog(&page);
+    dialog.setFixedSize(300, 200);
+    std::vector<QRect> madeAt;
+    struct CreationSpy : QObject {
+        using QObject::QObject;
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WinIdChange)
+                seen();
+            return false;
+        }
+    } spy;
+    spy.seen = [&] { madeAt.push_back(dialog.geometry()); };
+    dialog.installEventFilter(&spy);
+
+    const auto expectCentred = [&](const char* when) {
+        const QPoint offset = dialog.geometry().center() - page.geometry().center();
+        EXPECT_LE(std::max(std::abs(offset.x()), std::abs(offset.y())), 2) << when;
+    };
+    dialog.show();
+    ASSERT_EQ(madeAt.size(), 1U);
+    EXPECT_EQ(madeAt.front(), dialog.geometry());
+    expectCentred("first");
+
+    dialog.hide();
+    page.move(200, 150);
+    dialog.show();
+    expectCentred("again");
 }
 
 // Qt keeps a drawing of each icon in its pixmap cache: a cross of each dialog's or notice's own would pile up there.

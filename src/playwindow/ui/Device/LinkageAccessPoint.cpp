@@ -286,12 +286,25 @@ void CLinkageAccessPoint::fitToButtons()
     // One width for all, so that their right edges stay in line.
     for (QLabel* label : labels)
         label->setFixedWidth(labelWidth);
+    // Before the first show the form's widgets count as hidden, and their changes reach no layout of their own accord.
+    GetSetUpUiWidget()->updateGeometry();
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
     setFixedSize(sizeHint().expandedTo(kDialogSize));
+}
+
+// Fitted before the base dialog places the window, which must not change its size after that.
+void CLinkageAccessPoint::setVisible(bool visible)
+{
+    if (visible) {
+        ensurePolished();
+        fitToButtons();
+    }
+    CBaseDialog::setVisible(visible);
 }
 
 void CLinkageAccessPoint::showEvent(QShowEvent* event)
 {
-    fitToButtons();
     if (!m_pModalGuard)
         m_pModalGuard = std::make_unique<ScreenModelKit::CModalDialogRAII>();
     CBaseDialog::showEvent(event);

@@ -45,6 +45,8 @@ public:
     QPushButton* DoorButton(DoorActionType action) const;
     QPushButton* ConfirmButton() const { return m_pConfirmBtn; }
 
+    void setVisible(bool visible) override;
+
 signals:
     void signalDoorActionClicked(int action);
 
