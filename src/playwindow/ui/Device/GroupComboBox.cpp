@@ -1,19 +1,71 @@
 #include "GroupComboBox.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTreeView>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
-constexpr int kPopupHeight = 300;
-}
 
-CGroupComboBox::CGroupComboBox(QWidget* parent) : QComboBox(parent), m_pTreeView(new QTreeView(this))
+constexpr int kPopupHeight = 300;
+
+// The drop-down window around the tree. A plain popup frame closes as Qt closes any popup: on Escape, which the tree
+// leaves to it, and on a press outside it.
+class TreePopup : public QFrame {
+public:
+    TreePopup(QTreeView* tree, QComboBox* combo) : QFrame(combo, Qt::Popup), m_combo(combo)
+    {
+        setFrameShape(QFrame::NoFrame);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(tree);
+        setFocusProxy(tree);
+    }
+
+protected:
+    // Under X11 Qt drops the press that closes a popup, so that "Cancel" or the close button would take a second
+    // click. The press goes on to what it lies on in the combo's window, except the combo itself, which it would open
+    // again.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->pos())) {
+            QFrame::mousePressEvent(event);
+            return;
+        }
+        close();
+        QWidget* target = QApplication::widgetAt(event->globalPos());
+        QWidget* dialog = m_combo->window();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!target || target->window() != dialog || (modal && modal != dialog) || target == m_combo
+            || m_combo->isAncestorOf(target))
+            return;
+        QWindow* window = dialog->windowHandle();
+        if (!window)
+            return;
+        QMouseEvent press(QEvent::MouseButtonPress, window->mapFromGlobal(event->globalPos()), event->globalPos(),
+                          event->button(), event->buttons(), event->modifiers());
+        QCoreApplication::sendEvent(window, &press);
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+} // namespace
+
+CGroupComboBox::CGroupComboBox(QWidget* parent)
+    : QComboBox(parent), m_pTreeView(new QTreeView), m_pPopup(new TreePopup(m_pTreeView, this))
 {
     setEditable(false);
-    m_pTreeView->setWindowFlags(Qt::Popup);
     m_pTreeView->header()->hide();
-    m_pTreeView->hide();
+    m_pPopup->hide();
     connect(m_pTreeView, &QTreeView::pressed, this, &CGroupComboBox::OnPressed);
 }
 
@@ -47,21 +99,35 @@ QModelIndex CGroupComboBox::GetCurrentModelIndex() const
 
 void CGroupComboBox::showPopup()
 {
-    m_pTreeView->setFixedWidth(width());
-    m_pTreeView->setFixedHeight(kPopupHeight);
-    m_pTreeView->move(mapToGlobal(QPoint(0, height())));
-    m_pTreeView->show();
+    placePopup();
+    m_pPopup->show();
+    m_pTreeView->setFocus(Qt::PopupFocusReason);
+}
+
+// Under the field, or above it where the screen has no room below, as a combo's own list opens.
+void CGroupComboBox::placePopup()
+{
+    const QPoint top = mapToGlobal(QPoint(0, 0));
+    QRect area(top + QPoint(0, height()), QSize(width(), kPopupHeight));
+    const QScreen* screen = QGuiApplication::screenAt(top);
+    if (!screen)
+        screen = this->screen();
+    const QRect room = screen->availableGeometry();
+    if (area.bottom() > room.bottom() && top.y() - kPopupHeight >= room.top())
+        area.moveBottom(top.y() - 1);
+    area.moveLeft(std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())));
+    m_pPopup->setGeometry(area);
 }
 
 void CGroupComboBox::hidePopup()
 {
-    m_pTreeView->hide();
+    m_pPopup->hide();
     QComboBox::hidePopup();
 }
 
 bool CGroupComboBox::IsTreePopupShown() const
 {
-    return m_pTreeView->isVisible();
+    return m_pPopup->isVisible();
 }
 
 void CGroupComboBox::HideTreePopup()

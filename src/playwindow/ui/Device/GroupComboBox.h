@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QAbstractItemModel;
+class QFrame;
 class QTreeView;
 
 class CGroupComboBox : public QComboBox {
@@ -39,11 +40,13 @@ protected slots:
     void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
 private:
+    void placePopup();
     void showOnly(const QString& text);
     void selectNothing();
 
     QPointer<QAbstractItemModel> m_model;
     QTreeView* m_pTreeView;
+    QFrame* m_pPopup;
     int m_iGroupRow = -1;
     int m_iChildRow = -1;
 };

@@ -14,8 +14,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -404,7 +408,114 @@ TEST_F(WindowDoors, TheDialogLinksTheChosenPointAndSavesNothingWhenItIsTheSame)
     EXPECT_TRUE(site.camera("Gate").getDoorInfo().doorGuid.empty());
 }
 
-class LinkageDialog : public WindowDoors {};
+class LinkageDialog : public WindowDoors {
+protected:
+    /// The dialog shown at `place`, with the switch on and its list of doors open.
+    void openList(CLinkageAccessPoint& dialog, const QPoint& place = {120, 80})
+    {
+        dialog.move(place);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.EnableSwitch()->setChecked(true);
+        dialog.Selector()->showPopup();
+        ASSERT_TRUE(test::waitUntil([&] { return list() && list()->isVisible(); })) << "no list";
+    }
+
+    /// The open drop-down, which holds the selector's tree.
+    static QWidget* list() { return QApplication::activePopupWidget(); }
+
+    // Through the dialog's window, as the window system hands them over, so that an open list takes them first.
+    static void click(CLinkageAccessPoint& dialog, QWidget* target)
+    {
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, target->mapTo(&dialog, target->rect().center()));
+    }
+    static void press(CLinkageAccessPoint& dialog, Qt::Key key) { QTest::keyClick(dialog.windowHandle(), key); }
+};
+
+TEST_F(LinkageDialog, TheListOpensUnderItsFieldWhereverTheDialogStands)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint place : {screen.topLeft(), screen.topLeft() + QPoint(150, 40), screen.center() / 4}) {
+        CLinkageAccessPoint dialog(&page);
+        openList(dialog, place);
+        ASSERT_EQ(dialog.geometry().topLeft(), place);
+        const QWidget* field = dialog.Selector();
+        const QPoint underField = place + field->mapTo(&dialog, QPoint(0, field->height()));
+        EXPECT_EQ(list()->geometry().topLeft(), underField) << "dialog at " << place.x() << "," << place.y();
+        EXPECT_EQ(list()->width(), field->width());
+    }
+}
+
+TEST_F(LinkageDialog, TheListGoesAboveItsFieldWhereTheScreenEndsBelowIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CLinkageAccessPoint dialog(&page);
+    openList(dialog, {screen.left() + 40, screen.bottom() - 260});
+    EXPECT_EQ(list()->geometry().bottom() + 1, dialog.Selector()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_LE(list()->geometry().bottom(), screen.bottom());
+}
+
+TEST_F(LinkageDialog, EscapeOrAClickOnTheFieldClosesTheListAndLeavesTheDialogOpen)
+{
+    const std::function<void(CLinkageAccessPoint&)> closings[] = {
+        [](CLinkageAccessPoint& dialog) { press(dialog, Qt::Key_Escape); },
+        [](CLinkageAccessPoint& dialog) { click(dialog, dialog.Selector()); },
+    };
+    for (const auto& close : closings) {
+        CLinkageAccessPoint dialog(&page);
+        openList(dialog);
+        close(dialog);
+        EXPECT_FALSE(dialog.Selector()->IsTreePopupShown());
+        EXPECT_FALSE(list());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+
+        // The list does not trap the dialog: the next Escape rejects it.
+        press(dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(LinkageDialog, CancelAndTheCloseButtonRejectItAtOnceWhileTheListIsOpen)
+{
+    const struct {
+        const char* what;
+        std::function<QWidget*(CLinkageAccessPoint&)> button;
+    } cases[] = {
+        {"Cancel", [](CLinkageAccessPoint& dialog) { return dialog.findChild<QPushButton*>("m_pCancelBtn"); }},
+        {"the close button", [](CLinkageAccessPoint& dialog) { return dialog.findChild<QToolButton*>("m_pCloseBtn"); }},
+    };
+    for (const auto& row : cases) {
+        CLinkageAccessPoint dialog(&page);
+        dialog.SetLinkageDoor({accessGuid(), pointGuid("Side Door")});
+        openList(dialog);
+        QWidget* button = row.button(dialog);
+        ASSERT_TRUE(button) << row.what;
+        click(dialog, button);
+        EXPECT_FALSE(list()) << row.what;
+        EXPECT_FALSE(dialog.isVisible()) << row.what;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << row.what;
+        EXPECT_EQ(dialog.GetLinkageDoor().second, pointGuid("Side Door")) << row.what;
+    }
+}
+
+TEST_F(LinkageDialog, TheListStaysInPlaceWhileDoorsComeAndGoesWithTheDialog)
+{
+    CLinkageAccessPoint dialog(&page);
+    openList(dialog);
+    const QRect place = list()->geometry();
+    auto* tree = dialog.Selector()->findChild<QTreeView*>();
+    tree->expandAll();
+    const int rows = dialog.LocationModel()->item(0)->rowCount();
+    dialog.LocationModel()->item(0)->appendRow(new QStandardItem("Back Door"));
+    EXPECT_EQ(list()->geometry(), place);
+    EXPECT_TRUE(tree->visualRect(dialog.LocationModel()->item(0)->child(rows)->index()).isValid());
+
+    dialog.reject();
+    EXPECT_FALSE(list());
+    EXPECT_FALSE(dialog.Selector()->IsTreePopupShown());
+}
 
 TEST_F(LinkageDialog, StartsWithTheSwitchOffAndTakesNoDoorWithoutOne)
 {
