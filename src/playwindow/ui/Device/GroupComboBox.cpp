@@ -23,6 +23,8 @@ public:
     TreePopup(QTreeView* tree, QComboBox* combo) : QFrame(combo, Qt::Popup), m_combo(combo)
     {
         setFrameShape(QFrame::NoFrame);
+        // Where the platform hands on the press that closes a popup, it would arrive twice.
+        setAttribute(Qt::WA_NoMouseReplay);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(tree);
