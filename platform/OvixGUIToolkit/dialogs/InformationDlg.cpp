@@ -8,7 +8,7 @@
 #include <OvixGUIToolkit/style/StyleSheet.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -59,6 +59,55 @@ QWidget* sharedSkin()
         ApplySkin(skinCarrier());
     }
     return skinCarrier();
+}
+
+// A notice, like a menu, is a window that the window manager leaves alone, and the one that was shown last lies on
+// top. A notice that arrives while a menu, a list or another popup is open waits until the popups have closed, so that
+// it never hides what the operator is choosing from; one that was on show before lies below the popup anyway.
+class PopupWatch : public QObject {
+public:
+    using Callback = void (*)();
+
+    explicit PopupWatch(Callback whenClosed) : m_whenClosed(whenClosed) {}
+
+    /// Follows the popup on top until none is left open, then calls back once.
+    void watch()
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup == m_popup)
+            return;
+        if (m_popup)
+            m_popup->removeEventFilter(this);
+        m_popup = popup;
+        if (popup) {
+            popup->installEventFilter(this);
+            // One that is deleted while open sends no Hide of its own.
+            connect(popup, &QObject::destroyed, this, &PopupWatch::recheck, Qt::UniqueConnection);
+        } else {
+            m_whenClosed();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_popup && event->type() == QEvent::Hide)
+            recheck();
+        return false;
+    }
+
+private:
+    // A menu closes the menus that opened it only after its own Hide: look again once that is done.
+    void recheck() { QMetaObject::invokeMethod(this, &PopupWatch::watch, Qt::QueuedConnection); }
+
+    const Callback m_whenClosed;
+    QPointer<QWidget> m_popup;
+};
+
+PopupWatch*& popupWatch()
+{
+    static PopupWatch* watch = nullptr;
+    return watch;
 }
 
 CInformationDlg::FolderOpener& folderOpener()
@@ -126,10 +175,23 @@ CInformationDlg::Outcome CInformationDlg::showOn(const Notice& notice, const QRe
     // Notices with a picture are tall: a few of them fill the screen's height.
     while (added->y() < screenArea.top() && foldOldest(screenArea, added, outcome))
         pileUp(screenArea);
-    if (CInformationDlg* summary = summaryOn(screenArea))
-        summary->show();
-    added->show();
+    showWhenNoPopupIsOpen();
     return outcome;
+}
+
+void CInformationDlg::showWhenNoPopupIsOpen()
+{
+    if (QApplication::activePopupWidget()) {
+        if (!popupWatch())
+            popupWatch() = new PopupWatch(&CInformationDlg::showWhenNoPopupIsOpen);
+        popupWatch()->watch();
+        return;
+    }
+    // Oldest first, so that the newest lies on top where notices overlap for a moment while they pile up.
+    for (CInformationDlg* notice : notices()) {
+        if (notice->isHidden())
+            notice->show();
+    }
 }
 
 QStringList CInformationDlg::ShownTexts()
@@ -148,6 +210,7 @@ void CInformationDlg::CloseAll()
 {
     qDeleteAll(std::exchange(notices(), {}));
     delete std::exchange(skinCarrier(), nullptr); // with the notices that are closed but not yet deleted
+    delete std::exchange(popupWatch(), nullptr);
 }
 
 void CInformationDlg::KeepClearOf(const QWidget* widget)
@@ -183,11 +246,12 @@ CInformationDlg::CInformationDlg(const Notice& notice, const QRect& screenArea, 
     ensurePolished();
     setFixedSize(kWidth, heightForWidth(kWidth));
 
+    // A notice that waits for a popup to close lives from when it appears.
+    m_lifetime.setInterval(kLifetime);
     connect(&m_lifetime, &QTimer::timeout, this, [this] {
-        if (!underMouse())
+        if (isVisible() && !underMouse())
             close();
     });
-    m_lifetime.start(kLifetime);
 }
 
 QLayout* CInformationDlg::createBody(const Notice& notice)
@@ -271,6 +335,12 @@ CInformationDlg* CInformationDlg::summaryOn(const QRect& screenArea)
         return notice->isSummary() && notice->m_screenArea == screenArea;
     });
     return found != notices().end() ? *found : nullptr;
+}
+
+void CInformationDlg::showEvent(QShowEvent* event)
+{
+    m_lifetime.start();
+    QFrame::showEvent(event);
 }
 
 void CInformationDlg::closeEvent(QCloseEvent*)

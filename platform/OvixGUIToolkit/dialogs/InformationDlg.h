@@ -51,7 +51,8 @@ public:
     using FolderOpener = std::function<bool(const QUrl& folder)>;
 
     /// The widget only chooses the screen. A text that is on show there already just stays longer, and when there
-    /// are too many the oldest ones are summed up in one line.
+    /// are too many the oldest ones are summed up in one line. While a menu or another popup is open, a new notice
+    /// waits for it to close and counts as on show.
     static void ShowInformationAtScreenRightBottom(const QString& text, const QWidget* widget = nullptr);
     static Outcome Show(const Notice& notice, const QWidget* widget);
     /// The texts on show, oldest first; the summary line comes first.
@@ -64,6 +65,7 @@ public:
     static void SetFolderOpener(FolderOpener opener);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -74,6 +76,7 @@ private:
     void updateSummary();
 
     static Outcome showOn(const Notice& notice, const QRect& screenArea);
+    static void showWhenNoPopupIsOpen();
     static bool foldOldest(const QRect& screenArea, const CInformationDlg* added, Outcome& outcome);
     static int countOn(const QRect& screenArea);
     static CInformationDlg* summaryOn(const QRect& screenArea);

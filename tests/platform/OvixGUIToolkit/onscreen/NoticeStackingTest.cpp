@@ -1,0 +1,256 @@
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
+
+#include <support/Wait.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+using namespace OvixGUIToolkit;
+
+namespace {
+
+template <class Reply> auto own(Reply* reply)
+{
+    return std::unique_ptr<Reply, void (*)(void*)>(reply, std::free);
+}
+
+/// Reads the X server's stacking order over a connection of its own, which sees what Qt's has sent once Qt has
+/// synchronised with the server, as it does on every show.
+class Stacking {
+public:
+    Stacking() : m_connection(xcb_connect(nullptr, nullptr), xcb_disconnect)
+    {
+        if (xcb_connection_has_error(m_connection.get()))
+            throw std::runtime_error("cannot open the display");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data->root;
+    }
+
+    /// Whether the first lies above the second. A window that the window manager keeps in a frame of its own stands
+    /// where its frame stands.
+    bool isAbove(const QWidget& upper, const QWidget& lower) const { return place(upper) > place(lower); }
+
+    bool isMapped(const QWidget& window) const
+    {
+        if (!window.windowHandle())
+            return false; // never shown
+        xcb_connection_t* x = m_connection.get();
+        const auto state = own(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id(window)), nullptr));
+        return state && state->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+private:
+    static xcb_window_t id(const QWidget& window) { return xcb_window_t(window.windowHandle()->winId()); }
+
+    int place(const QWidget& window) const
+    {
+        xcb_connection_t* x = m_connection.get();
+        xcb_window_t topLevel = id(window);
+        for (;;) {
+            const auto tree = own(xcb_query_tree_reply(x, xcb_query_tree(x, topLevel), nullptr));
+            if (!tree || tree->parent == m_root)
+                break;
+            topLevel = tree->parent;
+        }
+        const auto tree = own(xcb_query_tree_reply(x, xcb_query_tree(x, m_root), nullptr));
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        return int(std::find(children, children + count, topLevel) - children); // from the bottom up
+    }
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
+    xcb_window_t m_root = 0;
+};
+
+std::vector<QWidget*> noticesOnShow()
+{
+    std::vector<QWidget*> notices;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && dynamic_cast<CInformationDlg*>(window))
+            notices.push_back(window);
+    }
+    return notices;
+}
+
+[[nodiscard]] bool isExposed(QWidget* window)
+{
+    return QTest::qWaitForWindowExposed(window, int(std::chrono::milliseconds(test::kPatience).count()));
+}
+
+/// Those that are closed are gone once the event loop has run.
+std::vector<QWidget*> noticesShownOrWaiting()
+{
+    test::settle();
+    std::vector<QWidget*> notices;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<CInformationDlg*>(window))
+            notices.push_back(window);
+    }
+    return notices;
+}
+
+/// A menu like the one of playback durations, long enough to reach into the notices' corner of the screen.
+struct DurationsMenu : QMenu {
+    DurationsMenu()
+    {
+        for (const char* entry : {"30s", "1m", "3m", "5m", "8m", "10m", "15m", "20m", "30m"})
+            addAction(entry);
+    }
+
+    void openInTheCorner()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        popup(screen.bottomRight() - QPoint(sizeHint().width() + 100, sizeHint().height()));
+        ASSERT_TRUE(isExposed(this));
+    }
+};
+
+struct Case {
+    const char* name;
+    /// Shown before the menu opens.
+    std::vector<Notice> before;
+    /// Shown while it is open.
+    std::vector<Notice> during;
+};
+
+const Notice kFailure{Notice::Kind::Error, {}, "Gate: PTZ control failed.", "gate"};
+const Notice kNewerFailure{Notice::Kind::Error, {}, "Gate: PTZ control failed. The device is offline.", "gate"};
+const Notice kOther{Notice::Kind::Information, {}, "Boathouse: The stream was lost.", "boathouse"};
+
+const Case kCases[] = {
+    {"a notice that arrives while the menu is open", {}, {kFailure}},
+    {"a newer notice about the same camera", {kFailure}, {kNewerFailure}},
+    {"the same notice once more", {kFailure}, {kFailure}},
+    {"a notice that was on show when the menu opened", {kOther}, {}},
+    {"several, piled up on one that was on show", {kOther}, {kFailure, {Notice::Kind::Information, {}, "Saved."}}},
+};
+
+TEST(NoticeStacking, NeverLieOverAnOpenMenuAndAppearOnceItHasClosed)
+{
+    const Stacking stacking;
+    for (const Case& example : kCases) {
+        SCOPED_TRACE(example.name);
+        CInformationDlg::CloseAll();
+        for (const Notice& notice : example.before)
+            CInformationDlg::Show(notice, nullptr);
+        for (QWidget* notice : noticesOnShow())
+            ASSERT_TRUE(isExposed(notice));
+
+        DurationsMenu menu;
+        menu.openInTheCorner();
+        for (const Notice& notice : example.during)
+            CInformationDlg::Show(notice, nullptr);
+
+        bool overlaps = false;
+        for (QWidget* notice : noticesShownOrWaiting()) {
+            if (!notice->geometry().intersects(menu.geometry()))
+                continue;
+            overlaps = true;
+            if (stacking.isMapped(*notice))
+                EXPECT_TRUE(stacking.isAbove(menu, *notice));
+        }
+        // Otherwise the menu would not have been where the notices are.
+        EXPECT_TRUE(overlaps);
+
+        menu.hide();
+        const auto allShown = [&] {
+            return !CInformationDlg::ShownTexts().isEmpty()
+                   && int(noticesOnShow().size()) == CInformationDlg::ShownTexts().size();
+        };
+        EXPECT_TRUE(test::waitUntil(allShown));
+        for (const Notice& notice : example.during)
+            EXPECT_TRUE(CInformationDlg::ShownTexts().contains(notice.fullText()));
+    }
+    CInformationDlg::CloseAll();
+}
+
+// Where a submenu opens over the notices, a notice that came meanwhile waits for the whole chain to close.
+TEST(NoticeStacking, WaitUntilTheLastOfTheMenusHasClosed)
+{
+    const Stacking stacking;
+    DurationsMenu menu;
+    DurationsMenu* submenu = new DurationsMenu;
+    submenu->setParent(&menu, submenu->windowFlags());
+    submenu->setTitle("More");
+    menu.addMenu(submenu);
+    menu.openInTheCorner();
+    submenu->popup(menu.geometry().topLeft() + QPoint(40, 40));
+    ASSERT_TRUE(isExposed(submenu));
+
+    CInformationDlg::Show(kFailure, nullptr);
+    for (QWidget* notice : noticesShownOrWaiting()) {
+        ASSERT_TRUE(notice->geometry().intersects(menu.geometry()));
+        if (stacking.isMapped(*notice)) {
+            EXPECT_TRUE(stacking.isAbove(menu, *notice));
+            EXPECT_TRUE(stacking.isAbove(*submenu, *notice));
+        }
+    }
+    submenu->hide();
+    test::settle();
+    EXPECT_TRUE(noticesOnShow().empty()) << "the outer menu is still open";
+    menu.hide();
+    EXPECT_TRUE(test::waitUntil([] { return noticesOnShow().size() == 1; }));
+    CInformationDlg::CloseAll();
+}
+
+TEST(NoticeStacking, WaitForTheListOfAComboBoxToClose)
+{
+    const Stacking stacking;
+    QComboBox box;
+    box.addItems({"Main stream", "Sub-stream", "Third stream", "Smart stream", "Custom stream", "Lowest latency"});
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    box.setGeometry(screen.right() - 300, screen.bottom() - 60, 280, 30);
+    box.show();
+    ASSERT_TRUE(isExposed(&box));
+    box.showPopup();
+    QWidget* list = box.view()->window();
+    ASSERT_TRUE(isExposed(list));
+
+    CInformationDlg::Show(kFailure, nullptr);
+    const std::vector<QWidget*> notices = noticesShownOrWaiting();
+    ASSERT_EQ(notices.size(), 1U);
+    ASSERT_TRUE(notices.front()->geometry().intersects(list->geometry()));
+    if (stacking.isMapped(*notices.front()))
+        EXPECT_TRUE(stacking.isAbove(*list, *notices.front()));
+
+    box.hidePopup();
+    EXPECT_TRUE(test::waitUntil([] { return noticesOnShow().size() == 1; }));
+    CInformationDlg::CloseAll();
+}
+
+// The notices stand over the program's other windows, the play windows and pages, as they always did.
+TEST(NoticeStacking, LieOverTheWindowsOfThePages)
+{
+    const Stacking stacking;
+    QWidget page;
+    page.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    page.show();
+    ASSERT_TRUE(isExposed(&page));
+    CInformationDlg::Show(kFailure, nullptr);
+    ASSERT_EQ(noticesOnShow().size(), 1U);
+    QWidget* notice = noticesOnShow().front();
+    ASSERT_TRUE(isExposed(notice));
+
+    page.raise();
+    page.activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] { return page.isActiveWindow(); }));
+    EXPECT_TRUE(stacking.isAbove(*notice, page));
+    CInformationDlg::CloseAll();
+}
+
+} // namespace
