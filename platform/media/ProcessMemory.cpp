@@ -11,13 +11,100 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace media {
 namespace {
 
 std::atomic<size_t> mappedBytesNow{0};
 
+int systemUnmap(void* address, size_t length)
+{
+    return munmap(address, length);
+}
+
+void* systemRemap(void* address, size_t length, size_t newLength, int flags)
+{
+    return mremap(address, length, newLength, flags);
+}
+
+std::atomic<UnmapCall> unmapCall{systemUnmap};
+std::atomic<RemapCall> remapCall{systemRemap};
+
+size_t pageBytes()
+{
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+// A mapping that the system would not take back yet. Taking back part of a larger mapping, which the system makes of
+// neighbours that it mapped alike, splits it, and that fails once the process has as many mappings as it may.
+struct Unreturned {
+    size_t length;
+    Unreturned* next;
+};
+
+std::mutex unreturnedMutex;
+Unreturned* unreturned = nullptr;
+std::atomic<bool> anyUnreturned{false};
+
+void keepUnreturned(void* mapping, size_t length)
+{
+    // Letting go of its pages splits nothing; the first holds the list.
+    const size_t page = pageBytes();
+    if (length > page)
+        madvise(static_cast<char*>(mapping) + page, length - page, MADV_DONTNEED);
+    auto* entry = static_cast<Unreturned*>(mapping);
+    const std::lock_guard lock(unreturnedMutex);
+    *entry = {length, unreturned};
+    unreturned = entry;
+    anyUnreturned.store(true, std::memory_order_relaxed);
+}
+
+bool unmapNow(void* mapping, size_t length)
+{
+    if (unmapCall.load(std::memory_order_relaxed)(mapping, length) != 0)
+        return false;
+    mappedBytesNow.fetch_sub(length, std::memory_order_relaxed);
+    return true;
+}
+
+// One at a time, after a mapping has gone back: each that goes back makes room for the next.
+void retryUnreturned()
+{
+    if (!anyUnreturned.load(std::memory_order_relaxed))
+        return;
+    std::unique_lock lock(unreturnedMutex);
+    Unreturned* entry = unreturned;
+    if (!entry)
+        return;
+    unreturned = entry->next;
+    anyUnreturned.store(unreturned != nullptr, std::memory_order_relaxed);
+    lock.unlock();
+    if (!unmapNow(entry, entry->length))
+        keepUnreturned(entry, entry->length);
+}
+
+// The mapping stays counted until the system has taken it back.
+void giveBack(void* mapping, size_t length)
+{
+    if (unmapNow(mapping, length))
+        retryUnreturned();
+    else
+        keepUnreturned(mapping, length);
+}
+
 } // namespace
+
+void replaceUnmapCall(UnmapCall call)
+{
+    unmapCall.store(call ? call : systemUnmap, std::memory_order_relaxed);
+}
+
+void replaceRemapCall(RemapCall call)
+{
+    remapCall.store(call ? call : systemRemap, std::memory_order_relaxed);
+}
 
 void returnPicturesToTheSystem()
 {
@@ -60,9 +147,7 @@ void unmapMemory(void* memory)
     if (!memory)
         return;
     void* mapping = static_cast<char*>(memory) - kAlignment;
-    const size_t length = *static_cast<const size_t*>(mapping);
-    munmap(mapping, length);
-    mappedBytesNow.fetch_sub(length, std::memory_order_relaxed);
+    giveBack(mapping, *static_cast<const size_t*>(mapping));
 }
 
 size_t mappedBytes()
@@ -104,6 +189,7 @@ void __libc_free(void* memory);
 namespace {
 
 using media::kSmallestMappedBytes;
+using media::pageBytes;
 
 // Laid out as the C library lays out a block that it maps, so that its malloc_usable_size reads it and its free, if
 // it ever saw one, would unmap it: in front of the block, the size of the whole from the block's header to the end of
@@ -118,12 +204,6 @@ static_assert(sizeof(BlockHeader) == 2 * sizeof(size_t));
 constexpr size_t kMappedBit = 0x2;
 constexpr size_t kOursBits = kMappedBit | 0x4;
 constexpr size_t kBits = 0x7;
-
-size_t pageBytes()
-{
-    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    return page;
-}
 
 BlockHeader* headerOf(void* block)
 {
@@ -149,10 +229,14 @@ size_t mappingLength(size_t offset, size_t bytes)
     return (offset + sizeof(BlockHeader) + bytes + page - 1) / page * page;
 }
 
-void* mapBlock(size_t alignment, size_t bytes)
+// The mapping begins on a page, so the block is aligned once its header ends on the alignment.
+size_t headerOffset(size_t alignment)
 {
-    // The mapping begins on a page, so the block is aligned once its header ends on the alignment.
-    const size_t offset = std::max(alignment, sizeof(BlockHeader)) - sizeof(BlockHeader);
+    return std::max(alignment, sizeof(BlockHeader)) - sizeof(BlockHeader);
+}
+
+void* mapBlock(size_t offset, size_t bytes)
+{
     const size_t length = mappingLength(offset, bytes);
     void* mapping =
         length ? mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
@@ -172,9 +256,7 @@ size_t lengthOf(const BlockHeader& header)
 void unmapBlock(void* block)
 {
     BlockHeader* header = headerOf(block);
-    const size_t length = lengthOf(*header);
-    munmap(reinterpret_cast<char*>(header) - header->offsetInMapping, length);
-    media::mappedBytesNow.fetch_sub(length, std::memory_order_relaxed);
+    media::giveBack(reinterpret_cast<char*>(header) - header->offsetInMapping, lengthOf(*header));
 }
 
 void* remapBlock(void* block, size_t bytes)
@@ -183,8 +265,12 @@ void* remapBlock(void* block, size_t bytes)
     const size_t offset = header->offsetInMapping;
     const size_t oldLength = lengthOf(*header);
     const size_t newLength = mappingLength(offset, bytes);
-    void* mapping =
-        newLength ? mremap(reinterpret_cast<char*>(header) - offset, oldLength, newLength, MREMAP_MAYMOVE) : MAP_FAILED;
+    // Resizing a mapping holds the process's map of its memory against every other thread that faults in a page.
+    if (newLength == oldLength)
+        return block;
+    void* mapping = newLength ? media::remapCall.load(std::memory_order_relaxed)(
+                        reinterpret_cast<char*>(header) - offset, oldLength, newLength, MREMAP_MAYMOVE)
+                              : MAP_FAILED;
     if (mapping == MAP_FAILED)
         return nullptr;
     header = reinterpret_cast<BlockHeader*>(static_cast<char*>(mapping) + offset);
@@ -208,7 +294,7 @@ constexpr size_t kMallocAlignment = alignof(std::max_align_t);
 
 void* mapAligned(size_t bytes)
 {
-    return mapBlock(kMallocAlignment, bytes);
+    return mapBlock(headerOffset(kMallocAlignment), bytes);
 }
 
 } // namespace
@@ -235,7 +321,7 @@ extern "C" int posix_memalign(void** memory, size_t alignment, size_t bytes) noe
     if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
         return EINVAL;
     const bool large = bytes >= kSmallestMappedBytes && alignment <= pageBytes();
-    void* block = large ? mapBlock(alignment, bytes) : nullptr;
+    void* block = large ? mapBlock(headerOffset(alignment), bytes) : nullptr;
     if (!block)
         block = __libc_memalign(alignment, bytes);
     if (!block)

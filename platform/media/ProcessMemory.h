@@ -33,12 +33,21 @@ void limitThreadHeaps();
 /// whenever it found some, and once freed it would leave that room in pieces, which the next thread's smaller blocks
 /// then hold in memory. Aligned for vector code; null when the system has no memory left.
 void* mapMemory(size_t bytes);
-/// Frees what `mapMemory` gave; null is ignored.
+/// Frees what `mapMemory` gave; null is ignored. Where the system cannot take the memory back yet, as when that would
+/// split a mapping once the process has as many as it may, its pages go back, and it stays counted in `mappedBytes`
+/// until a later free succeeds in giving it back too.
 void unmapMemory(void* memory);
 
 /// What `mapMemory` holds now, with every block of `kSmallestMappedBytes` or more that malloc, calloc, realloc and
 /// posix_memalign gave. The C library's own figures do not count them.
 size_t mappedBytes();
+
+/// For tests, which may watch or fail them: the calls through which mapped memory goes back to the system and is
+/// resized. Null puts back the system's own.
+using UnmapCall = int (*)(void* address, size_t length);
+using RemapCall = void* (*)(void* address, size_t length, size_t newLength, int flags);
+void replaceUnmapCall(UnmapCall call);
+void replaceRemapCall(RemapCall call);
 
 /// For a container whose room is such a buffer.
 template <class T> struct MappedAllocator {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -21,6 +23,20 @@
 
 namespace media {
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SANITIZER_ALLOCATES
+#endif
+#endif
+
+#ifdef SANITIZER_ALLOCATES
+#define SKIP_WHERE_THE_SANITIZER_ALLOCATES() GTEST_SKIP() << "the sanitizer allocates every block itself"
+#else
+#define SKIP_WHERE_THE_SANITIZER_ALLOCATES() (void)0
+#endif
+
+const size_t kPage = size_t(sysconf(_SC_PAGESIZE));
 
 // Whether the page at that address belongs to any of the process's mappings.
 bool isMapped(const void* address)
@@ -99,11 +115,7 @@ TEST(MediaMemory, AStreamsPicturesAndBuffersGoBackToTheSystemOnceFreed)
 // room in a heap as well.
 TEST(MediaMemory, LargeBlocksGoBackToTheSystemOnceFreed)
 {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "the sanitizer allocates every block itself";
-#endif
-#endif
+    SKIP_WHERE_THE_SANITIZER_ALLOCATES();
     const FreeRoom room;
     const size_t mappedBefore = mappedBytes();
 
@@ -160,6 +172,117 @@ TEST(MediaMemory, LargeBlocksGoBackToTheSystemOnceFreed)
         EXPECT_FALSE(isMapped(block)) << "realloc";
 
     EXPECT_EQ(mappedBytes(), mappedBefore);
+}
+
+bool isResident(const void* address)
+{
+    unsigned char resident = 0;
+    return mincore(const_cast<void*>(address), kPage, &resident) == 0 && (resident & 1);
+}
+
+// Unmaps that the system is asked for, refused for the mapping that holds one block.
+std::atomic<const void*> refusedBlock{nullptr};
+
+int watchedUnmap(void* address, size_t length)
+{
+    const void* refused = refusedBlock.load();
+    if (refused >= address && refused < static_cast<char*>(address) + length) {
+        errno = ENOMEM;
+        return -1;
+    }
+    return munmap(address, length);
+}
+
+class WatchedUnmaps {
+public:
+    WatchedUnmaps() { replaceUnmapCall(watchedUnmap); }
+    WatchedUnmaps(const WatchedUnmaps&) = delete;
+    WatchedUnmaps& operator=(const WatchedUnmaps&) = delete;
+    ~WatchedUnmaps()
+    {
+        replaceUnmapCall(nullptr);
+        refusedBlock = nullptr;
+    }
+};
+
+// Where the system will not take a mapping back yet, as when that would split one once the process has as many as it
+// may, its pages go back at once, it stays counted, and it goes back itself with a later free.
+TEST(MediaMemory, AMappingThatTheSystemKeepsStaysCountedUntilItGoesBack)
+{
+    struct Kind {
+        const char* name;
+        void* (*allocate)(size_t);
+        void (*release)(void*);
+    };
+    std::vector<Kind> kinds{{"mapMemory", mapMemory, unmapMemory}};
+#ifndef SANITIZER_ALLOCATES
+    kinds.push_back({"malloc", std::malloc, std::free});
+#endif
+    constexpr size_t kBytes = 64 * 1024;
+    for (const Kind& kind : kinds) {
+        const size_t mappedBefore = mappedBytes();
+        const WatchedUnmaps watched;
+        auto* block = static_cast<char*>(kind.allocate(kBytes));
+        ASSERT_TRUE(block) << kind.name;
+        std::memset(block, 1, kBytes);
+        const char* lastPage = block + kBytes - 1;
+        refusedBlock = block;
+        kind.release(block);
+        EXPECT_TRUE(isMapped(block)) << kind.name;
+        EXPECT_FALSE(isResident(lastPage)) << kind.name << ": its pages";
+        EXPECT_GT(mappedBytes(), mappedBefore + kBytes - 1) << kind.name << ": still counted";
+
+        refusedBlock = nullptr;
+        kind.release(kind.allocate(kBytes));
+        EXPECT_FALSE(isMapped(block)) << kind.name;
+        EXPECT_EQ(mappedBytes(), mappedBefore) << kind.name;
+    }
+}
+
+std::atomic<int> remapCalls{0};
+
+void* countedRemap(void* address, size_t length, size_t newLength, int flags)
+{
+    remapCalls.fetch_add(1);
+    return mremap(address, length, newLength, flags);
+}
+
+// A large block that grows or shrinks within its pages stays as it is: resizing a mapping holds up every other thread
+// that faults in memory meanwhile.
+TEST(MediaMemory, ABlockResizedWithinItsPagesStaysWhereItIs)
+{
+    SKIP_WHERE_THE_SANITIZER_ALLOCATES();
+    constexpr size_t kBytes = 100'000;
+    struct Case {
+        const char* name;
+        ptrdiff_t change; // from the usable size
+        bool remaps;
+    };
+    const Case cases[] = {
+        {"to its usable size", 0, false},
+        {"by less than a page", -ptrdiff_t(kPage) + 1, false},
+        {"into a page more", 1, true},
+        {"by a page", -ptrdiff_t(kPage), true},
+    };
+    replaceRemapCall(countedRemap);
+    for (const Case& test : cases) {
+        auto* block = static_cast<unsigned char*>(std::malloc(kBytes));
+        ASSERT_TRUE(block) << test.name;
+        for (size_t i = 0; i < kBytes; ++i)
+            block[i] = static_cast<unsigned char>(i % 251);
+        const size_t bytes = size_t(ptrdiff_t(malloc_usable_size(block)) + test.change);
+        remapCalls = 0;
+        auto* resized = static_cast<unsigned char*>(std::realloc(block, bytes));
+        ASSERT_TRUE(resized) << test.name;
+        EXPECT_EQ(remapCalls, test.remaps ? 1 : 0) << test.name;
+        if (!test.remaps)
+            EXPECT_EQ(resized, block) << test.name;
+        EXPECT_GE(malloc_usable_size(resized), bytes) << test.name;
+        for (size_t i = 0; i < std::min(bytes, kBytes); ++i)
+            ASSERT_EQ(resized[i], static_cast<unsigned char>(i % 251)) << test.name << " at " << i;
+        std::free(resized);
+    }
+    replaceRemapCall(nullptr);
 }
 
 } // namespace
