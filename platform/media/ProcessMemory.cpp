@@ -259,6 +259,59 @@ void unmapBlock(void* block)
     media::giveBack(reinterpret_cast<char*>(header) - header->offsetInMapping, lengthOf(*header));
 }
 
+// What the thread keeps of the blocks that it freed, the one freed last first. Plain data, set up with the thread and
+// reached without a call: the allocator runs before and after anything that could make it.
+struct Kept {
+    int holders;
+    BlockHeader* blocks[media::KeptBlocks::kKeptBlocks];
+};
+thread_local Kept kept __attribute__((tls_model("initial-exec"))) = {};
+
+// A kept block into which the one asked for fits with at most a quarter to spare.
+void* takeKept(size_t offset, size_t bytes)
+{
+    if (kept.holders == 0)
+        return nullptr;
+    const size_t length = mappingLength(offset, bytes);
+    for (BlockHeader*& header : kept.blocks) {
+        if (!header || header->offsetInMapping != offset)
+            continue;
+        const size_t keptLength = lengthOf(*header);
+        if (keptLength >= length && keptLength - length <= length / 4)
+            return std::exchange(header, nullptr) + 1;
+    }
+    return nullptr;
+}
+
+bool keep(void* block)
+{
+    BlockHeader* header = headerOf(block);
+    if (kept.holders == 0 || lengthOf(*header) > media::KeptBlocks::kLargestKeptBytes)
+        return false;
+    // The first free place, or else the place of the block kept longest, which goes back.
+    auto* place = std::find(std::begin(kept.blocks), std::end(kept.blocks), nullptr);
+    if (place == std::end(kept.blocks)) {
+        --place;
+        unmapBlock(*place + 1);
+    }
+    std::move_backward(std::begin(kept.blocks), place, place + 1);
+    kept.blocks[0] = header;
+    return true;
+}
+
+void releaseBlock(void* block)
+{
+    if (!keep(block))
+        unmapBlock(block);
+}
+
+void* newBlock(size_t alignment, size_t bytes)
+{
+    const size_t offset = headerOffset(alignment);
+    void* block = takeKept(offset, bytes);
+    return block ? block : mapBlock(offset, bytes);
+}
+
 void* remapBlock(void* block, size_t bytes)
 {
     BlockHeader* header = headerOf(block);
@@ -294,10 +347,29 @@ constexpr size_t kMallocAlignment = alignof(std::max_align_t);
 
 void* mapAligned(size_t bytes)
 {
-    return mapBlock(headerOffset(kMallocAlignment), bytes);
+    return newBlock(kMallocAlignment, bytes);
 }
 
 } // namespace
+
+namespace media {
+
+KeptBlocks::KeptBlocks()
+{
+    ++kept.holders;
+}
+
+KeptBlocks::~KeptBlocks()
+{
+    if (--kept.holders > 0)
+        return;
+    for (BlockHeader*& header : kept.blocks) {
+        if (header)
+            unmapBlock(std::exchange(header, nullptr) + 1);
+    }
+}
+
+} // namespace media
 
 // Where the system gives no more mappings, as once the process has as many as it may, a large block comes from a heap
 // as before.
@@ -311,8 +383,11 @@ extern "C" void* calloc(size_t count, size_t bytes) noexcept
 {
     size_t total = 0;
     const bool large = !__builtin_mul_overflow(count, bytes, &total) && total >= kSmallestMappedBytes;
+    void* block = large ? takeKept(headerOffset(kMallocAlignment), total) : nullptr;
+    if (block)
+        return std::memset(block, 0, total);
     // A new mapping is zeroed already.
-    void* block = large ? mapAligned(total) : nullptr;
+    block = large ? mapBlock(headerOffset(kMallocAlignment), total) : nullptr;
     return block ? block : __libc_calloc(count, bytes);
 }
 
@@ -321,7 +396,7 @@ extern "C" int posix_memalign(void** memory, size_t alignment, size_t bytes) noe
     if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
         return EINVAL;
     const bool large = bytes >= kSmallestMappedBytes && alignment <= pageBytes();
-    void* block = large ? mapBlock(headerOffset(alignment), bytes) : nullptr;
+    void* block = large ? newBlock(alignment, bytes) : nullptr;
     if (!block)
         block = __libc_memalign(alignment, bytes);
     if (!block)
@@ -337,12 +412,12 @@ extern "C" void* realloc(void* memory, size_t bytes) noexcept
     const bool large = bytes >= kSmallestMappedBytes;
     if (isOurs(memory)) {
         if (bytes == 0) {
-            unmapBlock(memory);
+            releaseBlock(memory);
             return nullptr;
         }
         void* moved = large ? remapBlock(memory, bytes) : nullptr;
         // Small again: back into a heap, aligned as malloc aligns, as the library's own realloc would.
-        return moved ? moved : moveBlock(memory, bytes, __libc_malloc, unmapBlock);
+        return moved ? moved : moveBlock(memory, bytes, __libc_malloc, releaseBlock);
     }
     // The library moves the blocks that it mapped itself by remapping them too.
     void* moved = large && !isMappedByTheLibrary(memory) ? moveBlock(memory, bytes, mapAligned, __libc_free) : nullptr;
@@ -352,9 +427,19 @@ extern "C" void* realloc(void* memory, size_t bytes) noexcept
 extern "C" void free(void* memory) noexcept
 {
     if (isOurs(memory))
-        unmapBlock(memory);
+        releaseBlock(memory);
     else
         __libc_free(memory);
 }
+
+#else
+
+namespace media {
+
+// The sanitizers' allocators keep freed memory for a while by themselves.
+KeptBlocks::KeptBlocks() = default;
+KeptBlocks::~KeptBlocks() = default;
+
+} // namespace media
 
 #endif

@@ -42,6 +42,24 @@ void unmapMemory(void* memory);
 /// posix_memalign gave. The C library's own figures do not count them.
 size_t mappedBytes();
 
+/// While one lives on a thread, the last blocks of `kSmallestMappedBytes` or more that the thread frees stay mapped for
+/// its next blocks of about their size, instead of each going back to the system and the next being mapped and faulted
+/// in anew. A stream's thread frees and takes again blocks of the same few sizes at every key frame: the table of the
+/// picture parameters that FFmpeg's parser and decoder each make anew, some 170 KB, and the parser's copy of the frame.
+/// Each time the system takes such a block back it stops every other thread of the process to forget it. At most
+/// `kKeptBlocks` of at most `kLargestKeptBytes` each are kept; they go back when the last of these on the thread ends,
+/// so a stream holds them while it plays and gives them back when it ends or pauses.
+class KeptBlocks {
+public:
+    static constexpr int kKeptBlocks = 2;
+    static constexpr size_t kLargestKeptBytes = 1 << 20;
+
+    KeptBlocks();
+    ~KeptBlocks();
+    KeptBlocks(const KeptBlocks&) = delete;
+    KeptBlocks& operator=(const KeptBlocks&) = delete;
+};
+
 /// For tests, which may watch or fail them: the calls through which mapped memory goes back to the system and is
 /// resized. Null puts back the system's own.
 using UnmapCall = int (*)(void* address, size_t length);

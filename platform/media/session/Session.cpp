@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "../Address.h"
+#include "../ProcessMemory.h"
 #include "Connection.h"
 #include "StreamThreads.h"
 
@@ -182,6 +183,8 @@ void Session::run()
 
 std::error_code Session::playOnce()
 {
+    // What the connection frees and takes again at every key frame stays with the stream until it ends or pauses.
+    const KeptBlocks kept;
     m_interrupt->setDeadline(Clock::now() + m_options.connectTimeout);
     const auto input = makeInput(m_address, m_options.transport, *m_interrupt);
     if (const auto error = input->open())

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <malloc.h>
@@ -180,11 +181,90 @@ bool isResident(const void* address)
     return mincore(const_cast<void*>(address), kPage, &resident) == 0 && (resident & 1);
 }
 
-// Unmaps that the system is asked for, refused for the mapping that holds one block.
+bool isZero(const void* block, size_t bytes)
+{
+    const auto* begin = static_cast<const unsigned char*>(block);
+    return std::all_of(begin, begin + bytes, [](unsigned char byte) { return byte == 0; });
+}
+
+// The table of picture parameters that FFmpeg's parser and decoder each make anew for every key frame.
+constexpr size_t kTableBytes = 174'000;
+
+// While a stream plays, the blocks that its thread freed last are taken again for blocks that fit them, and only for
+// those; the oldest goes back to make room for a new size, and all go back when the stream ends.
+TEST(MediaMemory, AThreadThatKeepsBlocksTakesThemAgainUntilItEnds)
+{
+    SKIP_WHERE_THE_SANITIZER_ALLOCATES();
+    struct Case {
+        const char* name;
+        size_t bytes;
+        size_t alignment; // 0 for malloc, 1 for calloc
+        bool isTheTable;
+    };
+    const Case cases[] = {
+        {"malloc of the same size", kTableBytes, 0, true},
+        {"calloc of the same size", kTableBytes, 1, true},
+        {"malloc of a little less", kTableBytes - 10'000, 0, true},
+        {"malloc of a page more", kTableBytes + kPage, 0, false},
+        {"malloc of half", kTableBytes / 2, 0, false},
+        {"posix_memalign on pages", kTableBytes, kPage, false},
+    };
+    const size_t mappedBefore = mappedBytes();
+    for (const Case& test : cases) {
+        void* table = nullptr;
+        {
+            const KeptBlocks kept;
+            table = std::malloc(kTableBytes);
+            ASSERT_TRUE(table) << test.name;
+            std::memset(table, 1, kTableBytes);
+            std::free(table);
+            EXPECT_TRUE(isMapped(table)) << test.name;
+
+            void* block = nullptr;
+            if (test.alignment == 0)
+                block = std::malloc(test.bytes);
+            else if (test.alignment == 1)
+                block = std::calloc(1, test.bytes);
+            else
+                ASSERT_EQ(posix_memalign(&block, test.alignment, test.bytes), 0) << test.name;
+            ASSERT_TRUE(block) << test.name;
+            EXPECT_EQ(block == table, test.isTheTable) << test.name;
+            EXPECT_GE(malloc_usable_size(block), test.bytes) << test.name;
+            if (test.alignment > 1)
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % test.alignment, 0U) << test.name;
+            if (test.alignment == 1)
+                EXPECT_TRUE(isZero(block, test.bytes)) << test.name;
+            std::memset(block, 1, test.bytes);
+            std::free(block);
+        }
+        EXPECT_FALSE(isMapped(table)) << test.name;
+        EXPECT_EQ(mappedBytes(), mappedBefore) << test.name;
+    }
+
+    // Blocks of a new size: two of them take the places of the old ones.
+    const KeptBlocks kept;
+    void* table = std::malloc(kTableBytes);
+    void* first = std::malloc(2 * kTableBytes);
+    void* second = std::malloc(2 * kTableBytes);
+    ASSERT_TRUE(table && first && second);
+    for (void* block : {table, first, second})
+        std::free(block);
+    EXPECT_FALSE(isMapped(table));
+    EXPECT_TRUE(isMapped(first) && isMapped(second));
+    // The one freed last first, while its pages are warm.
+    EXPECT_EQ(std::malloc(2 * kTableBytes), second);
+    EXPECT_EQ(std::malloc(2 * kTableBytes), first);
+    std::free(first);
+    std::free(second);
+}
+
+// Unmaps that the system is asked for, counted, and refused for the mapping that holds one block.
+std::atomic<int> unmapCalls{0};
 std::atomic<const void*> refusedBlock{nullptr};
 
 int watchedUnmap(void* address, size_t length)
 {
+    unmapCalls.fetch_add(1);
     const void* refused = refusedBlock.load();
     if (refused >= address && refused < static_cast<char*>(address) + length) {
         errno = ENOMEM;
@@ -204,6 +284,39 @@ public:
         refusedBlock = nullptr;
     }
 };
+
+// A stream that plays a key frame every few pictures, its parameters in each, maps nothing anew for its key frames
+// once it keeps what it frees. Its buffers grow to their size over the first two.
+TEST(MediaMemory, AStreamThatKeepsBlocksMapsNothingAnewForItsKeyFrames)
+{
+    SKIP_WHERE_THE_SANITIZER_ALLOCATES();
+    constexpr int kGrowing = 2;
+    constexpr int kKeyFrames = 6;
+    for (const bool keeping : {false, true}) {
+        std::optional<KeptBlocks> kept;
+        if (keeping)
+            kept.emplace();
+        Interrupt interrupt;
+        SourceInput input(std::make_unique<ClipSource>(test::stillClip(test::quarters({640, 360}))), interrupt);
+        ASSERT_FALSE(input.open());
+        Decoder decoder(input.video());
+        ASSERT_TRUE(decoder.isOpen());
+        const WatchedUnmaps watched;
+        InputPacket packet;
+        int keyFrames = 0;
+        while (keyFrames <= kKeyFrames) {
+            ASSERT_FALSE(input.read(packet));
+            keyFrames += packet.isKeyFrame();
+            if (keyFrames == kGrowing + 1 && packet.isKeyFrame())
+                unmapCalls = 0;
+            decoder.decode(packet.data.get(), [](const AVFrame&) {});
+        }
+        if (keeping)
+            EXPECT_EQ(unmapCalls, 0);
+        else
+            ASSERT_GE(unmapCalls, kKeyFrames - kGrowing) << "the decoder makes its tables anew at each key frame";
+    }
+}
 
 // Where the system will not take a mapping back yet, as when that would split one once the process has as many as it
 // may, its pages go back at once, it stays counted, and it goes back itself with a later free.
