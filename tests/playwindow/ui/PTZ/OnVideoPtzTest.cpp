@@ -84,7 +84,11 @@ TEST_F(OnVideoPtz, NothingMovesTheCameraWithoutThePtzRight)
 TEST_F(OnVideoPtz, PtzByMouseStartsOnThePressAndStopsOnTheRelease)
 {
     window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
-    dragOnVideo({5, 5}, {5, 5});
+    const QPoint corner = video()->mapTo(&window, QPoint(5, 5));
+    QTest::mousePress(&window, Qt::LeftButton, {}, corner);
+    // Held until the start has reached the dome: a press let go of before its start goes out moves nothing.
+    ASSERT_TRUE(test::waitUntil([&] { return !dome().commands().empty(); }));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, corner);
     ASSERT_TRUE(test::waitUntil([&] { return dome().commands().size() >= 2 && dome().commands().back().stop; }));
     const std::vector<devices::DomeCommand> commands = dome().commands();
     EXPECT_FALSE(commands[commands.size() - 2].stop);
