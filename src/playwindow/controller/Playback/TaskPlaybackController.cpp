@@ -39,8 +39,7 @@ TaskPlaybackController::TaskPlaybackController(QWidget* parentWindow)
     connect(this, &TaskPlaybackController::signalUpdateSearch, this, &TaskPlaybackController::onUpdateSearch);
     connect(this, &TaskPlaybackController::signalUpdatePlayback, this, &TaskPlaybackController::onUpdatePlayback);
     m_timeBar.setInterval(CBaseCameraPlaybackController::kOSDInterval);
-    connect(
-        &m_timeBar, &QTimer::timeout, this, [this] { emit signalUpdateTimeBar(GetOSDTime()); }, Qt::DirectConnection);
+    connect(&m_timeBar, &QTimer::timeout, this, &TaskPlaybackController::publishPictureTime, Qt::DirectConnection);
     m_pSearch->RegisterObserver(this);
     m_pPlayback->RegisterObserver(this);
 }
@@ -257,17 +256,17 @@ void TaskPlaybackController::onUpdatePlayback(CPlaybackObserver::Param struParam
         m_timeBar.start();
         break;
     case ReplayCore::PlaybackStopped:
-        m_timeBar.stop();
+        stopTimeBar();
         break;
     case ReplayCore::PlaybackCompleted: {
-        m_timeBar.stop();
+        stopTimeBar();
         const NoticeSubject subject{QString::fromStdString(struParam.task.strName)};
         CInformationMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(subject.name + ' ' + tr("PlaybackCompleted"),
                                                                       window(), subject);
         break;
     }
     case ReplayCore::PlaybackFailed:
-        m_timeBar.stop();
+        stopTimeBar();
         showError({struParam.errorModule, struParam.errorCode}, struParam.task.strName, tr("PlaybackFailed"));
         break;
     case ReplayCore::PictureSaved:
@@ -296,6 +295,22 @@ void TaskPlaybackController::onUpdatePlayback(CPlaybackObserver::Param struParam
     default:
         break;
     }
+}
+
+void TaskPlaybackController::publishPictureTime()
+{
+    // Before the first picture there is no time to show.
+    const std::time_t time = m_pPlayback->GetOSDTime();
+    if (time != ReplayCore::CBasePlayback::kNoTime && time != 0)
+        emit signalUpdateTimeBar(time);
+}
+
+void TaskPlaybackController::stopTimeBar()
+{
+    // The last picture stays on the screen. A seek past the records, or a tick a moment before the end, would
+    // otherwise leave the time bar at an earlier time than the picture's.
+    m_timeBar.stop();
+    publishPictureTime();
 }
 
 void TaskPlaybackController::takeFiles()

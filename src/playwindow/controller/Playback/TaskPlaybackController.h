@@ -99,6 +99,10 @@ private:
     void startFilePlayback(std::time_t startTime);
     /// Only while it plays on; true in any case.
     bool changeSpeed(bool (ReplayCore::CBasePlayback::*change)());
+    /// Tells the time bar the time of the picture shown, if there is one, whether or not the playback goes on.
+    void publishPictureTime();
+    /// Once a playback has ended, for whatever reason.
+    void stopTimeBar();
     void takeFiles();
     void showError(Bedrock::Error::ErrorCode error, const std::string& elementName, const QString& headline) const;
     /// Shows the last error under the headline, for the task that plays.

@@ -11,6 +11,7 @@
 #include <playwindow/ui/Playback/StreamPlayStateBarSupportTimeSlider.h>
 #include <resources/EnglishTranslator.h>
 #include <support/Operator.h>
+#include <support/RecorderFaults.h>
 
 #include <QMenu>
 #include <QTimer>
@@ -460,5 +461,166 @@ TEST_F(TaskWindow, OnlyADurationOfTheLiveViewsMenuPlaysTheRecords)
         EXPECT_THAT(test::operationLog(OperationLog::StartPlayback), testing::IsEmpty()) << type;
     }
 }
+
+class TaskSliderCursor;
+
+/// What the operator does to the task's playback of the last two hours, which plays from three minutes back.
+struct TaskCursorCase {
+    const char* name;
+    std::function<void(TaskSliderCursor&)> act;
+    /// Whether the playback has ended on the last picture of the records, or goes on (perhaps paused).
+    bool ended;
+};
+
+class TaskSliderCursor : public TaskWindow, public testing::WithParamInterface<TaskCursorCase> {
+public:
+    using TaskWindow::playbackAction;
+    using TaskWindow::playbackController;
+
+    TaskSliderCursor()
+    {
+        records().keep(faults);
+        QObject::connect(&playbackController(), &TaskPlaybackController::signalUpdatePlayback, &page,
+                         [this](const ReplayCore::CPlaybackObserver::Param& param) {
+                             if (param.code == ReplayCore::PlaybackCompleted)
+                                 ++completions;
+                         });
+    }
+    ~TaskSliderCursor() override { faults->letGo(); }
+
+    devices::CRecordStore& records() const { return site.device("Main Gate").features(task().getChannelNo())->records; }
+    OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider& bar() const
+    {
+        return *window->findChild<OvixPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    }
+    void click(std::time_t time) { bar().OnTimeSliderClicked(time); }
+    std::time_t pastTheEnd() const { return last + 600; }
+    /// Waits for the next end of the playback.
+    [[nodiscard]] bool ends()
+    {
+        const int before = completions;
+        return test::waitUntil([&] { return completions > before && !playbackController().IsPlaybacking(); });
+    }
+    std::optional<std::time_t> mark() const
+    {
+        const std::optional<QDateTime> time = bar().TimeSlider()->GetPlayTime(0);
+        return time ? std::optional(time->toSecsSinceEpoch()) : std::nullopt;
+    }
+    /// While it plays or pauses the mark follows the picture within a tick; once ended it stands at the last picture,
+    /// which is the end of the records.
+    [[nodiscard]] testing::AssertionResult markAtThePicture()
+    {
+        TaskPlaybackController& playback = playbackController();
+        const auto fits = [&] {
+            if (!mark())
+                return false;
+            if (GetParam().ended)
+                return !playback.IsPlaybacking() && *mark() >= last - 2 && *mark() <= last;
+            const std::time_t shown = playback.GetOSDTime();
+            return playback.IsPlaybacking() && shown > 0 && std::abs(*mark() - shown) <= 1;
+        };
+        if (test::waitUntil(fits))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the mark is at " << mark().value_or(0) << ", the picture at "
+                                           << playback.GetOSDTime() << "; the records are " << first << " to " << last;
+    }
+
+    const std::shared_ptr<RecorderFaults> faults = std::make_shared<RecorderFaults>(records().state().source);
+    int completions = 0;
+    std::time_t first = 0;
+    std::time_t last = 0;
+};
+
+TEST_P(TaskSliderCursor, ShowsTheTimeOfThePictureShown)
+{
+    playTask();
+    playThreeMinutesBack();
+    ASSERT_TRUE(test::waitUntil([&] { return playbackController().GetOSDTime() > 0 && mark(); }));
+    playbackController().GetSearchTimeRange(first, last);
+    ASSERT_LT(first, last);
+
+    GetParam().act(*this);
+    ASSERT_TRUE(markAtThePicture());
+    test::settle();
+    EXPECT_TRUE(markAtThePicture()) << "and stays there";
+}
+
+const TaskCursorCase kTaskCursorCases[] = {
+    {"APastTheEndWhilePlaying",
+     [](TaskSliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ends());
+     },
+     true},
+    {"APastTheEndWhilePaused",
+     [](TaskSliderCursor& t) {
+         t.playbackAction(TaskPlaybackMenu::Pause)->trigger();
+         ASSERT_TRUE(test::waitUntil([&] { return t.playbackController().IsPause(); }));
+         // It stays paused, on the last picture.
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(test::waitUntil([&] { return t.playbackController().GetOSDTime() >= t.last - 2; }));
+     },
+     false},
+    {"APastTheEndOnceEnded",
+     [](TaskSliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ends());
+         t.click(t.pastTheEnd() + 60);
+     },
+     true},
+    {"APastTheEndWhileASeekWaitsForTheRecorder",
+     [](TaskSliderCursor& t) {
+         const std::time_t sought = t.first + 600;
+         const std::time_t record = sought / 60 * 60;
+         t.faults->stallFetchOf(record);
+         t.click(sought);
+         ASSERT_TRUE(test::waitUntil([&] { return t.faults->isStalledAt(record); }));
+         t.click(t.pastTheEnd());
+         t.faults->letGo();
+         ASSERT_TRUE(t.ends());
+     },
+     true},
+    {"APastTheEndBeforeTheSeekBeforeItAnswers",
+     [](TaskSliderCursor& t) {
+         t.click(t.first + 900);
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ends());
+     },
+     true},
+    {"TheEndReachedByPlaying",
+     [](TaskSliderCursor& t) {
+         t.click(t.last - 3);
+         ASSERT_TRUE(t.ends());
+     },
+     true},
+    {"ABeforeTheFirstRecord",
+     [](TaskSliderCursor& t) {
+         t.click(t.first - 600);
+         ASSERT_TRUE(test::waitUntil([&] {
+             const std::time_t shown = t.playbackController().GetOSDTime();
+             return shown >= t.first && shown < t.first + 60;
+         }));
+     },
+     false},
+    {"PlayAfterAPastTheEnd",
+     [](TaskSliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ends());
+         t.playbackAction(TaskPlaybackMenu::Pause)->trigger();
+     },
+     true},
+    {"AStepAfterAPastTheEnd",
+     [](TaskSliderCursor& t) {
+         t.click(t.pastTheEnd());
+         ASSERT_TRUE(t.ends());
+         t.playbackAction(TaskPlaybackMenu::SingleFrame)->trigger();
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(AfterAClick, TaskSliderCursor, testing::ValuesIn(kTaskCursorCases),
+                         [](const testing::TestParamInfo<TaskCursorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
