@@ -216,6 +216,38 @@ TEST_F(WindowInstantPlayback, AnAudioInputPlaysWhatItHeardFromTheSameEntryAndGoe
     EXPECT_TRUE(window.IsAudioPreview());
 }
 
+// The mark stands at the sound's time once the playback has ended, however it got there. The input's one record runs
+// up to the search's end, but its sound only to the last whole minute.
+TEST_F(WindowInstantPlayback, AnAudioInputsMarkStaysAtTheSoundHeardAtTheEndOfItsRecords)
+{
+    OvixPlayWindow::AudioStreamPlayWnd* pane = window.GetAudioStreamPlayWnd();
+    ASSERT_TRUE(pane->StartAudioPreview(&site.audioInput("Reception Desk")));
+    ASSERT_TRUE(test::waitUntil([&] { return window.IsAudioPreview() && pane->isVisible(); }));
+    chooseSecondsBack("3m");
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack() && bar()->TimeSlider()->GetPlayTime(0); }));
+    OvixPlayWindow::CInstantPlaybackController& instant = *display()->GetInstantController();
+    ASSERT_TRUE(instant.IsAudioChannel());
+    std::time_t first = 0;
+    std::time_t last = 0;
+    instant.GetFilesTimeRange(first, last);
+    ASSERT_LT(first, last);
+    const auto mark = [&] { return bar()->TimeSlider()->GetPlayTime(0)->toSecsSinceEpoch(); };
+
+    QSignalSpy stopped(&instant, &OvixPlayWindow::CInstantPlaybackController::SignalPlaybackStopped);
+    // Two seconds before the record's end, which lies past the sound or within its last seconds, so that the sound
+    // ends soon after; then past the end once the playback has ended.
+    for (const std::time_t clicked : {last - 2, last + 600}) {
+        SCOPED_TRACE(clicked - last);
+        stopped.clear();
+        bar()->OnTimeSliderClicked(clicked);
+        ASSERT_TRUE(test::waitUntil([&] { return !stopped.isEmpty(); }));
+        EXPECT_GE(instant.GetOSDTime(), last - 61) << "the sound of the last minute recorded";
+        EXPECT_TRUE(test::waitUntil([&] { return mark() == instant.GetOSDTime(); }))
+            << "the mark is at " << mark() << ", the sound at " << instant.GetOSDTime() << "; the records end at "
+            << last;
+    }
+}
+
 TEST_F(WindowInstantPlayback, BackOnTheLiveViewThePointerShowsTheOnVideoModeAgain)
 {
     playLive();
