@@ -1,6 +1,7 @@
 #include "VolumeButton.h"
 
 #include <OvixGUIToolkit/core/Windows.h>
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
 
 #include <QEvent>
 #include <QFrame>
@@ -29,6 +30,9 @@ CVolumeButton::CVolumeButton(QWidget* parent)
       m_slider(new QSlider(Qt::Vertical, m_popup))
 {
     m_popup->setObjectName("volumePopup");
+    // It is a tip rather than a popup, so that it comes and goes with the pointer: notices that arrive while it is
+    // up pile above it instead of waiting, as they do for a menu.
+    CInformationDlg::KeepClearOf(m_popup);
     m_popup->setFixedSize(kPopupSize);
     auto* column = new QVBoxLayout(m_popup);
     column->setContentsMargins(0, 10, 0, 10);

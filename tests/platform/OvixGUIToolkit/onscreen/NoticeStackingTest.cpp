@@ -1,10 +1,12 @@
 #include <OvixGUIToolkit/dialogs/InformationDlg.h>
+#include <OvixGUIToolkit/widgets/VolumeButton.h>
 
 #include <support/Wait.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -136,6 +138,7 @@ const Case kCases[] = {
     {"a notice that arrives while the menu is open", {}, {kFailure}},
     {"a newer notice about the same camera", {kFailure}, {kNewerFailure}},
     {"the same notice once more", {kFailure}, {kFailure}},
+    {"the same notice twice while it waits", {}, {kFailure, kFailure}},
     {"a notice that was on show when the menu opened", {kOther}, {}},
     {"several, piled up on one that was on show", {kOther}, {kFailure, {Notice::Kind::Information, {}, "Saved."}}},
 };
@@ -230,6 +233,52 @@ TEST(NoticeStacking, WaitForTheListOfAComboBoxToClose)
 
     box.hidePopup();
     EXPECT_TRUE(test::waitUntil([] { return noticesOnShow().size() == 1; }));
+    CInformationDlg::CloseAll();
+}
+
+TEST(NoticeStacking, ThoseWaitingWhenAllAreClosedNeverAppear)
+{
+    DurationsMenu menu;
+    menu.openInTheCorner();
+    CInformationDlg::Show(kFailure, nullptr);
+    ASSERT_EQ(noticesShownOrWaiting().size(), 1U);
+    CInformationDlg::CloseAll();
+    menu.hide();
+    test::settle();
+    EXPECT_TRUE(noticesShownOrWaiting().empty());
+
+    // Later ones wait as before.
+    menu.openInTheCorner();
+    CInformationDlg::Show(kOther, nullptr);
+    test::settle();
+    EXPECT_TRUE(noticesOnShow().empty());
+    menu.hide();
+    EXPECT_TRUE(test::waitUntil([] { return noticesOnShow().size() == 1; }));
+    CInformationDlg::CloseAll();
+}
+
+// The volume slider comes and goes with the pointer rather than as a popup: notices pile above it.
+TEST(NoticeStacking, PileAboveTheVolumeSliderWhileItIsUp)
+{
+    QWidget bar(nullptr, Qt::FramelessWindowHint);
+    auto* button = new CVolumeButton(&bar);
+    button->setGeometry(0, 0, 32, 32);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    bar.setGeometry(screen.right() - 200, screen.bottom() - 40, 32, 32);
+    bar.show();
+    ASSERT_TRUE(isExposed(&bar));
+    // The slider stays up while the pointer is on the button.
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    auto* slider = button->findChild<QWidget*>("volumePopup");
+    ASSERT_TRUE(slider);
+    ASSERT_TRUE(test::waitUntil([&] { return slider->isVisible(); }));
+
+    for (const Notice& notice : {kFailure, kOther, Notice{Notice::Kind::Information, {}, "Saved."}})
+        CInformationDlg::Show(notice, nullptr);
+    ASSERT_EQ(noticesOnShow().size(), 3U);
+    for (const QWidget* notice : noticesOnShow())
+        EXPECT_FALSE(notice->geometry().intersects(slider->geometry()));
+    QCursor::setPos(screen.topLeft());
     CInformationDlg::CloseAll();
 }
 
