@@ -31,6 +31,9 @@ constexpr QSize kSymbolSize(20, 20);
 constexpr QSize kPictureSize(192, 108);
 constexpr QChar kZeroWidthSpace(0x200b);
 constexpr std::chrono::seconds kLifetime{5};
+// The summary line knows what it stands for only so far back: while a menu is left open, it counts every text that
+// comes meanwhile, for days if need be.
+constexpr int kFoldedKept = 500;
 
 std::vector<CInformationDlg*>& notices()
 {
@@ -305,8 +308,13 @@ bool CInformationDlg::foldOldest(const QRect& screenArea, const CInformationDlg*
     }
     outcome.folded.push_back(folded->m_notice);
     const QString key = folded->m_notice.subject.isEmpty() ? folded->m_notice.fullText() : folded->m_notice.subject;
-    if (!summary->m_folded.contains(key))
+    if (!summary->m_folded.contains(key)) {
         summary->m_folded.append(key);
+        if (summary->m_folded.size() > kFoldedKept) {
+            summary->m_folded.removeFirst();
+            ++summary->m_foldedForgotten;
+        }
+    }
     folded->close();
     summary->updateSummary();
     return true;
@@ -314,11 +322,11 @@ bool CInformationDlg::foldOldest(const QRect& screenArea, const CInformationDlg*
 
 void CInformationDlg::updateSummary()
 {
-    if (m_folded.isEmpty()) {
+    if (m_folded.isEmpty() && m_foldedForgotten == 0) {
         close();
         return;
     }
-    m_text->setText(tr("AndMoreNotices%1").arg(m_folded.size()));
+    m_text->setText(tr("AndMoreNotices%1").arg(m_foldedForgotten + m_folded.size()));
     m_lifetime.start();
 }
 

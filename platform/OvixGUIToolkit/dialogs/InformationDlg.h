@@ -90,6 +90,7 @@ private:
     // The summary line counts the subjects, or the texts, of the notices that it stands for.
     const bool m_isSummary;
     QStringList m_folded;
+    int m_foldedForgotten = 0;
 };
 
 } // namespace OvixGUIToolkit

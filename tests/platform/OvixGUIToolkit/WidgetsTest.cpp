@@ -242,6 +242,17 @@ TEST(NoticePile, ShowsEqualTextsOnceAndSumsUpTheOldestWithoutOverlap)
     }
 }
 
+// While a menu is left open, the summary line may stand for thousands of texts; it stops remembering the oldest ones
+// but still counts them.
+TEST(NoticePile, CountsAllThatItSumsUp)
+{
+    CInformationDlg::CloseAll();
+    for (int number = 1; number <= 1000; ++number)
+        CInformationDlg::ShowInformationAtScreenRightBottom(QString("Clip %1 was written.").arg(number));
+    EXPECT_EQ(CInformationDlg::ShownTexts().front(), "AndMoreNotices996");
+    CInformationDlg::CloseAll();
+}
+
 TEST(NoticePile, ShowsANameInItsTextAsTyped)
 {
     CInformationDlg::CloseAll();
