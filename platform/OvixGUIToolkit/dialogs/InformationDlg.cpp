@@ -317,6 +317,9 @@ bool CInformationDlg::foldOldest(const QRect& screenArea, const CInformationDlg*
     }
     folded->close();
     summary->updateSummary();
+    // On show, it lies below the open menu, and its time would run out before the operator saw what it now counts.
+    if (QApplication::activePopupWidget())
+        summary->hide();
     return true;
 }
 

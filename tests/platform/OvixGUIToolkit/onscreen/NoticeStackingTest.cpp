@@ -236,6 +236,23 @@ TEST(NoticeStacking, WaitForTheListOfAComboBoxToClose)
     CInformationDlg::CloseAll();
 }
 
+TEST(NoticeStacking, TheLineThatSumsUpWaitsWithTheNoticesThatItNowCounts)
+{
+    CInformationDlg::CloseAll();
+    for (const char* text : {"1", "2", "3", "4", "5", "6"})
+        CInformationDlg::ShowInformationAtScreenRightBottom(text);
+    ASSERT_EQ(noticesOnShow().size(), 5U);
+    DurationsMenu menu;
+    menu.openInTheCorner();
+    CInformationDlg::ShowInformationAtScreenRightBottom("7");
+    // "3" made room; "7" and the line that now counts it too wait.
+    EXPECT_EQ(noticesOnShow().size(), 3U);
+    menu.hide();
+    EXPECT_TRUE(test::waitUntil([] { return noticesOnShow().size() == 5; }));
+    EXPECT_EQ(CInformationDlg::ShownTexts(), QStringList({"AndMoreNotices3", "4", "5", "6", "7"}));
+    CInformationDlg::CloseAll();
+}
+
 TEST(NoticeStacking, ThoseWaitingWhenAllAreClosedNeverAppear)
 {
     DurationsMenu menu;
