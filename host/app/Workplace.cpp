@@ -82,6 +82,7 @@ void CWorkplace::openAuxiliaryScreen()
 
     createWindow(*screen);
     m_windows.at(*screen)->show();
+    saveOpenScreens();
     m_plugin.setMainviewWorkState(/*start*/ true, /*stop*/ false, *screen);
 }
 
@@ -123,8 +124,10 @@ void CWorkplace::closeScreen(int screen)
         QCoreApplication::quit();
         return;
     }
-    saveWindows();
+    // Its place is kept for the next time it opens.
+    m_windowSettings.setValue(geometryKey(screen), m_windows.at(screen)->saveGeometry());
     m_windows.erase(screen);
+    saveOpenScreens();
 }
 
 // Stopped pages are empty: saving them would wipe the work that was saved before they stopped.
@@ -137,12 +140,19 @@ void CWorkplace::saveWork()
     m_plugin.setMainviewWorkState(/*start*/ false, /*stop*/ true, kPrimaryScreen);
 }
 
-void CWorkplace::saveWindows()
+// At once, so that a start after a crash opens the screens that the operator left open.
+void CWorkplace::saveOpenScreens()
 {
     for (int screen = 0; screen < kScreenCount; ++screen)
         m_windowSettings.setValue(openKey(screen), m_windows.count(screen) != 0);
+    m_windowSettings.sync();
+}
+
+void CWorkplace::saveWindows()
+{
     for (const auto& [screen, window] : m_windows)
         m_windowSettings.setValue(geometryKey(screen), window->saveGeometry());
+    saveOpenScreens();
 }
 
 } // namespace host

@@ -30,6 +30,7 @@ private:
     void createWindow(int screen);
     void closeScreen(int screen);
     void saveWork();
+    void saveOpenScreens();
     void saveWindows();
 
     const CPlugin& m_plugin;
