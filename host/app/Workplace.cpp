@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <utility>
 
@@ -55,8 +56,7 @@ QMainWindow& CWorkplace::mainWindow() const
 
 void CWorkplace::start()
 {
-    for (const auto& [screen, window] : m_windows)
-        window->show();
+    showWindows();
 
     // Restoring may run an event loop, in which the operator can close a screen.
     for (int screen = 0; screen < kScreenCount; ++screen) {
@@ -64,6 +64,32 @@ void CWorkplace::start()
             m_plugin.setMainviewWorkState(/*start*/ true, /*stop*/ false, screen);
     }
     m_working = true;
+}
+
+// The window manager gives the focus to the main window, the first to show, and may stack the screens that show
+// after it below it, where one on the same display would be hidden. Each of them is raised once it is on the screen,
+// and the focus stays with the main window. After a switch of user they are open already and keep their order.
+void CWorkplace::showWindows()
+{
+    if (mainWindow().isVisible())
+        return;
+    for (const auto& [screen, window] : m_windows) {
+        window->show();
+        if (screen != kPrimaryScreen)
+            window->windowHandle()->installEventFilter(this);
+    }
+}
+
+bool CWorkplace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose) {
+        auto* window = static_cast<QWindow*>(watched);
+        if (window->isExposed()) {
+            window->removeEventFilter(this);
+            window->raise();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool CWorkplace::canOpenAuxiliaryScreen() const

@@ -26,7 +26,12 @@ public:
     /// Saves and stops the work, and restores it when the next operator is ready.
     void switchUser();
 
+protected:
+    /// Raises an auxiliary screen when it first shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showWindows();
     void createWindow(int screen);
     void closeScreen(int screen);
     void saveWork();
