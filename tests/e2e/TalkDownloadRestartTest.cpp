@@ -1,6 +1,7 @@
 // The built-in site of simulated devices in the real program: a talk that the operator starts reaches the camera, and
 // a restart brings back what the operator set up.
 #include <program/Page.h>
+#include <support/Printers.h>
 #include <video/Clip.h>
 
 #include <resources/SkinColor.h>
@@ -375,6 +376,55 @@ TEST_F(SimulatedSite, CtrlQQuitsWhileTheDwellTimePickerOfACycleIsOpen)
 
     m_desktop.press("ctrl+q");
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
+}
+
+// On one display the auxiliary screen lies over the main window. Every start shows it on top, as it opened, and a
+// screen that the operator closed stays closed, also after a kill.
+TEST(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
+{
+    const Desktop desktop;
+    Program program(desktop);
+    Page page(program);
+    // From the bottom to the top.
+    const auto titles = [&] {
+        std::vector<QString> found;
+        for (const Desktop::Window& window : desktop.windows()) {
+            if (window.kind == Desktop::Window::Managed)
+                found.push_back(window.title);
+        }
+        return found;
+    };
+
+    program.start();
+    page.awaitFullWall(kColumns);
+    const std::vector<QString> mainAlone = titles();
+    ASSERT_EQ(mainAlone.size(), 1U);
+    page.choose(Page::ClientEntry::AuxiliaryScreen);
+    program.await("the auxiliary screen", [&] { return titles().size() == 2; });
+    const std::vector<QString> opened = titles();
+    ASSERT_EQ(opened.front(), mainAlone.front());
+    desktop.press("ctrl+q");
+    ASSERT_EQ(program.stop(kNoSignal), 0);
+    program.start();
+    program.await("the auxiliary screen on top again", [&] { return titles() == opened; });
+
+    for (const Desktop::Window& window : desktop.windows()) {
+        if (window.title == opened.back())
+            desktop.close(window);
+    }
+    program.await("the auxiliary screen closed", [&] { return titles() == mainAlone; });
+    program.stop(SIGKILL);
+    program.start();
+    ASSERT_EQ(titles(), mainAlone);
+
+    // Opened and closed again, it comes back at a start after a quit.
+    page.choose(Page::ClientEntry::AuxiliaryScreen);
+    program.await("the auxiliary screen reopened", [&] { return titles() == opened; });
+    desktop.press("ctrl+q");
+    ASSERT_EQ(program.stop(kNoSignal), 0);
+    program.start();
+    program.await("the auxiliary screen after the quit", [&] { return titles() == opened; });
+    EXPECT_EQ(program.complaints(), "");
 }
 
 // The auxiliary screen takes the second display, and every restart brings it back there, though the main window was

@@ -94,7 +94,8 @@ std::vector<Desktop::Window> Desktop::windows() const
         const auto at =
             own(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, m_root, 0, 0), nullptr));
         if (state && size && at && state->map_state == XCB_MAP_STATE_VIEWABLE)
-            found.push_back({id, QRect(at->dst_x, at->dst_y, size->width, size->height), kind});
+            found.push_back(
+                {id, QRect(at->dst_x, at->dst_y, size->width, size->height), kind, text(id, "_NET_WM_NAME")});
     };
 
     for (const xcb_window_t id : property(m_root, "_NET_CLIENT_LIST_STACKING"))
@@ -172,6 +173,17 @@ std::vector<uint32_t> Desktop::property(uint32_t window, const std::string& name
         return {};
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + reply->value_len};
+}
+
+QString Desktop::text(uint32_t window, const std::string& name) const
+{
+    xcb_connection_t* x = m_connection.get();
+    const auto request = xcb_get_property(x, false, window, atom(name), XCB_ATOM_ANY, 0, UINT16_MAX);
+    const auto reply = own(xcb_get_property_reply(x, request, nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
 }
 
 void Desktop::sendProtocolMessage(uint32_t window, const std::string& protocol, uint32_t stamp) const

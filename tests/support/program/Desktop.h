@@ -27,6 +27,7 @@ public:
         uint32_t id = 0;
         QRect area;
         Kind kind = Managed;
+        QString title; // as the window manager shows it
     };
 
     /// The tests' pages are laid out for the default screen; a benchmark may take the size of an operator's. More
@@ -57,6 +58,7 @@ public:
 private:
     uint32_t atom(const std::string& name) const;
     std::vector<uint32_t> property(uint32_t window, const std::string& name) const;
+    QString text(uint32_t window, const std::string& name) const;
     void sendProtocolMessage(uint32_t window, const std::string& protocol, uint32_t stamp) const;
     bool windowManagerAnswers(std::chrono::milliseconds timeout) const;
     void xdotool(const QStringList& arguments) const;
