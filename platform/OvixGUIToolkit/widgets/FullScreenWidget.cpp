@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <utility>
 
@@ -32,6 +33,7 @@ void CFullScreenWidget::EnterFullScreen()
     filling->setContentsMargins({});
     filling->addWidget(this);
     m_screenWindow->showFullScreen();
+    m_screenWindow->windowHandle()->installEventFilter(this);
     activateWindow();
     emit SignalFullScreenChanged(true);
 }
@@ -52,8 +54,17 @@ void CFullScreenWidget::ExitFullScreen()
     emit SignalFullScreenChanged(false);
 }
 
+// A window manager that has just given the focus to another window, as at a start, may stack the new window below
+// that one and refuse to activate it before it shows, which would leave the picture hidden behind the page.
 bool CFullScreenWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_screenWindow && watched == m_screenWindow->windowHandle() && event->type() == QEvent::Expose
+        && m_screenWindow->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        m_screenWindow->raise();
+        activateWindow();
+        return false;
+    }
     if (watched != m_screenWindow || event->type() != QEvent::Close)
         return QFrame::eventFilter(watched, event);
     ExitFullScreen();
