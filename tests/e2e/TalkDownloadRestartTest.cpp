@@ -378,52 +378,87 @@ TEST_F(SimulatedSite, CtrlQQuitsWhileTheDwellTimePickerOfACycleIsOpen)
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
 }
 
-// On one display the auxiliary screen lies over the main window. Every start shows it on top, as it opened, and a
-// screen that the operator closed stays closed, also after a kill.
+// The program's windows on the screen, from the bottom to the top.
+std::vector<QString> titles(const Desktop& desktop)
+{
+    std::vector<QString> found;
+    for (const Desktop::Window& window : desktop.windows()) {
+        if (window.kind == Desktop::Window::Managed)
+            found.push_back(window.title);
+    }
+    return found;
+}
+
+// On one display the auxiliary screen lies over the main window. Every start shows it on top, as it opened; a kill
+// keeps it open or closed as the operator left it.
 TEST(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
 {
     const Desktop desktop;
     Program program(desktop);
     Page page(program);
-    // From the bottom to the top.
-    const auto titles = [&] {
-        std::vector<QString> found;
-        for (const Desktop::Window& window : desktop.windows()) {
-            if (window.kind == Desktop::Window::Managed)
-                found.push_back(window.title);
-        }
-        return found;
-    };
+    const auto shown = [&] { return titles(desktop); };
 
     program.start();
     page.awaitFullWall(kColumns);
-    const std::vector<QString> mainAlone = titles();
+    const std::vector<QString> mainAlone = shown();
     ASSERT_EQ(mainAlone.size(), 1U);
     page.choose(Page::ClientEntry::AuxiliaryScreen);
-    program.await("the auxiliary screen", [&] { return titles().size() == 2; });
-    const std::vector<QString> opened = titles();
+    program.await("the auxiliary screen", [&] { return shown().size() == 2; });
+    const std::vector<QString> opened = shown();
     ASSERT_EQ(opened.front(), mainAlone.front());
     desktop.press("ctrl+q");
     ASSERT_EQ(program.stop(kNoSignal), 0);
     program.start();
-    program.await("the auxiliary screen on top again", [&] { return titles() == opened; });
+    program.await("the auxiliary screen on top again", [&] { return shown() == opened; });
 
     for (const Desktop::Window& window : desktop.windows()) {
         if (window.title == opened.back())
             desktop.close(window);
     }
-    program.await("the auxiliary screen closed", [&] { return titles() == mainAlone; });
+    program.await("the auxiliary screen closed", [&] { return shown() == mainAlone; });
     program.stop(SIGKILL);
     program.start();
-    ASSERT_EQ(titles(), mainAlone);
+    // It would have shown with the main window.
+    ASSERT_EQ(shown(), mainAlone);
 
-    // Opened and closed again, it comes back at a start after a quit.
     page.choose(Page::ClientEntry::AuxiliaryScreen);
-    program.await("the auxiliary screen reopened", [&] { return titles() == opened; });
+    program.await("the auxiliary screen reopened", [&] { return shown() == opened; });
+    program.stop(SIGKILL);
+    program.start();
+    program.await("the auxiliary screen after a kill", [&] { return shown() == opened; });
     desktop.press("ctrl+q");
     ASSERT_EQ(program.stop(kNoSignal), 0);
     program.start();
-    program.await("the auxiliary screen after the quit", [&] { return titles() == opened; });
+    program.await("the auxiliary screen after a quit", [&] { return shown() == opened; });
+    EXPECT_EQ(program.complaints(), "");
+}
+
+// The wall that the operator left filling the screen fills it again at the next start, over the main window, and
+// takes the keys, so that Escape gives it back to the page.
+TEST(OneDisplay, TheWallLeftInFullScreenFillsTheScreenAtTheNextStart)
+{
+    const Desktop desktop;
+    Program program(desktop);
+    Page page(program);
+    const auto shown = [&] { return titles(desktop); };
+
+    program.start();
+    page.awaitFullWall(kColumns);
+    const std::vector<QString> mainAlone = shown();
+    ASSERT_EQ(mainAlone.size(), 1U);
+    page.use(Page::Tool::FullScreen);
+    program.await("the wall in full screen", [&] { return shown().size() == 2; });
+    const std::vector<QString> fullScreen = shown();
+    ASSERT_EQ(fullScreen.front(), mainAlone.front());
+    desktop.press("ctrl+q");
+    ASSERT_EQ(program.stop(kNoSignal), 0);
+
+    program.start();
+    program.await("the wall in full screen over the main window", [&] { return shown() == fullScreen; });
+    desktop.press("Escape");
+    program.await("the wall back in the page", [&] { return shown() == mainAlone; });
+    desktop.press("ctrl+q");
+    EXPECT_EQ(program.stop(kNoSignal), 0);
     EXPECT_EQ(program.complaints(), "");
 }
 
