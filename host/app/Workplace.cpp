@@ -107,8 +107,8 @@ void CWorkplace::openAuxiliaryScreen()
         return;
 
     createWindow(*screen);
-    m_windows.at(*screen)->show();
     saveOpenScreens();
+    m_windows.at(*screen)->show();
     m_plugin.setMainviewWorkState(/*start*/ true, /*stop*/ false, *screen);
 }
 
@@ -150,10 +150,11 @@ void CWorkplace::closeScreen(int screen)
         QCoreApplication::quit();
         return;
     }
-    // Its place is kept for the next time it opens.
+    // Its place is kept for the next time it opens. Stored before the window goes, as the window is what shows it.
     m_windowSettings.setValue(geometryKey(screen), m_windows.at(screen)->saveGeometry());
+    m_windowSettings.setValue(openKey(screen), false);
+    m_windowSettings.sync();
     m_windows.erase(screen);
-    saveOpenScreens();
 }
 
 // Stopped pages are empty: saving them would wipe the work that was saved before they stopped.
