@@ -421,6 +421,7 @@ TEST(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
     // It would have shown with the main window.
     ASSERT_EQ(shown(), mainAlone);
 
+    page.awaitFullWall(kColumns);
     page.choose(Page::ClientEntry::AuxiliaryScreen);
     program.await("the auxiliary screen reopened", [&] { return shown() == opened; });
     program.stop(SIGKILL);
