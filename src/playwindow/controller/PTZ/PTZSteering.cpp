@@ -100,9 +100,11 @@ bool CPTZSteering::runsBefore(const SteeringCommand& command, std::size_t place)
 
 bool CPTZSteering::hasGoneOut(const SteeringCommand& command) const
 {
-    return std::any_of(m_moving.begin(), m_moving.end(), [&](const Moving& moving) {
+    const auto same = [&](const Moving& moving) {
         return moving.movement == command.movement() && sameStream(moving.stream, command.stream);
-    });
+    };
+    // The device may yet refuse the stop that it is taking.
+    return std::any_of(m_moving.begin(), m_moving.end(), same) || (m_stopping && same(*m_stopping));
 }
 
 void CPTZSteering::noteMoving(const SteeringCommand& command, bool moving)
@@ -145,6 +147,8 @@ void CPTZSteering::work()
         // A start counts from the moment that it leaves, since the device may take it before it answers.
         if (given.isMovement())
             noteMoving(given, !given.stop);
+        if (given.isMovement() && given.stop)
+            m_stopping = Moving{given.stream, given.movement()};
         m_busy = true;
         lock.unlock();
 
@@ -153,6 +157,7 @@ void CPTZSteering::work()
             outcome.errorText = ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfo();
 
         lock.lock();
+        m_stopping.reset();
         // A refused stop may have left the head moving.
         if (!outcome.succeeded && given.isMovement() && given.stop)
             noteMoving(given, true);

@@ -55,7 +55,8 @@ struct SteeringOutcome {
 /// yet is replaced by the next start of the same movement, and a stop that has not gone out by the next stop, so
 /// that what waits stays short however long the device takes. A start that never went out is dropped with the stop
 /// that follows it; that stop goes out all the same when an earlier start of the movement has gone out, or will,
-/// since the movement's last stop: a movement that the device was told to start is always stopped. A switch always
+/// since the movement's last stop, or while that stop has not been answered: a movement that the device was told to
+/// start is always stopped. A switch always
 /// goes out. The outcome of each command that goes out is reported on the sending thread.
 /// Other commands to the head go out on the caller's thread; they wait for awaitIdle() first, so that a preset saved
 /// or called right after a turn reaches the device after the turn's stop, however slow the machine or the device.
@@ -96,6 +97,8 @@ private:
     std::condition_variable m_idle;
     std::deque<SteeringCommand> m_waiting;
     std::vector<Moving> m_moving;
+    /// The stop that is going out and not answered yet: until the device has taken it, its movement may still run.
+    std::optional<Moving> m_stopping;
     bool m_busy = false;
     bool m_ending = false;
     std::thread m_thread;

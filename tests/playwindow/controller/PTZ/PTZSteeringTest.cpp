@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -196,8 +198,12 @@ protected:
             // The test keeps what was answered, not the camera's stream.
             outcomes.back().command.stream.reset();
         }
+        if (onOutcome)
+            onOutcome(outcome);
         gate.pass();
     }};
+    /// Set before the first command is given.
+    std::function<void(const SteeringOutcome&)> onOutcome;
 
 private:
     std::map<char, std::shared_ptr<LiveCore::CPTZCtrlStream>> m_streams;
@@ -305,6 +311,32 @@ TEST_F(PTZSteering, AMovementWhoseStopWasRefusedIsStoppedByTheNextRelease)
     steering.awaitIdle();
     EXPECT_THAT(reached(),
                 testing::ElementsAre(Sent{'A', kRight, false}, Sent{'A', kLight, false}, Sent{'A', kRight, true}));
+    EXPECT_EQ(dome('A').state().movement, 0);
+}
+
+// Until the device has answered a stop it may still refuse it, so a press and release given meanwhile send their stop.
+TEST_F(PTZSteering, AReleaseGivenWhileTheDeviceTakesAStopThatItRefusesIsSent)
+{
+    gate.open();
+    give(start(kRight));
+    steering.awaitIdle();
+    // The device takes its time over the stop and refuses it; it is its usual self again for what follows.
+    dome('A').failWith(Bedrock::Error::kNotSupported);
+    dome('A').adjust([](Dome& state) { state.answerDelay = std::chrono::seconds(1); });
+    onOutcome = [this](const SteeringOutcome& outcome) {
+        if (outcome.succeeded)
+            return;
+        dome('A').failWith(std::nullopt);
+        dome('A').adjust([](Dome& state) { state.answerDelay = {}; });
+    };
+    give(stop(kRight));
+    ASSERT_TRUE(test::waitUntil([&] { return dome('A').state().delayedRequests > 0; }));
+    give(start(kRight));
+    give(stop(kRight));
+    steering.awaitIdle();
+
+    const std::vector<Sent> sent = reached();
+    EXPECT_TRUE(endsStopped(sent)) << testing::PrintToString(sent);
     EXPECT_EQ(dome('A').state().movement, 0);
 }
 
