@@ -854,7 +854,7 @@ void CPTZControlWnd::startMovement(int command)
     }
 }
 
-void CPTZControlWnd::stopMovement()
+void CPTZControlWnd::stopMovement(int released)
 {
     const ActiveMovement movement = std::exchange(m_activeMovement, {});
     if (!movement.active)
@@ -867,7 +867,7 @@ void CPTZControlWnd::stopMovement()
         emit SignalCondoraControlStop();
         break;
     case Route::Device:
-        Control().ControlPtz(movement.command, kStopAction, Speed(), movement.session);
+        Control().ControlPtz(released > 0 ? released : movement.command, kStopAction, Speed(), movement.session);
         break;
     }
 }
@@ -887,7 +887,7 @@ void CPTZControlWnd::OnSectionMouseEvent(QMouseEvent* event, int section, bool p
     if (press)
         startMovement(command);
     else
-        stopMovement();
+        stopMovement(command);
 }
 
 void CPTZControlWnd::onPressSection(QMouseEvent* event, int section)

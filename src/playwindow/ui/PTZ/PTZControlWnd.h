@@ -272,7 +272,9 @@ private:
     void OnSectionMouseEvent(QMouseEvent* event, int section, bool press);
     void onLensMouse(QObject* button, QEvent* event);
     void startMovement(int command);
-    void stopMovement();
+    /// Stops the movement that was started; on the device with the stop of `released` when one is given, such as the
+    /// disc section that the pointer was let go over.
+    void stopMovement(int released = 0);
     Route route() const;
     bool GetAbilityFromCache(ovixzentor::ICamera* pCamera);
     void startChannelInfoQuery(ovixzentor::ICamera* pCamera);

@@ -39,6 +39,7 @@ constexpr int kUp = 21;
 constexpr int kAutoScan = 29;
 constexpr int kLight = 2;
 const QPoint kUpLeftSection{35, 35};
+const QPoint kRightSection{110, 68};
 const QPoint kCentre{68, 68};
 
 // A command as the dome received it, written "25+4" for a start at speed 4 and "25-" for a stop.
@@ -144,13 +145,26 @@ private:
     const int m_logBefore = countPtzLogEntries();
 };
 
+// The stop names the section that the pointer is let go over, as the disc reports it.
 TEST_F(Panel, StartsTheDirectionOfAPressOnTheDiscAtTheSliderSpeedAndStopsItOnRelease)
 {
-    click(panel, kUpLeftSection, true, false);
-    ASSERT_TRUE(receives({"25+4"})) << testing::PrintToString(received());
-    click(panel, kUpLeftSection, false, true);
-    EXPECT_TRUE(receives({"25+4", "25-"})) << testing::PrintToString(received());
-    EXPECT_TRUE(test::waitUntil([&] { return ptzLogEntries() == 1; }));
+    const struct {
+        const char* releasedOver;
+        QPoint at;
+        const char* stop;
+    } releases[] = {
+        {"the pressed section", kUpLeftSection, "25-"},
+        {"the right section", kRightSection, "24-"},
+    };
+    for (const auto& [releasedOver, at, stop] : releases) {
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        click(panel, kUpLeftSection, true, false);
+        ASSERT_TRUE(receives({"25+4"})) << releasedOver << testing::PrintToString(received());
+        click(panel, at, false, true);
+        EXPECT_TRUE(receives({"25+4", stop})) << releasedOver << testing::PrintToString(received());
+        EXPECT_EQ(dome("Mast").state().movement, 0) << releasedOver;
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return ptzLogEntries() == 2; }));
     EXPECT_TRUE(notices.shown().isEmpty());
 }
 
