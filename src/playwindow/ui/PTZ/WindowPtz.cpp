@@ -27,6 +27,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 using Mode = COnScreenPtzController::Mode;
@@ -324,6 +326,8 @@ void CWindowPtz::UpdateCursor()
 void CWindowPtz::OnLiveViewStopping()
 {
     processPTZOpt(m_controller.GetPreviewCamera(), kEndPatternRecording);
+    // The lens stops now: once the stream has gone, the stop would no longer reach the camera.
+    endWheelZoom();
     const int mode = m_onScreen.GetMode();
     if (mode != Mode::NoMode && mode != Mode::BallLinkage) {
         m_onScreen.SaveMode(mode);
@@ -455,10 +459,17 @@ bool CWindowPtz::OnWheel(const QWheelEvent& event)
     // A turn of the wheel zooms for a moment; the next turn is taken after a short rest.
     const Type zoom = delta < 1 ? Type::ZoomOut : Type::ZoomIn;
     m_bWheelBusy = true;
+    m_wheelZoom = zoom;
     PtzControlByJoystick(zoom, false, -1, -1, false);
-    QTimer::singleShot(m_wheelZoomTime, this, [this, zoom] {
-        PtzControlByJoystick(zoom, true, -1, -1, false);
+    QTimer::singleShot(m_wheelZoomTime, this, [this] {
+        endWheelZoom();
         QTimer::singleShot(kWheelRestTime, this, [this] { m_bWheelBusy = false; });
     });
     return true;
+}
+
+void CWindowPtz::endWheelZoom()
+{
+    if (const std::optional<PtzControlType> zoom = std::exchange(m_wheelZoom, std::nullopt))
+        PtzControlByJoystick(*zoom, true, -1, -1, false);
 }

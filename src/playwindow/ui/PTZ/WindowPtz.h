@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class CLiveViewController;
@@ -115,6 +116,8 @@ private:
     QPoint inVideo(const QPoint& windowPosition) const;
     void applyCursor(const QCursor& cursor);
     void connectOnScreen();
+    /// Stops the lens that a turn of the wheel set going, if it still runs.
+    void endWheelZoom();
 
     QWidget& m_window;
     QWidget& m_videoWidget;
@@ -128,5 +131,7 @@ private:
     QPoint m_releaseAt;
     bool m_bDrawing = false;
     bool m_bWheelBusy = false;
+    /// The zoom of a turn of the wheel, from its start to its stop.
+    std::optional<PtzControlType> m_wheelZoom;
     int m_wheelZoomTime = kWheelZoomTime;
 };

@@ -8,6 +8,7 @@
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PtzPresets.h>
+#include <playwindow/ui/PTZ/WindowPtz.h>
 
 #include <QDrag>
 #include <QMimeData>
@@ -277,6 +278,33 @@ TEST_F(TaskWindowInput, TheWheelZoomsOnlyWhenTheSettingsOrABoundPanelGiveItToPtz
         window->SetPTZControlWidget(nullptr);
         window.reset();
     }
+}
+
+// A live view that stops during a pulse of the lens stops the lens first, while its camera can still be reached.
+TEST_F(TaskWindowInput, ALiveViewThatStopsDuringAPulseOfTheLensStopsTheLens)
+{
+    site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, true);
+    window = make(true);
+    window->setGeometry(100, 100, 402, 300);
+    window->show();
+    CPTZControlWnd panel(nullptr, false, false, true);
+    panel.SetCamera(&site.camera("Gatehouse Dome"), {});
+    panel.SetPTZEnable(true);
+    window->SetPTZControlWidget(&panel);
+    ASSERT_TRUE(window->StartLiveView(cameraGuid("Gatehouse Dome"), ovixzentor::Stream::SubStream, false));
+    ASSERT_TRUE(test::waitUntil([&] { return window->GetLiveViewController()->getPreviewFlag(); }));
+    // The pulse outlasts the live view.
+    window->findChild<CWindowPtz*>()->SetWheelZoomTime(3600 * 1000);
+    const auto dome = [&] { return site.device("Gatehouse Dome").features(1)->dome.state(); };
+
+    const QPoint at = video()->geometry().center();
+    send(QWheelEvent(QPointF(at), QPointF(window->mapToGlobal(at)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false));
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    window->StopLiveView();
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    window->SetPTZControlWidget(nullptr);
+    window.reset();
 }
 
 } // namespace
