@@ -102,7 +102,7 @@ CPTZControl::CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel
 
 CPTZControl::~CPTZControl()
 {
-    stopMovement();
+    StopMovements();
     m_steering.reset();
     // A switch that the device has taken meanwhile stays in the camera's state; the panel that goes hears nothing.
     takeOutcomes(false);
@@ -125,7 +125,7 @@ bool CPTZControl::SetStream(ovixzentor::ICamera* camera)
 {
     if (camera == m_pCamera)
         return true;
-    stopMovement();
+    StopMovements();
     SettleSwitches();
     m_pCamera = IsZeroChannel(camera) ? nullptr : camera;
     m_pPTZCtrlStream->SetStream(m_pCamera);
@@ -252,7 +252,7 @@ void CPTZControl::steer(SteeringCommand command)
     m_steering->send(std::move(command));
 }
 
-void CPTZControl::stopMovement()
+void CPTZControl::StopMovements()
 {
     if (m_moving.empty())
         return;

@@ -81,6 +81,9 @@ public:
     /// panels still hear of it.
     void SettleSwitches();
     bool Control3DPtz(const tagKB3DPTZCONTROL& record, uint8_t action);
+    /// Stops what this controller has started and not stopped, the joystick's movement too, on the camera that it was
+    /// started on.
+    void StopMovements();
     bool Preset(int command, int presetNo);
     bool PresetLumo(int command, int& presetId);
     bool Cruise(int command, uint8_t patrol, uint8_t point, uint16_t value);
@@ -169,8 +172,6 @@ private:
     /// Handles the outcomes that the steering thread has left; `tell` lets the panel hear of a switch taken.
     void takeOutcomes(bool tell);
     void onSteered(const SteeringOutcome& outcome, bool tell);
-    /// Stops what this controller has started and not stopped, on the camera that it was started on.
-    void stopMovement();
 
     ovixzentor::ICamera* m_pCamera = nullptr;
     QPointer<QWidget> m_pParentWidget;

@@ -356,8 +356,10 @@ void CPTZControlWnd::SetFishEyeMode(bool bOn)
 void CPTZControlWnd::SetPTZEnable(bool bEnable)
 {
     if (!bEnable) {
-        // A movement started while the right held is not left running.
+        // A movement started while the right held is not left running; the joystick's, whose release the play
+        // window no longer hands on without the right, neither.
         StopActiveMovement();
+        Control().StopMovements();
         m_ui->m_pTabWidget->setCurrentIndex(kTabPreset);
     }
     m_strGrantedCamera = bEnable ? CameraGuid() : std::string();

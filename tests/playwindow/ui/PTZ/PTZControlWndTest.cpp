@@ -223,6 +223,30 @@ TEST_F(Panel, StopsAStartedMovementWhenTheCameraTheRightOrThePanelGoes)
     EXPECT_TRUE(receives({"21+4", "21-"})) << "panel deleted" << testing::PrintToString(received());
 }
 
+// The play window hands on the joystick's release only while the right holds, so the panel stops its movement itself.
+TEST_F(Panel, StopsTheJoysticksMovementWhenTheRightOrTheCameraGoes)
+{
+    const struct {
+        const char* ending;
+        std::function<void(CPTZControlWnd&)> end;
+    } endings[] = {
+        {"right withdrawn", [](CPTZControlWnd& on) { on.SetPTZEnable(false); }},
+        {"another camera", [this](CPTZControlWnd& on) { bind(on, "Pier"); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        bind(panel, "Mast");
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        tagKB3DPTZCONTROL right{};
+        right.cPDirect = 2;
+        right.cPSpeed = 4;
+        ASSERT_TRUE(panel.Joystick3DPtzControl(&right, false)) << ending;
+        ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement != 0; })) << ending;
+        end(panel);
+        EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0; }))
+            << ending << testing::PrintToString(received());
+    }
+}
+
 // Whether a camera's commands take the road of a panorama that it is linked to is asked of its device on a worker,
 // and the answer is taken only for the camera that it was asked for.
 TEST_F(Panel, AsksTheDeviceWhetherTheCameraIsLinkedToAPanorama)
