@@ -11,6 +11,7 @@
 #include <support/Printers.h>
 #include <support/RecorderFaults.h>
 #include <support/Site.h>
+#include <support/SliderCursorCases.h>
 #include <support/Wait.h>
 
 #include <QSignalSpy>
@@ -323,12 +324,7 @@ TEST_F(StateBarInPlayback, AStopInPlaybackLeavesTheBarAsItIs)
 class SliderCursor;
 
 /// What the operator does to the playback of the gate's last two hours, which plays from half an hour back.
-struct CursorCase {
-    const char* name;
-    std::function<void(SliderCursor&)> act;
-    /// Where the picture is at the end: at the end of the records, or anywhere.
-    bool atTheEnd;
-};
+using CursorCase = test::CursorCase<SliderCursor>;
 
 class SliderCursor : public StateBarInPlayback, public testing::WithParamInterface<CursorCase> {
 public:
@@ -339,10 +335,11 @@ public:
 
     void click(std::time_t time) { bar.OnTimeSliderClicked(time); }
     std::time_t pastTheEnd() const { return last + 600; }
-    [[nodiscard]] bool ended()
+    [[nodiscard]] bool ends()
     {
         return test::waitUntil([&] { return !stopped.isEmpty(); });
     }
+    std::time_t shown() { return instant.GetOSDTime(); }
     void pick(OvixPlayWindow::PlaybackMenuParam::PlaybackActionType action)
     {
         OvixPlayWindow::PlaybackMenuParam param;
@@ -393,58 +390,20 @@ TEST_P(SliderCursor, ShowsTheTimeOfThePictureShown)
 
 using PlaybackAction = OvixPlayWindow::PlaybackMenuParam::PlaybackActionType;
 
-const CursorCase kCursorCases[] = {
-    {"APastTheEndWhilePlaying",
-     [](SliderCursor& t) {
-         t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ended());
-     },
-     true},
+const std::vector<CursorCase> kCursorCases = test::cursorCases<SliderCursor>({
     {"APastTheEndOnceEnded",
      [](SliderCursor& t) {
          t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ended());
+         ASSERT_TRUE(t.ends());
          t.stopped.clear();
          t.click(t.pastTheEnd() + 60);
-         ASSERT_TRUE(t.ended());
+         ASSERT_TRUE(t.ends());
      },
      true},
-    {"APastTheEndWhileASeekWaitsForTheRecorder",
-     [](SliderCursor& t) {
-         const std::time_t sought = t.first + 600;
-         const std::time_t record = sought / 60 * 60;
-         t.faults->stallFetchOf(record);
-         t.click(sought);
-         ASSERT_TRUE(test::waitUntil([&] { return t.faults->isStalledAt(record); }));
-         t.click(t.pastTheEnd());
-         t.faults->letGo();
-         ASSERT_TRUE(t.ended());
-     },
-     true},
-    {"APastTheEndBeforeTheSeekBeforeItAnswers",
-     [](SliderCursor& t) {
-         t.click(t.first + 900);
-         t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ended());
-     },
-     true},
-    {"TheEndReachedByPlaying",
-     [](SliderCursor& t) {
-         t.click(t.last - 3);
-         ASSERT_TRUE(t.ended());
-     },
-     true},
-    {"ABeforeTheFirstRecord",
-     [](SliderCursor& t) {
-         t.click(t.first - 600);
-         ASSERT_TRUE(test::waitUntil(
-             [&] { return t.instant.GetOSDTime() >= t.first && t.instant.GetOSDTime() < t.first + 60; }));
-     },
-     false},
     {"PlayAfterAPastTheEnd",
      [](SliderCursor& t) {
          t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ended());
+         ASSERT_TRUE(t.ends());
          t.pick(PlaybackAction::ActionPlay);
          ASSERT_TRUE(
              test::waitUntil([&] { return t.instant.IsSequencePlaybacking() && t.instant.GetOSDTime() < t.last - 2; }));
@@ -453,7 +412,7 @@ const CursorCase kCursorCases[] = {
     {"ReversePlayAfterAPastTheEnd",
      [](SliderCursor& t) {
          t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ended());
+         ASSERT_TRUE(t.ends());
          t.pick(PlaybackAction::ActionReversePlay);
          ASSERT_TRUE(
              test::waitUntil([&] { return t.instant.IsReversePlaybacking() && t.instant.GetOSDTime() < t.last - 2; }));
@@ -462,11 +421,11 @@ const CursorCase kCursorCases[] = {
     {"APreviousFrameAfterAPastTheEnd",
      [](SliderCursor& t) {
          t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ended());
+         ASSERT_TRUE(t.ends());
          t.pick(PlaybackAction::ActionSingleFrameReverse);
      },
      true},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(AfterAClick, SliderCursor, testing::ValuesIn(kCursorCases),
                          [](const testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.name); });

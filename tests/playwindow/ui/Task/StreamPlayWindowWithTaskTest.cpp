@@ -12,6 +12,7 @@
 #include <resources/EnglishTranslator.h>
 #include <support/Operator.h>
 #include <support/RecorderFaults.h>
+#include <support/SliderCursorCases.h>
 
 #include <QMenu>
 #include <QTimer>
@@ -465,12 +466,7 @@ TEST_F(TaskWindow, OnlyADurationOfTheLiveViewsMenuPlaysTheRecords)
 class TaskSliderCursor;
 
 /// What the operator does to the task's playback of the last two hours, which plays from three minutes back.
-struct TaskCursorCase {
-    const char* name;
-    std::function<void(TaskSliderCursor&)> act;
-    /// Whether the playback has ended on the last picture of the records, or goes on (perhaps paused).
-    bool ended;
-};
+using TaskCursorCase = test::CursorCase<TaskSliderCursor>;
 
 class TaskSliderCursor : public TaskWindow, public testing::WithParamInterface<TaskCursorCase> {
 public:
@@ -501,6 +497,7 @@ public:
         const int before = completions;
         return test::waitUntil([&] { return completions > before && !playbackController().IsPlaybacking(); });
     }
+    std::time_t shown() { return playbackController().GetOSDTime(); }
     std::optional<std::time_t> mark() const
     {
         const std::optional<QDateTime> time = bar().TimeSlider()->GetPlayTime(0);
@@ -514,7 +511,7 @@ public:
         const auto fits = [&] {
             if (!mark())
                 return false;
-            if (GetParam().ended)
+            if (GetParam().atTheEnd)
                 return !playback.IsPlaybacking() && *mark() >= last - 2 && *mark() <= last;
             const std::time_t shown = playback.GetOSDTime();
             return playback.IsPlaybacking() && shown > 0 && std::abs(*mark() - shown) <= 1;
@@ -545,13 +542,7 @@ TEST_P(TaskSliderCursor, ShowsTheTimeOfThePictureShown)
     EXPECT_TRUE(markAtThePicture()) << "and stays there";
 }
 
-const TaskCursorCase kTaskCursorCases[] = {
-    {"APastTheEndWhilePlaying",
-     [](TaskSliderCursor& t) {
-         t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ends());
-     },
-     true},
+const std::vector<TaskCursorCase> kTaskCursorCases = test::cursorCases<TaskSliderCursor>({
     {"APastTheEndWhilePaused",
      [](TaskSliderCursor& t) {
          t.playbackAction(TaskPlaybackMenu::Pause)->trigger();
@@ -568,40 +559,6 @@ const TaskCursorCase kTaskCursorCases[] = {
          t.click(t.pastTheEnd() + 60);
      },
      true},
-    {"APastTheEndWhileASeekWaitsForTheRecorder",
-     [](TaskSliderCursor& t) {
-         const std::time_t sought = t.first + 600;
-         const std::time_t record = sought / 60 * 60;
-         t.faults->stallFetchOf(record);
-         t.click(sought);
-         ASSERT_TRUE(test::waitUntil([&] { return t.faults->isStalledAt(record); }));
-         t.click(t.pastTheEnd());
-         t.faults->letGo();
-         ASSERT_TRUE(t.ends());
-     },
-     true},
-    {"APastTheEndBeforeTheSeekBeforeItAnswers",
-     [](TaskSliderCursor& t) {
-         t.click(t.first + 900);
-         t.click(t.pastTheEnd());
-         ASSERT_TRUE(t.ends());
-     },
-     true},
-    {"TheEndReachedByPlaying",
-     [](TaskSliderCursor& t) {
-         t.click(t.last - 3);
-         ASSERT_TRUE(t.ends());
-     },
-     true},
-    {"ABeforeTheFirstRecord",
-     [](TaskSliderCursor& t) {
-         t.click(t.first - 600);
-         ASSERT_TRUE(test::waitUntil([&] {
-             const std::time_t shown = t.playbackController().GetOSDTime();
-             return shown >= t.first && shown < t.first + 60;
-         }));
-     },
-     false},
     {"PlayAfterAPastTheEnd",
      [](TaskSliderCursor& t) {
          t.click(t.pastTheEnd());
@@ -616,7 +573,7 @@ const TaskCursorCase kTaskCursorCases[] = {
          t.playbackAction(TaskPlaybackMenu::SingleFrame)->trigger();
      },
      true},
-};
+});
 
 INSTANTIATE_TEST_SUITE_P(AfterAClick, TaskSliderCursor, testing::ValuesIn(kTaskCursorCases),
                          [](const testing::TestParamInfo<TaskCursorCase>& info) {
