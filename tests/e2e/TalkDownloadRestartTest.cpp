@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 
 namespace test {
 namespace {
@@ -389,30 +390,44 @@ std::vector<QString> titles(const Desktop& desktop)
     return found;
 }
 
-// On one display the auxiliary screen lies over the main window. Every start shows it on top, as it opened; a kill
-// keeps it open or closed as the operator left it.
-TEST(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
-{
-    const Desktop desktop;
-    Program program(desktop);
-    Page page(program);
-    const auto shown = [&] { return titles(desktop); };
+// One display, on which a second window of the program lies over the main window.
+class OneDisplay : public testing::Test {
+protected:
+    std::vector<QString> shown() const { return titles(desktop); }
 
-    program.start();
-    page.awaitFullWall(kColumns);
-    const std::vector<QString> mainAlone = shown();
-    ASSERT_EQ(mainAlone.size(), 1U);
-    page.choose(Page::ClientEntry::AuxiliaryScreen);
-    program.await("the auxiliary screen", [&] { return shown().size() == 2; });
-    const std::vector<QString> opened = shown();
-    ASSERT_EQ(opened.front(), mainAlone.front());
-    desktop.press("ctrl+q");
-    ASSERT_EQ(program.stop(kNoSignal), 0);
-    program.start();
-    program.await("the auxiliary screen on top again", [&] { return shown() == opened; });
+    /// Starts the program, opens a second window over the main window and checks that a quit and a start bring it
+    /// back on top; `mainAlone` and `both` are what the desktop then shows without and with it.
+    void openOverTheMainWindowAndRestart(const std::string& what, const std::function<void()>& open)
+    {
+        program.start();
+        page.awaitFullWall(kColumns);
+        mainAlone = shown();
+        ASSERT_EQ(mainAlone.size(), 1U);
+        open();
+        program.await(what, [&] { return shown().size() == 2; });
+        both = shown();
+        ASSERT_EQ(both.front(), mainAlone.front());
+        desktop.press("ctrl+q");
+        ASSERT_EQ(program.stop(kNoSignal), 0);
+        program.start();
+        program.await(what + " over the main window again", [&] { return shown() == both; });
+    }
+
+    const Desktop desktop;
+    Program program{desktop};
+    Page page{program};
+    std::vector<QString> mainAlone;
+    std::vector<QString> both;
+};
+
+// Every start shows the auxiliary screen on top, as it opened; a kill keeps it open or closed as the operator left it.
+TEST_F(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openOverTheMainWindowAndRestart("the auxiliary screen",
+                                                            [&] { page.choose(Page::ClientEntry::AuxiliaryScreen); }));
 
     for (const Desktop::Window& window : desktop.windows()) {
-        if (window.title == opened.back())
+        if (window.title == both.back())
             desktop.close(window);
     }
     program.await("the auxiliary screen closed", [&] { return shown() == mainAlone; });
@@ -423,39 +438,24 @@ TEST(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
 
     page.awaitFullWall(kColumns);
     page.choose(Page::ClientEntry::AuxiliaryScreen);
-    program.await("the auxiliary screen reopened", [&] { return shown() == opened; });
+    program.await("the auxiliary screen reopened", [&] { return shown() == both; });
     program.stop(SIGKILL);
     program.start();
-    program.await("the auxiliary screen after a kill", [&] { return shown() == opened; });
+    program.await("the auxiliary screen after a kill", [&] { return shown() == both; });
     desktop.press("ctrl+q");
     ASSERT_EQ(program.stop(kNoSignal), 0);
     program.start();
-    program.await("the auxiliary screen after a quit", [&] { return shown() == opened; });
+    program.await("the auxiliary screen after a quit", [&] { return shown() == both; });
     EXPECT_EQ(program.complaints(), "");
 }
 
 // The wall that the operator left filling the screen fills it again at the next start, over the main window, and
 // takes the keys, so that Escape gives it back to the page.
-TEST(OneDisplay, TheWallLeftInFullScreenFillsTheScreenAtTheNextStart)
+TEST_F(OneDisplay, TheWallLeftInFullScreenFillsTheScreenAtTheNextStart)
 {
-    const Desktop desktop;
-    Program program(desktop);
-    Page page(program);
-    const auto shown = [&] { return titles(desktop); };
+    ASSERT_NO_FATAL_FAILURE(
+        openOverTheMainWindowAndRestart("the wall in full screen", [&] { page.use(Page::Tool::FullScreen); }));
 
-    program.start();
-    page.awaitFullWall(kColumns);
-    const std::vector<QString> mainAlone = shown();
-    ASSERT_EQ(mainAlone.size(), 1U);
-    page.use(Page::Tool::FullScreen);
-    program.await("the wall in full screen", [&] { return shown().size() == 2; });
-    const std::vector<QString> fullScreen = shown();
-    ASSERT_EQ(fullScreen.front(), mainAlone.front());
-    desktop.press("ctrl+q");
-    ASSERT_EQ(program.stop(kNoSignal), 0);
-
-    program.start();
-    program.await("the wall in full screen over the main window", [&] { return shown() == fullScreen; });
     desktop.press("Escape");
     program.await("the wall back in the page", [&] { return shown() == mainAlone; });
     desktop.press("ctrl+q");
