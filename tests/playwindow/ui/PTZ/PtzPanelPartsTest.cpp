@@ -1,4 +1,5 @@
 #include <ovixzentor/IPTZInfo.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
 #include <playwindow/ui/PTZ/PatrolTable.h>
@@ -7,6 +8,7 @@
 
 #include <Bedrock/Error.h>
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/ThreadPoolDevCfg.h>
 #include <OvixGUIToolkit/views/TableWidget.h>
 #include <OvixGUIToolkit/views/TreeViewWithRightPixmapDelegate.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
@@ -109,6 +111,13 @@ struct DomePanel {
 };
 
 using Commands = std::vector<std::pair<int, int>>;
+
+/// Whatever the panels have given the device pool has run, and what it answered has been shown.
+void settleDeviceTasks()
+{
+    Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+    test::settle();
+}
 
 void clickButton(QAbstractItemView& view, const QModelIndex& cell, OvixGUIToolkit::CItemDataRole button)
 {
@@ -410,7 +419,7 @@ TEST(PtzHeaters, OnlyThePanelThatAskedConfirmsAndSwitches)
     });
     north.child<QAbstractButton>("m_pBtnDeicing").click();
     ASSERT_TRUE(test::waitUntil([&] { return answer.seen().size() >= 2; }));
-    QTest::qWait(50);
+    settleDeviceTasks();
     ASSERT_EQ(answer.seen().size(), 2u) << answer.seen().join("|").toStdString();
     EXPECT_TRUE(answer.seen()[0].contains("ConfirmToEnableTheDe-icingHeater"));
     EXPECT_TRUE(answer.seen()[1].contains("TheCurrentTemperaturVpxWstJO"));
@@ -442,12 +451,19 @@ TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
         dome.presets[1].name = "Slow";
         dome.answerDelay = std::chrono::milliseconds(300);
     });
+    const ovixzentor::ICamera* const slow = &site.camera("North");
+    bool lateAnswerCame = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&panel.panel.Control(), &CPTZControl::signalGetAllDevicePresetFinish,
+                         [&](ovixzentor::ICamera* camera, Bedrock::Error::ErrorCode,
+                             std::shared_ptr<QDEV_PRESET_NAME>) { lateAnswerCame = lateAnswerCame || camera == slow; });
     panel.panel.SetPTZPanelExpanded(false);
     panel.panel.SetPTZPanelExpanded(true);
     panel.name = "South";
     panel.bind();
-    ASSERT_TRUE(test::waitUntil([&] { return panel.presetName(0) == "Quay"; }));
-    QTest::qWait(500);
+    ASSERT_TRUE(test::waitUntil([&] { return lateAnswerCame && panel.presetName(0) == "Quay"; }));
+    test::settle();
+    QObject::disconnect(watch);
     EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
 }
 
@@ -465,7 +481,7 @@ TEST(PtzFunctions, AFailedFunctionIsToldOnceWithTheErrorOfItsOwnCall)
     north.child<QAbstractButton>("m_pBtnKeyFocus").click();
     ASSERT_TRUE(test::waitUntil([&] { return notices.saw("AuxiliaryFocusFailed"); }));
     dome.failWith(std::nullopt);
-    QTest::qWait(50);
+    settleDeviceTasks();
     EXPECT_EQ(notices.count("AuxiliaryFocusFailed"), 1) << "the other panel shows another camera";
     const QString told = notices.shown().filter("AuxiliaryFocusFailed").front();
     EXPECT_TRUE(told.contains("50-23")) << told.toStdString();
@@ -481,7 +497,7 @@ TEST(PtzFunctions, ParkOnlyWithAConfirmedTime)
         const test::ModalBoxes cancel(QDialog::Rejected);
         park.click();
     }
-    QTest::qWait(100);
+    settleDeviceTasks();
     EXPECT_FALSE(panel.dome().parked);
     {
         const test::ModalBoxes confirm([](QDialog& dialog) {
@@ -553,7 +569,7 @@ TEST(PtzModeButtons, ACloudCameraRefusesThreeDPositioningAndACategoryHundredDevi
         ASSERT_TRUE(notices.saw("ControllingPTZFailed")) << each.button;
         EXPECT_TRUE(notices.shown().filter("ControllingPTZFailed").front().contains("62-320015"))
             << notices.shown().join("|").toStdString();
-        QTest::qWait(50);
+        settleDeviceTasks();
         EXPECT_TRUE(opened.isEmpty()) << each.button;
         EXPECT_FALSE(panel.panel.Is3DSelected() || panel.panel.IsRegionalExposureSelected());
     }

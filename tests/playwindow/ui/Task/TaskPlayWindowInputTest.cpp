@@ -4,6 +4,7 @@
 #include <DewarpPane/DewarpPane.h>
 #include <LiveCore/PreviewICamera.h>
 #include <devices/DeviceRegistry.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 #include <playwindow/ui/LiveView/LiveViewWndTitle.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
@@ -14,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -262,9 +262,9 @@ TEST_F(TaskWindowInput, TheWheelZoomsOnlyWhenTheSettingsOrABoundPanelGiveItToPtz
         for (int turn = 0; turn < 2; ++turn)
             send(QWheelEvent(QPointF(at), QPointF(window->mapToGlobal(at)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
                              Qt::NoScrollPhase, false));
-        if (c.pulsesLens)
-            ASSERT_TRUE(test::waitUntil([&] { return commands().size() >= before + 2; }));
-        QTest::qWait(300);
+        // Done once the pulse and its rest are over and whatever the panel was given has reached the dome.
+        const CWindowPtz& ptz = *window->findChild<CWindowPtz*>();
+        ASSERT_TRUE(test::waitUntil([&] { return !ptz.IsWheelBusy() && panel.Control().IsSteeringIdle(); }));
         test::settle();
 
         EXPECT_EQ(onScreen.GetZoomRect() != zoomBefore, c.zoomsDigitally);
