@@ -150,11 +150,15 @@ void CWorkplace::closeScreen(int screen)
         QCoreApplication::quit();
         return;
     }
+    // A second close, as of a double click on the close button, may come before the first is taken.
+    const auto closing = m_windows.find(screen);
+    if (closing == m_windows.end())
+        return;
     // Its place is kept for the next time it opens. Stored before the window goes, as the window is what shows it.
-    m_windowSettings.setValue(geometryKey(screen), m_windows.at(screen)->saveGeometry());
+    m_windowSettings.setValue(geometryKey(screen), closing->second->saveGeometry());
     m_windowSettings.setValue(openKey(screen), false);
     m_windowSettings.sync();
-    m_windows.erase(screen);
+    m_windows.erase(closing);
 }
 
 // Stopped pages are empty: saving them would wipe the work that was saved before they stopped.

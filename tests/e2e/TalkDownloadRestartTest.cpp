@@ -426,9 +426,12 @@ TEST_F(OneDisplay, TheAuxiliaryScreenComesBackAsTheOperatorLeftIt)
     ASSERT_NO_FATAL_FAILURE(openOverTheMainWindowAndRestart("the auxiliary screen",
                                                             [&] { page.choose(Page::ClientEntry::AuxiliaryScreen); }));
 
+    // Twice, as a double click on its close button does.
     for (const Desktop::Window& window : desktop.windows()) {
-        if (window.title == both.back())
+        if (window.title == both.back()) {
             desktop.close(window);
+            desktop.close(window);
+        }
     }
     program.await("the auxiliary screen closed", [&] { return shown() == mainAlone; });
     program.stop(SIGKILL);
