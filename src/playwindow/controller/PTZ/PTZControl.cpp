@@ -252,6 +252,16 @@ void CPTZControl::steer(SteeringCommand command)
     m_steering->send(std::move(command));
 }
 
+bool CPTZControl::IsMoving(int command) const
+{
+    SteeringCommand asked;
+    asked.command = command;
+    asked.stream = m_pSteeringStream;
+    return asked.isMovement() && std::any_of(m_moving.begin(), m_moving.end(), [&](const SteeringCommand& moving) {
+               return moving.movesAs(asked);
+           });
+}
+
 void CPTZControl::StopMovements()
 {
     if (m_moving.empty())

@@ -84,6 +84,9 @@ public:
     /// Stops what this controller has started and not stopped, the joystick's movement too, on the camera that it was
     /// started on.
     void StopMovements();
+    /// Whether this controller has started the movement of the continuous command, such as a turn in any direction,
+    /// on its camera and not stopped it since.
+    bool IsMoving(int command) const;
     bool Preset(int command, int presetNo);
     bool PresetLumo(int command, int& presetId);
     bool Cruise(int command, uint8_t patrol, uint8_t point, uint16_t value);

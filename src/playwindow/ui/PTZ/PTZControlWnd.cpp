@@ -168,6 +168,16 @@ bool isContinuous(int command)
            || (command >= CPTZControlWnd::CmdUp && command <= CPTZControlWnd::CmdDownRight);
 }
 
+// A stop of one direction ends a turn in any direction, as one of zooming in ends zooming out.
+bool endsMovementOf(int stopped, int started)
+{
+    OvixPlayWindow::SteeringCommand stop;
+    stop.command = stopped;
+    OvixPlayWindow::SteeringCommand start;
+    start.command = started;
+    return stop.movement() == start.movement();
+}
+
 bool isDirectionOrZoom(int command)
 {
     return (command >= CPTZControlWnd::CmdUp && command <= CPTZControlWnd::CmdDownRight)
@@ -823,7 +833,9 @@ bool CPTZControlWnd::ContinuousPtzControl(int iCommand, bool bStop, int iSpeed, 
         return false;
     if (bStop) {
         const bool stopped = Control().ControlPtz(iCommand, kStopAction, iSpeed, strLumoSession);
-        if (m_activeMovement.active && m_activeMovement.route == Route::Device)
+        // The joystick's zoom may end while the disc turns the head: the turn is still the disc's to stop.
+        if (m_activeMovement.active && m_activeMovement.route == Route::Device
+            && endsMovementOf(iCommand, m_activeMovement.command))
             m_activeMovement = {};
         return stopped;
     }
@@ -859,8 +871,13 @@ void CPTZControlWnd::startMovement(int command)
 void CPTZControlWnd::stopMovement(int released)
 {
     const ActiveMovement movement = std::exchange(m_activeMovement, {});
-    if (!movement.active)
+    if (!movement.active) {
+        // The joystick may have started a movement of its own meanwhile and ended it, and with it the record of this
+        // one, which the head still makes.
+        if (released > 0 && route() == Route::Device && Control().IsMoving(released))
+            Control().ControlPtz(released, kStopAction, Speed(), m_strLumoSession);
         return;
+    }
     switch (movement.route) {
     case Route::FishEye:
         emit SignalPTZControlStop();
@@ -920,7 +937,7 @@ void CPTZControlWnd::onLensMouse(QObject* button, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress)
         startMovement(command);
     else if (event->type() == QEvent::MouseButtonRelease)
-        stopMovement();
+        stopMovement(command);
 }
 
 bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)

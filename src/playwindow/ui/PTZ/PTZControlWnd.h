@@ -273,7 +273,8 @@ private:
     void onLensMouse(QObject* button, QEvent* event);
     void startMovement(int command);
     /// Stops the movement that was started; on the device with the stop of `released` when one is given, such as the
-    /// disc section that the pointer was let go over.
+    /// disc section or the lens button that the pointer was let go over, and then also when another road ended the
+    /// record of the movement while the controller still has it going.
     void stopMovement(int released = 0);
     Route route() const;
     bool GetAbilityFromCache(ovixzentor::ICamera* pCamera);

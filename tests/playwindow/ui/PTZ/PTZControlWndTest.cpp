@@ -28,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -166,6 +167,48 @@ TEST_F(Panel, StartsTheDirectionOfAPressOnTheDiscAtTheSliderSpeedAndStopsItOnRel
     }
     EXPECT_TRUE(test::waitUntil([&] { return ptzLogEntries() == 2; }));
     EXPECT_TRUE(notices.shown().isEmpty());
+}
+
+// The joystick steers the same head while the disc or a lens button is held; whichever ends first, the other's
+// release still stops what it started.
+TEST_F(Panel, TheDiscAndTheLensButtonsStopTheirMovementWhateverTheJoystickDidMeanwhile)
+{
+    const auto lens = [this](QEvent::Type type) {
+        QMouseEvent event(type, {5, 5}, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.findChild<QPushButton*>("m_pBtnFocusDistanceAdd"), &event);
+    };
+    const std::map<std::string, std::function<void()>> steps = {
+        {"disc down", [this] { click(panel, kUpLeftSection, true, false); }},
+        {"disc up", [this] { click(panel, kUpLeftSection, false, true); }},
+        {"lens down", [&] { lens(QEvent::MouseButtonPress); }},
+        {"lens up", [&] { lens(QEvent::MouseButtonRelease); }},
+        {"joystick zoom", [this] { panel.PtzControl(Type::ZoomIn, false, -1, -1, false, std::string()); }},
+        {"joystick zoom ends", [this] { panel.PtzControl(Type::ZoomIn, true, -1, -1, false, std::string()); }},
+        {"joystick up", [this] { panel.PtzControl(Type::Up, false, -1, -1, false, std::string()); }},
+        {"joystick up ends", [this] { panel.PtzControl(Type::Up, true, -1, -1, false, std::string()); }},
+    };
+    const struct {
+        std::vector<std::string> order;
+        std::vector<std::string> received;
+    } cases[] = {
+        {{"joystick zoom", "disc down", "joystick zoom ends", "disc up"}, {"11+4", "25+4", "11-", "25-"}},
+        {{"disc down", "joystick zoom", "joystick zoom ends", "disc up"}, {"25+4", "11+4", "11-", "25-"}},
+        {{"disc down", "joystick zoom", "disc up", "joystick zoom ends"}, {"25+4", "11+4", "25-", "11-"}},
+        {{"lens down", "joystick up", "joystick up ends", "lens up"}, {"11+4", "21+4", "21-", "11-"}},
+        {{"joystick up", "lens down", "joystick up ends", "lens up"}, {"21+4", "11+4", "21-", "11-"}},
+    };
+    for (const auto& [order, expected] : cases) {
+        const std::string told = testing::PrintToString(order);
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        // Each step reaches the dome before the next, or a start and its stop could both be dropped while it is busy.
+        for (const std::string& step : order) {
+            steps.at(step)();
+            ASSERT_TRUE(test::waitUntil([&] { return panel.Control().IsSteeringIdle(); })) << told;
+        }
+        EXPECT_EQ(received(), expected) << told;
+        EXPECT_EQ(dome("Mast").state().movement, 0) << told;
+    }
 }
 
 TEST_F(Panel, ARefusedStartIsToldOnceWithTheCameraAndNotLogged)
