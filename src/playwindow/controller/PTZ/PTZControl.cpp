@@ -161,7 +161,7 @@ void CPTZControl::notifyFailure(const char* titleKey) const
         m_pParentWidget);
 }
 
-void CPTZControl::writeLog()
+ScreenModelKit::OperationSubject CPTZControl::logSubject()
 {
     m_stInfoRecord = m_pCamera->getResourceRecord();
     ScreenModelKit::OperationSubject subject;
@@ -171,7 +171,13 @@ void CPTZControl::writeLog()
     subject.name = m_stInfoRecord.strName;
     subject.elementType = ScreenModelKit::LogElementType::Camera;
     subject.guid = m_stInfoRecord.strGUID;
-    ScreenModelKit::CLocalLogManager::Instance()->writeOperationLog(ScreenModelKit::OperationLog::PtzControl, subject);
+    return subject;
+}
+
+void CPTZControl::writeLog()
+{
+    ScreenModelKit::CLocalLogManager::Instance()->writeOperationLog(ScreenModelKit::OperationLog::PtzControl,
+                                                                    logSubject());
 }
 
 void CPTZControl::writeLogFromCamera()
@@ -239,6 +245,9 @@ void CPTZControl::steer(SteeringCommand command)
     command.cameraName = m_pCamera->getName();
     command.cameraGuid = m_pCamera->getGUID();
     command.ticket = ++m_lastTicket;
+    // Taken now: the panel may show another camera by the time that the device answers.
+    if (!command.stop)
+        command.logged = logSubject();
     if (!command.joystick && isSwitch(command.command))
         m_askedSwitches[command.command] = {!command.stop, command.ticket};
     if (command.isMovement()) {
@@ -268,6 +277,7 @@ void CPTZControl::StopMovements()
         return;
     for (SteeringCommand& start : std::exchange(m_moving, {})) {
         start.stop = true;
+        start.logged.reset();
         m_steering->send(std::move(start));
     }
     m_iLastSpeed = -1;
@@ -302,6 +312,10 @@ void CPTZControl::onSteered(const SteeringOutcome& outcome, bool tell)
             QCoreApplication::translate("QObject", kControllingFailed), m_pParentWidget);
         return;
     }
+    // The operator moved the camera, whether or not the panel still shows it.
+    if (given.logged && !given.stop)
+        ScreenModelKit::CLocalLogManager::Instance()->writeOperationLog(ScreenModelKit::OperationLog::PtzControl,
+                                                                        *given.logged);
     // The camera that the panel still shows; one that has gone since is not looked at.
     if (!m_pCamera || given.camera != m_pCamera)
         return;
@@ -316,8 +330,6 @@ void CPTZControl::onSteered(const SteeringOutcome& outcome, bool tell)
         if (tell)
             emit signalSwitchTaken(given.command);
     }
-    if (!given.stop)
-        writeLog();
 }
 
 bool CPTZControl::IsSwitchedOn(int command)

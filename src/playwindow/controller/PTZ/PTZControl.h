@@ -166,6 +166,8 @@ private:
     /// Tells the operator that a command failed, with the error that the failed call left on this thread.
     void notifyFailure(const char* titleKey) const;
     void writeLog();
+    /// Who the operation log names for the camera now, its record read afresh.
+    ScreenModelKit::OperationSubject logSubject();
     void writeLogFromCamera();
     /// Runs the call on the device stream; on failure tells the operator, on success logs when `log` holds.
     template <class Call> bool command(const char* titleKey, bool log, Call call);

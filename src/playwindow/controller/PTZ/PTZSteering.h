@@ -3,6 +3,7 @@
 #pragma once
 
 #include <LiveCore/PTZCtrlStream.h>
+#include <ScreenModelKit/LocalLogManager.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -35,6 +36,8 @@ struct SteeringCommand {
     std::string cameraGuid;
     /// Tells the caller's commands apart in their outcomes.
     std::uint64_t ticket = 0;
+    /// The entry of the operation log that a start writes once the device has taken it.
+    std::optional<ScreenModelKit::OperationSubject> logged;
 
     /// The joystick and the lens and direction commands move the head until they are stopped; the others, such as
     /// the light, the wiper and the auto scan, switch a function of the device and move nothing.

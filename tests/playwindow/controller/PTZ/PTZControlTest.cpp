@@ -343,6 +343,21 @@ TEST_F(PTZControl, AStartIsLoggedOnceAndAStopNot)
     control.ControlPtz(kUp, kStop, 4);
     settle();
     EXPECT_EQ(loggedCommands(), 1);
+
+    // A start that the device takes once the panel shows another camera is logged for its own camera; the stop that
+    // the panel sent as it turned away is not logged.
+    makeSlow("Dome A", 300ms);
+    control.ControlPtz(kRight, kStart, 4);
+    ASSERT_TRUE(test::waitUntil([&] { return dome("Dome A").state().delayedRequests > 0; }));
+    control.SetStream(&domeB);
+    settle();
+    ASSERT_EQ(commands("Dome A").size(), 4u);
+    ASSERT_EQ(loggedCommands(), 2);
+    const auto entries = ScreenModelKit::CLocalLogManager::Instance()->entries();
+    const auto last = std::find_if(entries.rbegin(), entries.rend(), [](const auto& entry) {
+        return entry.code == ScreenModelKit::OperationLog::PtzControl;
+    });
+    EXPECT_EQ(last->subject.name, "Dome A");
 }
 
 TEST_F(PTZControl, ARefusedStartShowsOneNoticeAndIsNotLogged)
