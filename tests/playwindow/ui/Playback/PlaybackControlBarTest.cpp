@@ -172,10 +172,13 @@ protected:
         return test::waitUntil([&] { return instant.GetOSDTime() > time; });
     }
 
-    /// A reverse playback shows no time until its first picture.
-    [[nodiscard]] bool playsBackwards()
+    /// A reverse playback shows no time until its first picture. Until the controller has heard that it started,
+    /// which may come after that picture, the controller starts no other playback.
+    [[nodiscard]] bool playsBackwards(const QSignalSpy& started)
     {
         return test::waitUntil([&] {
+            if (started.isEmpty())
+                return false;
             const std::time_t shown = instant.GetOSDTime();
             return instant.IsReversePlaybacking() && shown > 0 && shown < kStart - 1;
         });
@@ -218,12 +221,13 @@ TEST_F(PlaybackBar, TheSpeedButtonsGoAsFarAsTheSpeedsGoAndTheLabelTellsTheSpeed)
 TEST_F(PlaybackBar, ForwardTurnsAReversePlaybackRoundAtItsTimeAndAPressMorePauses)
 {
     ASSERT_TRUE(play());
+    QSignalSpy reverseStarted(&instant, &CInstantPlaybackController::SignalPlaybackStarted);
     row.reverse->click();
     ASSERT_TRUE(instant.IsReversePlaybacking());
     EXPECT_EQ(row.reverse->objectName(), "m_pReverseBtnPause");
     EXPECT_EQ(row.reverse->toolTip(), "ReversePause?");
     EXPECT_EQ(row.forward->objectName(), "m_pSequenceBtn");
-    ASSERT_TRUE(playsBackwards());
+    ASSERT_TRUE(playsBackwards(reverseStarted));
 
     const std::time_t turned = instant.GetOSDTime();
     row.forward->click();
@@ -255,8 +259,9 @@ TEST_F(PlaybackBar, AFrameStepGoesTheWayOfItsButtonAndPlayingGoesOnFromIt)
     EXPECT_FALSE(instant.IsFrame());
     EXPECT_TRUE(instant.IsSequencePlaybacking());
 
+    QSignalSpy reverseStarted(&instant, &CInstantPlaybackController::SignalPlaybackStarted);
     row.reverse->click();
-    ASSERT_TRUE(playsBackwards());
+    ASSERT_TRUE(playsBackwards(reverseStarted));
     row.reverseFrame->click();
     EXPECT_TRUE(instant.IsReversePlaybacking() && instant.IsFrame());
     row.reverse->click();

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -123,14 +124,29 @@ TEST_F(TaskWindow, RefusesACameraForATask)
 TEST_F(TaskWindow, TheRecordingEntryAndLabelFollowTheTasksRecording)
 {
     playTask();
+    // The stream is measured once a second; a measure after the start says that pictures went into the file, which
+    // a file stopped before its first picture would not have, and that is told as a failure.
+    bool recording = false;
+    bool measured = false;
+    QObject scope;
+    QObject::connect(&liveController(), &TaskLiveViewController::signalUpdatePreview, &scope,
+            [&](const LiveCore::CPreviewObserver::Param& param) {
+                recording = recording || param.code == LiveCore::RecordStarted;
+                measured = measured || (recording && param.code == LiveCore::StreamInfoChanged);
+            });
     liveAction(TaskLiveviewMenu::Record)->trigger();
     ASSERT_TRUE(test::waitUntil([&] { return shows("m_pLabRecordState"); }));
     EXPECT_EQ(liveAction(TaskLiveviewMenu::Record)->text(), "StopRecording");
+    ASSERT_TRUE(test::waitUntil([&] { return measured; }));
 
     liveAction(TaskLiveviewMenu::Record)->trigger();
     ASSERT_TRUE(test::waitUntil([&] { return !shows("m_pLabRecordState"); }));
     EXPECT_EQ(liveAction(TaskLiveviewMenu::Record)->text(), "StartRecording");
-    EXPECT_THAT(test::operationCodes(), testing::Contains(OperationLog::StopRecording));
+    // The file is entered once the library has told that it is finished, through the event loop.
+    EXPECT_TRUE(test::waitUntil([] {
+        const std::vector<OperationLog> codes = test::operationCodes();
+        return std::find(codes.begin(), codes.end(), OperationLog::StopRecording) != codes.end();
+    }));
 }
 
 TEST_F(TaskWindow, AStreamThatFailsTwiceAndComesBackIsToldOnceEachWay)
