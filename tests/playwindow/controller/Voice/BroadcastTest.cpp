@@ -1,4 +1,5 @@
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/MessageLoop.h>
 #include <TalkbackKit/Capture.h>
 #include <devices/DeviceRegistry.h>
 #include <playwindow/controller/Voice/VoiceTalkComm.h>
@@ -85,6 +86,9 @@ protected:
     {
         TalkbackKit::chooseSource(source(TalkbackKit::SourceKind::Tone));
         CVoiceTalkComm::setPollTimes(std::chrono::milliseconds(1000), std::chrono::milliseconds(3000));
+        // The manager is the process's one: a stop that it told before this test, at the end of the last one, is
+        // delivered before the recorder listens.
+        Bedrock::CMessageLoopForNotify::Instance()->WaitUntilIdle();
         manager.RegisterObserver(&recorder);
     }
 
