@@ -1,9 +1,11 @@
 #include "PTZArea.h"
 
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 #include <OvixGUIToolkit/widgets/LikeTabBar.h>
 #include <WatchDeckPlugin/controller/LiveView/MWController.h>
+#include <WatchDeckPlugin/ui/MainViewMulit.h>
 #include <ovixzentor/ICamera.h>
 #include <playwindow/ui/Device/CameraControlWnd.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
@@ -141,6 +143,16 @@ void CPTZArea::OnPTZNeedGetAbilityFromDevice()
     FetchPTZAbilityWithWait();
 }
 
+// While the page's wall fills the screen, a wait shows over the wall. Over the page, the window manager would raise the
+// page with it, and leave the page over the wall once the wait ends.
+QWidget* CPTZArea::waitParent() const
+{
+    const auto* page = qobject_cast<const CMainViewMulit*>(&m_context.page);
+    if (page && page->IsFullScreen())
+        return page->GetFullScreenWidget();
+    return &m_context.page;
+}
+
 void CPTZArea::FetchPTZAbilityWithWait()
 {
     CPTZControlWnd* panel = m_pPTZControlWnd;
@@ -151,7 +163,7 @@ void CPTZArea::FetchPTZAbilityWithWait()
     const PTZAbilityKeys keys = AbilityKeysOf(*camera, true);
     const std::string guid = camera->getGUID();
     PTZAbilityFetch fetch;
-    OvixGUIToolkit::CWaitWatcher::Instance()->Wait([&fetch, keys] { fetch = FetchAbilities(keys); }, &m_context.page,
+    OvixGUIToolkit::CWaitWatcher::Instance()->Wait([&fetch, keys] { fetch = FetchAbilities(keys); }, waitParent(),
                                                    QObject::tr("Processing"));
     if (m_pPTZControlWnd)
         m_pPTZControlWnd->ApplyAbilities(guid, fetch);

@@ -74,6 +74,7 @@ public:
 
 private:
     void FetchPTZAbilityWithWait();
+    QWidget* waitParent() const;
     bool LoadCameraSensorInfo(ovixzentor::ICamera* camera);
     /// Shows the panel of the chosen tab in the frame and hides the other.
     void showChosenPanel();

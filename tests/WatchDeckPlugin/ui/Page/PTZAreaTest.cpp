@@ -9,11 +9,17 @@
 #include <support/Operator.h>
 
 #include <FeatureMatrix/PTZAbility.h>
+#include <OvixGUIToolkit/dialogs/ChaseDialog.h>
+#include <OvixGUIToolkit/widgets/FullScreenWidget.h>
 #include <OvixGUIToolkit/widgets/Label.h>
 
+#include <QApplication>
 #include <QGraphicsView>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
+
+#include <set>
 
 namespace {
 
@@ -144,6 +150,33 @@ TEST_F(PagePTZ, ThePanelFollowsTheWindowThatThePageSelectedAtItsStart)
     EXPECT_TRUE(panel().PtzControl(CPTZControlWnd::Right, false, 0, 4, false, std::string()));
     EXPECT_TRUE(test::waitUntil([&] { return received() == std::vector<std::string>{"24+4"}; }))
         << testing::PrintToString(received());
+}
+
+// A dome whose capabilities the page asks of it shows a wait over the window that the operator sees: over the page,
+// or over the wall that fills the screen, which a wait over the page would leave behind the page once it ended.
+TEST_F(PagePTZ, TheWaitForADomesCapabilitiesShowsOverTheWallThatFillsTheScreen)
+{
+    playSelected("Gate", 1);
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen);
+        page->SetFullScreen(fullScreen);
+        ASSERT_EQ(page->IsFullScreen(), fullScreen);
+        const QWidget* seen = fullScreen ? page->GetFullScreenWidget()->window() : page->window();
+        if (fullScreen)
+            ASSERT_NE(seen, page->window()) << "the wall fills the screen in a window of its own";
+        FeatureMatrix::PTZAbility::ClearCache();
+        std::set<const QWidget*> waitsOver;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* wait = qobject_cast<OvixGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()))
+                waitsOver.insert(wait->parentWidget()->window());
+        });
+        watch.start(0);
+        playSelected("Mast", 0);
+        playSelected("Gate", 1);
+        EXPECT_THAT(waitsOver, testing::ElementsAre(seen));
+    }
+    page->SetFullScreen(false);
 }
 
 // The on-video mode that a window keeps shows on the panel's buttons whenever that window is selected again.
