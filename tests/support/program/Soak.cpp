@@ -3,6 +3,7 @@
 #include <support/Wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 namespace test {
@@ -339,7 +340,13 @@ void Soak::playBackAndSeek()
         return; // as for a talk
     const QRect menu = m_page.awaitPopup();
     const uint32_t menuId = m_page.front()->id;
-    m_page.click(m_page.lines(menu, Page::Ink::AlsoFaded).at(size_t(Page::WindowEntry::InstantPlayback)));
+    const QPoint entry = m_page.lines(menu, Page::Ink::AlsoFaded).at(size_t(Page::WindowEntry::InstantPlayback));
+    // The entry is faded until the window has heard that its live view plays, which may come after the picture.
+    const std::vector<QPoint> usable = m_page.lines(menu);
+    const auto sameLine = [&](const QPoint& line) { return std::abs(line.y() - entry.y()) < kLineHalfHeight; };
+    if (std::none_of(usable.begin(), usable.end(), sameLine))
+        return;
+    m_page.click(entry);
     m_program.await("how far back to play", [&] {
         const std::optional<Desktop::Window> lengths = m_page.front();
         return lengths && lengths->kind == Desktop::Window::Popup && lengths->id != menuId;
