@@ -130,10 +130,10 @@ TEST_F(TaskWindow, TheRecordingEntryAndLabelFollowTheTasksRecording)
     bool measured = false;
     QObject scope;
     QObject::connect(&liveController(), &TaskLiveViewController::signalUpdatePreview, &scope,
-            [&](const LiveCore::CPreviewObserver::Param& param) {
-                recording = recording || param.code == LiveCore::RecordStarted;
-                measured = measured || (recording && param.code == LiveCore::StreamInfoChanged);
-            });
+                     [&](const LiveCore::CPreviewObserver::Param& param) {
+                         recording = recording || param.code == LiveCore::RecordStarted;
+                         measured = measured || (recording && param.code == LiveCore::StreamInfoChanged);
+                     });
     liveAction(TaskLiveviewMenu::Record)->trigger();
     ASSERT_TRUE(test::waitUntil([&] { return shows("m_pLabRecordState"); }));
     EXPECT_EQ(liveAction(TaskLiveviewMenu::Record)->text(), "StopRecording");
