@@ -21,9 +21,8 @@ bool plays(const QString& recording)
 }
 
 // An open recording does not know its length yet.
-bool isFinished(const QString& recording)
+bool isFinished(const Probe& found)
 {
-    const Probe found = probe(recording);
     return found.videoCodec == "h264" && found.seconds > 0;
 }
 
@@ -72,7 +71,12 @@ TEST_F(EndToEnd, WritesASnapshotAndARecording)
     m_page.choose(Page::WindowEntry::Record, Page::cell(2, 0));
     awaitFile(m_program, "records", plays);
     m_page.choose(Page::WindowEntry::Record, Page::cell(2, 0));
-    const Probe finished = probe(awaitFile(m_program, "records", isFinished));
+    // Read once: a finished file takes its final name once the program has heard that it is finished.
+    Probe finished;
+    awaitFile(m_program, "records", [&](const QString& recording) {
+        finished = probe(recording);
+        return isFinished(finished);
+    });
     EXPECT_EQ(finished.size, kPictureSize);
     EXPECT_GT(finished.pictureCount, kClipKeyFrameInterval);
     EXPECT_EQ(m_program.stop(SIGTERM), 0);
