@@ -38,6 +38,12 @@ std::optional<Bedrock::Error::ErrorCode> CVoiceCom::start()
         return refusal;
     m_session = session.id;
     m_open = true;
+    // Before the capture's thread can deliver a frame, which reads them.
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = false;
+        m_broken = false;
+    }
 
     m_capture = std::make_unique<TalkbackKit::CCapture>(std::string(), kTalkFormat);
     if (!m_capture->start([this](const uint8_t* data, uint32_t length) { onFrame(data, length); })) {
@@ -47,8 +53,6 @@ std::optional<Bedrock::Error::ErrorCode> CVoiceCom::start()
     }
     if (auto loudspeaker = media::Loudspeaker::create())
         m_loudspeaker = {loudspeaker.release(), [](media::Loudspeaker* made) { made->deleteLater(); }};
-    m_stopping = false;
-    m_broken = false;
     m_answerer = std::thread([this] { answerLoop(); });
     return {};
 }
