@@ -362,20 +362,53 @@ TEST_F(SimulatedSite, ARestartBringsBackTheWallAndTheCycleBesideAFisheyePanorama
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
 }
 
-// The picker is a window of its own, and stays the active one until the operator is done with it.
+// The picker is a window of its own, and stays the active one until the operator is done with it. Each step of the
+// cycle asks the dome in the selected window for its capabilities, under a wait that takes the activation for a moment;
+// after it the keys go to the picker again.
 TEST_F(SimulatedSite, CtrlQQuitsWhileTheDwellTimePickerOfACycleIsOpen)
 {
     m_program.start();
     m_page.awaitFullWall(kColumns);
+    selectWindow(NorthPier);
     cycleSecondGroup();
     m_program.await("the cycle's dwell time on the toolbar", [&] {
         return !m_page.items({kDwellTime - QPoint(kLineHeight, kLineHeight / 2), QSize(2 * kLineHeight, kLineHeight)})
                     .empty();
     });
-    m_page.click(kDwellTime);
-    m_program.await("the dwell-time picker", [&] { return m_page.front().has_value(); });
+    // The picker opens above the dwell time; a wait shows in the middle of the page.
+    const auto picker = [&]() -> std::optional<Desktop::Window> {
+        const std::optional<Desktop::Window> front = m_page.front();
+        if (front && front->area.contains(kDwellTime - QPoint(0, 2 * kLineHeight)))
+            return front;
+        return std::nullopt;
+    };
+    awaitStep(NorthPier);
+    m_program.await("the dwell-time picker", [&] {
+        // A click that comes while a wait is up goes to the wait, which drops it.
+        if (!picker())
+            m_page.click(kDwellTime);
+        return picker().has_value();
+    });
+    const uint32_t opened = picker()->id;
+    m_program.await("the picker with the keyboard", [&] { return m_desktop.focus() == opened; });
+    awaitStep(NorthPier);
+    const auto hasTheKeyboard = [&] { return picker() && picker()->id == opened && m_desktop.focus() == opened; };
+    m_program.await("the picker with the keyboard after the step's wait", hasTheKeyboard);
 
-    m_desktop.press("ctrl+q");
+    // The step's picture may also come before its wait, and a key pressed while a wait is up goes to the wait, which
+    // drops it: the key is pressed again when the picker has the keyboard back after a wait.
+    bool pressed = false;
+    m_program.await("the program quit by Ctrl+Q", [&] {
+        if (m_desktop.windows().empty())
+            return true;
+        if (!hasTheKeyboard()) {
+            pressed = false;
+        } else if (!pressed) {
+            m_desktop.press("ctrl+q");
+            pressed = true;
+        }
+        return false;
+    });
     EXPECT_EQ(m_program.stop(kNoSignal), 0);
 }
 

@@ -107,6 +107,13 @@ std::vector<Desktop::Window> Desktop::windows() const
     return found;
 }
 
+uint32_t Desktop::focus() const
+{
+    xcb_connection_t* x = m_connection.get();
+    const auto reply = own(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    return reply ? reply->focus : 0;
+}
+
 bool Desktop::answers(const Window& window, std::chrono::milliseconds timeout) const
 {
     const auto isAnswered = [this] {

@@ -42,6 +42,9 @@ public:
     /// The visible ones, from the bottom to the top.
     std::vector<Window> windows() const;
 
+    /// The window that the keyboard types into, or 0 when none has it.
+    uint32_t focus() const;
+
     /// Whether the window's program runs its event loop. It has then seen all earlier input, and the windows
     /// that it opened for that are on the screen.
     bool answers(const Window& window, std::chrono::milliseconds timeout) const;
