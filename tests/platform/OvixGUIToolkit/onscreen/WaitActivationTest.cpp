@@ -1,5 +1,7 @@
 #include <OvixGUIToolkit/dialogs/WaitWatcher.h>
 
+#include "Stacking.h"
+
 #include <support/ModalBoxes.h>
 #include <support/Wait.h>
 
@@ -63,6 +65,44 @@ TEST_P(WaitActivation, GivesTheActivationBackToThePickerBesideThePage)
     EXPECT_TRUE(dialogActive);
     EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &picker; }))
         << "active: " << (QApplication::activeWindow() == &page ? "the page" : "another window");
+}
+
+// A window that the operator left over the page while the page kept the activation, as the auxiliary screen at a
+// start on one display, stays over it: the window manager gives the activation back to the page and leaves the page
+// where it lies.
+TEST(WaitStacking, LeavesAWindowOverThePageAboveIt)
+{
+    QWidget page;
+    page.setGeometry(100, 100, 600, 400);
+    page.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &page; }));
+    QWidget screen;
+    screen.setAttribute(Qt::WA_ShowWithoutActivating);
+    screen.setGeometry(150, 150, 400, 300);
+    screen.show();
+    const test::Stacking stacking;
+    ASSERT_TRUE(test::waitUntil([&] { return stacking.isMapped(screen) && stacking.isAbove(screen, page); }));
+    ASSERT_EQ(QApplication::activeWindow(), &page);
+
+    std::atomic_bool released = false;
+    const test::ModalBoxes boxes([&](QDialog& dialog) {
+        EXPECT_TRUE(test::waitUntil([&] { return dialog.isActiveWindow(); }));
+        released = true;
+    });
+    CWaitWatcher::Instance()->Wait(
+        [&] {
+            while (!released)
+                std::this_thread::yield();
+        },
+        &page, "Processing");
+    EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &page; }));
+    // The window manager handles what it is asked in turn: once a window activated after the wait is active, it has
+    // done what the wait asked of it.
+    QWidget later;
+    later.setGeometry(800, 600, 100, 100);
+    later.show();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &later; }));
+    EXPECT_TRUE(stacking.isAbove(screen, page));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WaitActivation,
