@@ -30,6 +30,24 @@ void PrintTo(const Order& order, std::ostream* out)
     *out << order.name;
 }
 
+/// Runs a wait over `page` that lasts until its dialog has the activation; returns whether it got it.
+bool waitUntilTheDialogIsActive(QWidget& page)
+{
+    std::atomic_bool released = false;
+    bool dialogActive = false;
+    const test::ModalBoxes boxes([&](QDialog& dialog) {
+        dialogActive = test::waitUntil([&] { return dialog.isActiveWindow(); });
+        released = true;
+    });
+    CWaitWatcher::Instance()->Wait(
+        [&] {
+            while (!released)
+                std::this_thread::yield();
+        },
+        &page, "Processing");
+    return dialogActive;
+}
+
 class WaitActivation : public testing::TestWithParam<Order> {};
 
 // A wait over the page takes the activation from the window that the operator is in, a picker beside the page, say,
@@ -50,19 +68,7 @@ TEST_P(WaitActivation, GivesTheActivationBackToThePickerBesideThePage)
     if (GetParam().pickerActiveFirst)
         ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &picker; }));
 
-    std::atomic_bool released = false;
-    bool dialogActive = false;
-    const test::ModalBoxes boxes([&](QDialog& dialog) {
-        dialogActive = test::waitUntil([&] { return dialog.isActiveWindow(); });
-        released = true;
-    });
-    CWaitWatcher::Instance()->Wait(
-        [&] {
-            while (!released)
-                std::this_thread::yield();
-        },
-        &page, "Processing");
-    EXPECT_TRUE(dialogActive);
+    EXPECT_TRUE(waitUntilTheDialogIsActive(page));
     EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &picker; }))
         << "active: " << (QApplication::activeWindow() == &page ? "the page" : "another window");
 }
@@ -84,17 +90,7 @@ TEST(WaitStacking, LeavesAWindowOverThePageAboveIt)
     ASSERT_TRUE(test::waitUntil([&] { return stacking.isMapped(screen) && stacking.isAbove(screen, page); }));
     ASSERT_EQ(QApplication::activeWindow(), &page);
 
-    std::atomic_bool released = false;
-    const test::ModalBoxes boxes([&](QDialog& dialog) {
-        EXPECT_TRUE(test::waitUntil([&] { return dialog.isActiveWindow(); }));
-        released = true;
-    });
-    CWaitWatcher::Instance()->Wait(
-        [&] {
-            while (!released)
-                std::this_thread::yield();
-        },
-        &page, "Processing");
+    EXPECT_TRUE(waitUntilTheDialogIsActive(page));
     EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &page; }));
     // The window manager handles what it is asked in turn: once a window activated after the wait is active, it has
     // done what the wait asked of it.
