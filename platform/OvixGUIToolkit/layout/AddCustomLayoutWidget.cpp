@@ -4,6 +4,7 @@
 #include "ui_AddCustomLayoutWidget.h"
 
 #include <OvixGUIToolkit/dialogs/WarningDlg.h>
+#include <OvixGUIToolkit/widgets/ComboBox.h>
 #include <OvixGUIToolkit/widgets/RegExpValidator.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ CAddCustomLayoutWidget::CAddCustomLayoutWidget(const QString& customLayoutFile, 
 {
     m_ui->setupUi(this);
     m_ui->nameEdit->setValidator(new CRegExpValidator(kNameLength, this));
+    PassOnThePressThatClosesTheList(*m_ui->divisionBox);
 
     connect(m_ui->divisionBox, qOverload<int>(&QComboBox::activated), this,
             &CAddCustomLayoutWidget::showChosenDivision);

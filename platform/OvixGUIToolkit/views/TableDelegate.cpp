@@ -2,6 +2,7 @@
 
 #include <OvixGUIToolkit/menus/Action.h>
 #include <OvixGUIToolkit/model/ItemDataRole.h>
+#include <OvixGUIToolkit/widgets/ComboBox.h>
 
 #include <QComboBox>
 
@@ -34,6 +35,7 @@ QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     auto* editor = new QComboBox(parent);
     for (const CMultiPairData& choice : optionsOf(index))
         editor->addItem(choice.GetData(kTextKey).toString(), choice.GetData(OptionValueRole));
+    PassOnThePressThatClosesTheList(*editor);
     return editor;
 }
 

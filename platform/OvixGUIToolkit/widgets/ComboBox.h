@@ -12,4 +12,8 @@ public:
     using QComboBox::QComboBox;
 };
 
+/// The press that closes the combo's open list also reaches what it lies on in the combo's window, so that "Cancel"
+/// or the close button of a dialog takes one click, as everywhere else. A press on the combo itself only closes it.
+void PassOnThePressThatClosesTheList(QComboBox& combo);
+
 } // namespace OvixGUIToolkit

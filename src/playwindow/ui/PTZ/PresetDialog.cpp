@@ -4,6 +4,7 @@
 #include "PtzTableRoles.h"
 #include "ui_PresetDialog.h"
 
+#include <OvixGUIToolkit/widgets/ComboBox.h>
 #include <OvixGUIToolkit/widgets/RegExpValidator.h>
 #include <OvixGUIToolkit/widgets/ToolTip.h>
 
@@ -25,6 +26,7 @@ CInputPresetInfoDlg::CInputPresetInfoDlg(QWidget* parent, bool fishEye)
     SetNameMaxLength(CPresetNames::kMaxNameLength);
     for (int number = 0; number < kPresetNumbers; ++number)
         m_ui->m_pPresetComboBox->addItem(tr("Preset") + TwoDigits(number + 1), number);
+    OvixGUIToolkit::PassOnThePressThatClosesTheList(*m_ui->m_pPresetComboBox);
     m_ui->labelName->setVisible(!fishEye);
     m_ui->m_pEditName->setVisible(!fishEye);
     m_ui->m_pPresetlabel->setVisible(fishEye);

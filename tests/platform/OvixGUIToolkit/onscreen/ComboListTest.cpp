@@ -1,0 +1,89 @@
+#include <OvixGUIToolkit/dialogs/BaseDialogWithBottom.h>
+#include <OvixGUIToolkit/widgets/ComboBox.h>
+
+#include <support/Wait.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace OvixGUIToolkit;
+
+namespace {
+
+// A press as the X server hands it over: while a list is open, the list holds the pointer and takes it first.
+void clickOn(const QWidget& widget)
+{
+    const QPoint place = widget.mapToGlobal(widget.rect().center());
+    ASSERT_EQ(QProcess::execute("xdotool",
+                                {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1"}),
+              0);
+}
+
+/// A dialog with a list between its title and its buttons, as the editors of divisions and presets have.
+struct DialogWithList : CBaseDialogWithBottom {
+    DialogWithList()
+    {
+        auto* form = new QVBoxLayout(GetSetUpUiWidget());
+        form->addWidget(list);
+        list->addItems({"Preset 01", "Preset 02", "Preset 03"});
+        PassOnThePressThatClosesTheList(*list);
+        setFixedSize(360, 240);
+    }
+
+    void openList()
+    {
+        show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this, int(std::chrono::milliseconds(test::kPatience).count())));
+        clickOn(*list);
+        ASSERT_TRUE(test::waitUntil([this] { return list->view()->isVisible(); })) << "no list";
+    }
+
+    QToolButton* closeButton() const { return findChild<QToolButton*>(); }
+
+    QComboBox* list = new QComboBox;
+};
+
+} // namespace
+
+TEST(ComboList, CancelAndTheCloseButtonRejectTheDialogAtOnceWhileItsListIsOpen)
+{
+    const struct {
+        const char* what;
+        std::function<QWidget*(DialogWithList&)> button;
+    } cases[] = {
+        {"Cancel", [](DialogWithList& dialog) { return dialog.GetCancelBtn(); }},
+        {"the close button", [](DialogWithList& dialog) { return dialog.closeButton(); }},
+    };
+    for (const auto& row : cases) {
+        DialogWithList dialog;
+        dialog.openList();
+        clickOn(*row.button(dialog));
+        EXPECT_TRUE(test::waitUntil([&] { return dialog.isHidden(); })) << row.what;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << row.what;
+        EXPECT_FALSE(dialog.list->view()->isVisible()) << row.what;
+        EXPECT_FALSE(QApplication::activePopupWidget()) << row.what;
+        EXPECT_FALSE(QWidget::mouseGrabber()) << row.what;
+    }
+}
+
+TEST(ComboList, ASecondClickOnTheFieldClosesTheListAndLeavesTheDialogOpen)
+{
+    DialogWithList dialog;
+    dialog.openList();
+    clickOn(*dialog.list);
+    ASSERT_TRUE(test::waitUntil([&] { return !QApplication::activePopupWidget(); }));
+    test::settle();
+    EXPECT_FALSE(dialog.list->view()->isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.list->currentIndex(), 0);
+}
