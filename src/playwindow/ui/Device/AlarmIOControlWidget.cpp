@@ -82,6 +82,9 @@ CAlarmIOControlWidget::CAlarmIOControlWidget(QWidget* parent)
     m_pUi->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(kPanelSize);
+    // Opened from a window at the bottom right of the screen, the panel lies where the notices pile up, its own
+    // refusals among them; they pile above it while it is open.
+    ScreenModelKit::CInformationMgr::Instance()->KeepNoticesClearOf(this);
 
     m_pAlarmControlModel = new CLiveViewAlarmControlModel(m_pUi->m_pTreeView, m_pDeviceManager);
     m_pProxyModel = new QSortFilterProxyModel(this);

@@ -1,5 +1,6 @@
 #include <Bedrock/ErrorPairs.h>
 #include <OvixGUIToolkit/dialogs/ChaseDialog.h>
+#include <OvixGUIToolkit/dialogs/InformationDlg.h>
 #include <OvixGUIToolkit/views/TableView.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
@@ -11,6 +12,7 @@
 #include <support/Wait.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -183,6 +185,31 @@ TEST_F(AlarmOutputPanel, ARefusalShowsTheDevicesErrorAndLeavesTheRow)
             ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(Bedrock::Error::kNotSupported));
     }));
     EXPECT_THAT(rows(), ElementsAre(offRow("Siren"), onRow("Strobe")));
+}
+
+// The toolbar of a window at the bottom right of the screen opens the panel where the notices pile up.
+TEST_F(AlarmOutputPanel, ARefusalToldWhileThePanelLiesInTheNoticesCornerLeavesItUncovered)
+{
+    openAndAwaitStates();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    panel->move(screen.bottomRight() - QPoint(panel->width(), panel->height()) + QPoint(1, 1));
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    device().alarmOutputs().failWith(Bedrock::Error::kNotSupported);
+    clickOperation(0);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return notices.saw(
+            ScreenModelKit::CErrorInfoMgr::Instance()->GetErrorInfoByCode(Bedrock::Error::kNotSupported));
+    }));
+    int shown = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !dynamic_cast<const OvixGUIToolkit::CInformationDlg*>(window))
+            continue;
+        ++shown;
+        EXPECT_FALSE(window->geometry().intersects(panel->geometry()));
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(AlarmOutputPanel, SendsNothingWithoutTheRights)
