@@ -2,6 +2,8 @@
 
 #include "ToolbarSettings.h"
 
+#include <OvixGUIToolkit/widgets/ComboBox.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -53,6 +55,7 @@ void CSettingsPanel::addChoice(VideoSetting setting, const QString& label, const
     // The skin pads the rows of the list, which only a styled delegate draws.
     box->setItemDelegate(new QStyledItemDelegate(box));
     box->addItems(choices);
+    OvixGUIToolkit::PassOnThePressThatClosesTheList(*box);
     box->setCurrentIndex(m_config.value(setting));
     connect(box, qOverload<int>(&QComboBox::activated), this,
             [this, box, setting](int index) { box->setCurrentIndex(change(setting, index)); });
