@@ -117,6 +117,18 @@ std::optional<QRect> placeAgain(const QRect& saved, const QVector<QRect>& displa
     return std::nullopt;
 }
 
+QRect onTheDisplayFilled(const QRect& normal, const QRect& filled, const QVector<QRect>& displays,
+                         const QMargins& frame, const QSize& minimum)
+{
+    const int display = displayOf(filled, displays);
+    const int normalDisplay = displayOf(normal, displays);
+    if (display < 0 || display == normalDisplay)
+        return normal;
+    const QRect moved =
+        normalDisplay < 0 ? normal : normal.translated(displays[display].topLeft() - displays[normalDisplay].topLeft());
+    return placeInside(moved, displays[display], frame, minimum);
+}
+
 std::optional<SavedPlace> readSavedPlace(const QByteArray& saved)
 {
     // As QWidget::saveGeometry() writes it. Version 2 added the display's width, version 3 the client area of a
@@ -145,7 +157,7 @@ std::optional<SavedPlace> readSavedPlace(const QByteArray& saved)
     state.setFlag(Qt::WindowMaximized, maximised != 0);
     state.setFlag(Qt::WindowFullScreen, fullScreen != 0);
     const bool normal = state == Qt::WindowNoState && area.isValid();
-    return SavedPlace{normal ? area : normalArea, state};
+    return SavedPlace{normal ? area : normalArea, state, area.isValid() ? area : frameArea};
 }
 
 CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
@@ -183,7 +195,11 @@ bool CScreenWindow::restorePlace(const QByteArray& saved)
     const std::optional<SavedPlace> place = readSavedPlace(saved);
     if (!place)
         return false;
-    const std::optional<QRect> area = placeAgain(place->area, availableAreas(), kRoomForFrame, minimumSizeHint());
+    const QVector<QRect> displays = availableAreas();
+    const QRect normal = place->state == Qt::WindowNoState ? place->area
+                                                           : onTheDisplayFilled(place->area, place->shown, displays,
+                                                                                kRoomForFrame, minimumSizeHint());
+    const std::optional<QRect> area = placeAgain(normal, displays, kRoomForFrame, minimumSizeHint());
     if (!area)
         return false;
     setGeometry(*area);

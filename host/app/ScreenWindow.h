@@ -32,11 +32,18 @@ QRect placeAmong(const QVector<QRect>& open, const QVector<QRect>& displays, con
 std::optional<QRect> placeAgain(const QRect& saved, const QVector<QRect>& displays, const QMargins& frame,
                                 const QSize& minimum);
 
+/// The client area `normal` to which a window returns from maximised or full screen, on the display of `filled`, the
+/// area that it filled: a window manager moves a maximised window onto another display without telling Qt where it
+/// would now return to. Moved by as much as the displays' corners lie apart, and then into that display (placeInside).
+QRect onTheDisplayFilled(const QRect& normal, const QRect& filled, const QVector<QRect>& displays,
+                         const QMargins& frame, const QSize& minimum);
+
 /// What saveGeometry() keeps of a window, read without applying it: restoreGeometry() would first move the place
 /// into the display that had the saved display's number, which may be another one now, or the primary one.
 struct SavedPlace {
     QRect area; // the client area to return to, also from a maximised window
     Qt::WindowStates state;
+    QRect shown; // the client area that it had, maximised or not
 };
 std::optional<SavedPlace> readSavedPlace(const QByteArray& saved);
 

@@ -423,6 +423,19 @@ std::vector<QString> titles(const Desktop& desktop)
     return found;
 }
 
+// Where the program's windows lie on the screen, from the left. The window manager fills the display on which a window
+// opens.
+std::vector<QRect> areasFromTheLeft(const Desktop& desktop)
+{
+    std::vector<QRect> found;
+    for (const Desktop::Window& window : desktop.windows()) {
+        if (window.kind == Desktop::Window::Managed)
+            found.push_back(window.area);
+    }
+    std::sort(found.begin(), found.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    return found;
+}
+
 // One display, on which a second window of the program lies over the main window.
 class OneDisplay : public testing::Test {
 protected:
@@ -508,16 +521,7 @@ TEST(TwoDisplays, ARestartOpensTheAuxiliaryScreenAgainOnItsDisplay)
     Page page(program);
     const QRect first = desktop.screen();
     const QRect second = first.translated(first.width(), 0);
-    // The window manager fills the display on which a window opens.
-    const auto areas = [&] {
-        std::vector<QRect> found;
-        for (const Desktop::Window& window : desktop.windows()) {
-            if (window.kind == Desktop::Window::Managed)
-                found.push_back(window.area);
-        }
-        std::sort(found.begin(), found.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
-        return found;
-    };
+    const auto areas = [&] { return areasFromTheLeft(desktop); };
     const std::vector<QRect> oneOnEach{first, second};
 
     program.start();
@@ -539,6 +543,39 @@ TEST(TwoDisplays, ARestartOpensTheAuxiliaryScreenAgainOnItsDisplay)
                                      + ", windows at" + found);
         }
     }
+    EXPECT_EQ(program.complaints(), "");
+}
+
+// The operator moves the auxiliary screen, which fills the display where it opened, onto another display, and the next
+// start opens it there.
+TEST(ThreeDisplays, ARestartOpensTheAuxiliaryScreenOnTheDisplayThatTheOperatorMovedItTo)
+{
+    const Desktop desktop(Desktop::kScreen.size(), 3);
+    Program program(desktop);
+    Page page(program);
+    const QRect first = desktop.screen();
+    const QRect second = first.translated(first.width(), 0);
+    const QRect third = second.translated(first.width(), 0);
+    const auto areas = [&] { return areasFromTheLeft(desktop); };
+    const auto moveTheAuxiliaryScreen = [&](const QRect& from, const QRect& to) {
+        for (const Desktop::Window& window : desktop.windows()) {
+            if (window.kind == Desktop::Window::Managed && window.area == from)
+                desktop.move(window, to.center());
+        }
+        program.await("the auxiliary screen moved", [&] { return areas() == std::vector{first, to}; });
+    };
+
+    program.start();
+    page.awaitFullWall(kColumns);
+    page.choose(Page::ClientEntry::AuxiliaryScreen);
+    program.await("the auxiliary screen on the second display", [&] { return areas() == std::vector{first, second}; });
+    moveTheAuxiliaryScreen(second, third);
+    desktop.press("ctrl+q");
+    ASSERT_EQ(program.stop(kNoSignal), 0);
+    program.start();
+    program.await("the auxiliary screen on the third display after a quit", [&] {
+        return areas() == std::vector{first, third};
+    });
     EXPECT_EQ(program.complaints(), "");
 }
 

@@ -66,6 +66,34 @@ TEST(ScreenPlace, OpensAWindowAgainWhereItWasOnTheDisplaysThatAreThere)
         EXPECT_EQ(host::placeAgain(c.saved, c.displays, kFrame, minimum), c.placed) << c.what;
 }
 
+// A window manager moves a maximised window onto another display and leaves Qt the area that the window would return
+// to on the display before: the window opens again maximised where it was, and returns to an area on that display.
+TEST(ScreenPlace, ReturnsFromMaximisedOntoTheDisplayThatTheWindowFilled)
+{
+    const QRect left{0, 0, 1600, 900};
+    const QRect right{1600, 0, 1600, 900};
+    const QRect smallerRight{1600, 0, 1280, 800};
+    const QRect gone{3200, 0, 1600, 900};
+    const QSize minimum{800, 436};
+    struct Case {
+        const char* what;
+        QRect normal;
+        QRect filled;
+        QVector<QRect> displays;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"the display of its area", {100, 100, 800, 600}, left, {left, right}, {100, 100, 800, 600}},
+        {"the second display", {100, 100, 800, 600}, right, {left, right}, {1700, 100, 800, 600}},
+        {"back on the first display", {1700, 100, 800, 600}, left, {left, right}, {100, 100, 800, 600}},
+        {"a smaller display", {8, 40, 1584, 852}, smallerRight, {left, smallerRight}, {1608, 40, 1264, 752}},
+        {"a display that is gone", {100, 100, 800, 600}, gone, {left, right}, {100, 100, 800, 600}},
+        {"coming from a display that is gone", {3208, 40, 800, 600}, right, {left, right}, {2392, 40, 800, 600}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::onTheDisplayFilled(c.normal, c.filled, c.displays, kFrame, minimum), c.placed) << c.what;
+}
+
 // The place is read as Qt saved it, before Qt would move it by a display's number.
 TEST(ScreenPlace, ReadsTheSavedPlaceOfAWindow)
 {
@@ -81,6 +109,7 @@ TEST(ScreenPlace, ReadsTheSavedPlaceOfAWindow)
     ASSERT_TRUE(maximised);
     EXPECT_EQ(maximised->area, QRect(1608, 40, 1584, 852));
     EXPECT_EQ(maximised->state, Qt::WindowMaximized);
+    EXPECT_EQ(maximised->shown, window.geometry());
 
     const QByteArray saved = window.saveGeometry();
     for (const QByteArray& unreadable : {QByteArray(), QByteArray("place"), saved.left(saved.size() / 2)})

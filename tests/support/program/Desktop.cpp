@@ -139,6 +139,11 @@ void Desktop::close(const Window& window) const
     sendProtocolMessage(window.id, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
 }
 
+void Desktop::move(const Window& window, const QPoint& place) const
+{
+    xdotool({"windowmove", QString::number(window.id), QString::number(place.x()), QString::number(place.y())});
+}
+
 void Desktop::move(const QPoint& place) const
 {
     xdotool({"mousemove", QString::number(place.x()), QString::number(place.y())});

@@ -50,6 +50,8 @@ public:
     bool answers(const Window& window, std::chrono::milliseconds timeout) const;
     /// As the close button of a title bar would.
     void close(const Window& window) const;
+    /// As a drag of its title bar would, which moves a maximised window onto the display that it is dropped on.
+    void move(const Window& window, const QPoint& place) const;
 
     void move(const QPoint& place) const;
     void click(const QPoint& place, Qt::MouseButton button = Qt::LeftButton, int times = 1) const;
