@@ -224,6 +224,11 @@ bool CScreenWindow::event(QEvent* event)
         return true;
     case QEvent::Move:
         m_plugin.moveFrameWorkWnd(m_screenName, x(), y());
+        emit placeChanged();
+        break;
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        emit placeChanged();
         break;
     case QEvent::Show:
     case QEvent::Hide:

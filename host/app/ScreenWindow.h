@@ -65,6 +65,8 @@ public:
 signals:
     /// The window stays open; its owner decides.
     void closeRequested();
+    /// It moved, changed its size, or was maximised, restored or put in full screen.
+    void placeChanged();
 
 protected:
     bool event(QEvent* event) override;

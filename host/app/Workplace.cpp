@@ -47,6 +47,9 @@ CWorkplace::~CWorkplace()
 {
     saveWork();
     saveWindows();
+    // What the windows do as they go is not where the operator left them.
+    for (const auto& [screen, window] : m_windows)
+        window->disconnect(this);
 }
 
 QMainWindow& CWorkplace::mainWindow() const
@@ -140,7 +143,16 @@ void CWorkplace::createWindow(int screen)
     connect(
         window.get(), &CScreenWindow::closeRequested, this, [this, screen] { closeScreen(screen); },
         Qt::QueuedConnection);
+    connect(window.get(), &CScreenWindow::placeChanged, this, [this, screen] { savePlace(screen); });
     m_windows[screen] = std::move(window);
+}
+
+// As the operator moves a window, so that a start after a crash opens it where the operator left it. QSettings writes
+// the file once the events of the move have been handled.
+void CWorkplace::savePlace(int screen)
+{
+    if (const auto window = m_windows.find(screen); window != m_windows.end())
+        m_windowSettings.setValue(geometryKey(screen), window->second->saveGeometry());
 }
 
 void CWorkplace::closeScreen(int screen)

@@ -34,6 +34,7 @@ private:
     void showWindows();
     void createWindow(int screen);
     void closeScreen(int screen);
+    void savePlace(int screen);
     void saveWork();
     void saveOpenScreens();
     void saveWindows();

@@ -547,7 +547,7 @@ TEST(TwoDisplays, ARestartOpensTheAuxiliaryScreenAgainOnItsDisplay)
 }
 
 // The operator moves the auxiliary screen, which fills the display where it opened, onto another display, and the next
-// start opens it there.
+// start opens it there, also when it follows a crash.
 TEST(ThreeDisplays, ARestartOpensTheAuxiliaryScreenOnTheDisplayThatTheOperatorMovedItTo)
 {
     const Desktop desktop(Desktop::kScreen.size(), 3);
@@ -556,26 +556,32 @@ TEST(ThreeDisplays, ARestartOpensTheAuxiliaryScreenOnTheDisplayThatTheOperatorMo
     const QRect first = desktop.screen();
     const QRect second = first.translated(first.width(), 0);
     const QRect third = second.translated(first.width(), 0);
-    const auto areas = [&] { return areasFromTheLeft(desktop); };
+    const auto auxiliaryOn = [&](const QRect& display) {
+        return [&, display] { return areasFromTheLeft(desktop) == std::vector{first, display}; };
+    };
     const auto moveTheAuxiliaryScreen = [&](const QRect& from, const QRect& to) {
         for (const Desktop::Window& window : desktop.windows()) {
             if (window.kind == Desktop::Window::Managed && window.area == from)
                 desktop.move(window, to.center());
         }
-        program.await("the auxiliary screen moved", [&] { return areas() == std::vector{first, to}; });
+        program.await("the auxiliary screen moved", auxiliaryOn(to));
     };
 
     program.start();
     page.awaitFullWall(kColumns);
     page.choose(Page::ClientEntry::AuxiliaryScreen);
-    program.await("the auxiliary screen on the second display", [&] { return areas() == std::vector{first, second}; });
+    program.await("the auxiliary screen on the second display", auxiliaryOn(second));
     moveTheAuxiliaryScreen(second, third);
     desktop.press("ctrl+q");
     ASSERT_EQ(program.stop(kNoSignal), 0);
     program.start();
-    program.await("the auxiliary screen on the third display after a quit", [&] {
-        return areas() == std::vector{first, third};
-    });
+    program.await("the auxiliary screen on the third display after a quit", auxiliaryOn(third));
+
+    moveTheAuxiliaryScreen(third, second);
+    program.settle();
+    program.stop(SIGKILL);
+    program.start();
+    program.await("the auxiliary screen on the second display after a kill", auxiliaryOn(second));
     EXPECT_EQ(program.complaints(), "");
 }
 
