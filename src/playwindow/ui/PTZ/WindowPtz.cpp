@@ -142,10 +142,14 @@ bool CWindowPtz::mayControl(bool notify) const
                notify ? ScreenModelKit::Refusal::Shown : ScreenModelKit::Refusal::Silent);
 }
 
+// An instant playback over the live view leaves the stream running unseen: it takes no new command, but the stop of
+// a movement started before it covered the picture still goes out, or the head would go on moving.
 bool CWindowPtz::PtzControlByJoystick(PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
                                       bool bNeedJudge3DPTZAbility)
 {
-    if (!m_controller.IsPreviewing() || !m_controller.getPreviewFlag() || !m_controller.GetPreviewCamera())
+    const bool endsMovement = bStop && isContinuous(enumCommand);
+    if (!m_controller.IsPreviewing() || (!m_controller.getPreviewFlag() && !endsMovement)
+        || !m_controller.GetPreviewCamera())
         return false;
     if (!mayControl(!isContinuous(enumCommand) || bStop))
         return false;
@@ -154,9 +158,10 @@ bool CWindowPtz::PtzControlByJoystick(PtzControlType enumCommand, bool bStop, in
                                    m_controller.GetLumoSession());
 }
 
+// The flag is the joystick's stop.
 bool CWindowPtz::Ptz3DControlByJoystick(tagKB3DPTZCONTROL* command, bool flag)
 {
-    if (!m_controller.IsPreviewing() || !m_controller.getPreviewFlag() || !m_controller.GetPreviewCamera())
+    if (!m_controller.IsPreviewing() || (!m_controller.getPreviewFlag() && !flag) || !m_controller.GetPreviewCamera())
         return false;
     return mayControl(true) && m_pPanel && m_pPanel->Joystick3DPtzControl(command, flag);
 }

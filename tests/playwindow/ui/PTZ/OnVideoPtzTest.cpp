@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using Controller = COnScreenPtzController;
@@ -162,6 +164,34 @@ TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)
     play();
     EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::Position3D);
     EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor) << "the pointer shows the mode before it moves";
+}
+
+// An instant playback that a slow recorder starts while the joystick turns the dome covers the live picture; the
+// joystick's release still reaches the dome.
+TEST_F(OnVideoPtz, TheJoysticksReleaseStopsTheDomeOnceAnInstantPlaybackCoversItsPicture)
+{
+    using Type = CPTZControlWnd::PtzControlType;
+    tagKB3DPTZCONTROL right{};
+    right.cPDirect = 2;
+    right.cPSpeed = 4;
+    const struct {
+        const char* name;
+        std::function<bool(bool stop)> joystick;
+    } cases[] = {
+        {"a direction code", [&](bool stop) { return window.PtzControlByJoystick(Type::Right, stop, -1, 4, false); }},
+        {"a 3D record", [&](bool stop) { return window.Ptz3DControlByJoystick(&right, stop); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.joystick(false));
+        ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+        window.StartInstantPlayback(&site.camera("Gate"), 180);
+        ASSERT_TRUE(test::waitUntil([&] { return !window.GetLiveViewController()->getPreviewFlag(); }));
+        c.joystick(true);
+        EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+        window.GotoLiveView(true);
+        ASSERT_TRUE(window.GetLiveViewController()->getPreviewFlag());
+    }
 }
 
 // Closing the page's panel ends the two modes of the video that steer the camera through it.
