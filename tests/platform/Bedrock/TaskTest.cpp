@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <mutex>
 
 using namespace Bedrock;
 using namespace std::chrono_literals;
@@ -65,6 +66,36 @@ TEST(DevicePool, ABlockedDeviceDoesNotHoldUpAnother)
     EXPECT_TRUE(test::waitUntil([&] { return done.load(); }));
     answer.set_value();
     pool->WaitUntilIdle();
+}
+
+// What one device is to switch waits for the one before it, which that device may still be taking its time over, and
+// another device's switch does not.
+TEST(DevicePool, TasksOfOneKeyRunInTurnAndThoseOfAnotherBesideThem)
+{
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    std::mutex mutex;
+    std::vector<int> order;
+    const auto note = [&](int step) {
+        const std::lock_guard lock(mutex);
+        order.push_back(step);
+    };
+    std::atomic<bool> otherDone = false;
+    auto* pool = CThreadPoolDevCfg::Instance();
+    ASSERT_TRUE(pool->PostTaskInTurn("dome", MakeTask([&] {
+                                         answered.wait();
+                                         note(1);
+                                     })));
+    ASSERT_TRUE(pool->PostTaskInTurn("dome", MakeTask([&] { note(2); })));
+    ASSERT_TRUE(pool->PostTaskInTurn("door", MakeTask([&] { otherDone = true; })));
+
+    EXPECT_TRUE(test::waitUntil([&] { return otherDone.load(); }));
+    answer.set_value();
+    pool->WaitUntilIdle();
+    EXPECT_THAT(order, ElementsAre(1, 2));
+    ASSERT_TRUE(pool->PostTaskInTurn("dome", MakeTask([&] { note(3); })));
+    pool->WaitUntilIdle();
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
 }
 
 // A slow machine makes a runner start more threads, as each task takes longer; they must not stay for good.

@@ -87,6 +87,15 @@ void CPTZCfgManager::post(std::function<void()> work)
     }));
 }
 
+void CPTZCfgManager::postInTurn(const ovixzentor::ICamera& camera, std::function<void()> work)
+{
+    Bedrock::CThreadPoolDevCfg::Instance()->PostTaskInTurn(camera.getGUID(),
+                                                           Bedrock::MakeTask([work = std::move(work)] {
+                                                               Bedrock::Error::SetLastError(Bedrock::Error::kNoError);
+                                                               work();
+                                                           }));
+}
+
 bool CPTZCfgManager::PostPtzTask(int operation, const PTZTaskOrigin& origin)
 {
     if (!postable(origin) || operation < 0 || operation > kLastOperation)
@@ -196,7 +205,7 @@ void CPTZCfgManager::PostOneLightHouseTask(bool on, int parkTime, const PTZTaskO
 {
     if (!postable(origin))
         return;
-    post([this, on, parkTime, task = pinned(origin)] {
+    postInTurn(*origin.camera, [this, on, parkTime, task = pinned(origin)] {
         const bool done = task.stream->OneTouchLightHouse(on, parkTime);
         emit signalAsyncResultFinished(OneTouchLightHouse, done, outcome(task, done));
     });
@@ -206,7 +215,7 @@ void CPTZCfgManager::PostOneTouchCruiseTask(bool on, const PTZTaskOrigin& origin
 {
     if (!postable(origin))
         return;
-    post([this, on, task = pinned(origin)] {
+    postInTurn(*origin.camera, [this, on, task = pinned(origin)] {
         const bool done = task.stream->OneTouchCurise(on);
         emit signalAsyncResultFinished(OneTouchCruise, done, outcome(task, done));
     });
@@ -216,7 +225,7 @@ void CPTZCfgManager::PostSetBallLinkStateTask(bool on, const PTZTaskOrigin& orig
 {
     if (!postable(origin))
         return;
-    post([this, on, task = pinned(origin)] {
+    postInTurn(*origin.camera, [this, on, task = pinned(origin)] {
         // The device takes a new linkage only after the old one has ended.
         const bool done = task.stream->SetLinkageStatus(false) && (!on || task.stream->SetLinkageStatus(true));
         if (!done)
@@ -229,7 +238,7 @@ void CPTZCfgManager::PostSetManualFaceSnapTask(bool on, const PTZTaskOrigin& ori
 {
     if (!postable(origin))
         return;
-    post([this, on, task = pinned(origin)] {
+    postInTurn(*origin.camera, [this, on, task = pinned(origin)] {
         emit signalSetManualFaceSnapFinished(task.stream->SetManualFaceSnap(on), task);
     });
 }
@@ -238,7 +247,7 @@ void CPTZCfgManager::PostSynchronizeFOVTask(bool on, const PTZTaskOrigin& origin
 {
     if (!postable(origin))
         return;
-    post([this, on, task = pinned(origin)] {
+    postInTurn(*origin.camera, [this, on, task = pinned(origin)] {
         if (!task.stream->SupportSynchronizeFOV()) {
             emit signalShowErrorInfo(QCoreApplication::translate("QObject", "ControllingPTZFailed"),
                                      failedWith(task, Bedrock::Error::kNotSupported));

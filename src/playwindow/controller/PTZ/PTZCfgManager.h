@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace ovixzentor {
@@ -91,6 +92,9 @@ private:
     /// Runs the operation's work on the task's stream, then emits its result; on the pool's thread.
     void run(int operation, const PTZTaskOrigin& origin);
     void post(std::function<void()> work);
+    /// A switch of the camera goes out once those posted before it for that camera have been answered, so that a
+    /// device that takes its time over one cannot take the next one first.
+    void postInTurn(const ovixzentor::ICamera& camera, std::function<void()> work);
 };
 
 } // namespace OvixPlayWindow

@@ -511,6 +511,21 @@ TEST(PtzFunctions, ParkOnlyWithAConfirmedTime)
     EXPECT_EQ(panel.dome().parkTime, 30);
 }
 
+// A dome that takes its time over the first click answers the second at once; it still ends as the last click asked.
+TEST(PtzFunctions, TheOneTouchPatrolEndsAsTheLastClickAskedThoughTheDomeAnswersTheFirstLate)
+{
+    test::Site site(domes({"North"}));
+    DomePanel panel(site);
+    auto& patrol = panel.child<QAbstractButton>("m_pBtnCurise");
+    panel.adjust([](Dome& dome) { dome.answerDelay = std::chrono::milliseconds(500); });
+    patrol.click();
+    ASSERT_TRUE(test::waitUntil([&] { return panel.dome().delayedRequests > 0; }));
+    panel.adjust([](Dome& dome) { dome.answerDelay = {}; });
+    patrol.click();
+    settleDeviceTasks();
+    EXPECT_EQ(panel.dome().runningPatrol, 0);
+}
+
 TEST(PtzModeButtons, ThreeDPositioningFollowsItsClicksAndNeedsACamera)
 {
     test::Site site(domes({"North"}));
