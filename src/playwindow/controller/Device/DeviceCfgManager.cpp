@@ -147,6 +147,13 @@ bool post(std::unique_ptr<Bedrock::CTask> task)
     return Bedrock::CThreadPoolDevCfg::Instance()->PostTask(std::move(task));
 }
 
+// A door or lock command goes out once the device has answered those before it, or a device that takes its time over
+// an opening could take the closing that follows first and leave the door open.
+bool postInTurn(const std::string& device, std::unique_ptr<Bedrock::CTask> task)
+{
+    return Bedrock::CThreadPoolDevCfg::Instance()->PostTaskInTurn("doors of " + device, std::move(task));
+}
+
 } // namespace
 
 // The guarded pointers of the voice-talk tasks are made here, on the GUI thread, which alone deletes a controller.
@@ -168,12 +175,12 @@ bool CDeviceCfgManager::PostVoiceTalkTask(CLiveViewController* controller, int v
 void CDeviceCfgManager::PostDoorOperateTask(const std::string& command, const ovixzentor::CameraDoorInfo& door,
                                             const QString& action)
 {
-    post(std::make_unique<CDoorOperateTask>(command, door, action));
+    postInTurn(door.doorGroupGuid, std::make_unique<CDoorOperateTask>(command, door, action));
 }
 
 bool CDeviceCfgManager::PostUnlockDoorTask(ovixzentor::ICamera* camera, int lock, int command)
 {
-    return camera && post(std::make_unique<CUnlockDoorTask>(*camera, lock, command));
+    return camera && postInTurn(camera->getDeviceGUID(), std::make_unique<CUnlockDoorTask>(*camera, lock, command));
 }
 
 void CDeviceCfgManager::PostGetNetAppAbilityTask(int login)

@@ -178,6 +178,49 @@ TEST_F(WindowDoors, TheWindowGoesOnWhileTheDoorTakesItsTime)
     EXPECT_GE(clock.elapsed(), kAnswerDelay.count());
 }
 
+// A device that takes its time over the first command answers the second at once; the door and the lock still end as
+// the last command asked.
+TEST_F(WindowDoors, ADoorAndALockEndAsTheLastCommandAskedThoughTheDeviceAnswersTheFirstLate)
+{
+    doorActions << Menu::ActionLockOpen << Menu::ActionLockClose;
+    doors = windowWith(doorActions);
+    link();
+    playDoors();
+    const auto setDelay = [](devices::CDevice& device, std::chrono::milliseconds delay) {
+        device.doors().adjust([delay](devices::Doors& d) { d.answerDelay = delay; });
+    };
+    const auto requests = [](devices::CDevice& device) {
+        const devices::Doors state = device.doors().state();
+        return state.doorRequests.size() + state.lockRequests.size();
+    };
+    const struct {
+        const char* what;
+        std::function<devices::CDevice&()> device;
+        Menu::LiveViewActionType open;
+        Menu::LiveViewActionType close;
+        std::function<DoorState(const devices::Doors&)> state;
+    } cases[] = {
+        {"the linked door", [&]() -> devices::CDevice& { return access(); }, Menu::ActionOpenDoor,
+         Menu::ActionCloseDoor, [](const devices::Doors& d) { return d.accessPoints[0].state; }},
+        {"the station's lock", [&]() -> devices::CDevice& { return station(); }, Menu::ActionLockOpen,
+         Menu::ActionLockClose, [](const devices::Doors& d) { return d.locks[0].state; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices::CDevice& device = c.device();
+        const std::size_t before = requests(device);
+        setDelay(device, std::chrono::milliseconds(500));
+        doorAction(c.open)->trigger();
+        ASSERT_TRUE(test::waitUntil([&] { return requests(device) > before; }));
+        setDelay(device, {});
+        doorAction(c.close)->trigger();
+        Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+        test::settle();
+        EXPECT_EQ(requests(device), before + 2);
+        EXPECT_EQ(c.state(device.doors().state()), DoorState::Closed);
+    }
+}
+
 TEST_F(WindowDoors, OnlyTheWindowThatAskedTellsTheOutcome)
 {
     link();
