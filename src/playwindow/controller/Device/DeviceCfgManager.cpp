@@ -32,25 +32,39 @@ std::string codeText(Bedrock::Error::ErrorCode error)
     return std::to_string(error.module) + '-' + std::to_string(error.code);
 }
 
-/// Hands `call` to the GUI thread with the controller, if it is still there by then.
-template <class Call> void callOnGuiThread(const QPointer<CLiveViewController>& controller, Call call)
+/// A window's controller and the camera that it showed when the operator asked; made on the GUI thread.
+struct TalkTarget {
+    explicit TalkTarget(CLiveViewController* window) : controller(window)
+    {
+        if (const ovixzentor::ICamera* camera = window->GetPreviewCamera())
+            cameraGuid = camera->getGUID();
+    }
+
+    QPointer<CLiveViewController> controller;
+    std::string cameraGuid;
+};
+
+/// Hands `call` to the GUI thread with the controller, if it is still there by then and still shows the camera: a
+/// slow device may hold the pool until the window has gone on to another, which the operator did not ask to talk to.
+template <class Call> void callOnGuiThread(const TalkTarget& target, Call call)
 {
-    utilkitlib::PostToGuiThread([controller, call] {
-        if (controller)
-            call(*controller);
+    utilkitlib::PostToGuiThread([target, call] {
+        const ovixzentor::ICamera* camera = target.controller ? target.controller->GetPreviewCamera() : nullptr;
+        if (camera && camera->getGUID() == target.cameraGuid)
+            call(*target.controller);
     });
 }
 
 class CAnalogVoiceTalkTask final : public Bedrock::CTask {
 public:
-    explicit CAnalogVoiceTalkTask(CLiveViewController* controller) : m_controller(controller) {}
+    explicit CAnalogVoiceTalkTask(CLiveViewController* controller) : m_target(controller) {}
     void Run() override
     {
-        callOnGuiThread(m_controller, [](CLiveViewController& c) { c.VoiceTalk().AnalogChannelVoiceTalk(); });
+        callOnGuiThread(m_target, [](CLiveViewController& c) { c.VoiceTalk().AnalogChannelVoiceTalk(); });
     }
 
 private:
-    const QPointer<CLiveViewController> m_controller;
+    const TalkTarget m_target;
 };
 
 class CDoorOperateTask final : public Bedrock::CTask {
@@ -70,17 +84,17 @@ private:
 class CIPVoiceTalkTask final : public Bedrock::CTask {
 public:
     CIPVoiceTalkTask(CLiveViewController* controller, bool voiceToDevice)
-        : m_controller(controller), m_bVoiceToDevice(voiceToDevice)
+        : m_target(controller), m_bVoiceToDevice(voiceToDevice)
     {
     }
     void Run() override
     {
-        callOnGuiThread(m_controller,
+        callOnGuiThread(m_target,
                         [toDevice = m_bVoiceToDevice](CLiveViewController& c) { c.VoiceTalk().VoiceTalk(toDevice); });
     }
 
 private:
-    const QPointer<CLiveViewController> m_controller;
+    const TalkTarget m_target;
     const bool m_bVoiceToDevice;
 };
 
@@ -126,19 +140,19 @@ private:
 class CVoiceTalkTask final : public Bedrock::CTask {
 public:
     CVoiceTalkTask(CLiveViewController* controller, int voiceChannel)
-        : m_controller(controller), m_iVoiceChannel(voiceChannel)
+        : m_target(controller), m_iVoiceChannel(voiceChannel)
     {
     }
     void Run() override
     {
-        callOnGuiThread(m_controller, [channel = m_iVoiceChannel](CLiveViewController& c) {
+        callOnGuiThread(m_target, [channel = m_iVoiceChannel](CLiveViewController& c) {
             c.VoiceTalk().SetVoiceTalkChannel(channel);
             c.VoiceTalk().VoiceTalk(true);
         });
     }
 
 private:
-    const QPointer<CLiveViewController> m_controller;
+    const TalkTarget m_target;
     const int m_iVoiceChannel;
 };
 

@@ -1,6 +1,7 @@
 #include "../PlayWindowFixture.h"
 
 #include <Bedrock/ErrorPairs.h>
+#include <Bedrock/ThreadPoolDevCfg.h>
 #include <TalkbackKit/Capture.h>
 #include <playwindow/controller/Voice/CameraVoiceTalkController.h>
 
@@ -73,6 +74,21 @@ TEST_F(WindowTalk, ASecondWindowOnTheTalkingCameraOffersToStopTheTalk)
 
     talk(0);
     EXPECT_EQ(second->GetLiveViewMenuMgr()->GetAction(Menu::ActionTwoWayAudio)->text(), "StartAudio");
+}
+
+// The entry's talk goes by the device pool, which a slow device may keep busy; a window that shows another camera by
+// the time that the talk comes back to it opens none with that camera.
+TEST_F(WindowTalk, ATalkAskedForACameraThatLeavesTheWindowMeanwhileIsNotOpenedWithTheNext)
+{
+    play();
+    action(Menu::ActionTwoWayAudio)->trigger();
+    window.StopLiveView();
+    ASSERT_TRUE(window.StartLiveView(guid("Lobby"), ovixzentor::Stream::SubStream, false));
+    Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+    test::settle();
+    EXPECT_EQ(site.device("Lobby").voiceTalk().state().openCount(), 0);
+    EXPECT_EQ(voice().openCount(), 0);
+    EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
 }
 
 TEST_F(WindowTalk, ADeviceWithMoreThanAHundredTalkChannelsOffersTwo)
