@@ -21,10 +21,12 @@ template <class Take> bool askDoors(int& errorCode, int login, Take take)
         refusal = Bedrock::Error::kNotLoggedIn;
     else
         refusal = device->doors().fetch(doors);
-    if (!refusal) {
+    if (!refusal && doors.answerDelay.count() > 0) {
+        device->doors().adjust([](Doors& d) { ++d.delayedRequests; });
         std::this_thread::sleep_for(doors.answerDelay);
-        refusal = take(doors);
     }
+    if (!refusal)
+        refusal = take(doors);
     if (refusal) {
         errorCode = refusal->code;
         Bedrock::Error::SetLastError(*refusal);

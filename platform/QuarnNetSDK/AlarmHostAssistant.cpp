@@ -20,7 +20,10 @@ Refusal switchAssistant(int login, uint32_t type, uint32_t number, uint32_t comm
         return kNotLoggedIn;
     if ((type != QDEV_ASSISTANT_ELECTRIC_LOCK && type != QDEV_ASSISTANT_ALARM_LAMP) || number != 1 || command > 1)
         return kInvalidParameter;
-    std::this_thread::sleep_for(device->doors().state().answerDelay);
+    if (const auto delay = device->doors().state().answerDelay; delay.count() > 0) {
+        device->doors().adjust([](Doors& doors) { ++doors.delayedRequests; });
+        std::this_thread::sleep_for(delay);
+    }
     return device->doors().change([&](Doors& doors) -> Refusal {
         // Only a door station, which has locks, has these outputs.
         if (doors.locks.empty())

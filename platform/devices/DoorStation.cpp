@@ -48,10 +48,13 @@ std::string codeText(const ErrorCode& error)
 }
 
 /// Waits as a slow device does, and answers whether it answers at all.
-bool awaitAnswer(const CFeature<Doors>& doors)
+bool awaitAnswer(CFeature<Doors>& doors)
 {
     const Doors state = doors.state();
-    std::this_thread::sleep_for(state.answerDelay);
+    if (state.answerDelay.count() > 0) {
+        doors.adjust([](Doors& d) { ++d.delayedRequests; });
+        std::this_thread::sleep_for(state.answerDelay);
+    }
     return !state.silent;
 }
 

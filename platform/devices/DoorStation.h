@@ -45,6 +45,8 @@ struct Doors {
     std::vector<std::string> lockRequests;
     /// A slow device answers after this delay; a silent one answers nothing within it.
     std::chrono::milliseconds answerDelay{0};
+    /// How many requests have begun to take that delay, so that tests know when one is under way.
+    int delayedRequests = 0;
     bool silent = false;
     /// When set, the result code that the device reports for every door in place of its own.
     std::string resultCode;

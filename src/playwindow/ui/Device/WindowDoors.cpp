@@ -298,14 +298,17 @@ void CWindowDoors::OnLiveViewActionToggled(ActionType action, bool on)
         action == Menu::ActionElecLock ? CDoorStationOutputs::ElectricLock : CDoorStationOutputs::AlarmLamp;
     const int request = nextRequest();
     m_assistantRequests[request] = {action, on};
-    postToDevicePool([self = QPointer<CWindowDoors>(this), request, login, output, on] {
-        const QString reason = CDoorStationOutputs::Switch(login, output, on);
-        // A window that has gone by the time the answer is back on the GUI thread hears nothing.
-        utilkitlib::PostToGuiThread([self, request, reason] {
-            if (self)
-                self->onAssistantSwitched(request, reason);
-        });
-    });
+    // After the station has answered the switches before it, which it might otherwise take after this one.
+    const std::string turns = "doors of " + camera->getDeviceGUID();
+    Bedrock::CThreadPoolDevCfg::Instance()->PostTaskInTurn(
+        turns, Bedrock::MakeTask([self = QPointer<CWindowDoors>(this), request, login, output, on] {
+            const QString reason = CDoorStationOutputs::Switch(login, output, on);
+            // A window that has gone by the time the answer is back on the GUI thread hears nothing.
+            utilkitlib::PostToGuiThread([self, request, reason] {
+                if (self)
+                    self->onAssistantSwitched(request, reason);
+            });
+        }));
 }
 
 void CWindowDoors::onAssistantSwitched(int request, const QString& reason)

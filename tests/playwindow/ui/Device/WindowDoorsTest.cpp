@@ -414,6 +414,32 @@ TEST_F(WindowDoors, TheElectricLockAndTheLampKeepTheirEntryWhenTheStationRefuses
     EXPECT_TRUE(station().doors().state().electricLockOpen);
 }
 
+// The station takes its time over the first switch and answers the second at once; the electric lock and the lamp
+// still end as the last switch asked, and their entries say so.
+TEST_F(WindowDoors, TheElectricLockAndTheLampEndAsTheLastSwitchAskedThoughTheStationAnswersTheFirstLate)
+{
+    playDoors();
+    const struct {
+        Menu::LiveViewActionType action;
+        bool devices::Doors::*on;
+    } cases[] = {{Menu::ActionElecLock, &devices::Doors::electricLockOpen},
+                 {Menu::ActionAlarmLamp, &devices::Doors::alarmLampOn}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction* entry = doorAction(c.action);
+        const int before = station().doors().state().delayedRequests;
+        station().doors().adjust([](devices::Doors& d) { d.answerDelay = std::chrono::milliseconds(500); });
+        entry->trigger();
+        ASSERT_TRUE(test::waitUntil([&] { return station().doors().state().delayedRequests > before; }));
+        station().doors().adjust([](devices::Doors& d) { d.answerDelay = {}; });
+        entry->trigger();
+        Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+        test::settle();
+        EXPECT_FALSE(station().doors().state().*c.on);
+        EXPECT_FALSE(entry->isChecked());
+    }
+}
+
 TEST_F(WindowDoors, TheDialogLinksTheChosenPointAndSavesNothingWhenItIsTheSame)
 {
     playDoors("Gate");
