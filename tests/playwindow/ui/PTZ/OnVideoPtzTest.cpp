@@ -166,9 +166,9 @@ TEST_F(OnVideoPtz, AModeOfThePanelComesBackWhenTheLiveViewStartsAgain)
     EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor) << "the pointer shows the mode before it moves";
 }
 
-// An instant playback that a slow recorder starts while the joystick turns the dome covers the live picture; the
-// joystick's release still reaches the dome.
-TEST_F(OnVideoPtz, TheJoysticksReleaseStopsTheDomeOnceAnInstantPlaybackCoversItsPicture)
+// An instant playback that a slow recorder starts while the dome turns covers the live picture; the release of the
+// joystick, or of the mouse that steers by the video, still reaches the dome.
+TEST_F(OnVideoPtz, TheReleaseOfTheJoystickOrTheMouseStopsTheDomeOnceAnInstantPlaybackCoversItsPicture)
 {
     using Type = CPTZControlWnd::PtzControlType;
     tagKB3DPTZCONTROL right{};
@@ -180,6 +180,18 @@ TEST_F(OnVideoPtz, TheJoysticksReleaseStopsTheDomeOnceAnInstantPlaybackCoversIts
     } cases[] = {
         {"a direction code", [&](bool stop) { return window.PtzControlByJoystick(Type::Right, stop, -1, 4, false); }},
         {"a 3D record", [&](bool stop) { return window.Ptz3DControlByJoystick(&right, stop); }},
+        {"PTZ by mouse",
+         [&](bool stop) {
+             const QPoint corner = video()->mapTo(&window, QPoint(5, 5));
+             if (stop) {
+                 QTest::mouseRelease(&window, Qt::LeftButton, {}, corner);
+                 return true;
+             }
+             if (window.GetOnScreenPtzController()->GetMode() != Controller::PtzByMouse)
+                 window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+             QTest::mousePress(&window, Qt::LeftButton, {}, corner);
+             return true;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
