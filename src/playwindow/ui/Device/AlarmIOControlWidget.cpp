@@ -244,8 +244,8 @@ void CAlarmIOControlWidget::switchSignal(DeviceInfo::Kind kind, const QModelInde
 {
     const bool start = cell.data(Model::StateRole).toInt() != Model::On;
     const QString deviceGuid = cell.data(Model::DeviceGuidRole).toString();
-    const std::optional<bool> ok =
-        waitFor([kind, deviceId = m_strDeviceID, start] { return sendSignal(kind, deviceId, start); });
+    const std::string deviceId = m_strDeviceID;
+    const std::optional<bool> ok = waitFor([kind, deviceId, start] { return sendSignal(kind, deviceId, start); });
     if (!ok)
         return;
     if (!*ok) {
@@ -253,6 +253,9 @@ void CAlarmIOControlWidget::switchSignal(DeviceInfo::Kind kind, const QModelInde
             tr(kind == DeviceInfo::AudibleWarning ? kAudioFailedKey : kLightFailedKey), nullptr);
         return;
     }
+    // The window may have gone on to another device while this one answered, and what it shows is now that one's.
+    if (m_strDeviceID != deviceId)
+        return;
     if (QStandardItem* item = operationCell(kind, deviceGuid, {})) {
         Model::ShowState(*item, start ? Model::On : Model::Off);
         item->setData(QCursor(Qt::PointingHandCursor), OvixGUIToolkit::ItemCursorRole);

@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using OvixPlayWindow::CAlarmIOControlWidget;
@@ -275,6 +277,71 @@ TEST_F(AlarmOutputPanel, HidingTheSignsShowsThemOffAgain)
     EXPECT_TRUE(rows()[3].on);
     panel->onHideLight();
     EXPECT_FALSE(rows()[3].on);
+}
+
+// A cycle may move the window on to another device while the panel still waits for the first one's answer.
+TEST_F(AlarmOutputPanel, ASignalAnsweredAfterTheWindowMovedOnIsNotShownForTheNextDevice)
+{
+    const QString light = "Ovix-Zentor_Client.792bab7e3cf644ddb72e7041ec6ce569.msg";
+    struct Case {
+        const char* name;
+        int row;
+        devices::AlarmSignal devices::AlarmOutputs::*signal;
+    };
+    for (const Case& each : {Case{"audible warning", 2, &devices::AlarmOutputs::audibleWarning},
+                             Case{"light", 3, &devices::AlarmOutputs::light}}) {
+        SCOPED_TRACE(each.name);
+        panel = std::make_unique<CAlarmIOControlWidget>(nullptr);
+        QSignalSpy opened(panel.get(), &CAlarmIOControlWidget::signalOpenAudio);
+        QSignalSpy lit(panel.get(), &CAlarmIOControlWidget::signalOpenLight);
+        open(true, true);
+        device().alarmOutputs().adjust([](devices::AlarmOutputs& outputs) {
+            outputs.audibleWarning = {};
+            outputs.light = {};
+            // Long enough for the window to move on before the answer, also on a busy machine.
+            outputs.answerDelay = std::chrono::seconds(1);
+        });
+
+        // Once the panel waits for the device, the window stops the camera and starts one of another device.
+        bool movedOn = false;
+        bool answerPending = false;
+        QTimer mover;
+        QObject::connect(&mover, &QTimer::timeout, [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            if (std::none_of(windows.begin(), windows.end(), [](QWidget* widget) {
+                    return qobject_cast<OvixGUIToolkit::CChaseDialog*>(widget) && widget->isVisible();
+                }))
+                return;
+            mover.stop();
+            answerPending = (device().alarmOutputs().state().*each.signal).requestCount == 0;
+            panel->onHideAudio();
+            panel->onHideLight();
+            panel->SetDeviceID(site.camera("Dock").getDeviceGUID());
+            panel->UpdateAlarmOutputList(true, true);
+            movedOn = true;
+        });
+        mover.start(1);
+        clickOperation(each.row);
+        mover.stop();
+        ASSERT_TRUE(movedOn && answerPending) << "the window moved on only after the device had answered";
+
+        // The device that was asked did what was asked.
+        const devices::AlarmSignal asked = device().alarmOutputs().state().*each.signal;
+        EXPECT_TRUE(asked.on);
+        EXPECT_EQ(asked.lastAction, "start");
+
+        // The next device's rows, and the window that now shows it, show nothing on; so does the next opening.
+        const auto signalRows = [&] {
+            const std::vector<Row> shown = rows();
+            return std::vector<Row>(shown.size() > 2 ? shown.end() - 2 : shown.begin(), shown.end());
+        };
+        EXPECT_THAT(signalRows(), ElementsAre(offRow("AudibleWarning"), offRow(light)));
+        EXPECT_EQ(opened.count() + lit.count(), 0);
+        panel->UpdateAlarmOutputList(true, true);
+        EXPECT_THAT(signalRows(), ElementsAre(offRow("AudibleWarning"), offRow(light)));
+        device().alarmOutputs().adjust(
+            [](devices::AlarmOutputs& outputs) { outputs.answerDelay = std::chrono::milliseconds(0); });
+    }
 }
 
 TEST_F(AlarmOutputPanel, AFailedSignalShowsItsNoticeAndEmitsNothing)
