@@ -83,21 +83,30 @@ CPTZControl::CPTZControl(QWidget* parentWidget, bool fishEyeMode, QWidget* panel
             qOverload<ovixzentor::ICamera*, FeatureMatrix::Preset, int>(&CPTZInfoConfig::onGetDevicePreset));
     connect(this, &CPTZControl::signalDelDevicePatrolByNo, &m_infoConfig, &CPTZInfoConfig::onDelDevicePatrolByNo);
 
-    const auto relay = Qt::UniqueConnection;
-    connect(&m_infoConfig, &CPTZInfoConfig::signalSetDevicePatrolFinish, this,
-            &CPTZControl::signalSetDevicePatrolFinish, relay);
-    connect(&m_infoConfig, &CPTZInfoConfig::signalGetDevicePatrolFinish, this,
-            &CPTZControl::signalGetDevicePatrolFinish, relay);
-    connect(&m_infoConfig, &CPTZInfoConfig::signalGetDevicePatrolByNoFinish, this,
-            &CPTZControl::signalGetDevicePatrolByNoFinish, relay);
-    connect(&m_infoConfig, &CPTZInfoConfig::signalGetDevicePresetFinish, this,
-            &CPTZControl::signalGetDevicePresetFinish, relay);
-    connect(&m_infoConfig, &CPTZInfoConfig::signalDelDevicePatrolByNoFinish, this,
-            &CPTZControl::signalDelDevicePatrolByNoFinish, relay);
-    connect(&m_infoConfig, &CPTZInfoConfig::signalGetAllDevicePresetFinish, this,
-            &CPTZControl::signalGetAllDevicePresetFinish, relay);
-    connect(&m_infoConfig, &CPTZInfoConfig::signalGetAllFishEyePresetFinish, this,
-            &CPTZControl::signalGetAllFishEyePresetFinish, relay);
+    relay(&CPTZInfoConfig::signalSetDevicePatrolFinish, &CPTZControl::signalSetDevicePatrolFinish);
+    relay(&CPTZInfoConfig::signalGetDevicePatrolFinish, &CPTZControl::signalGetDevicePatrolFinish);
+    relay(&CPTZInfoConfig::signalGetDevicePatrolByNoFinish, &CPTZControl::signalGetDevicePatrolByNoFinish);
+    relay(&CPTZInfoConfig::signalGetDevicePresetFinish, &CPTZControl::signalGetDevicePresetFinish);
+    relay(&CPTZInfoConfig::signalDelDevicePatrolByNoFinish, &CPTZControl::signalDelDevicePatrolByNoFinish);
+    relay(&CPTZInfoConfig::signalGetAllDevicePresetFinish, &CPTZControl::signalGetAllDevicePresetFinish);
+    relay(&CPTZInfoConfig::signalGetAllFishEyePresetFinish, &CPTZControl::signalGetAllFishEyePresetFinish);
+}
+
+// An answer is handed to the GUI thread through the project's own queue, not Qt's: the shared preset names are
+// made on the worker thread, and only a hand-over under a lock that the thread checker sees orders them before the
+// GUI thread's first look. The answers keep their order, and one that comes after the controller went is dropped.
+template <typename... Args>
+void CPTZControl::relay(void (CPTZInfoConfig::*answer)(Args...), void (CPTZControl::*signal)(Args...))
+{
+    connect(
+        &m_infoConfig, answer, &m_infoConfig,
+        [self = QPointer<CPTZControl>(this), signal](Args... args) {
+            utilkitlib::PostToGuiThread([self, signal, args...] {
+                if (self)
+                    emit(self->*signal)(args...);
+            });
+        },
+        Qt::DirectConnection);
 }
 
 CPTZControl::~CPTZControl()

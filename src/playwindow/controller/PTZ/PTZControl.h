@@ -177,6 +177,9 @@ private:
     /// Handles the outcomes that the steering thread has left; `tell` lets the panel hear of a switch taken.
     void takeOutcomes(bool tell);
     void onSteered(const SteeringOutcome& outcome, bool tell);
+    /// Passes the worker's answer on as this controller's signal, on the GUI thread.
+    template <typename... Args>
+    void relay(void (CPTZInfoConfig::*answer)(Args...), void (CPTZControl::*signal)(Args...));
 
     ovixzentor::ICamera* m_pCamera = nullptr;
     QPointer<QWidget> m_pParentWidget;
