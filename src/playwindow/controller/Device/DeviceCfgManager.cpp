@@ -168,22 +168,29 @@ bool postInTurn(const std::string& device, std::unique_ptr<Bedrock::CTask> task)
     return Bedrock::CThreadPoolDevCfg::Instance()->PostTaskInTurn("doors of " + device, std::move(task));
 }
 
+// There is one talk at a time and a request switches it, so the requests of all windows reach the GUI thread in the
+// order that the operator gave them, or two windows asked in quick succession could leave the first one talking.
+bool postTalkInTurn(std::unique_ptr<Bedrock::CTask> task)
+{
+    return Bedrock::CThreadPoolDevCfg::Instance()->PostTaskInTurn("voice talk", std::move(task));
+}
+
 } // namespace
 
 // The guarded pointers of the voice-talk tasks are made here, on the GUI thread, which alone deletes a controller.
 bool CDeviceCfgManager::PostAnalogVoiceTalkTask(CLiveViewController* controller)
 {
-    return controller && post(std::make_unique<CAnalogVoiceTalkTask>(controller));
+    return controller && postTalkInTurn(std::make_unique<CAnalogVoiceTalkTask>(controller));
 }
 
 bool CDeviceCfgManager::PostIPVoiceTalkTask(CLiveViewController* controller, bool voiceToDevice)
 {
-    return controller && post(std::make_unique<CIPVoiceTalkTask>(controller, voiceToDevice));
+    return controller && postTalkInTurn(std::make_unique<CIPVoiceTalkTask>(controller, voiceToDevice));
 }
 
 bool CDeviceCfgManager::PostVoiceTalkTask(CLiveViewController* controller, int voiceChannel)
 {
-    return controller && post(std::make_unique<CVoiceTalkTask>(controller, voiceChannel));
+    return controller && postTalkInTurn(std::make_unique<CVoiceTalkTask>(controller, voiceChannel));
 }
 
 void CDeviceCfgManager::PostDoorOperateTask(const std::string& command, const ovixzentor::CameraDoorInfo& door,
