@@ -15,6 +15,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -214,6 +215,15 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
     m_ui->m_pGroupFrame->setLayoutDirection(Qt::LeftToRight);
     m_ui->m_pFramePreset->hide();
     connectForm();
+    // The panel hears its own focus leave; a child of it that passed an arrow key on to it, such as the tab bar or a
+    // table, does not, and the key's release would go where the focus went.
+    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old, const QWidget* now) {
+        const auto inPanel = [this](const QWidget* widget) {
+            return widget && (widget == this || isAncestorOf(widget));
+        };
+        if (old != this && inPanel(old) && !inPanel(now))
+            stopDeviceMovement();
+    });
     applyFunctionTips();
     UpdateLightState();
     UpdateWiperState();
@@ -967,9 +977,14 @@ void CPTZControlWnd::keyReleaseEvent(QKeyEvent* event)
 // A key whose release goes to another widget, or a button that hides under the pointer, would leave the camera moving.
 void CPTZControlWnd::focusOutEvent(QFocusEvent* event)
 {
+    stopDeviceMovement();
+    CBasicPTZWnd::focusOutEvent(event);
+}
+
+void CPTZControlWnd::stopDeviceMovement()
+{
     if (m_activeMovement.active && m_activeMovement.route == Route::Device)
         stopMovement();
-    CBasicPTZWnd::focusOutEvent(event);
 }
 
 void CPTZControlWnd::hideEvent(QHideEvent* event)

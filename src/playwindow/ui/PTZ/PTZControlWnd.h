@@ -276,6 +276,8 @@ private:
     /// disc section or the lens button that the pointer was let go over, and then also when another road ended the
     /// record of the movement while the controller still has it going.
     void stopMovement(int released = 0);
+    /// Stops a movement that went to the device, as when the keyboard focus leaves the panel during it.
+    void stopDeviceMovement();
     Route route() const;
     bool GetAbilityFromCache(ovixzentor::ICamera* pCamera);
     void startChannelInfoQuery(ovixzentor::ICamera* pCamera);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -231,6 +232,37 @@ TEST_F(Panel, ArrowKeysSteerTheCameraWhileHeld)
     ASSERT_TRUE(receives({"21+4"})) << testing::PrintToString(received());
     key(Qt::Key_Up, QEvent::KeyRelease);
     EXPECT_TRUE(receives({"21+4", "21-"})) << testing::PrintToString(received());
+}
+
+// A child of the panel that does not take the arrow keys, such as its tab bar or the pattern table, passes them on to
+// the panel; their release goes wherever the focus has gone meanwhile, so the focus leaving the panel stops the head.
+TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWindow)
+{
+    panel.SetPTZPanelExpanded(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    auto& tabs = *panel.findChild<QTabWidget*>("m_pTabWidget");
+    QWidget other;
+    QLineEdit edit(&other);
+    other.show();
+    // The platform makes a window that shows active when it comes to its events.
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &other; }));
+    for (const char* child : {"qt_tabwidget_tabbar", "m_pPatternView"}) {
+        auto& focused = *panel.findChild<QWidget*>(child);
+        for (int tab = 0; !focused.isVisible() && tab < tabs.count(); ++tab)
+            tabs.setCurrentIndex(tab);
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        QApplication::setActiveWindow(&panel);
+        focused.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &focused) << child;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(&focused, &press);
+        ASSERT_TRUE(receives({"21+4"})) << child << testing::PrintToString(received());
+
+        QApplication::setActiveWindow(&other);
+        edit.setFocus();
+        EXPECT_TRUE(receives({"21+4", "21-"})) << child << testing::PrintToString(received());
+        EXPECT_EQ(dome("Mast").state().movement, 0) << child;
+    }
 }
 
 // Whatever ends the binding while a direction runs, the camera is told to stop.
