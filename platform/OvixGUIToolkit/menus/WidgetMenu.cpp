@@ -1,5 +1,7 @@
 #include "WidgetMenu.h"
 
+#include <OvixGUIToolkit/widgets/ComboBox.h>
+
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -9,6 +11,13 @@ QSize CWidgetMenu::sizeHint() const
 {
     const QSize entries = CMenu::sizeHint();
     return layout() ? layout()->sizeHint().expandedTo(entries) : entries;
+}
+
+void CWidgetMenu::showEvent(QShowEvent* event)
+{
+    for (QComboBox* list : findChildren<QComboBox*>())
+        PassOnThePressThatClosesTheList(*list);
+    CMenu::showEvent(event);
 }
 
 void CWidgetMenu::mouseReleaseEvent(QMouseEvent* event)

@@ -15,6 +15,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    /// The form's drop-down lists hand on the press that closes them and close alone on Escape, as in a dialog.
+    void showEvent(QShowEvent* event) override;
     /// A click on the form's background is no pick; the menu stays open.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// The keys go to the field that has the focus, not to a search of the entries; Escape still closes.

@@ -14,6 +14,7 @@ public:
 
 /// The press that closes the combo's open list also reaches what it lies on in the combo's window, so that "Cancel"
 /// or the close button of a dialog takes one click, as everywhere else. A press on the combo itself only closes it.
+/// Escape closes the list alone, also where the combo's window is a popup, such as a menu, that Escape would close.
 void PassOnThePressThatClosesTheList(QComboBox& combo);
 
 } // namespace OvixGUIToolkit

@@ -87,3 +87,14 @@ TEST(ComboList, ASecondClickOnTheFieldClosesTheListAndLeavesTheDialogOpen)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.list->currentIndex(), 0);
 }
+
+TEST(ComboList, EscapeClosesTheListAndLeavesTheDialogOpen)
+{
+    DialogWithList dialog;
+    dialog.openList();
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", "Escape"}), 0);
+    ASSERT_TRUE(test::waitUntil([&] { return !dialog.list->view()->isVisible(); }));
+    test::settle();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+}
