@@ -1,11 +1,13 @@
 #include "CalendarTimeWidget.h"
 
+#include "ComboBox.h"
 #include "CommandButton.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace OvixGUIToolkit {
 namespace {
@@ -25,6 +27,8 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_pCalendar->setGridVisible(false);
     m_pCalendar->setMinimumSize(kCalendarSize);
+    if (auto* months = m_pCalendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+        PassOnThePressThatClosesTheMenu(*months);
 
     auto* timeLabel = new QLabel(tr("Time"), this);
     timeLabel->setObjectName("m_pLabelTime");

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -92,6 +94,12 @@ void PassOnThePressThatClosesTheList(QComboBox& combo)
     // The view's parent is the popup frame around it, which the combo keeps when it is given another view.
     if (QWidget* list = combo.view()->parentWidget(); list && !hasRelay(*list))
         (new ClosingPressRelay(*list, combo, [&combo] { combo.hidePopup(); }))->keepEscapeIn(*combo.view());
+}
+
+void PassOnThePressThatClosesTheMenu(QToolButton& button)
+{
+    if (QMenu* menu = button.menu(); menu && !hasRelay(*menu))
+        new ClosingPressRelay(*menu, button, [menu] { menu->hide(); });
 }
 
 } // namespace OvixGUIToolkit

@@ -1,4 +1,5 @@
 #include <OvixGUIToolkit/menus/WidgetMenu.h>
+#include <OvixGUIToolkit/widgets/CalendarTimeWidget.h>
 #include <OvixGUIToolkit/widgets/ComboBox.h>
 #include <OvixGUIToolkit/widgets/CommandButton.h>
 
@@ -7,15 +8,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 
 using namespace OvixGUIToolkit;
 
@@ -77,6 +82,58 @@ TEST(FormMenu, EscapeClosesAnOpenListAndLeavesTheMenuOpen)
     menu.openList();
     press("Escape");
     ASSERT_TRUE(test::waitUntil([&] { return !menu.list->view()->isVisible(); }));
+    test::settle();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+}
+
+namespace {
+
+/// The precise positioning of a playback: a date picker in a menu, whose month button opens a list of months.
+struct MenuWithDatePicker : CWidgetMenu {
+    MenuWithDatePicker()
+    {
+        (new QVBoxLayout(this))->addWidget(picker);
+        popup(QPoint(200, 200));
+    }
+
+    QToolButton* monthButton() const { return picker->findChild<QToolButton*>("qt_calendar_monthbutton"); }
+
+    /// The button runs its list in a loop of its own, from which `step` is taken once the list is up.
+    void openMonthsAnd(const std::function<void()>& step)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this, int(std::chrono::milliseconds(test::kPatience).count())));
+        QToolButton* month = monthButton();
+        ASSERT_TRUE(month && month->menu());
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (month->menu()->isVisible()) {
+                poll.stop();
+                step();
+            }
+        });
+        poll.start(std::chrono::milliseconds(20));
+        clickOn(*month);
+        ASSERT_TRUE(test::waitUntil([&] { return !poll.isActive() && !month->menu()->isVisible(); }));
+    }
+
+    CCalendarTimeWidget* picker = new CCalendarTimeWidget(this);
+};
+
+} // namespace
+
+TEST(FormMenu, TheMonthListOfADatePickerLeavesItsConfirmButtonAtOneClick)
+{
+    MenuWithDatePicker menu;
+    QSignalSpy confirmed(menu.picker, &CCalendarTimeWidget::SignalClickedConfirmBtn);
+    menu.openMonthsAnd([&] { clickOn(*menu.picker->findChild<QPushButton*>("m_pBtnConfirm")); });
+    EXPECT_TRUE(test::waitUntil([&] { return confirmed.size() == 1; }));
+}
+
+TEST(FormMenu, EscapeClosesTheMonthListOfADatePickerAndLeavesTheMenuOpen)
+{
+    MenuWithDatePicker menu;
+    menu.openMonthsAnd([] { press("Escape"); });
     test::settle();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), &menu);
