@@ -5,6 +5,7 @@
 
 #include <OvixGUIToolkit/style/ColorManager.h>
 #include <OvixGUIToolkit/style/StyleSheet.h>
+#include <OvixGUIToolkit/widgets/ComboBox.h>
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -42,6 +43,8 @@ CViewSaveDlg::CViewSaveDlg(QWidget* parent)
     // The skin pads the rows of the list, which only a styled delegate draws.
     ui->m_comboxSaveTo->setItemDelegate(new QStyledItemDelegate(ui->m_comboxSaveTo));
     ui->m_comboxSaveTo->addItems({tr("TheCurrentView"), tr("NewView")});
+    // The balloon is a popup itself, which Escape in the open list would close with it.
+    PassOnThePressThatClosesTheList(*ui->m_comboxSaveTo);
     AdmitViewNames(*ui->m_lineEditViewName);
 
     connect(ui->m_btnSave, &QPushButton::clicked, this, &CViewSaveDlg::onSaveBtnClicked);
