@@ -57,6 +57,44 @@ TEST_F(EndToEnd, TheOperatorBuildsAWallAndFindsItAgain)
     EXPECT_EQ(m_program.stop(SIGTERM), 0);
 }
 
+// Saving over the open view: the balloon's list of where to save lies between its title and its button.
+TEST_F(EndToEnd, TheSaveBalloonTakesEscapeAndOneClickOnSaveWhileItsListIsOpen)
+{
+    m_program.start();
+    m_page.awaitWall(2, {kGate, kDock});
+    m_page.saveView("Night");
+    m_page.doubleClick(m_page.findRow("Night"));
+    m_page.awaitWall(2, {kGate, kDock});
+
+    m_page.use(Page::Tool::SaveView);
+    const QRect balloon = m_page.awaitPopup();
+    const std::vector<QPoint> rows = m_page.lines(balloon, Page::Ink::AlsoFaded);
+    ASSERT_EQ(rows.size(), 4u) << "title, list, name and Save";
+    const auto lastItemOf = [&](const QPoint& row) {
+        return m_page.items(QRect(balloon.left(), row.y() - 4, balloon.width(), 8)).back();
+    };
+    const QPoint list = lastItemOf(rows[1]);
+    const QPoint save = lastItemOf(rows[3]);
+    const auto popups = [this] {
+        const std::vector<Desktop::Window> windows = m_program.desktop().windows();
+        return std::count_if(windows.begin(), windows.end(),
+                             [](const Desktop::Window& window) { return window.kind == Desktop::Window::Popup; });
+    };
+
+    m_page.click(list);
+    m_program.await("the list", [&] { return popups() == 2; });
+    m_page.press("Escape");
+    m_program.await("the list to close", [&] { return popups() < 2; });
+    m_program.settle();
+    EXPECT_EQ(popups(), 1) << "the balloon closed with its list";
+
+    m_page.click(list);
+    m_program.await("the list", [&] { return popups() == 2; });
+    m_page.click(save);
+    m_program.await("the balloon to close", [&] { return popups() == 0; });
+    EXPECT_EQ(m_program.stop(SIGTERM), 0);
+}
+
 TEST_F(EndToEnd, WritesASnapshotAndARecording)
 {
     m_program.start();
