@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -423,7 +424,16 @@ void CTimeSlider::openCalendar()
     m_calendar->setMaximumDate(localTime(double(m_axis.RangeEnd() - 1)).date());
     m_calendar->setSelectedDate(localTime(middleTime()).date());
     connect(m_calendar, &QCalendarWidget::clicked, this, &CTimeSlider::showDay);
-    m_calendar->move(mapToGlobal(dateRect().bottomLeft()));
+    m_calendar->adjustSize();
+    // Under the date, or above it where the screen has no room below, and within the screen, as a combo's list.
+    const QRect date(mapToGlobal(dateRect().topLeft()), dateRect().size());
+    const QScreen* screen = QGuiApplication::screenAt(date.center());
+    const QRect room = (screen ? screen : this->screen())->availableGeometry();
+    QRect area(date.bottomLeft() + QPoint(0, 1), m_calendar->frameSize());
+    if (area.bottom() > room.bottom() && date.top() - area.height() >= room.top())
+        area.moveBottom(date.top() - 1);
+    area.moveLeft(std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())));
+    m_calendar->move(area.topLeft());
     m_calendar->show();
 }
 
