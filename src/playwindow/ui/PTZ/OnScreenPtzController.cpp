@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -348,8 +349,25 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
         }
         if (m_iMode != ManualThermometry)
             emit SignalDrawDigitalZoom({});
+    } else if (event->type() == QEvent::WindowBlocked) {
+        abandonPress();
     }
     return false;
+}
+
+// A modal box that opens while the mouse is held blocks the window, and Qt hands it no release: the turn that the press
+// started stops as a release would stop it, and a box or mark being drawn is dropped.
+void COnScreenPtzController::abandonPress()
+{
+    if (std::exchange(m_bPtzPressed, false) && m_iCurrentZone != kZoneAutoPan)
+        emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
+    bool dragging = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        dragging = std::exchange(m_bDragging, false);
+    }
+    if (dragging && m_iMode != ManualThermometry)
+        emit SignalDrawDigitalZoom({});
 }
 
 int COnScreenPtzController::GetDirectionZone(const QPoint& p) const

@@ -153,6 +153,7 @@ private:
     void setPanelButton(int mode, bool selected);
     void postBallLinkState(bool on);
     void resetDrag();
+    void abandonPress();
 
     int GetDirectionZone(const QPoint& p) const;
     QCursor GetModeCursor() const;

@@ -6,10 +6,12 @@
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 
+#include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -204,6 +206,32 @@ TEST_F(OnVideoPtz, TheReleaseOfTheJoystickOrTheMouseStopsTheDomeOnceAnInstantPla
         window.GotoLiveView(true);
         ASSERT_TRUE(window.GetLiveViewController()->getPreviewFlag());
     }
+}
+
+// A box that opens by itself, such as the confirmation that a slow device's answer brings, blocks the page while the
+// mouse holds a turn on the video; Qt hands the blocked window no release, so the turn ends when the box opens. A press
+// in the centre, which switches the automatic pan, is left running.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAModalBoxBlocksTheWindowBeforeTheRelease)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    box.close();
+    EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::PtzByMouse);
+
+    // The next turn starts and stops as ever.
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
 }
 
 // Closing the page's panel ends the two modes of the video that steer the camera through it.
