@@ -15,6 +15,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -955,7 +956,20 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)
         onLensMouse(watched, event);
+    else if (type == QEvent::WindowBlocked)
+        onLensBlocked(watched);
     return CBasicPTZWnd::eventFilter(watched, event);
+}
+
+// A modal box that opens while a lens button is held blocks the panel, and Qt hands it no release. The buttons take no
+// focus, so nor does the focus leaving the panel stop them.
+void CPTZControlWnd::onLensBlocked(QObject* button)
+{
+    auto* lens = qobject_cast<QAbstractButton*>(button);
+    if (!lens || !lens->isDown())
+        return;
+    lens->setDown(false);
+    stopMovement(std::max(ButtonToPtzCommand(button), 0));
 }
 
 void CPTZControlWnd::keyPressEvent(QKeyEvent* event)

@@ -258,6 +258,7 @@ private:
     };
 
     void connectForm();
+    void onLensBlocked(QObject* button);
     void applyFunctionTips();
     void refreshExpanded();
     void selectStyle(QWidget* button, bool selected) const;

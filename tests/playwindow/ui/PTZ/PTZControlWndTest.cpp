@@ -15,6 +15,7 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,7 +25,9 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -262,6 +265,41 @@ TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWind
         edit.setFocus();
         EXPECT_TRUE(receives({"21+4", "21-"})) << child << testing::PrintToString(received());
         EXPECT_EQ(dome("Mast").state().movement, 0) << child;
+    }
+}
+
+// A box that opens by itself, such as the confirmation that a slow device's answer brings, blocks the panel while the
+// mouse holds the disc or a lens button, which takes no focus; Qt hands the blocked window no release.
+TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxBlocksThePanel)
+{
+    const struct {
+        const char* held;
+        QWidget* at;
+        QPoint point;
+    } cases[] = {
+        {"disc", panel.findChild<CPTZCloud*>("m_pPTZCloud")->findChild<QGraphicsView*>()->viewport(), kUpLeftSection},
+        {"lens", panel.findChild<QPushButton*>("m_pBtnFocusDistanceAdd"), {5, 5}},
+    };
+    QWindow& top = *panel.windowHandle();
+    for (const auto& [held, at, point] : cases) {
+        ASSERT_TRUE(at->isVisible()) << held;
+        const QPoint inPanel = at->mapTo(&panel, point);
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        QTest::mousePress(&top, Qt::LeftButton, {}, inPanel);
+        ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement != 0; })) << held;
+
+        QDialog box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QTest::mouseRelease(&top, Qt::LeftButton, {}, inPanel);
+        EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0; }))
+            << held << testing::PrintToString(received());
+        box.close();
+        if (const auto* button = qobject_cast<QPushButton*>(at))
+            EXPECT_FALSE(button->isDown()) << held;
+        QTest::mouseMove(&top, inPanel + QPoint(1, 1));
+        test::settle();
+        EXPECT_EQ(dome("Mast").state().movement, 0) << held << testing::PrintToString(received());
     }
 }
 
