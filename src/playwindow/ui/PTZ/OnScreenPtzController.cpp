@@ -579,13 +579,17 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
     };
 
     switch (m_iMode) {
-    case PtzByMouse:
+    case PtzByMouse: {
+        // The zone of the last press or move is the one whose command went out; the release may land elsewhere, as
+        // the window can move under a pointer that stays. Only the automatic pan that the centre started is left
+        // running.
+        const bool panning = m_iCurrentZone == kZoneAutoPan;
         m_bPtzPressed = false;
         m_iCurrentZone = GetDirectionZone(clamped(pos));
-        // A release in the centre sends no stop, so that an automatic pan started there keeps running.
-        if (m_iCurrentZone != kZoneAutoPan)
+        if (!panning)
             emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
         return true;
+    }
     case Position3D:
     case RegionalExposure:
     case RegionalFocus:

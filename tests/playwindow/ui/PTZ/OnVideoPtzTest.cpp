@@ -234,6 +234,33 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAModalBoxBlocksTheWindowBeforeTheRe
     EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
 }
 
+// A cycle of views lays the page out anew while the mouse holds a turn on the video, and the pointer that has not moved
+// may then lie over the centre of the picture; the release still stops the turn that the press started, since only a
+// press or a move there starts the automatic pan that a release in the centre leaves running.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    const QPoint held = video()->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(&window, Qt::LeftButton, {}, window.mapFromGlobal(held));
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+
+    const QPoint centre = video()->rect().center();
+    window.move(window.pos() - (centre - QPoint(5, 5)));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(held));
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+
+    // The other way round, the automatic pan that a press in the centre started goes on.
+    const QPoint inCentre = video()->mapToGlobal(centre);
+    QTest::mousePress(&window, Qt::LeftButton, {}, window.mapFromGlobal(inCentre));
+    ASSERT_TRUE(test::waitUntil([&] { return dome().autoScan; }));
+    window.move(window.pos() + (centre - QPoint(5, 5)));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(inCentre));
+    test::settle();
+    ASSERT_FALSE(dome().commands().empty());
+    EXPECT_FALSE(dome().commands().back().stop);
+    EXPECT_TRUE(dome().autoScan);
+}
+
 // Closing the page's panel ends the two modes of the video that steer the camera through it.
 TEST_F(OnVideoPtz, ClosingThePanelEndsPtzByMouseAndPositioning)
 {
