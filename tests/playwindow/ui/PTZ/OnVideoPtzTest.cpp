@@ -261,6 +261,34 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
     EXPECT_TRUE(dome().autoScan);
 }
 
+// A new division of the page, full screen or a closing screen takes the window away while the mouse holds a turn on
+// it; the release then goes to whatever lies under the pointer.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowGoesFromUnderTheHeldPointer)
+{
+    const struct {
+        const char* way;
+        std::function<void(std::unique_ptr<CStreamPlayWindow>&)> takeAway;
+    } ways[] = {
+        {"hidden", [](std::unique_ptr<CStreamPlayWindow>& steering) { steering->hide(); }},
+        {"closed", [](std::unique_ptr<CStreamPlayWindow>& steering) { steering.reset(); }},
+    };
+    QWindow& top = *page.windowHandle();
+    for (const auto& [way, takeAway] : ways) {
+        SCOPED_TRACE(way);
+        auto steering = windowWith(liveViewActions);
+        playOn(*steering, guid());
+        steering->SetPtzControlWnd(&panel);
+        steering->GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+        const QPoint corner = steering->findChild<QWidget*>("m_pLiveViewWindow")->mapTo(&page, QPoint(5, 5));
+        QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+        ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+
+        takeAway(steering);
+        QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+        EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    }
+}
+
 // Closing the page's panel ends the two modes of the video that steer the camera through it.
 TEST_F(OnVideoPtz, ClosingThePanelEndsPtzByMouseAndPositioning)
 {
