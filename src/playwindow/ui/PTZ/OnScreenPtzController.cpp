@@ -9,6 +9,7 @@
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -349,14 +350,17 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
         }
         if (m_iMode != ManualThermometry)
             emit SignalDrawDigitalZoom({});
-    } else if (event->type() == QEvent::WindowBlocked) {
+    } else if (event->type() == QEvent::WindowBlocked
+               || (event->type() == QEvent::FocusOut
+                   && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)) {
         abandonPress();
     }
     return false;
 }
 
-// A modal box that opens while the mouse is held blocks the window, and Qt hands it no release: the turn that the press
-// started stops as a release would stop it, and a box or mark being drawn is dropped.
+// A modal box that opens while the mouse is held blocks the window, and a popup takes the mouse: either way the window
+// gets no release. The turn that the press started stops as a release would stop it, and a box or mark being drawn is
+// dropped.
 void COnScreenPtzController::abandonPress()
 {
     if (std::exchange(m_bPtzPressed, false) && m_iCurrentZone != kZoneAutoPan)

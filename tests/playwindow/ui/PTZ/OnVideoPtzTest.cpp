@@ -261,6 +261,26 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
     EXPECT_TRUE(dome().autoScan);
 }
 
+// A menu or another popup that opens while the mouse holds a turn on the video takes the mouse, and with it the
+// release.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    ASSERT_TRUE(window.hasFocus());
+
+    QMenu popup;
+    popup.addAction("Entry");
+    popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
+    ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    popup.close();
+}
+
 // A new division of the page, full screen or a closing screen takes the window away while the mouse holds a turn on
 // it; the release then goes to whatever lies under the pointer.
 TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowGoesFromUnderTheHeldPointer)
