@@ -2,6 +2,7 @@
 
 #include "PTZPanelRegistry.h"
 #include "PtzPatrols.h"
+#include "PtzPopupWatch.h"
 #include "ui_PTZControlWnd.h"
 #include <playwindow/controller/PTZ/PTZCfgManager.h>
 
@@ -206,6 +207,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
     m_ui->setupUi(this);
     Control().SetFishEyeMode(m_bFishEyeMode);
     m_pTimerLight = new QTimer(this);
+    m_pPopupWatch = new CPtzPopupWatch([this] { onMouseHoldLost(); }, this);
     m_pTimerWiper = new QTimer(this);
 
     for (const TabRow& row : kTabs) {
@@ -881,6 +883,8 @@ void CPTZControlWnd::startMovement(int command)
 
 void CPTZControlWnd::stopMovement(int released)
 {
+    m_pPopupWatch->SetHeld(false);
+    m_iMouseHeldCommand = 0;
     const ActiveMovement movement = std::exchange(m_activeMovement, {});
     if (!movement.active) {
         // The joystick may have started a movement of its own meanwhile and ended it, and with it the record of this
@@ -915,9 +919,16 @@ void CPTZControlWnd::OnSectionMouseEvent(QMouseEvent* event, int section, bool p
     if (command < 1 || event->button() != Qt::LeftButton)
         return;
     if (press)
-        startMovement(command);
+        holdByMouse(command);
     else
         stopMovement(command);
+}
+
+void CPTZControlWnd::holdByMouse(int command)
+{
+    startMovement(command);
+    m_iMouseHeldCommand = command;
+    m_pPopupWatch->SetHeld(true);
 }
 
 void CPTZControlWnd::onPressSection(QMouseEvent* event, int section)
@@ -946,7 +957,7 @@ void CPTZControlWnd::onLensMouse(QObject* button, QEvent* event)
         return;
     // A double click arrives in place of the second press and starts nothing; its release stops.
     if (event->type() == QEvent::MouseButtonPress)
-        startMovement(command);
+        holdByMouse(command);
     else if (event->type() == QEvent::MouseButtonRelease)
         stopMovement(command);
 }
@@ -965,11 +976,19 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
 // focus, so nor does the focus leaving the panel stop them.
 void CPTZControlWnd::onLensBlocked(QObject* button)
 {
-    auto* lens = qobject_cast<QAbstractButton*>(button);
-    if (!lens || !lens->isDown())
-        return;
-    lens->setDown(false);
-    stopMovement(std::max(ButtonToPtzCommand(button), 0));
+    const auto* lens = qobject_cast<QAbstractButton*>(button);
+    if (lens && lens->isDown())
+        onMouseHoldLost();
+}
+
+// The release of the disc or a lens button will not come: what the press started stops as the release would stop it.
+void CPTZControlWnd::onMouseHoldLost()
+{
+    const int held = m_iMouseHeldCommand;
+    for (const LensRow& row : kLens)
+        (m_ui.get()->*row.button)->setDown(false);
+    if (held > 0)
+        stopMovement(held);
 }
 
 void CPTZControlWnd::keyPressEvent(QKeyEvent* event)

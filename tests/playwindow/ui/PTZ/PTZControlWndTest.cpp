@@ -19,6 +19,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -269,37 +270,58 @@ TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWind
 }
 
 // A box that opens by itself, such as the confirmation that a slow device's answer brings, blocks the panel while the
-// mouse holds the disc or a lens button, which takes no focus; Qt hands the blocked window no release.
-TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxBlocksThePanel)
+// mouse holds the disc or a lens button, which takes no focus; Qt hands the blocked window no release. A menu or
+// another popup that opens meanwhile takes the mouse, and the release with it.
+TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease)
 {
     const struct {
         const char* held;
         QWidget* at;
         QPoint point;
-    } cases[] = {
+    } holds[] = {
         {"disc", panel.findChild<CPTZCloud*>("m_pPTZCloud")->findChild<QGraphicsView*>()->viewport(), kUpLeftSection},
         {"lens", panel.findChild<QPushButton*>("m_pBtnFocusDistanceAdd"), {5, 5}},
     };
+    const struct {
+        const char* opened;
+        std::function<std::unique_ptr<QWidget>()> open;
+    } openers[] = {
+        {"modal box",
+         [] {
+             auto box = std::make_unique<QDialog>();
+             box->setWindowModality(Qt::ApplicationModal);
+             box->show();
+             return box;
+         }},
+        {"popup",
+         [this] {
+             auto menu = std::make_unique<QMenu>();
+             menu->addAction("Entry");
+             menu->popup(panel.mapToGlobal(QPoint(200, 200)));
+             return menu;
+         }},
+    };
     QWindow& top = *panel.windowHandle();
-    for (const auto& [held, at, point] : cases) {
-        ASSERT_TRUE(at->isVisible()) << held;
-        const QPoint inPanel = at->mapTo(&panel, point);
-        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
-        QTest::mousePress(&top, Qt::LeftButton, {}, inPanel);
-        ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement != 0; })) << held;
+    for (const auto& [held, at, point] : holds) {
+        for (const auto& [opened, open] : openers) {
+            const std::string told = std::string(held) + ", " + opened;
+            ASSERT_TRUE(at->isVisible()) << told;
+            const QPoint inPanel = at->mapTo(&panel, point);
+            dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+            QTest::mousePress(&top, Qt::LeftButton, {}, inPanel);
+            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement != 0; })) << told;
 
-        QDialog box;
-        box.setWindowModality(Qt::ApplicationModal);
-        box.show();
-        QTest::mouseRelease(&top, Qt::LeftButton, {}, inPanel);
-        EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0; }))
-            << held << testing::PrintToString(received());
-        box.close();
-        if (const auto* button = qobject_cast<QPushButton*>(at))
-            EXPECT_FALSE(button->isDown()) << held;
-        QTest::mouseMove(&top, inPanel + QPoint(1, 1));
-        test::settle();
-        EXPECT_EQ(dome("Mast").state().movement, 0) << held << testing::PrintToString(received());
+            std::unique_ptr<QWidget> over = open();
+            QTest::mouseRelease(&top, Qt::LeftButton, {}, inPanel);
+            EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0; }))
+                << told << testing::PrintToString(received());
+            over->close();
+            if (const auto* button = qobject_cast<QPushButton*>(at))
+                EXPECT_FALSE(button->isDown()) << told;
+            QTest::mouseMove(&top, inPanel + QPoint(1, 1));
+            test::settle();
+            EXPECT_EQ(dome("Mast").state().movement, 0) << told << testing::PrintToString(received());
+        }
     }
 }
 
