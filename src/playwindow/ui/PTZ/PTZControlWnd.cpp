@@ -207,7 +207,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
     m_ui->setupUi(this);
     Control().SetFishEyeMode(m_bFishEyeMode);
     m_pTimerLight = new QTimer(this);
-    m_pPopupWatch = new CPtzPopupWatch([this] { onMouseHoldLost(); }, this);
+    m_pPopupWatch = new CPtzPopupWatch([this] { onHoldLost(); }, this);
     m_pTimerWiper = new QTimer(this);
 
     for (const TabRow& row : kTabs) {
@@ -884,7 +884,7 @@ void CPTZControlWnd::startMovement(int command)
 void CPTZControlWnd::stopMovement(int released)
 {
     m_pPopupWatch->SetHeld(false);
-    m_iMouseHeldCommand = 0;
+    m_iHeldCommand = 0;
     const ActiveMovement movement = std::exchange(m_activeMovement, {});
     if (!movement.active) {
         // The joystick may have started a movement of its own meanwhile and ended it, and with it the record of this
@@ -927,7 +927,7 @@ void CPTZControlWnd::OnSectionMouseEvent(QMouseEvent* event, int section, bool p
 void CPTZControlWnd::holdByMouse(int command)
 {
     startMovement(command);
-    m_iMouseHeldCommand = command;
+    m_iHeldCommand = command;
     m_pPopupWatch->SetHeld(true);
 }
 
@@ -978,13 +978,14 @@ void CPTZControlWnd::onLensBlocked(QObject* button)
 {
     const auto* lens = qobject_cast<QAbstractButton*>(button);
     if (lens && lens->isDown())
-        onMouseHoldLost();
+        onHoldLost();
 }
 
-// The release of the disc or a lens button will not come: what the press started stops as the release would stop it.
-void CPTZControlWnd::onMouseHoldLost()
+// The release of the disc, a lens button or an arrow key will not come: what the press started stops as the release
+// would stop it.
+void CPTZControlWnd::onHoldLost()
 {
-    const int held = m_iMouseHeldCommand;
+    const int held = m_iHeldCommand;
     for (const LensRow& row : kLens)
         (m_ui.get()->*row.button)->setDown(false);
     if (held > 0)
@@ -994,16 +995,24 @@ void CPTZControlWnd::onMouseHoldLost()
 void CPTZControlWnd::keyPressEvent(QKeyEvent* event)
 {
     for (const auto& [key, type] : kArrowKeys)
-        if (event->key() == key)
+        if (event->key() == key) {
             PtzControl(type, false, -1, -1, false, std::string());
+            if (m_activeMovement.active) {
+                m_iHeldCommand = m_activeMovement.command;
+                m_pPopupWatch->SetHeld(true);
+            }
+        }
     CBasicPTZWnd::keyPressEvent(event);
 }
 
 void CPTZControlWnd::keyReleaseEvent(QKeyEvent* event)
 {
     for (const auto& [key, type] : kArrowKeys)
-        if (event->key() == key)
+        if (event->key() == key) {
+            m_pPopupWatch->SetHeld(false);
+            m_iHeldCommand = 0;
             PtzControl(type, true, -1, -1, false, std::string());
+        }
     CBasicPTZWnd::keyReleaseEvent(event);
 }
 

@@ -260,7 +260,7 @@ private:
 
     void connectForm();
     void onLensBlocked(QObject* button);
-    void onMouseHoldLost();
+    void onHoldLost();
     /// Starts the movement of a press on the disc or a lens button, whose release is to stop it.
     void holdByMouse(int command);
     void applyFunctionTips();
@@ -313,8 +313,8 @@ private:
     // The camera for which the binding found the PTZ right; any other is refused.
     std::string m_strGrantedCamera;
     ActiveMovement m_activeMovement;
-    // What a press on the disc or a lens button started and its release has not yet stopped; 0 for none.
-    int m_iMouseHeldCommand = 0;
+    // What a press on the disc, a lens button or an arrow key started and its release has not yet stopped; 0 for none.
+    int m_iHeldCommand = 0;
     CPtzPopupWatch* m_pPopupWatch;
     // Answers of channel-info queries that were started for an earlier binding are dropped.
     int m_iBindingSerial = 0;

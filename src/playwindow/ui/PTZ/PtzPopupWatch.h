@@ -1,4 +1,5 @@
-// While a press on the panel holds a movement, a popup that opens anywhere takes the mouse, and the release goes to it.
+// While a press on the panel holds a movement, a popup that opens anywhere takes the mouse and the keyboard, and the
+// release goes to it.
 // The watch tells the panel so, and looks at the application's events only while a press is held.
 #pragma once
 

@@ -325,6 +325,29 @@ TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease
     }
 }
 
+// A popup that opens while an arrow key is held takes the keyboard, and the key's release goes to it.
+TEST_F(Panel, AnArrowKeyHeldInThePanelOrAChildOfItStopsWhenAPopupOpens)
+{
+    panel.SetPTZPanelExpanded(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    QApplication::setActiveWindow(&panel);
+    for (QWidget* focused : {static_cast<QWidget*>(&panel), panel.findChild<QWidget*>("qt_tabwidget_tabbar")}) {
+        const std::string told = focused->objectName().toStdString();
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused) << told;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        ASSERT_TRUE(receives({"21+4"})) << told << testing::PrintToString(received());
+
+        QMenu popup;
+        popup.addAction("Entry");
+        popup.popup(panel.mapToGlobal(QPoint(200, 200)));
+        EXPECT_TRUE(receives({"21+4", "21-"})) << told << testing::PrintToString(received());
+        popup.close();
+    }
+}
+
 // Whatever ends the binding while a direction runs, the camera is told to stop.
 TEST_F(Panel, StopsAStartedMovementWhenTheCameraTheRightOrThePanelGoes)
 {
