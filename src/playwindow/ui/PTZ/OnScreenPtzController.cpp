@@ -359,19 +359,11 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
 }
 
 // A modal box that opens while the mouse is held blocks the window, and a popup takes the mouse: either way the window
-// gets no release. The turn that the press started stops as a release would stop it, and a box or mark being drawn is
-// dropped.
+// gets no release. The turn that the press started stops as a release would stop it.
 void COnScreenPtzController::abandonPress()
 {
     if (std::exchange(m_bPtzPressed, false) && m_iCurrentZone != kZoneAutoPan)
         emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
-    bool dragging = false;
-    {
-        const std::lock_guard lock(m_mutex);
-        dragging = std::exchange(m_bDragging, false);
-    }
-    if (dragging && m_iMode != ManualThermometry)
-        emit SignalDrawDigitalZoom({});
 }
 
 int COnScreenPtzController::GetDirectionZone(const QPoint& p) const

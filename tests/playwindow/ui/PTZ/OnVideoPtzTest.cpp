@@ -209,8 +209,7 @@ TEST_F(OnVideoPtz, TheReleaseOfTheJoystickOrTheMouseStopsTheDomeOnceAnInstantPla
 }
 
 // A box that opens by itself, such as the confirmation that a slow device's answer brings, blocks the page while the
-// mouse holds a turn on the video; Qt hands the blocked window no release, so the turn ends when the box opens. A press
-// in the centre, which switches the automatic pan, is left running.
+// mouse holds a turn on the video; Qt hands the blocked window no release, so the turn ends when the box opens.
 TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAModalBoxBlocksTheWindowBeforeTheRelease)
 {
     window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
