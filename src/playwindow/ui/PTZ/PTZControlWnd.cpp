@@ -220,7 +220,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
     connectForm();
     // The panel hears its own focus leave; a child of it that passed an arrow key on to it, such as the tab bar or a
     // table, does not, and the key's release would go where the focus went.
-    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old, const QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old, const QWidget* now) {
         const auto inPanel = [this](const QWidget* widget) {
             return widget && (widget == this || isAncestorOf(widget));
         };
@@ -245,6 +245,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
 
 CPTZControlWnd::~CPTZControlWnd()
 {
+    // The widget's own destructor hides it, which moves the focus, when the panel is no longer one.
+    disconnect(m_focusWatch);
     StopActiveMovement();
     // A switch that the device takes after the panel has gone would show on none of the camera's other panels.
     Control().SettleSwitches();

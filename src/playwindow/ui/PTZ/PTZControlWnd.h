@@ -316,6 +316,7 @@ private:
     // What a press on the disc, a lens button or an arrow key started and its release has not yet stopped; 0 for none.
     int m_iHeldCommand = 0;
     CPtzPopupWatch* m_pPopupWatch;
+    QMetaObject::Connection m_focusWatch;
     // Answers of channel-info queries that were started for an earlier binding are dropped.
     int m_iBindingSerial = 0;
     std::vector<std::unique_ptr<CPTZPanelPart>> m_parts;
