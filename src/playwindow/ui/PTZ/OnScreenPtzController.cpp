@@ -350,9 +350,14 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
         }
         if (m_iMode != ManualThermometry)
             emit SignalDrawDigitalZoom({});
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        m_bPressEnded = false;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        m_bPressEnded = true;
     } else if (event->type() == QEvent::WindowBlocked
                || (event->type() == QEvent::FocusOut
                    && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)) {
+        m_bPressEnded = true;
         abandonPress();
     }
     return false;
@@ -462,6 +467,11 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
     switch (m_iMode) {
     case PtzByMouse:
         m_iCurrentZone = GetDirectionZone(p);
+        // What the window does with a press before it reaches here, such as selecting the window, may wait for a
+        // device under a modal box; a release or a box meanwhile has ended the press already, and nothing would stop
+        // the turn that it started now.
+        if (m_bPressEnded)
+            return false;
         emit SignalOnScreenPtzCtrl(static_cast<PtzType>(m_iCurrentZone), false, false);
         m_bPtzPressed = true;
         if (cursor)

@@ -196,6 +196,8 @@ private:
     bool m_bDragging = false;
     QRect m_rcDisplay;
     bool m_bPtzPressed = false;
+    // Whether the window's last press was released or lost, as the window's events tell.
+    bool m_bPressEnded = false;
 
     QMap<int, QPolygon> m_rulePolygons;
     std::vector<QKIT_MANUAL_THERMOMETRY> m_ruleRecords;

@@ -260,6 +260,43 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
     EXPECT_TRUE(dome().autoScan);
 }
 
+// A press on a window that is not selected selects it first, and the page's panel, bound to the window's camera, may
+// then read the camera's capabilities under a wait, in which the release goes by before the press has reached PTZ by
+// mouse; the press then starts nothing.
+TEST_F(OnVideoPtz, PtzByMouseStartsNothingWhenTheReleaseWentByWhileThePressSelectedTheWindow)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    const struct {
+        const char* during;
+        bool blocked;
+    } waits[] = {{"a modal wait", true}, {"a wait not yet shown", false}};
+    for (const auto& [during, blocked] : waits) {
+        SCOPED_TRACE(during);
+        window.SetPlayWindowSelected(false);
+        bool waited = false;
+        const QMetaObject::Connection wait =
+            QObject::connect(&window, &CStreamPlayWindow::SignalPlayWindowSelected, &window, [&, blocked = blocked] {
+                waited = true;
+                QDialog box;
+                box.setWindowModality(Qt::ApplicationModal);
+                if (blocked)
+                    box.show();
+                QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+            });
+        const size_t before = dome().commands().size();
+        QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+        QObject::disconnect(wait);
+        ASSERT_TRUE(waited);
+        test::settle();
+        EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; })) << dome().movement;
+        const std::vector<devices::DomeCommand> commands = dome().commands();
+        EXPECT_TRUE(std::none_of(commands.begin() + static_cast<std::ptrdiff_t>(before), commands.end(),
+                                 [](const devices::DomeCommand& command) { return !command.stop; }));
+    }
+}
+
 // A menu or another popup that opens while the mouse holds a turn on the video takes the mouse, and with it the
 // release.
 TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease)
