@@ -302,6 +302,8 @@ TEST_F(OnVideoPtz, PtzByMouseStartsNothingWhenTheReleaseWentByWhileThePressSelec
 TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease)
 {
     window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    // The press gives the window the focus only in the active window, which the platform makes so in its own time.
+    ASSERT_TRUE(test::waitUntil([&] { return page.isActiveWindow(); }));
     QWindow& top = *page.windowHandle();
     const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
     QTest::mousePress(&top, Qt::LeftButton, {}, corner);

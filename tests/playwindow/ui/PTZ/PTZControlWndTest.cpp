@@ -302,6 +302,8 @@ TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease
          }},
     };
     QWindow& top = *panel.windowHandle();
+    // The disc takes the focus on a press only in the active window, which the platform makes so in its own time.
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isActiveWindow(); }));
     for (const auto& [held, at, point] : holds) {
         for (const auto& [opened, open] : openers) {
             const std::string told = std::string(held) + ", " + opened;
