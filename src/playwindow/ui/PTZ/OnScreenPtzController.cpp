@@ -9,11 +9,13 @@
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -348,8 +350,25 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
         }
         if (m_iMode != ManualThermometry)
             emit SignalDrawDigitalZoom({});
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        m_bPressEnded = false;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        m_bPressEnded = true;
+    } else if (event->type() == QEvent::WindowBlocked
+               || (event->type() == QEvent::FocusOut
+                   && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)) {
+        m_bPressEnded = true;
+        abandonPress();
     }
     return false;
+}
+
+// A modal box that opens while the mouse is held blocks the window, and a popup takes the mouse: either way the window
+// gets no release. The turn that the press started stops as a release would stop it.
+void COnScreenPtzController::abandonPress()
+{
+    if (std::exchange(m_bPtzPressed, false) && m_iCurrentZone != kZoneAutoPan)
+        emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
 }
 
 int COnScreenPtzController::GetDirectionZone(const QPoint& p) const
@@ -448,6 +467,11 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
     switch (m_iMode) {
     case PtzByMouse:
         m_iCurrentZone = GetDirectionZone(p);
+        // What the window does with a press before it reaches here, such as selecting the window, may wait for a
+        // device under a modal box; a release or a box meanwhile has ended the press already, and nothing would stop
+        // the turn that it started now.
+        if (m_bPressEnded)
+            return false;
         emit SignalOnScreenPtzCtrl(static_cast<PtzType>(m_iCurrentZone), false, false);
         m_bPtzPressed = true;
         if (cursor)
@@ -561,13 +585,17 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
     };
 
     switch (m_iMode) {
-    case PtzByMouse:
+    case PtzByMouse: {
+        // The zone of the last press or move is the one whose command went out; the release may land elsewhere, as
+        // the window can move under a pointer that stays. Only the automatic pan that the centre started is left
+        // running.
+        const bool panning = m_iCurrentZone == kZoneAutoPan;
         m_bPtzPressed = false;
         m_iCurrentZone = GetDirectionZone(clamped(pos));
-        // A release in the centre sends no stop, so that an automatic pan started there keeps running.
-        if (m_iCurrentZone != kZoneAutoPan)
+        if (!panning)
             emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
         return true;
+    }
     case Position3D:
     case RegionalExposure:
     case RegionalFocus:

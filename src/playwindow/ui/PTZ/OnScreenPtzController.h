@@ -153,6 +153,7 @@ private:
     void setPanelButton(int mode, bool selected);
     void postBallLinkState(bool on);
     void resetDrag();
+    void abandonPress();
 
     int GetDirectionZone(const QPoint& p) const;
     QCursor GetModeCursor() const;
@@ -195,6 +196,8 @@ private:
     bool m_bDragging = false;
     QRect m_rcDisplay;
     bool m_bPtzPressed = false;
+    // Whether the window's last press was released or lost, as the window's events tell.
+    bool m_bPressEnded = false;
 
     QMap<int, QPolygon> m_rulePolygons;
     std::vector<QKIT_MANUAL_THERMOMETRY> m_ruleRecords;

@@ -2,6 +2,7 @@
 
 #include "PTZPanelRegistry.h"
 #include "PtzPatrols.h"
+#include "PtzPopupWatch.h"
 #include "ui_PTZControlWnd.h"
 #include <playwindow/controller/PTZ/PTZCfgManager.h>
 
@@ -15,6 +16,7 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -205,6 +207,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
     m_ui->setupUi(this);
     Control().SetFishEyeMode(m_bFishEyeMode);
     m_pTimerLight = new QTimer(this);
+    m_pPopupWatch = new CPtzPopupWatch([this] { onHoldLost(); }, this);
     m_pTimerWiper = new QTimer(this);
 
     for (const TabRow& row : kTabs) {
@@ -217,7 +220,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
     connectForm();
     // The panel hears its own focus leave; a child of it that passed an arrow key on to it, such as the tab bar or a
     // table, does not, and the key's release would go where the focus went.
-    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old, const QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](const QWidget* old, const QWidget* now) {
         const auto inPanel = [this](const QWidget* widget) {
             return widget && (widget == this || isAncestorOf(widget));
         };
@@ -242,6 +245,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool, bool bFishEye, bool bUseAb
 
 CPTZControlWnd::~CPTZControlWnd()
 {
+    // The widget's own destructor hides it, which moves the focus, when the panel is no longer one.
+    disconnect(m_focusWatch);
     StopActiveMovement();
     // A switch that the device takes after the panel has gone would show on none of the camera's other panels.
     Control().SettleSwitches();
@@ -880,6 +885,8 @@ void CPTZControlWnd::startMovement(int command)
 
 void CPTZControlWnd::stopMovement(int released)
 {
+    m_pPopupWatch->SetHeld(false);
+    m_iHeldCommand = 0;
     const ActiveMovement movement = std::exchange(m_activeMovement, {});
     if (!movement.active) {
         // The joystick may have started a movement of its own meanwhile and ended it, and with it the record of this
@@ -914,9 +921,16 @@ void CPTZControlWnd::OnSectionMouseEvent(QMouseEvent* event, int section, bool p
     if (command < 1 || event->button() != Qt::LeftButton)
         return;
     if (press)
-        startMovement(command);
+        holdByMouse(command);
     else
         stopMovement(command);
+}
+
+void CPTZControlWnd::holdByMouse(int command)
+{
+    startMovement(command);
+    m_iHeldCommand = command;
+    m_pPopupWatch->SetHeld(true);
 }
 
 void CPTZControlWnd::onPressSection(QMouseEvent* event, int section)
@@ -945,7 +959,7 @@ void CPTZControlWnd::onLensMouse(QObject* button, QEvent* event)
         return;
     // A double click arrives in place of the second press and starts nothing; its release stops.
     if (event->type() == QEvent::MouseButtonPress)
-        startMovement(command);
+        holdByMouse(command);
     else if (event->type() == QEvent::MouseButtonRelease)
         stopMovement(command);
 }
@@ -955,22 +969,52 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)
         onLensMouse(watched, event);
+    else if (type == QEvent::WindowBlocked)
+        onLensBlocked(watched);
     return CBasicPTZWnd::eventFilter(watched, event);
+}
+
+// A modal box that opens while a lens button is held blocks the panel, and Qt hands it no release. The buttons take no
+// focus, so nor does the focus leaving the panel stop them.
+void CPTZControlWnd::onLensBlocked(QObject* button)
+{
+    const auto* lens = qobject_cast<QAbstractButton*>(button);
+    if (lens && lens->isDown())
+        onHoldLost();
+}
+
+// The release of the disc, a lens button or an arrow key will not come: what the press started stops as the release
+// would stop it.
+void CPTZControlWnd::onHoldLost()
+{
+    const int held = m_iHeldCommand;
+    for (const LensRow& row : kLens)
+        (m_ui.get()->*row.button)->setDown(false);
+    if (held > 0)
+        stopMovement(held);
 }
 
 void CPTZControlWnd::keyPressEvent(QKeyEvent* event)
 {
     for (const auto& [key, type] : kArrowKeys)
-        if (event->key() == key)
+        if (event->key() == key) {
             PtzControl(type, false, -1, -1, false, std::string());
+            if (m_activeMovement.active) {
+                m_iHeldCommand = m_activeMovement.command;
+                m_pPopupWatch->SetHeld(true);
+            }
+        }
     CBasicPTZWnd::keyPressEvent(event);
 }
 
 void CPTZControlWnd::keyReleaseEvent(QKeyEvent* event)
 {
     for (const auto& [key, type] : kArrowKeys)
-        if (event->key() == key)
+        if (event->key() == key) {
+            m_pPopupWatch->SetHeld(false);
+            m_iHeldCommand = 0;
             PtzControl(type, true, -1, -1, false, std::string());
+        }
     CBasicPTZWnd::keyReleaseEvent(event);
 }
 

@@ -20,6 +20,7 @@ class QKeyEvent;
 class QPushButton;
 class QMouseEvent;
 class QTimer;
+class CPtzPopupWatch;
 class Ui_CPTZControlClass;
 
 namespace OvixPlayWindow {
@@ -258,6 +259,10 @@ private:
     };
 
     void connectForm();
+    void onLensBlocked(QObject* button);
+    void onHoldLost();
+    /// Starts the movement of a press on the disc or a lens button, whose release is to stop it.
+    void holdByMouse(int command);
     void applyFunctionTips();
     void refreshExpanded();
     void selectStyle(QWidget* button, bool selected) const;
@@ -308,6 +313,10 @@ private:
     // The camera for which the binding found the PTZ right; any other is refused.
     std::string m_strGrantedCamera;
     ActiveMovement m_activeMovement;
+    // What a press on the disc, a lens button or an arrow key started and its release has not yet stopped; 0 for none.
+    int m_iHeldCommand = 0;
+    CPtzPopupWatch* m_pPopupWatch;
+    QMetaObject::Connection m_focusWatch;
     // Answers of channel-info queries that were started for an earlier binding are dropped.
     int m_iBindingSerial = 0;
     std::vector<std::unique_ptr<CPTZPanelPart>> m_parts;

@@ -6,10 +6,12 @@
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 
+#include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -203,6 +205,145 @@ TEST_F(OnVideoPtz, TheReleaseOfTheJoystickOrTheMouseStopsTheDomeOnceAnInstantPla
         EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
         window.GotoLiveView(true);
         ASSERT_TRUE(window.GetLiveViewController()->getPreviewFlag());
+    }
+}
+
+// A box that opens by itself, such as the confirmation that a slow device's answer brings, blocks the page while the
+// mouse holds a turn on the video; Qt hands the blocked window no release, so the turn ends when the box opens.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAModalBoxBlocksTheWindowBeforeTheRelease)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    box.close();
+    EXPECT_EQ(window.GetOnScreenPtzController()->GetMode(), Controller::PtzByMouse);
+
+    // The next turn starts and stops as ever.
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+}
+
+// A cycle of views lays the page out anew while the mouse holds a turn on the video, and the pointer that has not moved
+// may then lie over the centre of the picture; the release still stops the turn that the press started, since only a
+// press or a move there starts the automatic pan that a release in the centre leaves running.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    const QPoint held = video()->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(&window, Qt::LeftButton, {}, window.mapFromGlobal(held));
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+
+    const QPoint centre = video()->rect().center();
+    window.move(window.pos() - (centre - QPoint(5, 5)));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(held));
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+
+    // The other way round, the automatic pan that a press in the centre started goes on.
+    const QPoint inCentre = video()->mapToGlobal(centre);
+    QTest::mousePress(&window, Qt::LeftButton, {}, window.mapFromGlobal(inCentre));
+    ASSERT_TRUE(test::waitUntil([&] { return dome().autoScan; }));
+    window.move(window.pos() + (centre - QPoint(5, 5)));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(inCentre));
+    test::settle();
+    ASSERT_FALSE(dome().commands().empty());
+    EXPECT_FALSE(dome().commands().back().stop);
+    EXPECT_TRUE(dome().autoScan);
+}
+
+// A press on a window that is not selected selects it first, and the page's panel, bound to the window's camera, may
+// then read the camera's capabilities under a wait, in which the release goes by before the press has reached PTZ by
+// mouse; the press then starts nothing.
+TEST_F(OnVideoPtz, PtzByMouseStartsNothingWhenTheReleaseWentByWhileThePressSelectedTheWindow)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    const struct {
+        const char* during;
+        bool blocked;
+    } waits[] = {{"a modal wait", true}, {"a wait not yet shown", false}};
+    for (const auto& [during, blocked] : waits) {
+        SCOPED_TRACE(during);
+        window.SetPlayWindowSelected(false);
+        bool waited = false;
+        const QMetaObject::Connection wait =
+            QObject::connect(&window, &CStreamPlayWindow::SignalPlayWindowSelected, &window, [&, blocked = blocked] {
+                waited = true;
+                QDialog box;
+                box.setWindowModality(Qt::ApplicationModal);
+                if (blocked)
+                    box.show();
+                QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+            });
+        const size_t before = dome().commands().size();
+        QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+        QObject::disconnect(wait);
+        ASSERT_TRUE(waited);
+        test::settle();
+        EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; })) << dome().movement;
+        const std::vector<devices::DomeCommand> commands = dome().commands();
+        EXPECT_TRUE(std::none_of(commands.begin() + static_cast<std::ptrdiff_t>(before), commands.end(),
+                                 [](const devices::DomeCommand& command) { return !command.stop; }));
+    }
+}
+
+// A menu or another popup that opens while the mouse holds a turn on the video takes the mouse, and with it the
+// release.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    // The press gives the window the focus only in the active window, which the platform makes so in its own time.
+    ASSERT_TRUE(test::waitUntil([&] { return page.isActiveWindow(); }));
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    ASSERT_TRUE(window.hasFocus());
+
+    QMenu popup;
+    popup.addAction("Entry");
+    popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
+    ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    popup.close();
+}
+
+// A new division of the page, full screen or a closing screen takes the window away while the mouse holds a turn on
+// it; the release then goes to whatever lies under the pointer.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowGoesFromUnderTheHeldPointer)
+{
+    const struct {
+        const char* way;
+        std::function<void(std::unique_ptr<CStreamPlayWindow>&)> takeAway;
+    } ways[] = {
+        {"hidden", [](std::unique_ptr<CStreamPlayWindow>& steering) { steering->hide(); }},
+        {"closed", [](std::unique_ptr<CStreamPlayWindow>& steering) { steering.reset(); }},
+    };
+    QWindow& top = *page.windowHandle();
+    for (const auto& [way, takeAway] : ways) {
+        SCOPED_TRACE(way);
+        auto steering = windowWith(liveViewActions);
+        playOn(*steering, guid());
+        steering->SetPtzControlWnd(&panel);
+        steering->GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+        const QPoint corner = steering->findChild<QWidget*>("m_pLiveViewWindow")->mapTo(&page, QPoint(5, 5));
+        QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+        ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+
+        takeAway(steering);
+        QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+        EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
     }
 }
 

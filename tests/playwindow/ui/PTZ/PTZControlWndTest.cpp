@@ -15,16 +15,20 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -262,6 +266,87 @@ TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWind
         edit.setFocus();
         EXPECT_TRUE(receives({"21+4", "21-"})) << child << testing::PrintToString(received());
         EXPECT_EQ(dome("Mast").state().movement, 0) << child;
+    }
+}
+
+// A box that opens by itself, such as the confirmation that a slow device's answer brings, blocks the panel while the
+// mouse holds the disc or a lens button, which takes no focus; Qt hands the blocked window no release. A menu or
+// another popup that opens meanwhile takes the mouse, and the release with it.
+TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease)
+{
+    const struct {
+        const char* held;
+        QWidget* at;
+        QPoint point;
+    } holds[] = {
+        {"disc", panel.findChild<CPTZCloud*>("m_pPTZCloud")->findChild<QGraphicsView*>()->viewport(), kUpLeftSection},
+        {"lens", panel.findChild<QPushButton*>("m_pBtnFocusDistanceAdd"), {5, 5}},
+    };
+    const struct {
+        const char* opened;
+        std::function<std::unique_ptr<QWidget>()> open;
+    } openers[] = {
+        {"modal box",
+         [] {
+             auto box = std::make_unique<QDialog>();
+             box->setWindowModality(Qt::ApplicationModal);
+             box->show();
+             return box;
+         }},
+        {"popup",
+         [this] {
+             auto menu = std::make_unique<QMenu>();
+             menu->addAction("Entry");
+             menu->popup(panel.mapToGlobal(QPoint(200, 200)));
+             return menu;
+         }},
+    };
+    QWindow& top = *panel.windowHandle();
+    // The disc takes the focus on a press only in the active window, which the platform makes so in its own time.
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isActiveWindow(); }));
+    for (const auto& [held, at, point] : holds) {
+        for (const auto& [opened, open] : openers) {
+            const std::string told = std::string(held) + ", " + opened;
+            ASSERT_TRUE(at->isVisible()) << told;
+            const QPoint inPanel = at->mapTo(&panel, point);
+            dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+            QTest::mousePress(&top, Qt::LeftButton, {}, inPanel);
+            ASSERT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement != 0; })) << told;
+
+            std::unique_ptr<QWidget> over = open();
+            QTest::mouseRelease(&top, Qt::LeftButton, {}, inPanel);
+            EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0; }))
+                << told << testing::PrintToString(received());
+            over->close();
+            if (const auto* button = qobject_cast<QPushButton*>(at))
+                EXPECT_FALSE(button->isDown()) << told;
+            QTest::mouseMove(&top, inPanel + QPoint(1, 1));
+            test::settle();
+            EXPECT_EQ(dome("Mast").state().movement, 0) << told << testing::PrintToString(received());
+        }
+    }
+}
+
+// A popup that opens while an arrow key is held takes the keyboard, and the key's release goes to it.
+TEST_F(Panel, AnArrowKeyHeldInThePanelOrAChildOfItStopsWhenAPopupOpens)
+{
+    panel.SetPTZPanelExpanded(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
+    QApplication::setActiveWindow(&panel);
+    for (QWidget* focused : {static_cast<QWidget*>(&panel), panel.findChild<QWidget*>("qt_tabwidget_tabbar")}) {
+        const std::string told = focused->objectName().toStdString();
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused) << told;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        ASSERT_TRUE(receives({"21+4"})) << told << testing::PrintToString(received());
+
+        QMenu popup;
+        popup.addAction("Entry");
+        popup.popup(panel.mapToGlobal(QPoint(200, 200)));
+        EXPECT_TRUE(receives({"21+4", "21-"})) << told << testing::PrintToString(received());
+        popup.close();
     }
 }
 
