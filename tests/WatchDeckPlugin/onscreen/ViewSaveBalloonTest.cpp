@@ -1,11 +1,11 @@
 #include <WatchDeckPlugin/ui/Views/ViewSaveDlg.h>
 
 #include <support/Wait.h>
+#include <support/XInput.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,14 +17,6 @@ using WatchDeckPlugin::CViewSaveDlg;
 
 namespace {
 
-void clickOn(const QWidget& widget)
-{
-    const QPoint place = widget.mapToGlobal(widget.rect().center());
-    ASSERT_EQ(QProcess::execute("xdotool",
-                                {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1"}),
-              0);
-}
-
 /// The balloon over the open view, with its list of where to save open.
 struct ViewSaveBalloon : testing::Test {
     void SetUp() override
@@ -33,7 +25,7 @@ struct ViewSaveBalloon : testing::Test {
         balloon.move(400, 300);
         balloon.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&balloon, int(std::chrono::milliseconds(test::kPatience).count())));
-        clickOn(*list);
+        test::clickOn(*list);
         ASSERT_TRUE(test::waitUntil([this] { return list->view()->isVisible(); })) << "no list";
     }
 
@@ -49,14 +41,14 @@ TEST_F(ViewSaveBalloon, SaveTakesOneClickWhileTheListIsOpen)
     QObject::connect(&balloon, &CViewSaveDlg::signalSaveView, saved.AsStdFunction());
     bool done = false;
     EXPECT_CALL(saved, Call(CViewSaveDlg::CurrentView, QString("Day"))).WillOnce([&] { done = true; });
-    clickOn(*balloon.findChild<QPushButton*>());
+    test::clickOn(*balloon.findChild<QPushButton*>());
     EXPECT_TRUE(test::waitUntil([&] { return done; }));
     EXPECT_FALSE(list->view()->isVisible());
 }
 
 TEST_F(ViewSaveBalloon, EscapeClosesTheListAndLeavesTheBalloonOpen)
 {
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", "Escape"}), 0);
+    test::pressKey("Escape");
     ASSERT_TRUE(test::waitUntil([&] { return !list->view()->isVisible(); }));
     test::settle();
     EXPECT_TRUE(balloon.isVisible());

@@ -2,11 +2,11 @@
 #include <OvixGUIToolkit/widgets/ComboBox.h>
 
 #include <support/Wait.h>
+#include <support/XInput.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,15 +19,6 @@
 using namespace OvixGUIToolkit;
 
 namespace {
-
-// A press as the X server hands it over: while a list is open, the list holds the pointer and takes it first.
-void clickOn(const QWidget& widget)
-{
-    const QPoint place = widget.mapToGlobal(widget.rect().center());
-    ASSERT_EQ(QProcess::execute("xdotool",
-                                {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1"}),
-              0);
-}
 
 /// A dialog with a list between its title and its buttons, as the editors of divisions and presets have.
 struct DialogWithList : CBaseDialogWithBottom {
@@ -44,7 +35,7 @@ struct DialogWithList : CBaseDialogWithBottom {
     {
         show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this, int(std::chrono::milliseconds(test::kPatience).count())));
-        clickOn(*list);
+        test::clickOn(*list);
         ASSERT_TRUE(test::waitUntil([this] { return list->view()->isVisible(); })) << "no list";
     }
 
@@ -67,7 +58,7 @@ TEST(ComboList, CancelAndTheCloseButtonRejectTheDialogAtOnceWhileItsListIsOpen)
     for (const auto& row : cases) {
         DialogWithList dialog;
         dialog.openList();
-        clickOn(*row.button(dialog));
+        test::clickOn(*row.button(dialog));
         EXPECT_TRUE(test::waitUntil([&] { return dialog.isHidden(); })) << row.what;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << row.what;
         EXPECT_FALSE(dialog.list->view()->isVisible()) << row.what;
@@ -80,7 +71,7 @@ TEST(ComboList, ASecondClickOnTheFieldClosesTheListAndLeavesTheDialogOpen)
 {
     DialogWithList dialog;
     dialog.openList();
-    clickOn(*dialog.list);
+    test::clickOn(*dialog.list);
     ASSERT_TRUE(test::waitUntil([&] { return !QApplication::activePopupWidget(); }));
     test::settle();
     EXPECT_FALSE(dialog.list->view()->isVisible());
@@ -92,7 +83,7 @@ TEST(ComboList, EscapeClosesTheListAndLeavesTheDialogOpen)
 {
     DialogWithList dialog;
     dialog.openList();
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", "Escape"}), 0);
+    test::pressKey("Escape");
     ASSERT_TRUE(test::waitUntil([&] { return !dialog.list->view()->isVisible(); }));
     test::settle();
     EXPECT_TRUE(dialog.isVisible());

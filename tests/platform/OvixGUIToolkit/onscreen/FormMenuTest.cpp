@@ -4,12 +4,12 @@
 #include <OvixGUIToolkit/widgets/CommandButton.h>
 
 #include <support/Wait.h>
+#include <support/XInput.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,19 +25,6 @@
 using namespace OvixGUIToolkit;
 
 namespace {
-
-void clickOn(const QWidget& widget)
-{
-    const QPoint place = widget.mapToGlobal(widget.rect().center());
-    ASSERT_EQ(QProcess::execute("xdotool",
-                                {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1"}),
-              0);
-}
-
-void press(const char* key)
-{
-    ASSERT_EQ(QProcess::execute("xdotool", {"key", key}), 0);
-}
 
 /// The form of a menu entry, as the transcoding of a playback has: lists of choices and a button that starts it,
 /// here beside the list, where its open list does not cover it.
@@ -55,7 +42,7 @@ struct MenuWithLists : CWidgetMenu {
     {
         popup(QPoint(200, 200));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this, int(std::chrono::milliseconds(test::kPatience).count())));
-        clickOn(*list);
+        test::clickOn(*list);
         ASSERT_TRUE(test::waitUntil([this] { return list->view()->isVisible(); })) << "no list";
     }
 
@@ -70,7 +57,7 @@ TEST(FormMenu, ItsButtonTakesOneClickWhileAListOfTheFormIsOpen)
     MenuWithLists menu;
     QSignalSpy started(menu.start, &QPushButton::clicked);
     menu.openList();
-    clickOn(*menu.start);
+    test::clickOn(*menu.start);
     EXPECT_TRUE(test::waitUntil([&] { return started.size() == 1; }));
     EXPECT_FALSE(menu.list->view()->isVisible());
     EXPECT_EQ(menu.list->currentIndex(), 0);
@@ -80,7 +67,7 @@ TEST(FormMenu, EscapeClosesAnOpenListAndLeavesTheMenuOpen)
 {
     MenuWithLists menu;
     menu.openList();
-    press("Escape");
+    test::pressKey("Escape");
     ASSERT_TRUE(test::waitUntil([&] { return !menu.list->view()->isVisible(); }));
     test::settle();
     EXPECT_TRUE(menu.isVisible());
@@ -113,7 +100,7 @@ struct MenuWithDatePicker : CWidgetMenu {
             }
         });
         poll.start(std::chrono::milliseconds(20));
-        clickOn(*month);
+        test::clickOn(*month);
         ASSERT_TRUE(test::waitUntil([&] { return !poll.isActive() && !month->menu()->isVisible(); }));
     }
 
@@ -126,14 +113,14 @@ TEST(FormMenu, TheMonthListOfADatePickerLeavesItsConfirmButtonAtOneClick)
 {
     MenuWithDatePicker menu;
     QSignalSpy confirmed(menu.picker, &CCalendarTimeWidget::SignalClickedConfirmBtn);
-    menu.openMonthsAnd([&] { clickOn(*menu.picker->findChild<QPushButton*>("m_pBtnConfirm")); });
+    menu.openMonthsAnd([&] { test::clickOn(*menu.picker->findChild<QPushButton*>("m_pBtnConfirm")); });
     EXPECT_TRUE(test::waitUntil([&] { return confirmed.size() == 1; }));
 }
 
 TEST(FormMenu, EscapeClosesTheMonthListOfADatePickerAndLeavesTheMenuOpen)
 {
     MenuWithDatePicker menu;
-    menu.openMonthsAnd([] { press("Escape"); });
+    menu.openMonthsAnd([] { test::pressKey("Escape"); });
     test::settle();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), &menu);

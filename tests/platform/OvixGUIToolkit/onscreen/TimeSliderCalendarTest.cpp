@@ -1,10 +1,10 @@
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 
 #include <support/Wait.h>
+#include <support/XInput.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -32,9 +32,7 @@ TEST(TimeSliderCalendar, OpensBesideTheDateWithinTheScreenAndClosesAloneOnEscape
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider, int(std::chrono::milliseconds(test::kPatience).count())));
         // The date stands at the left end.
         const QPoint date = slider.mapToGlobal(QPoint(10, slider.height() / 2));
-        ASSERT_EQ(QProcess::execute("xdotool",
-                                    {"mousemove", QString::number(date.x()), QString::number(date.y()), "click", "1"}),
-                  0);
+        test::clickAt(date);
         QCalendarWidget* calendar = nullptr;
         ASSERT_TRUE(test::waitUntil([&] {
             calendar = slider.findChild<QCalendarWidget*>();
@@ -48,7 +46,7 @@ TEST(TimeSliderCalendar, OpensBesideTheDateWithinTheScreenAndClosesAloneOnEscape
         EXPECT_TRUE(area.top() == bar.bottom() + 1 || area.bottom() == bar.top() - 1) << where;
         EXPECT_LE(area.left(), date.x()) << row.what;
 
-        ASSERT_EQ(QProcess::execute("xdotool", {"key", "Escape"}), 0);
+        test::pressKey("Escape");
         EXPECT_TRUE(test::waitUntil([&] { return !slider.findChild<QCalendarWidget*>(); })) << row.what;
         EXPECT_TRUE(slider.isVisible()) << row.what;
     }
