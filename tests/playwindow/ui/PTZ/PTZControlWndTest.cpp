@@ -255,6 +255,8 @@ TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWind
         for (int tab = 0; !focused.isVisible() && tab < tabs.count(); ++tab)
             tabs.setCurrentIndex(tab);
         dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        // The platform activates a window that shows in its own time, and would take the focus that the round gives.
+        test::settle();
         QApplication::setActiveWindow(&panel);
         focused.setFocus();
         ASSERT_EQ(QApplication::focusWidget(), &focused) << child;
@@ -332,10 +334,13 @@ TEST_F(Panel, AnArrowKeyHeldInThePanelOrAChildOfItStopsWhenAPopupOpens)
 {
     panel.SetPTZPanelExpanded(true);
     ASSERT_TRUE(test::waitUntil([&] { return panel.isEnabled(); }));
-    QApplication::setActiveWindow(&panel);
     for (QWidget* focused : {static_cast<QWidget*>(&panel), panel.findChild<QWidget*>("qt_tabwidget_tabbar")}) {
         const std::string told = focused->objectName().toStdString();
         dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        // The platform activates a window that shows in its own time, also one that has closed meanwhile, such as the
+        // popup of the round before, and would take the focus that the round gives.
+        test::settle();
+        QApplication::setActiveWindow(&panel);
         focused->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focused) << told;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
