@@ -352,6 +352,7 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
             emit SignalDrawDigitalZoom({});
     } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         m_bPressEnded = false;
+        m_bStopSent = false;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         m_bPressEnded = true;
     } else if (event->type() == QEvent::WindowBlocked
@@ -367,8 +368,11 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
 // gets no release. The turn that the press started stops as a release would stop it.
 void COnScreenPtzController::abandonPress()
 {
-    if (std::exchange(m_bPtzPressed, false) && m_iCurrentZone != kZoneAutoPan)
-        emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
+    if (!std::exchange(m_bPtzPressed, false) || m_iCurrentZone == kZoneAutoPan)
+        return;
+    // A box that closes again before the button is let go hands the window the release after all.
+    m_bStopSent = true;
+    emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
 }
 
 int COnScreenPtzController::GetDirectionZone(const QPoint& p) const
@@ -586,13 +590,13 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
 
     switch (m_iMode) {
     case PtzByMouse: {
-        // The zone of the last press or move is the one whose command went out; the release may land elsewhere, as
-        // the window can move under a pointer that stays. Only the automatic pan that the centre started is left
-        // running.
+        // A release in the centre leaves running the automatic pan that a press or a move there started. The window
+        // can move under a pointer that stays, so the release may land in the centre after a turn went out, which it
+        // still stops.
         const bool panning = m_iCurrentZone == kZoneAutoPan;
         m_bPtzPressed = false;
         m_iCurrentZone = GetDirectionZone(clamped(pos));
-        if (!panning)
+        if (!std::exchange(m_bStopSent, false) && !(panning && m_iCurrentZone == kZoneAutoPan))
             emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
         return true;
     }

@@ -198,6 +198,8 @@ private:
     bool m_bPtzPressed = false;
     // Whether the window's last press was released or lost, as the window's events tell.
     bool m_bPressEnded = false;
+    // Whether the stop of the last press went out before its release, as a box or a popup took the release.
+    bool m_bStopSent = false;
 
     QMap<int, QPolygon> m_rulePolygons;
     std::vector<QKIT_MANUAL_THERMOMETRY> m_ruleRecords;
