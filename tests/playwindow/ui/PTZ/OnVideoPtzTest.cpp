@@ -6,6 +6,7 @@
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
@@ -309,6 +310,30 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease
     QTest::mousePress(&top, Qt::LeftButton, {}, corner);
     ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
     ASSERT_TRUE(window.hasFocus());
+
+    QMenu popup;
+    popup.addAction("Entry");
+    popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
+    ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    popup.close();
+}
+
+// A press on the page of another display than the active one turns the dome before the window manager has made that
+// page active, and so before the window has the focus; a popup that opens meanwhile still takes the release.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupOpensBeforeThePressedPageIsActive)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &other; }));
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    ASSERT_FALSE(window.hasFocus());
 
     QMenu popup;
     popup.addAction("Entry");
