@@ -55,6 +55,16 @@ std::string written(const DomeCommand& command)
     return std::to_string(command.command) + (command.stop ? "-" : "+" + std::to_string(command.speed));
 }
 
+// Makes `window` the active one as the platform does it, so that no activation that the platform still has to hand
+// over moves the focus later.
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return QGuiApplication::focusWindow() == window.windowHandle() && QApplication::activeWindow() == &window;
+    }));
+}
+
 class Panel : public testing::Test {
 protected:
     Panel()
@@ -256,14 +266,14 @@ TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWind
         for (int tab = 0; !focused.isVisible() && tab < tabs.count(); ++tab)
             tabs.setCurrentIndex(tab);
         dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
-        QApplication::setActiveWindow(&panel);
+        activate(panel);
         focused.setFocus();
         ASSERT_EQ(QApplication::focusWidget(), &focused) << child;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
         QApplication::sendEvent(&focused, &press);
         ASSERT_TRUE(receives({"21+4"})) << child << testing::PrintToString(received());
 
-        QApplication::setActiveWindow(&other);
+        activate(other);
         edit.setFocus();
         EXPECT_TRUE(receives({"21+4", "21-"})) << child << testing::PrintToString(received());
         EXPECT_EQ(dome("Mast").state().movement, 0) << child;
