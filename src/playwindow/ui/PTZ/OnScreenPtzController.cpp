@@ -7,6 +7,7 @@
 #include <ovixzentor/ICamera.h>
 #include <playwindow/controller/PTZ/PTZCfgManager.h>
 #include <playwindow/ui/LiveView/LiveViewMenuMgr.h>
+#include <playwindow/ui/PTZ/PtzPopupWatch.h>
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -77,6 +78,12 @@ COnScreenPtzController::COnScreenPtzController(QWidget* playWindow, CLiveViewMen
     // The menu makes its entries when it first needs them, switched off, so an idle window is not told here.
     if (m_pPlayWindow)
         m_pPlayWindow->installEventFilter(this);
+    m_pPopupWatch = new CPtzPopupWatch(
+        [this] {
+            m_bPressEnded = true;
+            abandonPress();
+        },
+        this);
     connect(OvixPlayWindow::CPTZCfgManager::Instance(), &OvixPlayWindow::CPTZCfgManager::signalShowErrorInfo, this,
             &COnScreenPtzController::onShowErrorInfo);
 }
@@ -91,7 +98,16 @@ void COnScreenPtzController::onShowErrorInfo(const QString& headline, const Ovix
         ScreenModelKit::NoticeSubject::ofCamera(*m_pCamera), headline, m_pPlayWindow);
 }
 
-COnScreenPtzController::~COnScreenPtzController() = default;
+COnScreenPtzController::~COnScreenPtzController()
+{
+    m_pPopupWatch->SetHeld(false);
+}
+
+void COnScreenPtzController::setPtzPressed(bool pressed)
+{
+    m_bPtzPressed = pressed;
+    m_pPopupWatch->SetHeld(pressed);
+}
 
 bool COnScreenPtzController::IsRectangleMode(int mode)
 {
@@ -208,7 +224,7 @@ void COnScreenPtzController::leaveMode(int mode, bool keepLinkage)
     case PtzByMouse:
         if (m_pMenuMgr)
             m_pMenuMgr->ShowPTZControlState(false);
-        m_bPtzPressed = false;
+        setPtzPressed(false);
         emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
         break;
     case DigitalZoom:
@@ -352,6 +368,7 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
             emit SignalDrawDigitalZoom({});
     } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         m_bPressEnded = false;
+        m_bStopSent = false;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         m_bPressEnded = true;
     } else if (event->type() == QEvent::WindowBlocked
@@ -363,12 +380,18 @@ bool COnScreenPtzController::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// A modal box that opens while the mouse is held blocks the window, and a popup takes the mouse: either way the window
+// A modal box that opens while the mouse is held blocks the window, and a popup takes the mouse, also before the
+// window has the focus, as on a display whose page the window manager has not yet made active: either way the window
 // gets no release. The turn that the press started stops as a release would stop it.
 void COnScreenPtzController::abandonPress()
 {
-    if (std::exchange(m_bPtzPressed, false) && m_iCurrentZone != kZoneAutoPan)
-        emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
+    const bool pressed = m_bPtzPressed;
+    setPtzPressed(false);
+    if (!pressed || m_iCurrentZone == kZoneAutoPan)
+        return;
+    // A box that closes again before the button is let go hands the window the release after all.
+    m_bStopSent = true;
+    emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
 }
 
 int COnScreenPtzController::GetDirectionZone(const QPoint& p) const
@@ -473,7 +496,7 @@ bool COnScreenPtzController::OnMousePress(const QPoint& pos, QCursor* cursor)
         if (m_bPressEnded)
             return false;
         emit SignalOnScreenPtzCtrl(static_cast<PtzType>(m_iCurrentZone), false, false);
-        m_bPtzPressed = true;
+        setPtzPressed(true);
         if (cursor)
             *cursor = GetModeCursor();
         return true;
@@ -586,13 +609,13 @@ bool COnScreenPtzController::OnMouseRelease(const QPoint& pos)
 
     switch (m_iMode) {
     case PtzByMouse: {
-        // The zone of the last press or move is the one whose command went out; the release may land elsewhere, as
-        // the window can move under a pointer that stays. Only the automatic pan that the centre started is left
-        // running.
+        // A release in the centre leaves running the automatic pan that a press or a move there started. The window
+        // can move under a pointer that stays, so the release may land in the centre after a turn went out, which it
+        // still stops.
         const bool panning = m_iCurrentZone == kZoneAutoPan;
-        m_bPtzPressed = false;
+        setPtzPressed(false);
         m_iCurrentZone = GetDirectionZone(clamped(pos));
-        if (!panning)
+        if (!std::exchange(m_bStopSent, false) && !(panning && m_iCurrentZone == kZoneAutoPan))
             emit SignalOnScreenPtzCtrl(static_cast<PtzType>(kZoneStop), true, false);
         return true;
     }

@@ -25,6 +25,7 @@
 #include <vector>
 
 class CLiveViewMenuMgr;
+class CPtzPopupWatch;
 class QPainter;
 
 namespace ovixzentor {
@@ -154,6 +155,7 @@ private:
     void postBallLinkState(bool on);
     void resetDrag();
     void abandonPress();
+    void setPtzPressed(bool pressed);
 
     int GetDirectionZone(const QPoint& p) const;
     QCursor GetModeCursor() const;
@@ -198,6 +200,10 @@ private:
     bool m_bPtzPressed = false;
     // Whether the window's last press was released or lost, as the window's events tell.
     bool m_bPressEnded = false;
+    // Whether the stop of the last press went out before its release, as a box or a popup took the release.
+    bool m_bStopSent = false;
+    // Looks for a popup while a turn is held.
+    CPtzPopupWatch* m_pPopupWatch = nullptr;
 
     QMap<int, QPolygon> m_rulePolygons;
     std::vector<QKIT_MANUAL_THERMOMETRY> m_ruleRecords;

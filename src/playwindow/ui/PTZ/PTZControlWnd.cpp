@@ -16,7 +16,6 @@
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -970,21 +969,14 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)
         onLensMouse(watched, event);
     else if (type == QEvent::WindowBlocked)
-        onLensBlocked(watched);
+        onHoldLost();
     return CBasicPTZWnd::eventFilter(watched, event);
 }
 
-// A modal box that opens while a lens button is held blocks the panel, and Qt hands it no release. The buttons take no
-// focus, so nor does the focus leaving the panel stop them.
-void CPTZControlWnd::onLensBlocked(QObject* button)
-{
-    const auto* lens = qobject_cast<QAbstractButton*>(button);
-    if (lens && lens->isDown())
-        onHoldLost();
-}
-
 // The release of the disc, a lens button or an arrow key will not come: what the press started stops as the release
-// would stop it.
+// would stop it. A modal box that opens while one is held blocks the panel, and Qt hands a blocked window no release;
+// the lens buttons take no focus, and a movement of the fisheye view or the linkage partner does not stop when the
+// focus leaves the panel, so the lens buttons tell the panel, as every widget of a blocked window hears it.
 void CPTZControlWnd::onHoldLost()
 {
     const int held = m_iHeldCommand;

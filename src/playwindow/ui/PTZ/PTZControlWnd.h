@@ -259,7 +259,6 @@ private:
     };
 
     void connectForm();
-    void onLensBlocked(QObject* button);
     void onHoldLost();
     /// Starts the movement of a press on the disc or a lens button, whose release is to stop it.
     void holdByMouse(int command);

@@ -1,6 +1,6 @@
-// While a press on the panel holds a movement, a popup that opens anywhere takes the mouse and the keyboard, and the
-// release goes to it.
-// The watch tells the panel so, and looks at the application's events only while a press is held.
+// While a press on the panel or on the video holds a movement, a popup that opens anywhere takes the mouse and the
+// keyboard, and the release goes to it.
+// The watch tells its owner so, and looks at the application's events only while a press is held.
 #pragma once
 
 #include <QObject>

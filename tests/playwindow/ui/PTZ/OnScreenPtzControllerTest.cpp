@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
@@ -177,6 +178,73 @@ TEST_F(OnScreenPtz, PtzByMouseSteersByThirdsOfThePicture)
     ptz.clear();
     controller.SetMode(0, false, true);
     EXPECT_THAT((calls<int, bool, bool>(ptz)), ElementsAre(std::tuple{10, true, false}));
+}
+
+// The window may move under a pointer that stays while the button is held, so a release can land in another zone than
+// the press without a move between them. Only a release in the centre after an automatic pan started there sends no
+// stop.
+TEST_F(OnScreenPtz, PtzByMouseStopsOnAReleaseOutsideTheCentreOrAfterATurn)
+{
+    layOut(300, 300);
+    controller.SetMode(Controller::PtzByMouse, true, false);
+    QSignalSpy ptz(&controller, &Controller::SignalOnScreenPtzCtrl);
+    const struct {
+        QPoint press;
+        QPoint release;
+        bool stops;
+    } cases[] = {
+        {{10, 10}, {150, 150}, true},
+        {{150, 150}, {10, 10}, true},
+        {{150, 150}, {150, 150}, false},
+        {{10, 10}, {290, 290}, true},
+    };
+    for (const auto& [press, release, stops] : cases) {
+        SCOPED_TRACE(testing::Message() << press.x() << "," << press.y() << " to " << release.x() << ","
+                                        << release.y());
+        controller.OnMousePress(press, &cursor);
+        ptz.clear();
+        controller.OnMouseRelease(release);
+        if (stops)
+            EXPECT_THAT((calls<int, bool, bool>(ptz)), ElementsAre(std::tuple{10, true, false}));
+        else
+            EXPECT_EQ(ptz.size(), 0);
+    }
+}
+
+// A modal box that opens while the button is held stops the turn, as the window gets no release while it is blocked;
+// a box that closes again before the button is let go hands the window the release after all, which sends no second
+// stop.
+TEST_F(OnScreenPtz, PtzByMouseStopsOnceWhenABoxTookTheReleaseForAWhile)
+{
+    layOut(300, 300);
+    controller.SetMode(Controller::PtzByMouse, true, false);
+    QSignalSpy ptz(&controller, &Controller::SignalOnScreenPtzCtrl);
+    const auto send = [this](QEvent::Type type) {
+        if (type == QEvent::MouseButtonPress) {
+            QMouseEvent press(type, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &press);
+        } else {
+            QEvent event(type);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        ptz.clear();
+        send(QEvent::MouseButtonPress);
+        controller.OnMousePress({10, 10}, &cursor);
+        send(QEvent::WindowBlocked);
+        send(QEvent::WindowUnblocked);
+        controller.OnMouseRelease({10, 10});
+        EXPECT_THAT((calls<int, bool, bool>(ptz)),
+                    ElementsAre(std::tuple{17, false, false}, std::tuple{10, true, false}));
+    }
+    // The next press that keeps its release stops on it as ever.
+    ptz.clear();
+    send(QEvent::MouseButtonPress);
+    controller.OnMousePress({10, 10}, &cursor);
+    controller.OnMouseRelease({10, 10});
+    EXPECT_THAT((calls<int, bool, bool>(ptz)), ElementsAre(std::tuple{17, false, false}, std::tuple{10, true, false}));
 }
 
 TEST_F(OnScreenPtz, DigitalZoomStepsAroundThePointerAndAClickShowsAllAgain)

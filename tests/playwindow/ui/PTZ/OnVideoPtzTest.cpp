@@ -6,6 +6,7 @@
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
@@ -234,8 +235,8 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAModalBoxBlocksTheWindowBeforeTheRe
 }
 
 // A cycle of views lays the page out anew while the mouse holds a turn on the video, and the pointer that has not moved
-// may then lie over the centre of the picture; the release still stops the turn that the press started, since only a
-// press or a move there starts the automatic pan that a release in the centre leaves running.
+// may then lie over the centre of the picture; the release still stops the turn that the press started, since a
+// release in the centre leaves running only the automatic pan that a press or a move there started.
 TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
 {
     window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
@@ -248,16 +249,16 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenTheWindowMovesUnderTheHeldPointer)
     QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(held));
     EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
 
-    // The other way round, the automatic pan that a press in the centre started goes on.
+    // The other way round, a release outside the centre sends the stop as ever, also after a press in the centre.
     const QPoint inCentre = video()->mapToGlobal(centre);
     QTest::mousePress(&window, Qt::LeftButton, {}, window.mapFromGlobal(inCentre));
     ASSERT_TRUE(test::waitUntil([&] { return dome().autoScan; }));
+    const size_t before = dome().commands().size();
     window.move(window.pos() + (centre - QPoint(5, 5)));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(inCentre));
-    test::settle();
-    ASSERT_FALSE(dome().commands().empty());
-    EXPECT_FALSE(dome().commands().back().stop);
-    EXPECT_TRUE(dome().autoScan);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().commands().size() > before; }));
+    EXPECT_TRUE(dome().commands().back().stop);
+    EXPECT_EQ(dome().commands().back().command, 21);
 }
 
 // A press on a window that is not selected selects it first, and the page's panel, bound to the window's camera, may
@@ -309,6 +310,30 @@ TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease
     QTest::mousePress(&top, Qt::LeftButton, {}, corner);
     ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
     ASSERT_TRUE(window.hasFocus());
+
+    QMenu popup;
+    popup.addAction("Entry");
+    popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
+    ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
+    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+    popup.close();
+}
+
+// A press on the page of another display than the active one turns the dome before the window manager has made that
+// page active, and so before the window has the focus; a popup that opens meanwhile still takes the release.
+TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupOpensBeforeThePressedPageIsActive)
+{
+    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &other; }));
+    QWindow& top = *page.windowHandle();
+    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
+    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    ASSERT_FALSE(window.hasFocus());
 
     QMenu popup;
     popup.addAction("Entry");

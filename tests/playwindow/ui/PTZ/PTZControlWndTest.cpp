@@ -45,6 +45,7 @@ constexpr int kUp = 21;
 constexpr int kAutoScan = 29;
 constexpr int kLight = 2;
 const QPoint kUpLeftSection{35, 35};
+const QPoint kUpSection{68, 35};
 const QPoint kRightSection{110, 68};
 const QPoint kCentre{68, 68};
 
@@ -52,6 +53,16 @@ const QPoint kCentre{68, 68};
 std::string written(const DomeCommand& command)
 {
     return std::to_string(command.command) + (command.stop ? "-" : "+" + std::to_string(command.speed));
+}
+
+// Makes `window` the active one as the platform does it, so that no activation that the platform still has to hand
+// over moves the focus later.
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return QGuiApplication::focusWindow() == window.windowHandle() && QApplication::activeWindow() == &window;
+    }));
 }
 
 class Panel : public testing::Test {
@@ -255,16 +266,14 @@ TEST_F(Panel, AnArrowKeyHeldInAChildOfThePanelStopsOnceTheFocusGoesToAnotherWind
         for (int tab = 0; !focused.isVisible() && tab < tabs.count(); ++tab)
             tabs.setCurrentIndex(tab);
         dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
-        // The platform activates a window that shows in its own time, and would take the focus that the round gives.
-        test::settle();
-        QApplication::setActiveWindow(&panel);
+        activate(panel);
         focused.setFocus();
         ASSERT_EQ(QApplication::focusWidget(), &focused) << child;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
         QApplication::sendEvent(&focused, &press);
         ASSERT_TRUE(receives({"21+4"})) << child << testing::PrintToString(received());
 
-        QApplication::setActiveWindow(&other);
+        activate(other);
         edit.setFocus();
         EXPECT_TRUE(receives({"21+4", "21-"})) << child << testing::PrintToString(received());
         EXPECT_EQ(dome("Mast").state().movement, 0) << child;
@@ -326,6 +335,48 @@ TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease
             test::settle();
             EXPECT_EQ(dome("Mast").state().movement, 0) << told << testing::PrintToString(received());
         }
+    }
+}
+
+// In fisheye mode the disc and the zoom buttons turn the window's view, whose movement the focus leaving the panel does
+// not end; a modal box that opens while one of them is held still stops it, once.
+TEST_F(Panel, AFisheyeMovementHeldWithTheMouseStopsOnceWhenAModalBoxBlocksThePanel)
+{
+    panel.SetFishEyeMode(true);
+    QSignalSpy starts(&panel, &CPTZControlWnd::SignalPTZControlStart);
+    QSignalSpy stops(&panel, &CPTZControlWnd::SignalPTZControlStop);
+    auto* zoom = panel.findChild<QPushButton*>("m_pBtnFocusDistanceAdd");
+    const struct {
+        const char* held;
+        std::function<void(QEvent::Type)> mouse;
+    } holds[] = {
+        {"disc",
+         [this](QEvent::Type type) {
+             click(panel, kUpSection, type == QEvent::MouseButtonPress, type == QEvent::MouseButtonRelease);
+         }},
+        {"zoom",
+         [zoom](QEvent::Type type) {
+             QMouseEvent event(type, QPointF(5, 5), Qt::LeftButton,
+                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(zoom, &event);
+         }},
+    };
+    for (const auto& [held, mouse] : holds) {
+        SCOPED_TRACE(held);
+        starts.clear();
+        stops.clear();
+        mouse(QEvent::MouseButtonPress);
+        ASSERT_EQ(starts.count(), 1);
+        {
+            QDialog box;
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            EXPECT_TRUE(test::waitUntil([&] { return stops.count() == 1; }));
+        }
+        // The box went before the button was let go, and the release reaches the panel after all.
+        mouse(QEvent::MouseButtonRelease);
+        test::settle();
+        EXPECT_EQ(stops.count(), 1);
     }
 }
 
