@@ -299,49 +299,44 @@ TEST_F(OnVideoPtz, PtzByMouseStartsNothingWhenTheReleaseWentByWhileThePressSelec
 }
 
 // A menu or another popup that opens while the mouse holds a turn on the video takes the mouse, and with it the
-// release.
+// release. A press on the page of another display than the active one turns the dome before the window manager has
+// made that page active, and so before the window has the focus; the popup takes the release all the same.
 TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupTakesTheMouseBeforeTheRelease)
 {
     window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
-    // The press gives the window the focus only in the active window, which the platform makes so in its own time.
-    ASSERT_TRUE(test::waitUntil([&] { return page.isActiveWindow(); }));
-    QWindow& top = *page.windowHandle();
-    const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
-    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
-    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
-    ASSERT_TRUE(window.hasFocus());
-
-    QMenu popup;
-    popup.addAction("Entry");
-    popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
-    ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
-    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
-    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
-    popup.close();
-}
-
-// A press on the page of another display than the active one turns the dome before the window manager has made that
-// page active, and so before the window has the focus; a popup that opens meanwhile still takes the release.
-TEST_F(OnVideoPtz, PtzByMouseStopsTheDomeWhenAPopupOpensBeforeThePressedPageIsActive)
-{
-    window.GetLiveViewMenuMgr()->GetAction(Menu::ActionPtzControl)->trigger();
     QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &other; }));
+    const struct {
+        const char* active;
+        QWidget* activeWindow;
+        bool windowHasFocus;
+    } cases[] = {
+        {"the page", &page, true},
+        {"another window", &other, false},
+    };
     QWindow& top = *page.windowHandle();
     const QPoint corner = video()->mapTo(&page, QPoint(5, 5));
-    QTest::mousePress(&top, Qt::LeftButton, {}, corner);
-    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
-    ASSERT_FALSE(window.hasFocus());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.active);
+        // The platform activates a window that shows in its own time, also the popup of the case before, which has
+        // closed; the press gives the window the focus only in the active window.
+        test::settle();
+        if (row.activeWindow == &other) {
+            other.show();
+            QApplication::setActiveWindow(&other);
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == row.activeWindow; }));
+        QTest::mousePress(&top, Qt::LeftButton, {}, corner);
+        ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+        ASSERT_EQ(window.hasFocus(), row.windowHasFocus);
 
-    QMenu popup;
-    popup.addAction("Entry");
-    popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
-    ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
-    QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
-    EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
-    popup.close();
+        QMenu popup;
+        popup.addAction("Entry");
+        popup.popup(page.mapToGlobal(corner) + QPoint(100, 100));
+        ASSERT_TRUE(test::waitUntil([&] { return popup.isVisible(); }));
+        QTest::mouseRelease(&top, Qt::LeftButton, {}, corner);
+        EXPECT_TRUE(test::waitUntil([&] { return dome().movement == 0; }));
+        popup.close();
+    }
 }
 
 // A new division of the page, full screen or a closing screen takes the window away while the mouse holds a turn on
