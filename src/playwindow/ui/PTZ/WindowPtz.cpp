@@ -151,11 +151,10 @@ bool CWindowPtz::PtzControlByJoystick(PtzControlType enumCommand, bool bStop, in
     if (!m_controller.IsPreviewing() || (!m_controller.getPreviewFlag() && !endsMovement)
         || !m_controller.GetPreviewCamera())
         return false;
-    if (!mayControl(!isContinuous(enumCommand) || bStop))
+    if (!panelSteersThisCamera() || !mayControl(!isContinuous(enumCommand) || bStop))
         return false;
-    return m_pPanel
-           && m_pPanel->PtzControl(enumCommand, bStop, iParam, iSpeed, bNeedJudge3DPTZAbility,
-                                   m_controller.GetLumoSession());
+    return m_pPanel->PtzControl(enumCommand, bStop, iParam, iSpeed, bNeedJudge3DPTZAbility,
+                                m_controller.GetLumoSession());
 }
 
 // The flag is the joystick's stop.
@@ -163,7 +162,16 @@ bool CWindowPtz::Ptz3DControlByJoystick(tagKB3DPTZCONTROL* command, bool flag)
 {
     if (!m_controller.IsPreviewing() || (!m_controller.getPreviewFlag() && !flag) || !m_controller.GetPreviewCamera())
         return false;
-    return mayControl(true) && m_pPanel && m_pPanel->Joystick3DPtzControl(command, flag);
+    return panelSteersThisCamera() && mayControl(true) && m_pPanel->Joystick3DPtzControl(command, flag);
+}
+
+// The page's one panel steers the selected window's camera. What another window asks, a turn of the wheel over it or
+// the end of a movement that the selection has outlasted, is not for that camera; and the panel stopped whatever it
+// had moved on this window's camera when it went on to the next.
+bool CWindowPtz::panelSteersThisCamera() const
+{
+    const ovixzentor::ICamera* camera = m_controller.GetPreviewCamera();
+    return m_pPanel && camera && m_pPanel->CameraGuid() == camera->getGUID();
 }
 
 void CWindowPtz::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, bool bNeedJudge3DPTZAbility)

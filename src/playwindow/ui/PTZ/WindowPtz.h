@@ -43,8 +43,9 @@ public:
     void SetPtzControlWnd(CPTZControlWnd* panel);
     CPTZControlWnd* PtzControlWnd() const { return m_pPanel; }
 
-    /// The one road of the window's PTZ commands to the panel. Only for the live picture of a camera, and only with
-    /// the operator's PTZ right for it; a refused continuous movement is told once, when it is released.
+    /// The one road of the window's PTZ commands to the panel. Only for the live picture of a camera that the panel
+    /// shows, and only with the operator's PTZ right for it; a refused continuous movement is told once, when it is
+    /// released.
     bool PtzControlByJoystick(PtzControlType enumCommand, bool bStop, int iParam, int iSpeed,
                               bool bNeedJudge3DPTZAbility);
     bool Ptz3DControlByJoystick(tagKB3DPTZCONTROL* command, bool flag);
@@ -112,6 +113,8 @@ private:
     void onMenuAction(int action);
     void onModeChanged(int mode);
     bool mayControl(bool notify) const;
+    /// Whether the bound panel shows the camera of this window.
+    bool panelSteersThisCamera() const;
     void drawOverlay(bool on);
     QPoint inVideo(const QPoint& windowPosition) const;
     void applyCursor(const QCursor& cursor);

@@ -3,8 +3,10 @@
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/PermissionManager.h>
 #include <ovixzentor/IPTZInfo.h>
+#include <playwindow/controller/PTZ/PTZControl.h>
 #include <playwindow/ui/PTZ/OnScreenPtzController.h>
 #include <playwindow/ui/PTZ/PTZControlWnd.h>
+#include <playwindow/ui/PTZ/WindowPtz.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -27,7 +29,9 @@ host::SiteDescription domeSite()
     dome.ptz = devices::PtzKind::Dome;
     host::CameraDescription plain;
     plain.name = "Plain";
-    return {{{"Yard", {dome, plain}}}, {}, std::chrono::hours(24)};
+    host::CameraDescription tower = dome;
+    tower.name = "Tower";
+    return {{{"Yard", {dome, plain, tower}}}, {}, std::chrono::hours(24)};
 }
 
 // A live dome in the window, with the page's panel bound to it.
@@ -409,6 +413,55 @@ TEST_F(OnVideoPtz, ThePointerOverTheWindowsOwnWidgetsIsLeftToThem)
     QCoreApplication::sendEvent(late, &leave);
     EXPECT_TRUE(onScreen.OnMouseMove(inside, &cursor, false));
     delete late;
+}
+
+// The page's one panel steers the selected window's camera. A turn of the wheel over another window must not zoom
+// that camera, and the end of a pulse that the selection outlasted must not stop what the next camera does.
+TEST_F(OnVideoPtz, TheWheelZoomsOnlyTheCameraUnderItAndItsPulseEndsOnThatCamera)
+{
+    site.videoSystemConfig()->set(host::VideoSetting::WheelPtz, true);
+    const auto other = neighbour();
+    playOn(*other, guid("Tower"));
+    other->SetPtzControlWnd(&panel);
+    const auto tower = [&] { return site.device("Tower").features(1)->dome.state(); };
+    const auto turnWheel = [](CStreamPlayWindow& on) {
+        QWidget* picture = on.findChild<QWidget*>("m_pLiveViewWindow");
+        const QPoint at = picture->mapTo(&on, picture->rect().center());
+        QWheelEvent turn(QPointF(at), QPointF(on.mapToGlobal(at)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&on, &turn);
+    };
+    const auto pulseOver = [&](CStreamPlayWindow& on) {
+        const CWindowPtz& ptz = *on.findChild<CWindowPtz*>();
+        return test::waitUntil([&] { return !ptz.IsWheelBusy() && panel.Control().IsSteeringIdle(); },
+                               std::chrono::seconds(40));
+    };
+
+    // Over the window that the panel does not show.
+    turnWheel(*other);
+    ASSERT_TRUE(pulseOver(*other));
+    test::settle();
+    EXPECT_THAT(dome().commands(), testing::IsEmpty());
+    EXPECT_THAT(tower().commands(), testing::IsEmpty());
+
+    // The panel goes on to the other window while the lens of the first still zooms, and the joystick zooms there.
+    CWindowPtz& pulsing = *window.findChild<CWindowPtz*>();
+    pulsing.SetWheelZoomTime(8000);
+    turnWheel(window);
+    ASSERT_TRUE(test::waitUntil([&] { return dome().movement != 0; }));
+    ASSERT_TRUE(pulsing.IsWheelBusy()) << "the pulse ended before its start reached the dome";
+    panel.SetCamera(&site.camera("Tower"), {});
+    panel.SetPTZEnable(true);
+    ASSERT_TRUE(other->PtzControlByJoystick(CPTZControlWnd::ZoomIn, false, -1, -1, false));
+    ASSERT_TRUE(pulseOver(window));
+    test::settle();
+    const std::vector<devices::DomeCommand> gate = dome().commands();
+    ASSERT_EQ(gate.size(), 2U);
+    EXPECT_FALSE(gate.front().stop);
+    EXPECT_TRUE(gate.back().stop);
+    EXPECT_EQ(dome().movement, 0);
+    ASSERT_EQ(tower().commands().size(), 1U);
+    EXPECT_NE(tower().movement, 0) << "the end of the first camera's pulse stopped the joystick's zoom";
 }
 
 } // namespace
