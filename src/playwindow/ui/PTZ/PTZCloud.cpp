@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -382,6 +383,14 @@ void CPTZCloud::OnRelease(QMouseEvent* event)
     if (released >= 0)
         emit signalReleaseSection(event, released);
     updateToolTip(hovered);
+    update();
+}
+
+void CPTZCloud::CancelPress()
+{
+    if (std::exchange(m_pressedSection, -1) < 0)
+        return;
+    resetLoose();
     update();
 }
 

@@ -80,6 +80,9 @@ public:
     void OnLeave();
     void OnPress(QMouseEvent* event);
     void OnRelease(QMouseEvent* event);
+    /// Forgets a press whose release will not come, such as one that a box or a popup took, and shows the disc
+    /// unpressed; nothing is reported.
+    void CancelPress();
 
 signals:
     void signalPressSection(QMouseEvent* event, int section);

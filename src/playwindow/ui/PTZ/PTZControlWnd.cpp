@@ -982,6 +982,7 @@ void CPTZControlWnd::onHoldLost()
     const int held = m_iHeldCommand;
     for (const LensRow& row : kLens)
         (m_ui.get()->*row.button)->setDown(false);
+    m_ui->m_pPTZCloud->CancelPress();
     if (held > 0)
         stopMovement(held);
 }

@@ -313,6 +313,7 @@ TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease
          }},
     };
     QWindow& top = *panel.windowHandle();
+    const CPTZCloud& cloud = *panel.findChild<CPTZCloud*>("m_pPTZCloud");
     // The disc takes the focus on a press only in the active window, which the platform makes so in its own time.
     ASSERT_TRUE(test::waitUntil([&] { return panel.isActiveWindow(); }));
     for (const auto& [held, at, point] : holds) {
@@ -334,6 +335,8 @@ TEST_F(Panel, AMovementHeldWithTheMouseStopsWhenAModalBoxOrAPopupTakesTheRelease
             QTest::mouseMove(&top, inPanel + QPoint(1, 1));
             test::settle();
             EXPECT_EQ(dome("Mast").state().movement, 0) << told << testing::PrintToString(received());
+            for (int section = 1; section <= 9; ++section)
+                EXPECT_NE(cloud.SectionStatus(section), CPathWithStatus::Pressed) << told << ", section " << section;
         }
     }
 }
