@@ -376,9 +376,11 @@ void CFisheyeExpansion::onFishEyePTZ()
         m_pDewarpPane->PTZControl(m_nFishEyePtzCmd, m_nPtzSpeed);
 }
 
+// A turn runs only as the selected window's, but its stop may come once another window is selected, as the panel
+// leaves the camera: it ends the turn all the same, or the turn would go on when the window is selected again.
 void CFisheyeExpansion::onFishEyePtzStop()
 {
-    if (steers() && m_pFishEyePtzTimer)
+    if (m_pFishEyePtzTimer)
         m_pFishEyePtzTimer->stop();
 }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 
 #include <map>
 
@@ -261,6 +262,35 @@ TEST_F(FisheyeExpansion, ThePanelSteersTheViewsOnlyOfTheSelectedWindow)
 
     trigger(Menu::ActionFisheyeExpansion);
     EXPECT_FALSE(panel.IsFishEyeMode());
+    fisheye->SetPtzControlWnd(nullptr);
+}
+
+// The stop of a turn may come once another window is selected: the panel stops what it moved as it goes on to the
+// next camera, and the disc may be let go after a joystick's key selected another window. The turn ends all the same,
+// and does not go on when the window is selected again.
+TEST_F(FisheyeExpansion, ATurnEndsAtItsStopThoughAnotherWindowWasSelectedMeanwhile)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    fisheye->SetPtzControlWnd(&panel);
+    playFisheye();
+    trigger(Menu::ActionFisheyeExpansion);
+    pane()->setExpandType(7);
+    fisheye->SetPlayWindowSelected(true);
+    emit panel.SignalPTZControlStart(dewarppane::PTZCtrlCmd::Right, 4);
+    const float moved = pane()->getPTZ().x;
+    ASSERT_TRUE(test::waitUntil([&] { return pane()->getPTZ().x > moved; }));
+
+    fisheye->SetPlayWindowSelected(false);
+    emit panel.SignalPTZControlStop();
+    fisheye->SetPlayWindowSelected(true);
+    const float stopped = pane()->getPTZ().x;
+    // A clock of the turn's own pace, started after it: by its third tick a turn that went on has taken a step.
+    QTimer pace;
+    int ticks = 0;
+    QObject::connect(&pace, &QTimer::timeout, [&] { ++ticks; });
+    pace.start(30);
+    ASSERT_TRUE(test::waitUntil([&] { return ticks >= 3; }));
+    EXPECT_FLOAT_EQ(pane()->getPTZ().x, stopped);
     fisheye->SetPtzControlWnd(nullptr);
 }
 
