@@ -125,11 +125,21 @@ void CWindowPtz::SetPtzControlWnd(CPTZControlWnd* panel)
     m_onScreen.SetPTZControlWnd(panel);
     if (!panel)
         return;
+    // The panel turns the panoramic view of the selected window alone; its stops reach every window, as one may come
+    // once another window is selected.
     CPanoramicView* view = &m_panoramic;
     m_panelConnections = {
-        connect(panel, &CPTZControlWnd::SignalCondoraControl, view, &CPanoramicView::OnCondoraControl),
+        connect(panel, &CPTZControlWnd::SignalCondoraControl, view,
+                [this](int code, int speed) {
+                    if (m_bSelected)
+                        m_panoramic.OnCondoraControl(code, speed);
+                }),
         connect(panel, &CPTZControlWnd::SignalCondoraControlStop, view, &CPanoramicView::OnCondoraControlStop),
-        connect(panel, &CPTZControlWnd::SignalCondoraAutoScanClicked, view, &CPanoramicView::OnCondoraCondoraAutoScan),
+        connect(panel, &CPTZControlWnd::SignalCondoraAutoScanClicked, view,
+                [this](int speed) {
+                    if (m_bSelected || speed == 0)
+                        m_panoramic.OnCondoraCondoraAutoScan(speed);
+                }),
     };
 }
 

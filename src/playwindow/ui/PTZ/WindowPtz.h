@@ -42,6 +42,8 @@ public:
     /// Null unbinds. The panel's commands reach the window once, however often it is bound again.
     void SetPtzControlWnd(CPTZControlWnd* panel);
     CPTZControlWnd* PtzControlWnd() const { return m_pPanel; }
+    /// The panel's turns of the panoramic view are the selected window's.
+    void SetSelected(bool selected) { m_bSelected = selected; }
 
     /// The one road of the window's PTZ commands to the panel. Only for the live picture of a camera that the panel
     /// shows, and only with the operator's PTZ right for it; a refused continuous movement is told once, when it is
@@ -134,6 +136,7 @@ private:
     QPoint m_releaseAt;
     bool m_bDrawing = false;
     bool m_bWheelBusy = false;
+    bool m_bSelected = false;
     /// The zoom of a turn of the wheel, from its start to its stop.
     std::optional<PtzControlType> m_wheelZoom;
     int m_wheelZoomTime = kWheelZoomTime;

@@ -295,6 +295,7 @@ void CCameraWindowCore::SetSelected(bool selected)
 {
     m_bSelected = selected;
     m_pParts->fisheye.SetSelected(selected);
+    m_pParts->ptz.SetSelected(selected);
     if (selected) {
         m_pParts->fisheye.onFishRestorePTZ();
         emit SignalSelected();

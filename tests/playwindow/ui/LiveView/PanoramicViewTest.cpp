@@ -3,6 +3,7 @@
 #include <LiveCore/PreviewICamera.h>
 #include <playwindow/ui/LiveView/CondoraController.h>
 #include <playwindow/ui/LiveView/PanoramicView.h>
+#include <playwindow/ui/PTZ/PTZControlWnd.h>
 #include <playwindow/ui/WindowParts/PlayWindowDrag.h>
 
 #include <QDrag>
@@ -142,6 +143,44 @@ TEST_F(PanoramicView, TheDragTheWheelAndAPinchTurnAndZoomItOnlyWhileItIsOn)
     panoramic.PinchZoom(600);
     EXPECT_TRUE(view().isEmpty());
     EXPECT_FALSE(notices.saw("MovingTheViewFailed"));
+}
+
+// The page's one panel is handed to every window; its turns go to the selected window's view alone, as the drag
+// does, and its stops to every view, since one may come once another window is selected.
+TEST_F(PanoramicView, ThePanelTurnsTheViewOfTheSelectedWindowAloneAndItsStopEndsAnyTurn)
+{
+    CPTZControlWnd panel(nullptr, false, false, true);
+    const std::unique_ptr<CStreamPlayWindow> first = playingLiveWindow();
+    const std::unique_ptr<CStreamPlayWindow> second = playingLiveWindow();
+    for (CStreamPlayWindow* live : {first.get(), second.get()}) {
+        live->SetPtzControlWnd(&panel);
+        live->GetLiveViewMenuMgr()->GetAction(Menu::ActionPanoramicView)->trigger();
+        ASSERT_FALSE(viewOf(*live).isEmpty());
+    }
+    first->SetPlayWindowSelected(true);
+    second->SetPlayWindowSelected(false);
+    const QRectF still = viewOf(*second);
+
+    emit panel.SignalCondoraControl(24, 7);
+    const QRectF turned = viewOf(*first);
+    EXPECT_NE(turned, QRectF(0.25, 0.25, 0.5, 0.5));
+    emit panel.SignalCondoraAutoScanClicked(7);
+    EXPECT_EQ(viewOf(*second), still);
+
+    first->SetPlayWindowSelected(false);
+    second->SetPlayWindowSelected(true);
+    emit panel.SignalCondoraControlStop();
+    const QRectF stopped = viewOf(*first);
+    // A clock of the turn's own pace, started after it: by its third tick a turn that went on has taken a step.
+    QTimer pace;
+    int ticks = 0;
+    QObject::connect(&pace, &QTimer::timeout, [&] { ++ticks; });
+    pace.start(30);
+    ASSERT_TRUE(test::waitUntil([&] { return ticks >= 3; }));
+    EXPECT_EQ(viewOf(*first), stopped);
+    EXPECT_EQ(viewOf(*second), still);
+    for (CStreamPlayWindow* live : {first.get(), second.get()})
+        live->SetPtzControlWnd(nullptr);
 }
 
 // In a live window the view takes the pointer: a drag turns it rather than carry the window away, and the wheel
