@@ -181,4 +181,34 @@ TEST_F(WindowTalk, TheCloudsReportEndsItsTalkOnlyAfterTheStreamHasEnded)
         window.StopLiveView();
     }
 }
+
+// The cloud may tell of the end of a window's talk only after the operator has stopped that window and begun a talk on
+// another; that report ends nothing of the other window's talk.
+TEST_F(WindowTalk, TheCloudsLateReportOfAnEndedTalkLeavesTheTalkOfAnotherWindowRunning)
+{
+    for (const char* name : {"Gate", "Lobby"})
+        site.camera(name).amendRecords(
+            [](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    play();
+    talk(1);
+    window.StopLiveView();
+    ASSERT_EQ(voice().openCount(), 0);
+
+    const auto second = neighbour();
+    playOn(*second, guid("Lobby"));
+    QAction* secondTalk = second->GetLiveViewMenuMgr()->GetAction(Menu::ActionTwoWayAudio);
+    secondTalk->trigger();
+    const auto lobbyTalks = [this] { return site.device("Lobby").voiceTalk().state().openCount(); };
+    ASSERT_TRUE(test::waitUntil([&] { return lobbyTalks() == 1; }));
+    ASSERT_EQ(secondTalk->text(), "StopAudio");
+
+    report(LiveCore::TalkException);
+    EXPECT_TRUE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
+    EXPECT_EQ(secondTalk->text(), "StopAudio");
+    EXPECT_EQ(lobbyTalks(), 1);
+
+    secondTalk->trigger();
+    EXPECT_TRUE(test::waitUntil([&] { return lobbyTalks() == 0; }));
+    second->StopLiveView();
+}
 } // namespace
