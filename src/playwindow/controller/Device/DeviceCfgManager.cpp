@@ -32,32 +32,40 @@ std::string codeText(Bedrock::Error::ErrorCode error)
     return std::to_string(error.module) + '-' + std::to_string(error.code);
 }
 
-/// A window's controller and the camera that it showed when the operator asked; made on the GUI thread.
+/// A window's controller, the camera that it showed when the operator asked, and whether that camera talked then in
+/// the kind that the entry switches; made on the GUI thread.
 struct TalkTarget {
-    explicit TalkTarget(CLiveViewController* window) : controller(window)
+    TalkTarget(CLiveViewController* window, bool voiceToDevice) : controller(window), voiceToDevice(voiceToDevice)
     {
-        if (const ovixzentor::ICamera* camera = window->GetPreviewCamera())
+        if (ovixzentor::ICamera* camera = window->GetPreviewCamera()) {
             cameraGuid = camera->getGUID();
+            talking = window->VoiceTalk().IsCameraVoiceTalk(camera, voiceToDevice);
+        }
     }
 
     QPointer<CLiveViewController> controller;
     std::string cameraGuid;
+    bool voiceToDevice;
+    bool talking = false;
 };
 
-/// Hands `call` to the GUI thread with the controller, if it is still there by then and still shows the camera: a
-/// slow device may hold the pool until the window has gone on to another, which the operator did not ask to talk to.
+/// Hands `call` to the GUI thread with the controller, if it is still there by then, still shows the camera and the
+/// camera's talk is as it was: a slow device may hold the pool until the window has gone on to another, which the
+/// operator did not ask to talk to, or until a second click on the entry, which still offered what the first asked for.
 template <class Call> void callOnGuiThread(const TalkTarget& target, Call call)
 {
     utilkitlib::PostToGuiThread([target, call] {
-        const ovixzentor::ICamera* camera = target.controller ? target.controller->GetPreviewCamera() : nullptr;
-        if (camera && camera->getGUID() == target.cameraGuid)
+        ovixzentor::ICamera* camera = target.controller ? target.controller->GetPreviewCamera() : nullptr;
+        if (camera && camera->getGUID() == target.cameraGuid
+            && target.controller->VoiceTalk().IsCameraVoiceTalk(camera, target.voiceToDevice) == target.talking)
             call(*target.controller);
     });
 }
 
 class CAnalogVoiceTalkTask final : public Bedrock::CTask {
 public:
-    explicit CAnalogVoiceTalkTask(CLiveViewController* controller) : m_target(controller) {}
+    // The analog channel's talk is one to the device itself.
+    explicit CAnalogVoiceTalkTask(CLiveViewController* controller) : m_target(controller, true) {}
     void Run() override
     {
         callOnGuiThread(m_target, [](CLiveViewController& c) { c.VoiceTalk().AnalogChannelVoiceTalk(); });
@@ -84,7 +92,7 @@ private:
 class CIPVoiceTalkTask final : public Bedrock::CTask {
 public:
     CIPVoiceTalkTask(CLiveViewController* controller, bool voiceToDevice)
-        : m_target(controller), m_bVoiceToDevice(voiceToDevice)
+        : m_target(controller, voiceToDevice), m_bVoiceToDevice(voiceToDevice)
     {
     }
     void Run() override
@@ -140,7 +148,7 @@ private:
 class CVoiceTalkTask final : public Bedrock::CTask {
 public:
     CVoiceTalkTask(CLiveViewController* controller, int voiceChannel)
-        : m_target(controller), m_iVoiceChannel(voiceChannel)
+        : m_target(controller, true), m_iVoiceChannel(voiceChannel)
     {
     }
     void Run() override

@@ -217,8 +217,11 @@ void CLiveViewPresenter::showState(const CLiveViewEvent& event, ICamera& camera)
         StopCameraVoiceTalk();
         return notify(tr("Two-wayAudioError") + textOf(error));
     case LiveCore::TalkException:
-        // The cloud tells of the end of a talk that went over the stream's session after that stream had ended.
-        if (error.code == 0 && !m_controller.IsPreviewing())
+        // The cloud tells of the end of a talk that went over the stream's session after that stream had ended. It may
+        // tell so after the operator has begun a talk with another camera, which that report does not end.
+        if (error.code == 0 && !m_controller.IsPreviewing()
+            && (m_controller.VoiceTalk().IsCameraVoiceTalk(&camera, true)
+                || m_controller.VoiceTalk().IsCameraVoiceTalk(&camera, false)))
             m_controller.VoiceTalk().NotifyVoiceTalkException(OvixPlayWindow::CVoiceIntercom::kVoiceTalkException, 0);
         return;
     case LiveCore::PtzException:

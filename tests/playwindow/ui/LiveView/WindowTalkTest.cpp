@@ -91,6 +91,38 @@ TEST_F(WindowTalk, ATalkAskedForACameraThatLeavesTheWindowMeanwhileIsNotOpenedWi
     EXPECT_FALSE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
 }
 
+// The entry says what a click does until the talk comes back from the device pool, which a slow device may keep busy:
+// a second click on the same words asks for the same, and does not undo the first.
+TEST_F(WindowTalk, ASecondClickBeforeTheTalkComesBackAsksForTheSame)
+{
+    const struct {
+        Menu::LiveViewActionType entry;
+        bool talking;
+    } cases[] = {{Menu::ActionTwoWayAudio, false},      {Menu::ActionTwoWayAudio, true},
+                 {Menu::ActionIpTwoWayAudio, false},    {Menu::ActionIpTwoWayAudio, true},
+                 {Menu::ActionChannelVoiceTalk, false}, {Menu::ActionChannelVoiceTalk, true}};
+    const int videoInput = site.camera("Gate").getCameraChannelData().sdkChannel;
+    site.device("Gate").voiceTalk().adjust(
+        [&](devices::VoiceTalk& state) { state.analogTalkChannels[videoInput] = {3}; });
+    play();
+    CCameraVoiceTalkController& talks = *CCameraVoiceTalkController::ExistingInstance();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << row.entry << ", talking " << row.talking);
+        if (row.talking) {
+            action(row.entry)->trigger();
+            ASSERT_TRUE(test::waitUntil([&] { return voice().openCount() == 1; }));
+        }
+        action(row.entry)->trigger();
+        action(row.entry)->trigger();
+        Bedrock::CThreadPoolDevCfg::Instance()->WaitUntilIdle();
+        test::settle();
+        EXPECT_EQ(voice().openCount(), row.talking ? 0 : 1);
+        EXPECT_EQ(talks.IsVoiceTalking(), !row.talking);
+        talks.StopCurrentVoiceTalk(nullptr);
+        ASSERT_EQ(voice().openCount(), 0);
+    }
+}
+
 TEST_F(WindowTalk, ADeviceWithMoreThanAHundredTalkChannelsOffersTwo)
 {
     const struct {
@@ -180,5 +212,35 @@ TEST_F(WindowTalk, TheCloudsReportEndsItsTalkOnlyAfterTheStreamHasEnded)
         ASSERT_EQ(voice().openCount(), 0);
         window.StopLiveView();
     }
+}
+
+// The cloud may tell of the end of a window's talk only after the operator has stopped that window and begun a talk on
+// another; that report ends nothing of the other window's talk.
+TEST_F(WindowTalk, TheCloudsLateReportOfAnEndedTalkLeavesTheTalkOfAnotherWindowRunning)
+{
+    for (const char* name : {"Gate", "Lobby"})
+        site.camera(name).amendRecords(
+            [](host::CameraRecords& records) { records.device.linkKind = ovixzentor::Device::CloudLink; });
+    play();
+    talk(1);
+    window.StopLiveView();
+    ASSERT_EQ(voice().openCount(), 0);
+
+    const auto second = neighbour();
+    playOn(*second, guid("Lobby"));
+    QAction* secondTalk = second->GetLiveViewMenuMgr()->GetAction(Menu::ActionTwoWayAudio);
+    secondTalk->trigger();
+    const auto lobbyTalks = [this] { return site.device("Lobby").voiceTalk().state().openCount(); };
+    ASSERT_TRUE(test::waitUntil([&] { return lobbyTalks() == 1; }));
+    ASSERT_EQ(secondTalk->text(), "StopAudio");
+
+    report(LiveCore::TalkException);
+    EXPECT_TRUE(CCameraVoiceTalkController::ExistingInstance()->IsVoiceTalking());
+    EXPECT_EQ(secondTalk->text(), "StopAudio");
+    EXPECT_EQ(lobbyTalks(), 1);
+
+    secondTalk->trigger();
+    EXPECT_TRUE(test::waitUntil([&] { return lobbyTalks() == 0; }));
+    second->StopLiveView();
 }
 } // namespace
