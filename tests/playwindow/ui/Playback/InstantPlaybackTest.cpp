@@ -372,6 +372,42 @@ TEST_F(WindowInstantPlayback, GoesWithTheRoundOfCamerasThatThePageStops)
     EXPECT_TRUE(liveVideo()->updatesEnabled());
 }
 
+// A step of the window's own round, as a start of the page's round, takes the records of the camera that it leaves
+// with it, whether they show already or are still searched for; they never stay over the next camera's live view.
+TEST_F(WindowInstantPlayback, GoesWithTheCameraThatTheWindowsRoundLeaves)
+{
+    constexpr unsigned kDwellSeconds = 60;
+    // The window keeps the timer of its round, which runs on the clock that was there when it was made.
+    LiveCore::CManualCycleClock dwell;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "searched for");
+        bool played = false;
+        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
+                                                 });
+        const QStringList round{QString::fromStdString(site.camera("Gate").getGUID()),
+                                QString::fromStdString(site.camera("Dock").getGUID())};
+        ASSERT_TRUE(
+            window.StartCycle(round, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
+        ASSERT_TRUE(test::waitUntil([&] { return played; }));
+        QObject::disconnect(connection);
+        window.StartInstantPlayback(window.GetPreviewCamera(), kSecondsBack);
+        if (shown)
+            ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+
+        dwell.advance(kDwellSeconds * 1000);
+        ASSERT_EQ(window.GetPreviewCamera()->getName(), "Dock");
+        EXPECT_FALSE(test::waitUntil([&] { return window.IsInstantPlayback(); }, 2s));
+        EXPECT_FALSE(display()->isVisible());
+        EXPECT_FALSE(display()->IsSequencePlaybacking());
+        EXPECT_TRUE(liveVideo()->isVisible());
+        EXPECT_TRUE(window.GetLiveViewController()->GetPreview().IsRendering());
+        EXPECT_TRUE(window.IsStreamCycling());
+        window.StopPreviewCycle();
+    }
+}
+
 // The records are searched for a while. A playback asked for in that time goes with a stop or another start of the
 // live view just as a shown one does, and never shows up later over the live picture.
 TEST_F(WindowInstantPlayback, APlaybackThatHasNotShownYetGoesWithTheLiveViewThatStopsOrChanges)
