@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 using namespace Bedrock::Error;
 using devices::CDeviceRegistry;
@@ -192,6 +193,10 @@ Refusal readClock(int login, void* record, uint32_t size)
     devices::Clock clock;
     if (const Refusal refusal = device->clock().fetch(clock))
         return refusal;
+    if (clock.answerDelay.count() > 0) {
+        device->clock().adjust([](devices::Clock& state) { ++state.delayedReads; });
+        std::this_thread::sleep_for(clock.answerDelay);
+    }
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + clock.offset);
     std::tm local{};
     localtime_r(&now, &local);

@@ -37,6 +37,10 @@ struct Volumes {
 struct Clock {
     /// How far the clock in the device's pictures is ahead of this machine's.
     std::chrono::seconds offset{0};
+    /// A slow device answers a read of its clock after this delay.
+    std::chrono::milliseconds answerDelay{0};
+    /// How many reads have begun to take that delay, so that tests know when one is under way.
+    int delayedReads = 0;
 };
 
 /// A device that encrypts its streams shows them only to a client that knows its key.

@@ -173,6 +173,8 @@ signals:
     /// Whether the menu offers auto-tracking, and the tracking state; 0 when it is not known.
     void SignalTrackMenuState(bool trackSupported, int trackEnable);
     void SignalUpdateCycleState(int state);
+    /// The window's own round is about to leave the camera that it shows, for another or for none.
+    void SignalCycleCameraLeaving();
     /// Emitted on the library's thread.
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void SignalCustomPlayWindowToolBarChanged(const ovixzentor::ToolbarStruct& struToolbar);

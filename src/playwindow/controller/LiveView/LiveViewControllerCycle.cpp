@@ -62,6 +62,7 @@ bool CLiveViewController::StartLiveCycle(const std::vector<std::string>& element
 
 void CLiveViewController::showCycleCamera(ICamera* camera, int streamType)
 {
+    emit SignalCycleCameraLeaving();
     stopPreview();
     if (!camera)
         return;

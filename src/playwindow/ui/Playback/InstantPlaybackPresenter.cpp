@@ -145,6 +145,10 @@ bool CInstantPlaybackPresenter::StartPlayback()
     LOG_INFO("instant playback pc time %s", qPrintable(moment.toString(kTimeFormat)));
     if (previewed && !readDeviceMoment(*previewed, moment))
         return false;
+    // The window goes on during the wait: a step of its round or a stop may have taken the camera away, and a close
+    // the playback with it, and the records would then show over whatever the window plays by now.
+    if (previewed && (m_controller.GetPreviewCamera() != previewed || m_strPlaybackCameraGuid.empty()))
+        return false;
     // The records are searched over the same span whichever camera plays.
     const std::time_t end = moment.toSecsSinceEpoch();
     return camera && play(*camera, end - kSearchSeconds, end, end + m_iPlaybackOffset);

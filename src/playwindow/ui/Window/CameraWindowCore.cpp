@@ -127,9 +127,11 @@ CCameraWindowCore::CCameraWindowCore(QWidget& window,
     connectParts();
 }
 
-// The playback goes first, for it lies over the live view.
+// The playback goes first, for it lies over the live view. The controller stops a running round as it goes, after
+// the presenters that its signals would reach here.
 CCameraWindowCore::~CCameraWindowCore()
 {
+    disconnect(&m_pParts->controller, nullptr, this, nullptr);
     m_pInstantPlayback.reset();
 }
 
@@ -326,6 +328,9 @@ void CCameraWindowCore::connectParts()
         m_pParts->marks.OnLiveViewStopped();
         m_pParts->thermometry.OnLiveViewStopped();
     });
+    // Records of the camera that the window's round leaves go with it, as with a start of the page's round.
+    connect(&m_pParts->controller, &CLiveViewController::SignalCycleCameraLeaving, this,
+            [this] { SwitchTo(PictureMode::LiveView); });
     connect(&m_pParts->controller, &CLiveViewController::SignalStateHandled, this,
             [this](int state, const ovixzentor::ICamera* camera) {
                 if (state == LiveCore::StreamConnected)

@@ -1,6 +1,8 @@
 // A live window that plays its camera's latest records in place of the live picture, and goes back to it.
 #include <Bedrock/ErrorPairs.h>
+#include <LiveCore/CycleClock.h>
 #include <LiveCore/PreviewICamera.h>
+#include <OvixGUIToolkit/dialogs/ChaseDialog.h>
 #include <devices/AudioInputs.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <playwindow/controller/LiveView/LiveViewControllerPlugin.h>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -368,6 +372,42 @@ TEST_F(WindowInstantPlayback, GoesWithTheRoundOfCamerasThatThePageStops)
     EXPECT_TRUE(liveVideo()->updatesEnabled());
 }
 
+// A step of the window's own round, as a start of the page's round, takes the records of the camera that it leaves
+// with it, whether they show already or are still searched for; they never stay over the next camera's live view.
+TEST_F(WindowInstantPlayback, GoesWithTheCameraThatTheWindowsRoundLeaves)
+{
+    constexpr unsigned kDwellSeconds = 60;
+    // The window keeps the timer of its round, which runs on the clock that was there when it was made.
+    LiveCore::CManualCycleClock dwell;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "searched for");
+        bool played = false;
+        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
+                                                 });
+        const QStringList round{QString::fromStdString(site.camera("Gate").getGUID()),
+                                QString::fromStdString(site.camera("Dock").getGUID())};
+        ASSERT_TRUE(
+            window.StartCycle(round, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
+        ASSERT_TRUE(test::waitUntil([&] { return played; }));
+        QObject::disconnect(connection);
+        window.StartInstantPlayback(window.GetPreviewCamera(), kSecondsBack);
+        if (shown)
+            ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+
+        dwell.advance(kDwellSeconds * 1000);
+        ASSERT_EQ(window.GetPreviewCamera()->getName(), "Dock");
+        EXPECT_FALSE(test::waitUntil([&] { return window.IsInstantPlayback(); }, 2s));
+        EXPECT_FALSE(display()->isVisible());
+        EXPECT_FALSE(display()->IsSequencePlaybacking());
+        EXPECT_TRUE(liveVideo()->isVisible());
+        EXPECT_TRUE(window.GetLiveViewController()->GetPreview().IsRendering());
+        EXPECT_TRUE(window.IsStreamCycling());
+        window.StopPreviewCycle();
+    }
+}
+
 // The records are searched for a while. A playback asked for in that time goes with a stop or another start of the
 // live view just as a shown one does, and never shows up later over the live picture.
 TEST_F(WindowInstantPlayback, APlaybackThatHasNotShownYetGoesWithTheLiveViewThatStopsOrChanges)
@@ -383,6 +423,81 @@ TEST_F(WindowInstantPlayback, APlaybackThatHasNotShownYetGoesWithTheLiveViewThat
         EXPECT_FALSE(display()->isVisible()) << restarted;
         EXPECT_TRUE(liveVideo()->isVisible()) << restarted;
         EXPECT_TRUE(window.GetLiveViewController()->GetPreview().IsRendering()) << restarted;
+        window.StopLiveView();
+    }
+}
+
+// The device's clock is read under a wait in which the window goes on: its round of cameras may move on, or the page
+// may stop it. The playback asked for goes with that live view, and never starts afterwards over what the window
+// shows by then.
+TEST_F(WindowInstantPlayback, APlaybackAskedForWhileTheClockIsReadGoesWithTheLiveViewThatChangesMeanwhile)
+{
+    constexpr unsigned kDwellSeconds = 60;
+    const struct {
+        const char* name;
+        std::function<void(LiveCore::CManualCycleClock&)> moveOn;
+        const char* shownAfter;
+    } cases[] = {
+        {"the round moves on", [](LiveCore::CManualCycleClock& dwell) { dwell.advance(kDwellSeconds * 1000); }, "Dock"},
+        {"the live view stops", [this](LiveCore::CManualCycleClock&) { window.StopLiveView(); }, nullptr},
+    };
+    // The window keeps the timer of its round, which runs on the clock that was there when it was made.
+    LiveCore::CManualCycleClock dwell;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool played = false;
+        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
+                                                 });
+        const QStringList round{QString::fromStdString(site.camera("Gate").getGUID()),
+                                QString::fromStdString(site.camera("Dock").getGUID())};
+        ASSERT_TRUE(
+            window.StartCycle(round, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
+        ASSERT_TRUE(test::waitUntil([&] { return played; }));
+        QObject::disconnect(connection);
+        ASSERT_EQ(window.GetPreviewCamera()->getName(), "Gate");
+
+        // Long enough for the window to move on before the answer, also on a busy machine.
+        site.device("Gate").clock().adjust([](devices::Clock& clock) {
+            clock.answerDelay = std::chrono::seconds(1);
+            clock.delayedReads = 0;
+        });
+        bool movedOn = false;
+        QTimer mover;
+        QObject::connect(&mover, &QTimer::timeout, [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const bool waiting = std::any_of(windows.begin(), windows.end(), [](QWidget* widget) {
+                return qobject_cast<OvixGUIToolkit::CChaseDialog*>(widget) && widget->isVisible();
+            });
+            if (!waiting || site.device("Gate").clock().state().delayedReads == 0)
+                return;
+            mover.stop();
+            c.moveOn(dwell);
+            movedOn = true;
+        });
+        mover.start(1);
+        window.StartInstantPlayback(window.GetPreviewCamera(), kSecondsBack);
+        mover.stop();
+        site.device("Gate").clock().adjust([](devices::Clock& clock) { clock.answerDelay = {}; });
+        ASSERT_TRUE(movedOn) << "the window moved on only after the device had answered";
+
+        // The decision is taken when the wait ends: no search of the records has begun.
+        ASSERT_NE(display(), nullptr);
+        EXPECT_EQ(display()->GetInstantController()->GetSearchController()->GetElement(), nullptr);
+        EXPECT_FALSE(test::waitUntil([&] { return window.IsInstantPlayback(); }, 2s));
+        EXPECT_FALSE(display()->isVisible());
+        EXPECT_FALSE(display()->IsSequencePlaybacking());
+        const ovixzentor::ICamera* shown = window.GetPreviewCamera();
+        if (c.shownAfter) {
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->getName(), c.shownAfter);
+            EXPECT_TRUE(liveVideo()->isVisible());
+            EXPECT_TRUE(window.GetLiveViewController()->GetPreview().IsRendering());
+        } else {
+            EXPECT_EQ(shown, nullptr);
+        }
+        window.StopPreviewCycle();
         window.StopLiveView();
     }
 }
