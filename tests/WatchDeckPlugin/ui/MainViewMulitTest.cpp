@@ -8,11 +8,13 @@
 #include <OvixGUIToolkit/widgets/ShadeFrame.h>
 #include <UtilityKit/UserDataPath.h>
 #include <WatchDeckPlugin/HostRequests.h>
+#include <WatchDeckPlugin/logical/PluginContext.h>
 #include <playwindow/controller/LiveView/LiveViewController.h>
 #include <support/ModalBoxes.h>
 #include <support/Notices.h>
 #include <support/Operator.h>
 
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QSettings>
 
@@ -196,6 +198,37 @@ TEST_F(LiveViewPage, HiddenCamerasDoNotTurnUpInAViewThatIsOpenedLater)
 
     doubleClick("Night");
     EXPECT_THAT(shown(), ElementsAre("Lobby", "", "", ""));
+}
+
+// A window maximised over a view, with the host's option to stop the hidden windows, changes only what is on show: the
+// view is not marked, and a save keeps the cameras of the windows that wait behind it.
+TEST_F(LiveViewPage, AViewKeepsTheCamerasOfTheWindowsThatAMaximisedWindowHides)
+{
+    stopHiddenWindows();
+    addView("Night", {&site.camera("Gate"), &site.camera("Dock"), &site.camera("Lobby")});
+    doubleClick("Night");
+
+    toggleMaximised(1);
+    EXPECT_THAT(shown(), ElementsAre("", "Dock", "", ""));
+    EXPECT_EQ(row("Night").data(), "Night");
+
+    const test::ModalBoxes boxes([](QDialog& box) { box.accept(); });
+    click(page->findChild<QWidget*>("m_pBtnViewSave") ? "m_pBtnViewSave" : "m_pBtnViewSaveEx");
+    child<QLineEdit>("m_lineEditViewName").setText("Night");
+    click("m_btnSave");
+    test::settle();
+    std::vector<ovixzentor::ViewStruct> records;
+    CPluginContext::Instance()->GetViewManager()->GetCustomViewRecords(records);
+    ASSERT_EQ(records.size(), 1u);
+    const std::vector<std::string>& saved = records.front().cameraGuids;
+    ASSERT_GE(saved.size(), 4u);
+    EXPECT_THAT(
+        std::vector(saved.begin(), saved.begin() + 4),
+        ElementsAre(site.camera("Gate").getGUID(), site.camera("Dock").getGUID(), site.camera("Lobby").getGUID(), ""));
+
+    toggleMaximised(1);
+    EXPECT_THAT(shown(), ElementsAre("Gate", "Dock", "Lobby", ""));
+    EXPECT_EQ(row("Night").data(), "Night");
 }
 
 TEST_F(LiveViewPage, AChangedViewIsMarkedAndTheTipIsShownOnce)

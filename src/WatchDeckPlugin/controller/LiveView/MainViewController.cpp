@@ -319,9 +319,13 @@ CameraList CMainViewController::GetShownCameras(const QModelIndex& view) const
         return cameras;
     }
 
+    // A window that only waits behind a maximised one still holds its camera.
     CameraList cameras;
-    for (const IPlayWindow* window : m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType()))
-        cameras.push_back(window->GetPreviewCamera());
+    const CMWController::PlayWindows windows = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType());
+    for (int position = 0; position < windows.size(); ++position) {
+        ICamera* camera = windows[position]->GetPreviewCamera();
+        cameras.push_back(camera || !m_hiddenCameraOf ? camera : m_hiddenCameraOf(position));
+    }
     return cameras;
 }
 

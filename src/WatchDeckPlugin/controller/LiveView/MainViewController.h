@@ -11,6 +11,7 @@
 
 #include <ovixzentor/IViewManager.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -79,6 +80,9 @@ public:
     CameraList GetViewCameras(const QModelIndex& view) const;
     /// What the windows show; for a view other than the open one, what they would show.
     CameraList GetShownCameras(const QModelIndex& view) const;
+    /// The camera that the page stopped in a window, by its position, for as long as a maximised window hides it.
+    using HiddenCameraSource = std::function<ovixzentor::ICamera*(int position)>;
+    void SetHiddenCameraSource(HiddenCameraSource source) { m_hiddenCameraOf = std::move(source); }
     bool IsViewModified(const QModelIndex& view) const;
     bool ModifyView(const QModelIndex& view, const CameraList& cameras, SplitType type,
                     const ovixzentor::CustomSplitStruct& split);
@@ -179,6 +183,7 @@ private:
     const std::unique_ptr<CMWLiveViewController> m_pLiveView;
     CMWController* const m_pArea;
     std::set<std::string> m_singleCameraGroupCameras;
+    HiddenCameraSource m_hiddenCameraOf;
     /// The next built-in division of a view cycle is laid out again even when it is on show.
     bool m_bFirstSwitch = false;
     /// What the view cycle borrows; each goes back to the view manager when the cycle stops.

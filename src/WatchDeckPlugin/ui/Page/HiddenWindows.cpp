@@ -11,8 +11,18 @@ CHiddenWindows::CHiddenWindows(const PageContext& context) : m_context(context)
 {
     connect(&context.area, &CMWController::SignalUpdateHideWnd, this, &CHiddenWindows::OnDealHideWndDataWithMap);
     // Otherwise the old cameras would turn up in the windows that the next view or group leaves empty.
-    for (const CMainViewController* controller : {&context.resourceController, &context.cycleController})
+    for (CMainViewController* controller : {&context.resourceController, &context.cycleController}) {
         connect(controller, &CMainViewController::wasReset, this, [this] { m_mapHideWndData.clear(); });
+        // Being hidden is no change to the open view, nor what a save of it leaves out.
+        controller->SetHiddenCameraSource([this](int position) { return m_mapHideWndData.value(position); });
+    }
+}
+
+// The controllers outlive this part of the page.
+CHiddenWindows::~CHiddenWindows()
+{
+    for (CMainViewController* controller : {&m_context.resourceController, &m_context.cycleController})
+        controller->SetHiddenCameraSource({});
 }
 
 void CHiddenWindows::OnDealHideWndDataWithMap(int nWndNoSelected)

@@ -18,6 +18,7 @@ class CHiddenWindows : public QObject {
 
 public:
     explicit CHiddenWindows(const PageContext& context);
+    ~CHiddenWindows() override;
 
     /// The window number matters while a window is maximised: it is the one on show.
     void OnDealHideWndDataWithMap(int nWndNoSelected);
