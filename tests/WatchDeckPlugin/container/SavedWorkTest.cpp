@@ -76,6 +76,26 @@ TEST_F(SavedWork, CamerasReturnToTheirPlacesUnlessTheOperatorWantsOnlyTheDivisio
     EXPECT_THAT(playing(), IsEmpty());
 }
 
+// With the host's option to stop hidden windows, the cameras that a maximised window hides are still the operator's.
+TEST_F(SavedWork, CamerasThatAMaximisedWindowHidesReturnWithIt)
+{
+    site.videoSystemConfig()->set(host::VideoSetting::StopHiddenWindows, true);
+    page->SetSplitType(Split::Split4);
+    play("Gate", 0);
+    play("Dock", 1);
+    play("Lobby", 2);
+    area().SelectPlayWindow(window(1));
+    emit window(1)->SignalLiveViewPlayWindowDoubleClick(0, 0, false);
+    test::settle();
+    ASSERT_THAT(playing(), ElementsAre("", "Dock"));
+
+    save();
+    EXPECT_THAT(storedCameras(), UnorderedElementsAre(guid("Gate") + " 0", guid("Dock") + " 1", guid("Lobby") + " 2"));
+    restart();
+    restore();
+    EXPECT_THAT(playing(), ElementsAre("Gate", "Dock", "Lobby"));
+}
+
 TEST_F(SavedWork, AnAuxiliaryScreenReturnsInFullScreen)
 {
     open(1)->SetSplitType(Split::Split4);

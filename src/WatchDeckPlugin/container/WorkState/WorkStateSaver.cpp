@@ -149,7 +149,8 @@ void CWorkStateSaver::SaveGroupLiveViewState(int screen) const
                      screen, position, group->getName().c_str());
             continue;
         }
-        const ovixzentor::ICamera* camera = window->GetPreviewCamera();
+        const ovixzentor::ICamera* camera =
+            controller.GetWindowCamera(page->GetMWController()->GetPlayWindowPosition(window));
         if (!camera || camera->getGUID().empty())
             continue;
         keeper().AddCameraWorkState(camera->getGUID(), position);

@@ -319,14 +319,22 @@ CameraList CMainViewController::GetShownCameras(const QModelIndex& view) const
         return cameras;
     }
 
-    // A window that only waits behind a maximised one still holds its camera.
     CameraList cameras;
-    const CMWController::PlayWindows windows = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType());
-    for (int position = 0; position < windows.size(); ++position) {
-        ICamera* camera = windows[position]->GetPreviewCamera();
-        cameras.push_back(camera || !m_hiddenCameraOf ? camera : m_hiddenCameraOf(position));
-    }
+    const int count = m_pArea->GetPlayWindowsForSplit(m_pArea->GetSplitType()).size();
+    for (int position = 0; position < count; ++position)
+        cameras.push_back(GetWindowCamera(position));
     return cameras;
+}
+
+ICamera* CMainViewController::GetWindowCamera(int position) const
+{
+    const CMWController::PlayWindows windows = m_pArea->GetPlayWindows();
+    if (position < 0 || position >= windows.size())
+        return nullptr;
+    // A window of the division that only waits behind a maximised one still holds its camera.
+    ICamera* camera = windows[position]->GetPreviewCamera();
+    const bool inDivision = position < m_pArea->GetWndCountByType(m_pArea->GetSplitType());
+    return camera || !inDivision || !m_hiddenCameraOf ? camera : m_hiddenCameraOf(position);
 }
 
 bool CMainViewController::IsViewModified(const QModelIndex& view) const

@@ -80,6 +80,8 @@ public:
     CameraList GetViewCameras(const QModelIndex& view) const;
     /// What the windows show; for a view other than the open one, what they would show.
     CameraList GetShownCameras(const QModelIndex& view) const;
+    /// The camera of the window at this position of the page, also while a maximised window hides it.
+    ovixzentor::ICamera* GetWindowCamera(int position) const;
     /// The camera that the page stopped in a window, by its position, for as long as a maximised window hides it.
     using HiddenCameraSource = std::function<ovixzentor::ICamera*(int position)>;
     void SetHiddenCameraSource(HiddenCameraSource source) { m_hiddenCameraOf = std::move(source); }
