@@ -206,10 +206,23 @@ Refusal readClock(int login, void* record, uint32_t size)
     return {};
 }
 
+// A device that is slow to tell its ports answers once it is let go.
+void awaitPortMappingAnswer(devices::CFeature<devices::PortMapping>& mapping)
+{
+    if (!mapping.state().answerHeld)
+        return;
+    mapping.adjust([](devices::PortMapping& state) { ++state.heldReads; });
+    mapping.waitUntil([](const devices::PortMapping& state) { return !state.answerHeld; });
+    mapping.adjust([](devices::PortMapping& state) { --state.heldReads; });
+}
+
 Refusal readPortMapping(int login, devices::PortMapping& mapping)
 {
     const auto device = CDeviceRegistry::Instance()->findByLogin(login);
-    return device ? device->portMapping().fetch(mapping) : Refusal(kNotLoggedIn);
+    if (!device)
+        return kNotLoggedIn;
+    awaitPortMappingAnswer(device->portMapping());
+    return device->portMapping().fetch(mapping);
 }
 
 Refusal readUpnpConfig(int login, void* record, uint32_t size)

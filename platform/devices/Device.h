@@ -84,6 +84,10 @@ struct PortMapping {
     std::string externalAddress;
     uint16_t externalHttpPort = 0;
     uint16_t externalRtspPort = 0;
+    /// While set, the device keeps every read of the mapping waiting, as a slow device would, until it is cleared.
+    bool answerHeld = false;
+    /// How many reads wait for that answer now, so that tests know when one is under way.
+    int heldReads = 0;
 };
 
 struct Streams {

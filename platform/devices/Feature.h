@@ -4,6 +4,7 @@
 
 #include <Bedrock/Error.h>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -51,7 +52,9 @@ public:
         if (const Refusal refusal = m_connection.controlFault())
             return refusal;
         const std::lock_guard lock(m_mutex);
-        return m_injectedError ? m_injectedError : request(m_state);
+        const Refusal refusal = m_injectedError ? m_injectedError : request(m_state);
+        m_changed.notify_all();
+        return refusal;
     }
 
     /// A control request that only reads.
@@ -77,6 +80,14 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         adjustment(m_state);
+        m_changed.notify_all();
+    }
+
+    /// Blocks until a change or an adjustment brings the state to meet the condition.
+    void waitUntil(const std::function<bool(const State&)>& condition) const
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return condition(m_state); });
     }
 
     /// This feature alone answers with the error, until called without one.
@@ -97,6 +108,7 @@ private:
     const CConnection& m_connection;
 
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
     State m_state;
     Refusal m_injectedError;
 };

@@ -51,7 +51,19 @@ void CBaseDownloadTask::launch()
 {
     m_ended = false;
     m_launched = true;
-    if (start() || m_bStopped)
+    // A pause or a delete that came once the worker had taken the task stands: the download does not begin.
+    if (m_bStopped) {
+        Report(UpdateType::ManualStop);
+        return;
+    }
+    const bool started = start();
+    if (m_bStopped) {
+        // A stop that came while the start was under way found nothing running yet; what the start began stops now.
+        stop();
+        Report(UpdateType::ManualStop);
+        return;
+    }
+    if (started)
         return;
     // Nothing would ever end a download that did not begin, and its worker would poll it until the operator steps in.
     m_bStopped = true;

@@ -50,15 +50,17 @@ public:
         return QSharedPointer<Task>(task, &CBaseDownloadTask::dispose);
     }
 
-    /// Called on a worker whenever the task is taken from the queue; every kind clears m_bStopped first.
+    /// Called on a worker whenever the task is taken from the queue. It leaves m_bStopped as it finds it: a stop that
+    /// comes meanwhile stands, and only resume() clears one.
     virtual bool start() { return false; }
     virtual void stop() {}
     virtual protocol::ProgressD getProgress() { return {}; }
     virtual bool isWaiting() { return false; }
     virtual bool isStopped() { return m_bStopped; }
 
-    /// What a worker does with a task that it takes: starts it, and ends a start that failed without saying so as
-    /// a failed download, so that the worker is free again.
+    /// What a worker does with a task that it takes: starts it unless it was stopped since, stops what a start began
+    /// when a stop overtook it, and ends a start that failed without saying so as a failed download, so that the
+    /// worker is free again.
     void launch();
     /// Taken by a worker and not stopped since; a download that has completed counts.
     bool isRunning() const { return m_launched && !m_bStopped; }

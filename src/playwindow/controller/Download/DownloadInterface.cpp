@@ -63,7 +63,7 @@ DownloadInterface::DownloadInterface(QObject* parent)
 DownloadInterface::~DownloadInterface()
 {
     ScreenModelKit::DownloadComm::SetDownloadOperator({});
-    // Every kind clears its stop when it starts, so no worker may take a waiting task once they are stopped.
+    // No worker may take a waiting task once the tasks are being stopped.
     m_pool->close();
     stopAllTasks();
     m_checkCaller.stop();

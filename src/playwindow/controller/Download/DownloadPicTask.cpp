@@ -50,7 +50,6 @@ void DownloadPicTask::release()
 
 bool DownloadPicTask::start()
 {
-    m_bStopped = false;
     if (!m_pDownloadController)
         return false;
     ReplayCore::PictureDownloadParam param;

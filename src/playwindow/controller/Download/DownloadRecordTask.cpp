@@ -50,12 +50,14 @@ DownloadRecordTask::~DownloadRecordTask()
 
 bool DownloadRecordTask::start()
 {
-    m_bStopped = false;
     if (!m_pDownloader)
         return false;
     LOG_INFO("[log2.0]DownloadRecordTask::start %s", m_strGuid.c_str());
     if (!m_pDownloader->SetRecordDownloadParam(m_pElement, m_strPlaybackUri, m_nStartTime, m_nEndTime, m_strFileName,
                                                m_otherParam.strXmlBody))
+        return false;
+    // A device may take its time to tell its ports; a pause or a delete meanwhile leaves the transfer unbegun.
+    if (m_bStopped)
         return false;
     return m_pDownloader->StartDownload();
 }

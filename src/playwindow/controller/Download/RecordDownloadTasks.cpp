@@ -261,7 +261,6 @@ CCameraDownloadController& DownloadTask::controller() const
 
 bool DownloadTask::start()
 {
-    m_bStopped = false;
     const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(m_pElement.load());
     if (!controller().SetParams(camera, m_bDownloadFlag, videoFileFormat(),
                                 CPlayWindowContext::Instance()->GetLocalDataManager(), false))
@@ -307,7 +306,6 @@ bool DownloadWithAudioTask::checkRecordFiles()
 
 bool DownloadWithAudioTask::start()
 {
-    m_bStopped = false;
     const auto* camera = dynamic_cast<const ovixzentor::ICamera*>(m_pElement.load());
     if (!controller().SetParams(camera, m_bDownloadFlag, videoFileFormat(),
                                 CPlayWindowContext::Instance()->GetLocalDataManager(), m_bDownloadFlag2))
@@ -369,7 +367,6 @@ bool DownloadAudioTask::startSearch()
 
 bool DownloadAudioTask::start()
 {
-    m_bStopped = false;
     auto& audio = static_cast<CAudioDownloadController&>(*m_pDownloadController);
     audio.SetAudioDownloadParams(dynamic_cast<const ovixzentor::IAudioInput*>(m_pElement.load()));
     return audio.StartDownloadByTime(files(), m_nStartTime, m_nEndTime, m_strFileName);

@@ -90,7 +90,6 @@ QString TaskVideoDownloadTask::text(const char* key) const
 
 bool TaskVideoDownloadTask::start()
 {
-    m_bStopped = false;
     if (!m_pDownloadController)
         return false;
     m_pDownloadController->SetParams(m_pElement);

@@ -118,7 +118,6 @@ public:
 
     bool start() override
     {
-        m_bStopped = false;
         ++starts;
         return startsWell;
     }

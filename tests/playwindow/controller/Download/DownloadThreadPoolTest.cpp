@@ -130,7 +130,7 @@ TEST(DownloadThreadPool, DeletesATaskOnceOnItsOwnThreadWhoeverLetsGoLast)
 }
 
 // The front end closes the pool and then stops every task. A task that a worker had taken but not yet started was not
-// running to be stopped, and its start clears its stop: it must not keep the pool's end waiting until it finishes.
+// running to be stopped: it must not keep the pool's end waiting until it finishes.
 TEST(DownloadThreadPool, ATaskTakenAsThePoolClosesIsStoppedOnceItStarts)
 {
     // Holds the worker between taking the task and starting it.
@@ -170,7 +170,43 @@ TEST(DownloadThreadPool, ATaskTakenAsThePoolClosesIsStoppedOnceItStarts)
     raw->stop(); // lets a worker that kept the download go, so that the test can end either way
     ending.join();
     EXPECT_TRUE(endedByItself) << "the pool waited for a download that it had taken as it closed";
-    EXPECT_EQ(raw->starts, 1);
+    EXPECT_EQ(raw->starts, 0) << "a download stopped once taken is not started";
+}
+
+// A pause or a delete that comes while the start is under way finds nothing running yet; what the start then began is
+// stopped by the worker, and the download is listed as stopped.
+TEST(DownloadThreadPool, StopsWhatAStartBeganAfterAStopOvertookIt)
+{
+    class SlowStart : public ManualTask {
+    public:
+        using ManualTask::ManualTask;
+        bool start() override
+        {
+            ++starts;
+            m_release.wait();
+            return true;
+        }
+        void letGo() { m_letGo.set_value(); }
+
+    private:
+        std::promise<void> m_letGo;
+        std::shared_future<void> m_release{m_letGo.get_future().share()};
+    };
+
+    test::DownloadCentre centre;
+    CDownloadThreadPool pool;
+    pool.start(1);
+    auto task = CBaseDownloadTask::share(new SlowStart("task"));
+    auto* raw = static_cast<SlowStart*>(task.data());
+    pool.addTask(task);
+    ASSERT_TRUE(test::waitUntil([&] { return raw->starts == 1; }));
+    raw->stop();
+    raw->letGo();
+
+    EXPECT_TRUE(test::waitUntil([&] { return raw->stops == 2; })) << "what the start began runs on";
+    EXPECT_TRUE(raw->isStopped());
+    EXPECT_THAT(centre.statesOf("task"), testing::ElementsAre("manualStop"));
+    pool.stop();
 }
 
 TEST(PeriodicCaller, KeepsItsFirstPeriodAndStopsWithoutWaitingOutAPeriod)

@@ -17,6 +17,7 @@
 #include "HttpRecordingFixture.h"
 
 #include <QFile>
+#include <QPointer>
 
 using namespace OvixPlayWindow;
 using testing::ElementsAre;
@@ -44,6 +45,16 @@ struct HttpDownloads {
                 return guid;
         }
         return {};
+    }
+
+    /// The operator's pause, continue or delete, as the centre sends it.
+    static void operate(const std::string& guid, const char* type)
+    {
+        protocol::OperateDownloadRequestData message;
+        message.operationList.resize(1);
+        message.operationList[0].strGuid = guid;
+        message.operationList[0].strOperationType = type;
+        ScreenModelKit::DownloadComm::OperateDownload(message);
     }
 
     [[nodiscard]] bool ends(const std::string& guid, const char* state)
@@ -189,4 +200,58 @@ TEST(HttpRecordDownload, NamesTheItemsOfABatchApart)
     const auto reports = downloads.centre.reports();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front().progressDList.size(), 3u);
+}
+
+// The start asks the device for the ports under which it is reached, which a slow device takes its time to tell. A
+// pause or a delete that comes meanwhile finds no transfer to stop; the transfer must then not begin at all. A paused
+// download is listed as stopped and fetches the recording on "continue"; a deleted one leaves nothing behind.
+TEST(HttpRecordDownload, APauseOrADeleteWhileTheDeviceTellsItsPortsStands)
+{
+    const struct {
+        const char* operation;
+        bool staysListed;
+    } cases[] = {{"pause", true}, {"delete", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const QByteArray body = recording(64 * 1024);
+        const test::HttpServer server(body);
+        HttpDownloads downloads(server);
+        const auto startsLogged = [] {
+            const auto entries = ScreenModelKit::CLocalLogManager::Instance()->entries();
+            return std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
+                return entry.code == ScreenModelKit::OperationLog::StartDownload;
+            });
+        };
+        const auto startsBefore = startsLogged();
+        devices::CFeature<devices::PortMapping>& ports = downloads.site.device("Gate").portMapping();
+        ports.adjust([](devices::PortMapping& mapping) { mapping.answerHeld = true; });
+
+        const std::string guid = downloads.add("held.mp4");
+        ASSERT_FALSE(guid.empty());
+        const QPointer<CBaseDownloadTask> task(downloads.front.task(guid).data());
+        ASSERT_TRUE(test::waitUntil([&] { return ports.state().heldReads > 0; }));
+        HttpDownloads::operate(guid, c.operation);
+        ports.adjust([](devices::PortMapping& mapping) { mapping.answerHeld = false; });
+        // A paused download ends its run; a deleted one goes once its worker lets go of it.
+        ASSERT_TRUE(test::waitUntil([&] { return !task || task->hasEnded(); }));
+        test::settle();
+
+        EXPECT_EQ(server.requests().join('|').toStdString(), "") << "no transfer began";
+        EXPECT_EQ(startsLogged(), startsBefore);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(HttpDownloads::folder() + "held.mp4")));
+        EXPECT_TRUE(downloads.site.fileRecords().empty());
+        const auto states = downloads.centre.statesOf(guid);
+        EXPECT_THAT(states, testing::Not(testing::Contains("autoStop")));
+        if (!c.staysListed) {
+            EXPECT_TRUE(downloads.front.taskGuids().empty());
+            continue;
+        }
+        EXPECT_THAT(states, ElementsAre("add", "manualStop")) << "the list shows it stopped";
+        ASSERT_TRUE(task);
+        EXPECT_TRUE(task->isStopped());
+
+        HttpDownloads::operate(guid, "continue");
+        ASSERT_TRUE(downloads.ends(guid, "autoStop")) << testing::PrintToString(downloads.centre.statesOf(guid));
+        EXPECT_EQ(contents(HttpDownloads::folder() + "held.mp4"), body);
+    }
 }
