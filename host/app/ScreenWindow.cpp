@@ -160,6 +160,15 @@ std::optional<SavedPlace> readSavedPlace(const QByteArray& saved)
     return SavedPlace{normal ? area : normalArea, state, area.isValid() ? area : frameArea};
 }
 
+Reopening reopen(const SavedPlace& saved, const QVector<QRect>& displays, const QMargins& frame, const QSize& minimum)
+{
+    const QRect normal = saved.state == Qt::WindowNoState
+                             ? saved.area
+                             : onTheDisplayFilled(saved.area, saved.shown, displays, frame, minimum);
+    // A window that filled a display that is gone fills the one where it opens now.
+    return {placeAgain(normal, displays, frame, minimum), saved.state};
+}
+
 CScreenWindow::CScreenWindow(const CPlugin& plugin, int screen)
     : m_plugin(plugin), m_screen(screen), m_screenName(WatchDeckPlugin::kHostScreenNames.at(screen)),
       m_pPage(findPage())
@@ -195,16 +204,11 @@ bool CScreenWindow::restorePlace(const QByteArray& saved)
     const std::optional<SavedPlace> place = readSavedPlace(saved);
     if (!place)
         return false;
-    const QVector<QRect> displays = availableAreas();
-    const QRect normal = place->state == Qt::WindowNoState ? place->area
-                                                           : onTheDisplayFilled(place->area, place->shown, displays,
-                                                                                kRoomForFrame, minimumSizeHint());
-    const std::optional<QRect> area = placeAgain(normal, displays, kRoomForFrame, minimumSizeHint());
-    if (!area)
-        return false;
-    setGeometry(*area);
-    setWindowState(place->state);
-    return true;
+    const Reopening reopening = reopen(*place, availableAreas(), kRoomForFrame, minimumSizeHint());
+    if (reopening.area)
+        setGeometry(*reopening.area);
+    setWindowState(reopening.state);
+    return reopening.area.has_value();
 }
 
 void CScreenWindow::placeAmong(const QVector<const QWidget*>& open)

@@ -47,6 +47,15 @@ struct SavedPlace {
 };
 std::optional<SavedPlace> readSavedPlace(const QByteArray& saved);
 
+/// How a window opens again from its saved place, on the available areas of the displays that are there: its client
+/// area (placeAgain, from where it returns to on the display that it filled, onTheDisplayFilled), nothing where it
+/// keeps the place that it has, and its state, maximised or full screen also then, on the display where it opens.
+struct Reopening {
+    std::optional<QRect> area;
+    Qt::WindowStates state;
+};
+Reopening reopen(const SavedPlace& saved, const QVector<QRect>& displays, const QMargins& frame, const QSize& minimum);
+
 class CScreenWindow : public QMainWindow {
     Q_OBJECT
 
@@ -56,8 +65,8 @@ public:
     /// Closes the page and gives it back: it belongs to the plug-in.
     ~CScreenWindow() override;
 
-    /// Takes the place that saveGeometry() gave, on the displays that are there (placeAgain); false when it cannot be
-    /// read or lies on none of them, and the window keeps its place.
+    /// Takes the place that saveGeometry() gave, on the displays that are there (reopen); false when it cannot be
+    /// read or lies on none of them, and the window keeps its place, though maximised or full screen as it was.
     bool restorePlace(const QByteArray& saved);
     /// Takes the first place of an auxiliary screen beside the windows open now, the main window first (placeAmong).
     void placeAmong(const QVector<const QWidget*>& open);

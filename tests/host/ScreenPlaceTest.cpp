@@ -94,6 +94,36 @@ TEST(ScreenPlace, ReturnsFromMaximisedOntoTheDisplayThatTheWindowFilled)
         EXPECT_EQ(host::onTheDisplayFilled(c.normal, c.filled, c.displays, kFrame, minimum), c.placed) << c.what;
 }
 
+// A window that the operator left maximised or in full screen opens so again, also where its display is gone and it
+// takes the place that it would have had without one.
+TEST(ScreenPlace, OpensAWindowAgainMaximisedOrInFullScreenAsItWas)
+{
+    const QRect left{0, 0, 1600, 900};
+    const QRect right{1600, 0, 1600, 900};
+    const QSize minimum{800, 436};
+    const QRect normal{1800, 100, 1200, 700};
+    struct Case {
+        const char* what;
+        Qt::WindowStates state;
+        QRect shown;
+        QVector<QRect> displays;
+        std::optional<QRect> placed;
+    };
+    const Case cases[] = {
+        {"normal", Qt::WindowNoState, normal, {left, right}, normal},
+        {"maximised", Qt::WindowMaximized, right, {left, right}, normal},
+        {"in full screen", Qt::WindowFullScreen, right, {left, right}, normal},
+        {"normal, its display gone", Qt::WindowNoState, normal, {left}, std::nullopt},
+        {"maximised, its display gone", Qt::WindowMaximized, right, {left}, std::nullopt},
+        {"in full screen, its display gone", Qt::WindowFullScreen, right, {left}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const host::Reopening reopening = host::reopen({normal, c.state, c.shown}, c.displays, kFrame, minimum);
+        EXPECT_EQ(reopening.area, c.placed) << c.what;
+        EXPECT_EQ(reopening.state, c.state) << c.what;
+    }
+}
+
 // The place is read as Qt saved it, before Qt would move it by a display's number.
 TEST(ScreenPlace, ReadsTheSavedPlaceOfAWindow)
 {
