@@ -95,6 +95,23 @@ protected:
         QObject::disconnect(connection);
     }
 
+    /// Starts the window's own round of Gate and Dock, each shown for `kRoundDwellSeconds`, and waits until Gate plays.
+    void playRound()
+    {
+        bool played = false;
+        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
+                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
+                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
+                                                 });
+        const QStringList round{QString::fromStdString(site.camera("Gate").getGUID()),
+                                QString::fromStdString(site.camera("Dock").getGUID())};
+        ASSERT_TRUE(window.StartCycle(round, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream},
+                                      kRoundDwellSeconds));
+        ASSERT_TRUE(test::waitUntil([&] { return played; }));
+        QObject::disconnect(connection);
+    }
+    static constexpr unsigned kRoundDwellSeconds = 60;
+
     // As the operator picks it in the live view's menu.
     void chooseSecondsBack(const QString& caption)
     {
@@ -351,16 +368,7 @@ TEST_F(WindowInstantPlayback, TheWindowsSoundIsThatOfThePlaybackWhileItIsShown)
 // The page ends the window's own round of cameras, and with it the records that the window shows of one of them.
 TEST_F(WindowInstantPlayback, GoesWithTheRoundOfCamerasThatThePageStops)
 {
-    bool played = false;
-    QObject::connect(
-        &window, &CStreamPlayWindow::SignalUpdateLiveViewState,
-        [&](const OvixPlayWindow::CLiveViewEvent& event) { played |= event.GetState() == LiveCore::PlaySucceeded; });
-    const QStringList cameras{QString::fromStdString(site.camera("Gate").getGUID()),
-                              QString::fromStdString(site.camera("Dock").getGUID())};
-    constexpr unsigned kDwellSeconds = 60;
-    ASSERT_TRUE(
-        window.StartCycle(cameras, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
-    ASSERT_TRUE(test::waitUntil([&] { return played; }));
+    ASSERT_NO_FATAL_FAILURE(playRound());
     window.StartInstantPlayback(window.GetPreviewCamera(), kSecondsBack);
     ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
 
@@ -376,27 +384,16 @@ TEST_F(WindowInstantPlayback, GoesWithTheRoundOfCamerasThatThePageStops)
 // with it, whether they show already or are still searched for; they never stay over the next camera's live view.
 TEST_F(WindowInstantPlayback, GoesWithTheCameraThatTheWindowsRoundLeaves)
 {
-    constexpr unsigned kDwellSeconds = 60;
     // The window keeps the timer of its round, which runs on the clock that was there when it was made.
     LiveCore::CManualCycleClock dwell;
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "shown" : "searched for");
-        bool played = false;
-        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
-                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
-                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
-                                                 });
-        const QStringList round{QString::fromStdString(site.camera("Gate").getGUID()),
-                                QString::fromStdString(site.camera("Dock").getGUID())};
-        ASSERT_TRUE(
-            window.StartCycle(round, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
-        ASSERT_TRUE(test::waitUntil([&] { return played; }));
-        QObject::disconnect(connection);
+        ASSERT_NO_FATAL_FAILURE(playRound());
         window.StartInstantPlayback(window.GetPreviewCamera(), kSecondsBack);
         if (shown)
             ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
 
-        dwell.advance(kDwellSeconds * 1000);
+        dwell.advance(kRoundDwellSeconds * 1000);
         ASSERT_EQ(window.GetPreviewCamera()->getName(), "Dock");
         EXPECT_FALSE(test::waitUntil([&] { return window.IsInstantPlayback(); }, 2s));
         EXPECT_FALSE(display()->isVisible());
@@ -432,30 +429,20 @@ TEST_F(WindowInstantPlayback, APlaybackThatHasNotShownYetGoesWithTheLiveViewThat
 // shows by then.
 TEST_F(WindowInstantPlayback, APlaybackAskedForWhileTheClockIsReadGoesWithTheLiveViewThatChangesMeanwhile)
 {
-    constexpr unsigned kDwellSeconds = 60;
     const struct {
         const char* name;
         std::function<void(LiveCore::CManualCycleClock&)> moveOn;
         const char* shownAfter;
     } cases[] = {
-        {"the round moves on", [](LiveCore::CManualCycleClock& dwell) { dwell.advance(kDwellSeconds * 1000); }, "Dock"},
+        {"the round moves on", [](LiveCore::CManualCycleClock& dwell) { dwell.advance(kRoundDwellSeconds * 1000); },
+         "Dock"},
         {"the live view stops", [this](LiveCore::CManualCycleClock&) { window.StopLiveView(); }, nullptr},
     };
     // The window keeps the timer of its round, which runs on the clock that was there when it was made.
     LiveCore::CManualCycleClock dwell;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        bool played = false;
-        const auto connection = QObject::connect(&window, &CStreamPlayWindow::SignalUpdateLiveViewState,
-                                                 [&](const OvixPlayWindow::CLiveViewEvent& event) {
-                                                     played |= event.GetState() == LiveCore::PlaySucceeded;
-                                                 });
-        const QStringList round{QString::fromStdString(site.camera("Gate").getGUID()),
-                                QString::fromStdString(site.camera("Dock").getGUID())};
-        ASSERT_TRUE(
-            window.StartCycle(round, {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, kDwellSeconds));
-        ASSERT_TRUE(test::waitUntil([&] { return played; }));
-        QObject::disconnect(connection);
+        ASSERT_NO_FATAL_FAILURE(playRound());
         ASSERT_EQ(window.GetPreviewCamera()->getName(), "Gate");
 
         // Long enough for the window to move on before the answer, also on a busy machine.
