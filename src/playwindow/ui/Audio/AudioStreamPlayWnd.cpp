@@ -161,7 +161,8 @@ void AudioStreamPlayWnd::onUpdatePreviewStat(CAudioPreviewObserver::Param param)
         m_pWave->ClearWave();
         break;
     case CAudioPreviewObserver::RecordStopped:
-        if (m_pRecordTimer)
+        // The end of a recording comes from the sound's thread, and a new recording may have begun meanwhile.
+        if (m_pRecordTimer && !m_pController->IsAudioRecord())
             m_pRecordTimer->Stop();
         CInformationMgr::Instance()->ShowExportInfoAtScreenRightBottom(QString::fromStdString(param.message),
                                                                        m_pPlayWindow);

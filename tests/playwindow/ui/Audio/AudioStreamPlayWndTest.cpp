@@ -9,11 +9,14 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using LiveCore::CAudioPreviewObserver;
@@ -161,6 +164,41 @@ TEST_F(AudioWindow, AFullDiskEndsTheRecordingKeepsItsFileAndSaysWhy)
     EXPECT_GT(dataBytes, 0u) << "the header counts the sound that reached the disk";
     EXPECT_LE(dataBytes, file.size() - 44);
     EXPECT_GE(dataBytes + 1, file.size() - 44);
+}
+
+// The end of the recording before comes from the sound's thread, after a new recording may have begun: by a second
+// click, or as a drop restarts the pane and its recording at once.
+TEST_F(AudioWindow, TheEndOfTheRecordingBeforeLeavesTheTimerOfTheNextRunning)
+{
+    const std::function<void()> restarts[] = {
+        [&] { EXPECT_FALSE(pane.SwitchAudioRecord()); },
+        [&] { ASSERT_TRUE(pane.StartAudioPreview(&input)); },
+    };
+    for (const auto& restart : restarts) {
+        ASSERT_TRUE(pane.StartAudioPreview(&input));
+        QSignalSpy states(&pane, &AudioStreamPlayWnd::signalAudioPlayStatChanged);
+        const auto told = [&](int state) {
+            return std::count_if(states.begin(), states.end(), [state](const QList<QVariant>& notification) {
+                return notification[0].value<CAudioPreviewObserver::Param>().state == state;
+            });
+        };
+        ASSERT_TRUE(pane.SwitchAudioRecord());
+        restart();
+        ASSERT_TRUE(pane.SwitchAudioRecord());
+        ASSERT_TRUE(test::waitUntil([&] { return told(CAudioPreviewObserver::RecordStarted) == 2; }));
+
+        EXPECT_EQ(told(CAudioPreviewObserver::RecordStopped), 1);
+        EXPECT_TRUE(pane.IsAudioRecord());
+        EXPECT_FALSE(pane.recordTimer()->isHidden()) << "the recording that runs shows its time";
+        const auto* clock = pane.recordTimer()->findChild<QTimer*>();
+        ASSERT_NE(clock, nullptr);
+        EXPECT_TRUE(clock->isActive()) << "and counts towards its limit";
+
+        pane.StopAudioPreview();
+        ASSERT_TRUE(test::waitUntil([&] { return told(CAudioPreviewObserver::RecordStopped) == 2; }));
+        EXPECT_TRUE(pane.recordTimer()->isHidden());
+        EXPECT_FALSE(clock->isActive());
+    }
 }
 
 TEST_F(AudioWindow, WithoutTheRecordingRightNothingIsRecorded)
