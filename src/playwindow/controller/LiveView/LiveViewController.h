@@ -175,6 +175,8 @@ signals:
     void SignalUpdateCycleState(int state);
     /// The window's own round is about to leave the camera that it shows, for another or for none.
     void SignalCycleCameraLeaving();
+    /// The window's own round has started the camera that it went on to.
+    void SignalCycleCameraShown();
     /// Emitted on the library's thread.
     void SignalUpdateLiveViewState(const OvixPlayWindow::CLiveViewEvent& eventLiveView);
     void SignalCustomPlayWindowToolBarChanged(const ovixzentor::ToolbarStruct& struToolbar);

@@ -68,8 +68,11 @@ void CLiveViewController::showCycleCamera(ICamera* camera, int streamType)
         return;
     const auto chosen = m_cycleStreamTypes.find(camera);
     // A camera that cannot start is shown failing in the window as any other; the cycle goes on.
-    if (!startCamera(*camera, chosen != m_cycleStreamTypes.end() ? chosen->second : streamType))
+    if (!startCamera(*camera, chosen != m_cycleStreamTypes.end() ? chosen->second : streamType)) {
         m_preview.fail(tr("LiveViewFailed"));
+        return;
+    }
+    emit SignalCycleCameraShown();
 }
 
 void CLiveViewController::StopCycle()

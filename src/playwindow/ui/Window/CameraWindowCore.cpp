@@ -328,9 +328,16 @@ void CCameraWindowCore::connectParts()
         m_pParts->marks.OnLiveViewStopped();
         m_pParts->thermometry.OnLiveViewStopped();
     });
-    // Records of the camera that the window's round leaves go with it, as with a start of the page's round.
-    connect(&m_pParts->controller, &CLiveViewController::SignalCycleCameraLeaving, this,
-            [this] { SwitchTo(PictureMode::LiveView); });
+    // Records of the camera that the window's round leaves go with it, as with a start of the page's round. So does
+    // what the pointer does over its picture, the digital zoom or PTZ by mouse, as when another camera is dropped on
+    // the window: the menu shows them off for the next camera.
+    connect(&m_pParts->controller, &CLiveViewController::SignalCycleCameraLeaving, this, [this] {
+        SwitchTo(PictureMode::LiveView);
+        m_pParts->ptz.Reset();
+        m_pParts->ptz.OnLiveViewStopping();
+    });
+    connect(&m_pParts->controller, &CLiveViewController::SignalCycleCameraShown, &m_pParts->ptz,
+            &CWindowPtz::OnLiveViewStarted);
     connect(&m_pParts->controller, &CLiveViewController::SignalStateHandled, this,
             [this](int state, const ovixzentor::ICamera* camera) {
                 if (state == LiveCore::StreamConnected)

@@ -48,15 +48,19 @@ protected:
 
     devices::Dome dome() { return site.device("Gate").features(1)->dome.state(); }
 
-    QWidget* video() { return window.findChild<QWidget*>("m_pLiveViewWindow"); }
-
-    void dragOnVideo(const QPoint& from, const QPoint& to)
+    QWidget* video(CStreamPlayWindow* on = nullptr)
     {
-        const QPoint origin = video()->mapTo(&window, QPoint(0, 0));
-        QTest::mousePress(&window, Qt::LeftButton, {}, origin + from);
+        return (on ? on : &window)->findChild<QWidget*>("m_pLiveViewWindow");
+    }
+
+    void dragOnVideo(const QPoint& from, const QPoint& to, CStreamPlayWindow* on = nullptr)
+    {
+        CStreamPlayWindow& target = on ? *on : window;
+        const QPoint origin = video(&target)->mapTo(&target, QPoint(0, 0));
+        QTest::mousePress(&target, Qt::LeftButton, {}, origin + from);
         QMouseEvent move(QEvent::MouseMove, origin + to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        send(std::move(move));
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, origin + to);
+        QApplication::sendEvent(&target, &move);
+        QTest::mouseRelease(&target, Qt::LeftButton, {}, origin + to);
     }
 
     CPTZControlWnd panel{&page, false, false, false};
@@ -467,6 +471,43 @@ TEST_F(OnVideoPtz, TheWheelZoomsOnlyTheCameraUnderItAndItsPulseEndsOnThatCamera)
 } // namespace
 
 namespace {
+
+// The window's own round goes on to the next camera as a drop of it would: the digital zoom or PTZ by mouse of the
+// camera that it leaves ends, and the entry that says it is off switches it on for the next camera.
+TEST_F(OnVideoPtz, TheWindowsRoundEndsWhatThePointerDidOverTheCameraThatItLeaves)
+{
+    const auto round = windowWith({Menu::ActionStopLiveView, Menu::ActionPtzControl, Menu::ActionDigitalZoom});
+    states.clear();
+    ASSERT_TRUE(round->StartCycle({QString::fromStdString(guid("Gate")), QString::fromStdString(guid("Tower"))},
+                                  {ovixzentor::Stream::SubStream, ovixzentor::Stream::SubStream}, 60));
+    await(LiveCore::PlaySucceeded);
+    CLiveViewMenuMgr& menu = *round->GetLiveViewMenuMgr();
+    const Controller& onScreen = *round->GetOnScreenPtzController();
+    QSignalSpy regions(&onScreen, &Controller::SignalEZoomCtrl);
+
+    const std::pair<Menu::LiveViewActionType, int> entries[] = {{Menu::ActionDigitalZoom, Controller::DigitalZoom},
+                                                                {Menu::ActionPtzControl, Controller::PtzByMouse}};
+    for (const auto& [entry, mode] : entries) {
+        menu.GetAction(entry)->trigger();
+        ASSERT_EQ(onScreen.GetMode(), mode);
+        if (mode == Controller::DigitalZoom) {
+            dragOnVideo({10, 10}, {210, 160}, round.get());
+            ASSERT_EQ(regions.size(), 1);
+            ASSERT_LT(regions.first().at(2).toFloat(), 1.0F) << "the drag zoomed in";
+        }
+        const std::string left = round->GetPreviewCamera()->getGUID();
+
+        ASSERT_TRUE(round->StepCycle(true));
+        await(LiveCore::PlaySucceeded);
+        ASSERT_NE(round->GetPreviewCamera()->getGUID(), left);
+        EXPECT_FALSE(menu.IsCheckActionChecked(entry));
+        EXPECT_EQ(onScreen.GetMode(), Controller::NoMode);
+        menu.GetAction(entry)->trigger();
+        EXPECT_EQ(onScreen.GetMode(), mode) << "the entry that says off switches it on";
+        EXPECT_TRUE(menu.IsCheckActionChecked(entry));
+        menu.GetAction(entry)->trigger();
+    }
+}
 
 TEST_F(OnVideoPtz, StoppingTheLiveViewEndsThePatternBeingRecorded)
 {
