@@ -256,6 +256,24 @@ TEST_F(EventRouting, TheJoystickTakesSnapshotsAndRecordsUntilTheDiskIsFull)
     EXPECT_EQ(notices.count("NoEnoughDiskSpaceForRecording"), 1);
 }
 
+// An audio input's recording fills the same disk.
+TEST_F(EventRouting, ARecordDiskRunningShortEndsTheRecordingsOfAudioInputsToo)
+{
+    host::CAudioInput& desk = site.addAudioInput("Yard", "Desk");
+    test::settle();
+    CStreamPlayWindow& window = *screens().GetPlayWindows(0).at(1);
+    ASSERT_TRUE(window.StartAudioPreview(&desk));
+    ASSERT_TRUE(window.SwitchAudioRecord());
+    ASSERT_TRUE(window.IsAudioRecord());
+    const test::Notices notices;
+
+    for (int check = 0; check < 2; ++check)
+        test::runShortOf(&ScreenModelKit::SystemReserves::recordDisk);
+    EXPECT_FALSE(window.IsAudioRecord());
+    EXPECT_TRUE(window.IsAudioPreview());
+    EXPECT_EQ(notices.count("NoEnoughDiskSpaceForRecording"), 1);
+}
+
 TEST_F(EventRouting, EveryWindowFollowsTheHostsPictureScaleAlsoAfterASecondStart)
 {
     UninitPreview(0);

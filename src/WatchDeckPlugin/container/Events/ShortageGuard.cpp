@@ -61,6 +61,11 @@ void CShortageGuard::OnRecordSpaceNotEnough()
             window->StopRecording();
             stopped = true;
         }
+        // The sound of an audio input is recorded to the same disk.
+        if (window->IsAudioRecord()) {
+            window->SwitchAudioRecord();
+            stopped = true;
+        }
     }
     if (stopped) {
         CInformationMgr::Instance()->ShowInformationAtScreenRightBottom(QObject::tr("NoEnoughDiskSpaceForRecording"),
