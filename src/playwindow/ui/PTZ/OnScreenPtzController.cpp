@@ -144,10 +144,20 @@ void COnScreenPtzController::setCurrentMode(int mode)
 
 void COnScreenPtzController::SetPictureRect(const QRect& rect)
 {
-    const bool displayWasWhole = m_rcDisplay == m_rcPicture;
+    const QRect before = m_rcPicture;
     m_rcPicture = rect;
-    if (displayWasWhole)
+    if (m_rcDisplay == before || before.isEmpty()) {
         m_rcDisplay = rect;
+        return;
+    }
+    // The part of the picture that is zoomed into stays the same part of a picture of another size.
+    const auto scaled = [](int value, int from, int to) {
+        return static_cast<int>(std::lround(1.0 * value * to / from));
+    };
+    m_rcDisplay = QRect(rect.left() + scaled(m_rcDisplay.left() - before.left(), before.width(), rect.width()),
+                        rect.top() + scaled(m_rcDisplay.top() - before.top(), before.height(), rect.height()),
+                        scaled(m_rcDisplay.width(), before.width(), rect.width()),
+                        scaled(m_rcDisplay.height(), before.height(), rect.height()));
 }
 
 void COnScreenPtzController::SetMode(int mode, bool on, bool keepLinkage)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -278,6 +279,31 @@ TEST_F(OnScreenPtz, DigitalZoomStepsAroundThePointerAndAClickShowsAllAgain)
     drag({300, 200}, {300, 200});
     EXPECT_THAT((calls<float, float, float, float>(zoom)), ElementsAre(std::tuple{1.F, 1.F, 0.F, 0.F}));
     EXPECT_EQ(controller.GetZoomRect(), QRectF(0, 0, 1, 1));
+}
+
+// A window that is maximised or laid out anew while its picture is zoomed goes on showing the same part, and a drag
+// chooses a part of that part.
+TEST_F(OnScreenPtz, ADragOverAZoomedPictureThatChangedItsSizeChoosesAPartOfThePartShown)
+{
+    const auto near = [](const QRectF& region, const QRectF& expected) {
+        constexpr double kPixel = 0.01;
+        return std::abs(region.left() - expected.left()) < kPixel && std::abs(region.top() - expected.top()) < kPixel
+               && std::abs(region.right() - expected.right()) < kPixel
+               && std::abs(region.bottom() - expected.bottom()) < kPixel;
+    };
+    layOut(400, 300);
+    controller.SetMode(Controller::DigitalZoom, true, false);
+    drag({200, 0}, {400, 300});
+    ASSERT_TRUE(near(controller.GetZoomRect(), QRectF(QPointF(0.5, 0), QPointF(1, 1))));
+
+    layOut(800, 600);
+    QSignalSpy zoom(&controller, &Controller::SignalEZoomCtrl);
+    drag({0, 0}, {400, 600});
+    ASSERT_EQ(zoom.size(), 1);
+    const auto [left, top, right, bottom] = calls<float, float, float, float>(zoom).front();
+    const QRectF region(QPointF(left, top), QPointF(right, bottom));
+    EXPECT_TRUE(near(region, QRectF(QPointF(0.5, 0), QPointF(0.75, 1))))
+        << region.left() << ' ' << region.top() << ' ' << region.right() << ' ' << region.bottom();
 }
 
 TEST_F(OnScreenPtz, AFrameRuleNeedsADragAndIsAtLeastTenPixelsWide)
