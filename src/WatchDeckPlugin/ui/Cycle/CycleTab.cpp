@@ -220,6 +220,26 @@ void CCycleTab::leaveCustomCycle()
     m_ui.m_pToolStackedWidget->setCurrentIndex(kPlayAreaPage);
 }
 
+void CCycleTab::LeaveCyclesForResourceTab()
+{
+    CMainViewController& cycles = m_context.cycleController;
+    if (!cycles.IsCycling())
+        return;
+    const bool custom = IsCustomCycleRunning();
+    // Each cycle that stops writes its entry of the operation log.
+    cycles.StopViewCycle();
+    cycles.StopDefaultViewCycle();
+    cycles.StopGroupCycle();
+    cycles.StopSingleWndCycles();
+    cycles.Reset();
+    if (custom) {
+        m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
+        m_pCycleTimeConfigWidget->SetCycleName({});
+        m_ui.m_pToolStackedWidget->setCurrentIndex(kPlayAreaPage);
+    }
+    emit viewSaveButtonWanted();
+}
+
 void CCycleTab::showPages(int page)
 {
     m_ui.m_pStackedWidget->setCurrentIndex(page);

@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <functional>
 #include <set>
 
 using namespace WatchDeckPlugin;
@@ -493,3 +494,54 @@ TEST_F(CycleTab, ShowsTheGuideWhenTheFirstCustomCycleIsMade)
 }
 
 } // namespace
+
+// The cycle tab's cycles go on while the resource tab is in front, and would take back at their next step what the
+// resource tab opens meanwhile.
+TEST_F(CycleTab, AViewOrGroupOpenedOnTheResourceTabStopsTheCycleOfTheCycleTab)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    addView("Dusk", {&site.camera("Dock"), &site.camera("Lobby"), nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 3; }));
+    const QAbstractItemModel& cycleRows = *cycleTree().model();
+    const struct {
+        const char* cycle;
+        std::function<void()> start;
+    } cycleCases[] = {
+        {"all cameras",
+         [&] {
+             ASSERT_TRUE(page->SetSplitType(Split::Split1));
+             cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(1, 0)), kPlay);
+         }},
+        {"all views", [&] { cycleTree().OnItemClicked(allViews, kPlay); }},
+        {"custom",
+         [&] {
+             emit panel().signalStartCustomCycle(addCycle("Pair", {{guid("Gate")}, {guid("Lobby")}}));
+         }},
+    };
+    const struct {
+        const char* opened;
+        std::vector<std::string> shown;
+    } openings[] = {{"Dusk", {"Dock", "Lobby"}}, {"Yard", {"Gate", "Dock"}}};
+    auto& tabs = child<QTabWidget>("m_widgetTop");
+    const QFrame& cycleButtons = *child<QFrame>("m_pFrameBottom").findChild<QFrame*>("m_pGroupFrame");
+    for (const auto& cycleCase : cycleCases) {
+        for (const auto& opening : openings) {
+            const std::string trace = std::string(cycleCase.cycle) + " / " + opening.opened;
+            page->ClearCurrentView();
+            tabs.setCurrentIndex(1);
+            cycleCase.start();
+            ASSERT_TRUE(cycles().IsCycling()) << trace;
+            tabs.setCurrentIndex(0);
+            doubleClick(opening.opened);
+            EXPECT_TRUE(test::waitUntil([&] { return shown(2) == opening.shown; })) << trace;
+            clock.advance(300 * 1000);
+            test::settle();
+            EXPECT_EQ(shown(2), opening.shown) << trace;
+            EXPECT_FALSE(page->IsCycleRunning()) << trace;
+            EXPECT_EQ(toolbar().currentIndex(), 0) << trace;
+            EXPECT_FALSE(cycleButtons.isVisible()) << trace;
+        }
+    }
+}
