@@ -7,6 +7,7 @@
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicIcon.h>
+#include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
 #include <WatchDeckPlugin/ui/Cycle/CustomCycleTimeWnd.h>
@@ -28,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -543,5 +545,33 @@ TEST_F(CycleTab, AViewOrGroupOpenedOnTheResourceTabStopsTheCycleOfTheCycleTab)
             EXPECT_EQ(toolbar().currentIndex(), 0) << trace;
             EXPECT_FALSE(cycleButtons.isVisible()) << trace;
         }
+    }
+}
+
+// A step of the page's camera cycle switches its windows over a few turns of the event loop. A camera that the
+// operator puts into a window before its turn comes, or a stop there, came later and stays until the next step.
+TEST_F(CycleTab, WhatTheOperatorDoesInAWindowBeforeTheCyclesStepReachesItStays)
+{
+    ASSERT_TRUE(page->SetSplitType(Split::Split1));
+    const QAbstractItemModel& rows = *cycleTree().model();
+    cycleTree().OnItemClicked(rows.index(0, 0, rows.index(1, 0)), kPlay);
+    ASSERT_TRUE(cycles().IsGroupCycling());
+    const std::vector<ovixzentor::ICamera*> queue = cycles().pageCycle().GetCameras();
+    ASSERT_EQ(queue.size(), 3u);
+    for (const bool stop : {false, true}) {
+        ASSERT_TRUE(
+            test::waitUntil([&] { return !cycles().pageCycle().IsShowing() && window(0)->GetPreviewCamera(); }));
+        const auto at = std::find(queue.begin(), queue.end(), window(0)->GetPreviewCamera()) - queue.begin();
+        // Neither the camera shown nor the one that the step brings.
+        ovixzentor::ICamera* chosen = queue[std::size_t(at + 2) % queue.size()];
+        click("m_pBtnCycleNext");
+        ASSERT_TRUE(cycles().pageCycle().IsShowing());
+        if (stop)
+            cycles().StopPlayWindow(window(0));
+        else
+            page->StartCameraLiveView(chosen, window(0), false);
+        test::settle();
+        EXPECT_EQ(window(0)->GetPreviewCamera(), stop ? nullptr : chosen) << stop;
+        EXPECT_TRUE(cycles().IsGroupCycling()) << stop;
     }
 }
