@@ -91,8 +91,9 @@ public:
     void OnUpdateGroupTreeSelectedCamera(const std::string& cameraId);
     /// The cycle tree marks the view that the cycle tab's controller shows.
     void onUpdateCurrentViewCycle(const QModelIndex& previous, const QModelIndex& current);
-    /// The resource tab's controller takes the windows for what it opens next: the cycles of the cycle tab's
-    /// controller, which would take them back at their next step, stop, and the toolbar goes back to the view.
+    /// While the resource tab is in front, its controller takes the windows for what it opens next: the cycles of the
+    /// cycle tab's controller, which would take them back at their next step, stop, and the toolbar goes back to the
+    /// view.
     void LeaveCyclesForResourceTab();
 
 signals:

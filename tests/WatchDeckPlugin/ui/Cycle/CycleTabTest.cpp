@@ -517,6 +517,11 @@ TEST_F(CycleTab, AViewOrGroupOpenedOnTheResourceTabStopsTheCycleOfTheCycleTab)
              cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(1, 0)), kPlay);
          }},
         {"all views", [&] { cycleTree().OnItemClicked(allViews, kPlay); }},
+        {"single window",
+         [&] {
+             page->SetSelectedPlayWindow(window(0));
+             cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(2, 0)), kPlay);
+         }},
         {"custom",
          [&] {
              emit panel().signalStartCustomCycle(addCycle("Pair", {{guid("Gate")}, {guid("Lobby")}}));
