@@ -225,6 +225,9 @@ void CMainViewMulit::connectParts()
             parts.modifiedMark.UpdateViewModifiedState();
     });
     connect(&parts.cycleTab, &CCycleTab::pageClearWanted, this, &CMainViewMulit::ClearCurrentView);
+    // Every opening of the resource tab begins with a reset of its controller.
+    connect(&parts.resourceController, &CMainViewController::wasReset, &parts.cycleTab,
+            &CCycleTab::LeaveCyclesForResourceTab);
     connect(&parts.cycleTab, &CCycleTab::editorRequested, &parts.cycleEditor, &CCycleEditorPage::Open);
     connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,

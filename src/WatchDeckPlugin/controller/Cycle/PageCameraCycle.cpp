@@ -57,7 +57,12 @@ bool CPageCameraCycle::Start(const std::vector<ovixzentor::ICamera*>& cameras, u
 
 void CPageCameraCycle::show(std::size_t window, ovixzentor::ICamera* camera, int /*streamType*/)
 {
-    m_pending[window] = camera;
+    const OvixPlayWindow::IPlayWindow* shownIn = playWindow(window);
+    const auto [pending, added] = m_pending.try_emplace(window, Pending{camera, nullptr});
+    if (added)
+        pending->second.before = shownIn ? shownIn->GetPreviewCamera() : nullptr;
+    else
+        pending->second.camera = camera;
     if (!m_turn.isActive())
         m_turn.start();
 }
@@ -67,26 +72,32 @@ void CPageCameraCycle::showPending()
     QElapsedTimer spent;
     spent.start();
     while (!m_pending.empty() && spent.elapsed() < kTurnBudgetMs) {
-        const auto [window, camera] = *m_pending.begin();
+        const auto [window, pending] = *m_pending.begin();
         m_pending.erase(m_pending.begin());
-        showNow(window, camera);
+        showNow(window, pending);
     }
     if (m_pending.empty())
         m_turn.stop();
 }
 
-void CPageCameraCycle::showNow(std::size_t window, ovixzentor::ICamera* camera)
+OvixPlayWindow::IPlayWindow* CPageCameraCycle::playWindow(std::size_t window) const
 {
-    OvixPlayWindow::IPlayWindow* playWindow =
-        window < m_windows.size() && m_windows[window].alive ? m_windows[window].window : nullptr;
-    if (!playWindow)
+    return window < m_windows.size() && m_windows[window].alive ? m_windows[window].window : nullptr;
+}
+
+void CPageCameraCycle::showNow(std::size_t window, const Pending& pending)
+{
+    OvixPlayWindow::IPlayWindow* shownIn = playWindow(window);
+    // A camera that the operator put into the window, or a stop, since the step asked for it came later, and stays
+    // until the cycle moves on.
+    if (!shownIn || shownIn->GetPreviewCamera() != pending.before)
         return;
-    if (!camera) {
-        playWindow->StopLiveView();
+    if (!pending.camera) {
+        shownIn->StopLiveView();
         return;
     }
     // The stream suits the window as it is now, which may have been maximised meanwhile.
-    playWindow->StartLiveView(camera->getGUID(), m_pArea->GetStreamType(playWindow, camera), false);
+    shownIn->StartLiveView(pending.camera->getGUID(), m_pArea->GetStreamType(shownIn, pending.camera), false);
 }
 
 bool CPageCameraCycle::Pause(bool pause)
@@ -107,8 +118,8 @@ void CPageCameraCycle::Stop()
         return;
     m_cycle.StopCycle();
     // The windows are empty when the stop returns, so that what the page shows next is not undone.
-    for (const auto& [window, camera] : m_pending)
-        showNow(window, camera);
+    for (const auto& [window, pending] : m_pending)
+        showNow(window, pending);
     m_pending.clear();
     m_turn.stop();
     m_cycle.Clear();

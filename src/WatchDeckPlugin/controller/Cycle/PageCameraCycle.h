@@ -61,9 +61,16 @@ signals:
     void SignalCycleStepped();
 
 private:
+    /// What a window is to show next, and what it showed when the step asked for it.
+    struct Pending {
+        ovixzentor::ICamera* camera;
+        const ovixzentor::ICamera* before;
+    };
+
     void show(std::size_t window, ovixzentor::ICamera* camera, int streamType);
     void showPending();
-    void showNow(std::size_t window, ovixzentor::ICamera* camera);
+    void showNow(std::size_t window, const Pending& pending);
+    OvixPlayWindow::IPlayWindow* playWindow(std::size_t window) const;
 
     CMWController* const m_pArea;
     OvixPlayWindow::CPreviewCycleWrapper m_cycle;
@@ -73,8 +80,8 @@ private:
         QPointer<QWidget> alive;
     };
     std::vector<Window> m_windows;
-    /// What each window is to show next, by its place in the division; null to empty it.
-    std::map<std::size_t, ovixzentor::ICamera*> m_pending;
+    /// What each window is to show next, by its place in the division; a null camera empties it.
+    std::map<std::size_t, Pending> m_pending;
     QTimer m_turn;
 };
 

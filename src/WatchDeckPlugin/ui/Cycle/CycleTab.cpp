@@ -220,6 +220,29 @@ void CCycleTab::leaveCustomCycle()
     m_ui.m_pToolStackedWidget->setCurrentIndex(kPlayAreaPage);
 }
 
+void CCycleTab::LeaveCyclesForResourceTab()
+{
+    if (m_ui.m_widgetTop->currentIndex() != kResourceTab)
+        return;
+    CMainViewController& cycles = m_context.cycleController;
+    if (cycles.IsCycling()) {
+        const bool custom = IsCustomCycleRunning();
+        // Each cycle that stops writes its entry of the operation log.
+        cycles.StopViewCycle();
+        cycles.StopDefaultViewCycle();
+        cycles.StopGroupCycle();
+        cycles.StopSingleWndCycles();
+        cycles.Reset();
+        if (custom) {
+            m_pCycleTimeConfigWidget->SetCycleState(CustomCycleTimeWnd::Stopped);
+            m_pCycleTimeConfigWidget->SetCycleName({});
+            m_ui.m_pToolStackedWidget->setCurrentIndex(kPlayAreaPage);
+        }
+    }
+    // The windows' own rounds have stopped with the reset, before this: no cycle is left for the cycle controls.
+    emit viewSaveButtonWanted();
+}
+
 void CCycleTab::showPages(int page)
 {
     m_ui.m_pStackedWidget->setCurrentIndex(page);

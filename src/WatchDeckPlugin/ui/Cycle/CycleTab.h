@@ -91,6 +91,10 @@ public:
     void OnUpdateGroupTreeSelectedCamera(const std::string& cameraId);
     /// The cycle tree marks the view that the cycle tab's controller shows.
     void onUpdateCurrentViewCycle(const QModelIndex& previous, const QModelIndex& current);
+    /// While the resource tab is in front, its controller takes the windows for what it opens next: the cycles of the
+    /// cycle tab's controller, which would take them back at their next step, stop, and the toolbar goes back to the
+    /// view.
+    void LeaveCyclesForResourceTab();
 
 signals:
     /// Everything that the page shows stops, as with its stop button.

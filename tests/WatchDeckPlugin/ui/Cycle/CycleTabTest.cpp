@@ -7,6 +7,7 @@
 #include <OvixGUIToolkit/model/ItemDataRole.h>
 #include <ScreenModelKit/ItemRoles.h>
 #include <ScreenModelKit/LogicIcon.h>
+#include <WatchDeckPlugin/controller/Cycle/PageCameraCycle.h>
 #include <WatchDeckPlugin/logical/PluginContext.h>
 #include <WatchDeckPlugin/logical/Views/ViewManager.h>
 #include <WatchDeckPlugin/ui/Cycle/CustomCycleTimeWnd.h>
@@ -28,6 +29,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace WatchDeckPlugin;
@@ -493,3 +496,87 @@ TEST_F(CycleTab, ShowsTheGuideWhenTheFirstCustomCycleIsMade)
 }
 
 } // namespace
+
+// The cycle tab's cycles go on while the resource tab is in front, and would take back at their next step what the
+// resource tab opens meanwhile.
+TEST_F(CycleTab, AViewOrGroupOpenedOnTheResourceTabStopsTheCycleOfTheCycleTab)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    addView("Dusk", {&site.camera("Dock"), &site.camera("Lobby"), nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 3; }));
+    const QAbstractItemModel& cycleRows = *cycleTree().model();
+    const struct {
+        const char* cycle;
+        std::function<void()> start;
+    } cycleCases[] = {
+        {"all cameras",
+         [&] {
+             ASSERT_TRUE(page->SetSplitType(Split::Split1));
+             cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(1, 0)), kPlay);
+         }},
+        {"all views", [&] { cycleTree().OnItemClicked(allViews, kPlay); }},
+        {"single window",
+         [&] {
+             page->SetSelectedPlayWindow(window(0));
+             cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(2, 0)), kPlay);
+         }},
+        {"custom",
+         [&] {
+             emit panel().signalStartCustomCycle(addCycle("Pair", {{guid("Gate")}, {guid("Lobby")}}));
+         }},
+    };
+    const struct {
+        const char* opened;
+        std::vector<std::string> shown;
+    } openings[] = {{"Dusk", {"Dock", "Lobby"}}, {"Yard", {"Gate", "Dock"}}};
+    auto& tabs = child<QTabWidget>("m_widgetTop");
+    const QFrame& cycleButtons = *child<QFrame>("m_pFrameBottom").findChild<QFrame*>("m_pGroupFrame");
+    for (const auto& cycleCase : cycleCases) {
+        for (const auto& opening : openings) {
+            const std::string trace = std::string(cycleCase.cycle) + " / " + opening.opened;
+            page->ClearCurrentView();
+            tabs.setCurrentIndex(1);
+            cycleCase.start();
+            ASSERT_TRUE(cycles().IsCycling()) << trace;
+            tabs.setCurrentIndex(0);
+            doubleClick(opening.opened);
+            EXPECT_TRUE(test::waitUntil([&] { return shown(2) == opening.shown; })) << trace;
+            clock.advance(300 * 1000);
+            test::settle();
+            EXPECT_EQ(shown(2), opening.shown) << trace;
+            EXPECT_FALSE(page->IsCycleRunning()) << trace;
+            EXPECT_EQ(toolbar().currentIndex(), 0) << trace;
+            EXPECT_FALSE(cycleButtons.isVisible()) << trace;
+        }
+    }
+}
+
+// A step of the page's camera cycle switches its windows over a few turns of the event loop. A camera that the
+// operator puts into a window before its turn comes, or a stop there, came later and stays until the next step.
+TEST_F(CycleTab, WhatTheOperatorDoesInAWindowBeforeTheCyclesStepReachesItStays)
+{
+    ASSERT_TRUE(page->SetSplitType(Split::Split1));
+    const QAbstractItemModel& rows = *cycleTree().model();
+    cycleTree().OnItemClicked(rows.index(0, 0, rows.index(1, 0)), kPlay);
+    ASSERT_TRUE(cycles().IsGroupCycling());
+    const std::vector<ovixzentor::ICamera*> queue = cycles().pageCycle().GetCameras();
+    ASSERT_EQ(queue.size(), 3u);
+    for (const bool stop : {false, true}) {
+        ASSERT_TRUE(
+            test::waitUntil([&] { return !cycles().pageCycle().IsShowing() && window(0)->GetPreviewCamera(); }));
+        const auto at = std::find(queue.begin(), queue.end(), window(0)->GetPreviewCamera()) - queue.begin();
+        // Neither the camera shown nor the one that the step brings.
+        ovixzentor::ICamera* chosen = queue[std::size_t(at + 2) % queue.size()];
+        click("m_pBtnCycleNext");
+        ASSERT_TRUE(cycles().pageCycle().IsShowing());
+        if (stop)
+            cycles().StopPlayWindow(window(0));
+        else
+            page->StartCameraLiveView(chosen, window(0), false);
+        test::settle();
+        EXPECT_EQ(window(0)->GetPreviewCamera(), stop ? nullptr : chosen) << stop;
+        EXPECT_TRUE(cycles().IsGroupCycling()) << stop;
+    }
+}
