@@ -980,11 +980,16 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
 void CPTZControlWnd::onHoldLost()
 {
     const int held = m_iHeldCommand;
+    showUnpressed();
+    if (held > 0)
+        stopMovement(held);
+}
+
+void CPTZControlWnd::showUnpressed()
+{
     for (const LensRow& row : kLens)
         (m_ui.get()->*row.button)->setDown(false);
     m_ui->m_pPTZCloud->CancelPress();
-    if (held > 0)
-        stopMovement(held);
 }
 
 void CPTZControlWnd::keyPressEvent(QKeyEvent* event)
@@ -1026,6 +1031,8 @@ void CPTZControlWnd::stopDeviceMovement()
 
 void CPTZControlWnd::hideEvent(QHideEvent* event)
 {
+    // The release of a press that the panel holds goes nowhere once it hides, with the screen that it shows on say.
+    showUnpressed();
     stopMovement();
     CBasicPTZWnd::hideEvent(event);
     // A minimised main window hides the panel too, but leaves it open.

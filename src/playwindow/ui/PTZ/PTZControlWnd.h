@@ -260,6 +260,8 @@ private:
 
     void connectForm();
     void onHoldLost();
+    /// Draws the disc and the lens buttons as nothing holds them.
+    void showUnpressed();
     /// Starts the movement of a press on the disc or a lens button, whose release is to stop it.
     void holdByMouse(int command);
     void applyFunctionTips();

@@ -442,6 +442,49 @@ TEST_F(Panel, StopsAStartedMovementWhenTheCameraTheRightOrThePanelGoes)
     EXPECT_TRUE(receives({"21+4", "21-"})) << "panel deleted" << testing::PrintToString(received());
 }
 
+// The panel hides with its page, an auxiliary screen that the operator closes say, while the mouse still holds the disc
+// or a lens button: the release goes nowhere, and the panel that comes back with the screen is to look and answer as
+// one that nothing holds.
+TEST_F(Panel, APanelHiddenWhileTheMouseHoldsItComesBackUnpressed)
+{
+    const struct {
+        const char* held;
+        std::function<void(CPTZControlWnd&)> press;
+    } holds[] = {
+        {"disc", [this](CPTZControlWnd& on) { click(on, kUpLeftSection, true, false); }},
+        {"lens",
+         [](CPTZControlWnd& on) {
+             QMouseEvent down(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(on.findChild<QPushButton*>("m_pBtnFocusDistanceAdd"), &down);
+         }},
+    };
+    for (const auto& [held, press] : holds) {
+        CPTZControlWnd steering(nullptr, false, false, true);
+        steering.show();
+        bind(steering, "Mast");
+        const CPTZCloud& cloud = *steering.findChild<CPTZCloud*>("m_pPTZCloud");
+        const auto* lens = steering.findChild<QPushButton*>("m_pBtnFocusDistanceAdd");
+        dome("Mast").adjust([](devices::Dome& state) { state.received.clear(); });
+        press(steering);
+        ASSERT_TRUE(test::waitUntil([&] { return !received().empty(); })) << held;
+
+        steering.hide();
+        EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0 && received().size() == 2; }))
+            << held << testing::PrintToString(received());
+        steering.show();
+        EXPECT_FALSE(lens->isDown()) << held;
+        for (int section = 1; section <= 9; ++section)
+            EXPECT_NE(cloud.SectionStatus(section), CPathWithStatus::Pressed) << held << ", section " << section;
+
+        click(steering, kUpLeftSection, true, false);
+        EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement != 0; }))
+            << held << testing::PrintToString(received());
+        click(steering, kUpLeftSection, false, true);
+        EXPECT_TRUE(test::waitUntil([&] { return dome("Mast").state().movement == 0 && received().size() == 4; }))
+            << held << testing::PrintToString(received());
+    }
+}
+
 // The play window hands on the joystick's release only while the right holds, so the panel stops its movement itself.
 TEST_F(Panel, StopsTheJoysticksMovementWhenTheRightOrTheCameraGoes)
 {
