@@ -122,4 +122,17 @@ TEST_F(ClicksDuringASeek, ASeekOfAPausedPlaybackStaysPausedAndOffersPlay)
     EXPECT_EQ(instant.GetOSDTime(), standing);
 }
 
+TEST_F(ClicksDuringASeek, ADirectionChangeGoesOnFromTheTimeSoughtLast)
+{
+    const std::time_t sought = stalledTime(20);
+    click(sought);
+    ASSERT_TRUE(stalledAt(sought));
+    pick(Action::ActionReversePlay);
+    faults->letGo();
+    ASSERT_TRUE(test::waitUntil([&] { return instant.IsReversePlaybacking(); }));
+    ASSERT_TRUE(hears(State::Started));
+    ASSERT_TRUE(test::waitUntil([&] { return instant.GetOSDTime() != ReplayCore::CBasePlayback::kNoTime; }));
+    EXPECT_NEAR(double(instant.GetOSDTime()), double(sought), 5.0);
+}
+
 } // namespace
