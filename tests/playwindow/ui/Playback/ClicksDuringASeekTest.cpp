@@ -135,4 +135,21 @@ TEST_F(ClicksDuringASeek, ADirectionChangeGoesOnFromTheTimeSoughtLast)
     EXPECT_NEAR(double(instant.GetOSDTime()), double(sought), 5.0);
 }
 
+TEST_F(ClicksDuringASeek, ADirectionChangeKeepsTheSlidersScaleAndView)
+{
+    Slider& slider = *bar.TimeSlider();
+    slider.OnSlotZoomIn();
+    slider.OnSlotZoomIn();
+    const int scale = slider.GetSpanType();
+    const QDateTime begin = slider.GetVisibleBegin();
+    heard.clear();
+    pick(Action::ActionReversePlay);
+    ASSERT_TRUE(hears(State::Started));
+    const std::time_t from = instant.GetOSDTime();
+    ASSERT_TRUE(test::waitUntil([&] { return instant.GetOSDTime() < from - 1; }));
+    test::settle();
+    EXPECT_EQ(slider.GetSpanType(), scale);
+    EXPECT_EQ(slider.GetVisibleBegin(), begin);
+}
+
 } // namespace
