@@ -1217,6 +1217,14 @@ std::time_t CBasePlayback::GetOSDTime() const
     return static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
 }
 
+std::time_t CBasePlayback::GetSoughtTime() const
+{
+    const std::optional<media::RecordTime> time = m_core->playback.soughtTime();
+    if (!time)
+        return kNoTime;
+    return static_cast<std::time_t>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
+}
+
 bool CBasePlayback::GetPictureSize(unsigned& width, unsigned& height) const
 {
     const QImage picture = m_core->playback.picture();

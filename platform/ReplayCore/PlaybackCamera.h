@@ -131,6 +131,8 @@ public:
     /// The recorded time of the picture shown, in seconds; kNoTime before the first picture.
     std::time_t GetOSDTime() const;
     static constexpr std::time_t kNoTime = -1;
+    /// The time that the last seek asked for while the picture shown is still one from before it; kNoTime otherwise.
+    std::time_t GetSoughtTime() const;
     bool GetPictureSize(unsigned& width, unsigned& height) const;
     /// From 0 to 0xFFFF.
     uint16_t GetVolume() const;

@@ -35,13 +35,14 @@ void CBaseSearchFile::AsyncUnregisterObserver(CSearchObserver* observer)
     m_state->notifier.remove(observer);
 }
 
-void CBaseSearchFile::InterruptSearch()
+bool CBaseSearchFile::InterruptSearch()
 {
     const std::lock_guard lock(m_state->mutex);
-    if (m_state->searching) {
-        m_state->searching = false;
-        ++m_state->generation;
-    }
+    if (!m_state->searching)
+        return false;
+    m_state->searching = false;
+    ++m_state->generation;
+    return true;
 }
 
 bool CBaseSearchFile::IsSearching() const

@@ -26,8 +26,8 @@ public:
     /// When it returns, the observer is not being called and is never called again.
     void AsyncUnregisterObserver(CSearchObserver* observer);
 
-    /// A running search reports SearchInterrupted and keeps nothing of what it found.
-    void InterruptSearch();
+    /// A running search reports SearchInterrupted and keeps nothing of what it found. True when a search was running.
+    bool InterruptSearch();
     bool IsSearching() const;
     /// The files that the searches since the last clear found, in the order of time, owned by the searcher until
     /// they are cleared; false while a search runs. A search that fails leaves them as they were.

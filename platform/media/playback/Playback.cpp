@@ -77,6 +77,8 @@ public:
     }
 
     bool hasEnded() const { return m_ended; }
+    /// The number of the last seek of the pace whose picture has been shown, or that found none.
+    uint64_t seeksDone() const { return m_seeksDone; }
     Session& session() const { return *m_session; }
 
     void step(int pictures)
@@ -161,7 +163,9 @@ private:
         const PlaybackPace::State pace = m_pace->state();
         if (pace.seekNumber != m_seekNumber) {
             m_seekNumber = pace.seekNumber;
-            return seek(pace.seekTarget, pace.reverse);
+            const bool goesOn = seek(pace.seekTarget, pace.reverse);
+            m_seeksDone = m_seekNumber;
+            return goesOn;
         }
         if (steps != 0)
             return showSteps(steps);
@@ -463,6 +467,7 @@ private:
     std::atomic<int64_t> m_pictureTime{kNoTime};
     std::atomic<bool> m_soundAllowed{false};
     std::atomic<bool> m_ended{false};
+    std::atomic<uint64_t> m_seeksDone{0};
 
     // The thread's own.
     uint64_t m_seekNumber = 0;
@@ -566,6 +571,17 @@ int Playback::speed() const
 void Playback::seek(RecordTime time, bool reverse)
 {
     m_pace->seek(time, reverse);
+}
+
+std::optional<RecordTime> Playback::soughtTime() const
+{
+    const auto current = worker();
+    if (!current || current->hasEnded())
+        return std::nullopt;
+    const PlaybackPace::State pace = m_pace->state();
+    if (pace.seekNumber == current->seeksDone())
+        return std::nullopt;
+    return pace.seekTarget;
 }
 
 bool Playback::isReverse() const

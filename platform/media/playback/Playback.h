@@ -56,6 +56,8 @@ public:
     /// Shows the picture at `time` and plays on from there, in the given direction.
     void seek(RecordTime time, bool reverse);
     void seek(RecordTime time) { seek(time, isReverse()); }
+    /// The time of the last seek while the playback is still on its way there; none once it has shown its picture.
+    std::optional<RecordTime> soughtTime() const;
     bool isReverse() const;
     PlaybackPace& pace() const { return *m_pace; }
 

@@ -26,6 +26,12 @@ void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& ev
         emit SignalSearchFileStart();
         break;
     case SearchState::Interrupted:
+        if (m_replacedAwaited > 0) {
+            --m_replacedAwaited;
+            break;
+        }
+        if (m_interruptionsAwaited > 0)
+            --m_interruptionsAwaited;
         m_searching = false;
         emit SignalSearchFileInterrupt();
         emit SignalSearchFileComplete();

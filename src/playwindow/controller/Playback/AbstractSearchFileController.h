@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace OvixPlayWindow {
@@ -53,6 +54,14 @@ public slots:
 
 protected:
     void setSearching(bool searching) { m_searching = searching; }
+    /// The library was told to drop a search, and `running` says whether one ran, whose interruption it then reports.
+    void dropped(bool running)
+    {
+        if (running)
+            ++m_interruptionsAwaited;
+    }
+    /// The library has taken a new search: the interruptions still to come are those of searches that it replaces.
+    void startedAnew() { m_replacedAwaited += std::exchange(m_interruptionsAwaited, 0); }
     /// A start that the library refused, as one whole cycle for the listeners.
     void emitRefusedStart();
     /// The failure notice, on the window that the controller belongs to, headed by GetSearchFailedString() unless
@@ -63,6 +72,11 @@ protected:
 private:
     // Atomic, since a download polls it from a worker.
     std::atomic_bool m_searching{false};
+    // Reports of the library still to come, of searches dropped with no search taken since, and of searches dropped
+    // for a later one. The later one's end is all that its listeners hear: the window that asked for it would take
+    // the interruption of the one before for the failure of its own.
+    int m_interruptionsAwaited = 0;
+    int m_replacedAwaited = 0;
 };
 
 } // namespace OvixPlayWindow

@@ -379,7 +379,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         emit SignalPlayStateChanged();
         break;
     case EventState::NormalPlayResumed:
-        m_actionStates.UpdatePlayingUIState();
+        m_actionStates.UpdateReachedUIState();
         emit SignalPlayStateChanged();
         break;
     case EventState::ClipStarted:
@@ -467,7 +467,7 @@ void CBaseCameraPlaybackController::onStarted(bool nextFile)
 {
     if (!nextFile)
         m_bQuietError = false;
-    m_actionStates.UpdatePlayingUIState();
+    m_actionStates.UpdateReachedUIState();
     m_osdTimer.start();
     if (nextFile) {
         emit SignalSwitchFile();

@@ -633,7 +633,10 @@ std::time_t CBaseCameraPlaybackController::GetOSDTime() const
     // Right after a start the player has no picture yet; a change of direction then goes on from where it started.
     if (shown == ReplayCore::CBasePlayback::kNoTime && m_pPlayback->IsPlaybacking())
         return m_tmAskedTime;
-    return shown;
+    // While a seek waits for the recorder the picture is still one from before: a change of direction goes on from
+    // the time last clicked.
+    const std::time_t sought = m_pPlayback->GetSoughtTime();
+    return sought != ReplayCore::CBasePlayback::kNoTime ? sought : shown;
 }
 
 void CBaseCameraPlaybackController::askFor(std::time_t time)

@@ -279,6 +279,15 @@ void CPlaybackActionStates::UpdatePlayingUIState()
     emit c.signalPlayBackToolBarShow();
 }
 
+void CPlaybackActionStates::UpdateReachedUIState()
+{
+    UpdatePlayingUIState();
+    if (m_controller.IsFrame())
+        UpdateFrameUIState();
+    else if (m_controller.IsPause())
+        UpdatePauseUIState();
+}
+
 void CPlaybackActionStates::UpdatePauseUIState()
 {
     const CBaseCameraPlaybackController& c = m_controller;

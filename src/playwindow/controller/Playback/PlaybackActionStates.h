@@ -52,6 +52,9 @@ public:
     void UpdateReadyUIState();
     void UpdateUIState();
     void UpdatePlayingUIState();
+    /// The playing state for a start or a seek that the player has carried out, and then the pause or the single
+    /// frame that it still stands in, which a seek does not end.
+    void UpdateReachedUIState();
     void UpdatePauseUIState();
     void UpdateFrameUIState();
     void UpdateSpeedUIState();

@@ -129,7 +129,9 @@ bool CSearchCameraFileController::searchVideo(const ovixzentor::IElement* elemen
 {
     remember(element, begin, end, true);
     setSearching(true);
-    if (!m_cameraSearchFile->SearchRecordFiles(videoParam()))
+    if (m_cameraSearchFile->SearchRecordFiles(videoParam()))
+        startedAnew();
+    else
         refused(false);
     m_lumoSession = m_cameraSearchFile->GetLumoSession();
     return IsSearching();
@@ -138,7 +140,9 @@ bool CSearchCameraFileController::searchVideo(const ovixzentor::IElement* elemen
 bool CSearchCameraFileController::settle(bool started)
 {
     setSearching(started);
-    if (!IsSearching())
+    if (started)
+        startedAnew();
+    else
         refused(true);
     return IsSearching();
 }
@@ -297,8 +301,8 @@ bool CSearchCameraFileController::HasFileInTimeRange(std::time_t begin, std::tim
 
 void CSearchCameraFileController::InterruptSearch()
 {
-    m_cameraSearchFile->InterruptSearch();
-    m_audioSearchFile->InterruptSearch();
+    dropped(m_cameraSearchFile->InterruptSearch());
+    dropped(m_audioSearchFile->InterruptSearch());
 }
 
 void CSearchCameraFileController::ClearFiles()

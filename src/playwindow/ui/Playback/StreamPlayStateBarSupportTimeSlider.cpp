@@ -190,7 +190,10 @@ void CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider(time_t tmPlay)
 
 void CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack()
 {
-    m_bFirstPlayTime = true;
+    // The end of a playback that a new start has already replaced, as a change of direction does, leaves the scale
+    // and the view of the slider as the operator left them.
+    if (!m_pPlaybackController || !m_pPlaybackController->IsPlaybacking())
+        m_bFirstPlayTime = true;
     if (m_iPlayType == CStreamPlayToolBar::LiveView && !m_bPlayTypeLocked)
         SetPlayType(CStreamPlayToolBar::LiveView, false, false);
 }

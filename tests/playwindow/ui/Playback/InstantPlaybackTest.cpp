@@ -18,6 +18,7 @@
 #include <playwindow/ui/Window/StreamPlayWindow.h>
 #include <support/Notices.h>
 #include <support/Printers.h>
+#include <support/RecorderFaults.h>
 #include <support/Site.h>
 #include <support/Wait.h>
 
@@ -487,6 +488,29 @@ TEST_F(WindowInstantPlayback, APlaybackAskedForWhileTheClockIsReadGoesWithTheLiv
         window.StopPreviewCycle();
         window.StopLiveView();
     }
+}
+
+// A second playback asked for while the recorder is still searching for the first one's records drops that search,
+// whose end the recorder reports late: that end is not the failure of the second one, which plays.
+TEST_F(WindowInstantPlayback, ASecondPlaybackAskedForWhileTheFirstOnesRecordsAreSearchedIsTheOneThatPlays)
+{
+    devices::CRecordStore& records = site.device("Gate").features(site.camera("Gate").getChannelNo())->records;
+    const auto faults = std::make_shared<RecorderFaults>(records.state().source);
+    records.keep(faults);
+    playLive();
+    faults->stallSearches(true);
+    chooseSecondsBack("3m");
+    ASSERT_TRUE(faults->waitUntilStalled(true));
+    chooseSecondsBack("1m");
+    const std::time_t deviceNow = std::time(nullptr);
+    faults->letGo();
+
+    ASSERT_TRUE(test::waitUntil([&] { return playsBack(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return offBy(deviceNow - 60) <= kToleranceSeconds; }))
+        << "plays at " << display()->GetInstantController()->GetOSDTime() << ", not " << deviceNow - 60;
+    test::settle();
+    EXPECT_TRUE(playsBack());
+    EXPECT_TRUE(display()->IsSequencePlaybacking());
 }
 
 TEST_F(WindowInstantPlayback, AZeroChannelOrAMissingCameraNeverPlaysBack)
