@@ -6,7 +6,6 @@
 
 #include <playwindow/controller/PTZ/PTZControl.h>
 
-#include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
@@ -154,8 +153,7 @@ void CPtzPatterns::ClearAllPattern()
 
 bool CPtzPatterns::confirmDelete()
 {
-    return OvixGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("ConfirmToDelete"), &Panel())
-           == OvixGUIToolkit::CWarningDlg::kConfirmed;
+    return Panel().ConfirmForBoundCamera(tr("Information"), tr("ConfirmToDelete"));
 }
 
 void CPtzPatterns::resetRows()

@@ -13,7 +13,6 @@
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>
-#include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <OvixGUIToolkit/style/ColorManager.h>
 #include <OvixGUIToolkit/views/RightToLeftPixmapDelegate.h>
 #include <OvixGUIToolkit/views/TableWidget.h>
@@ -467,7 +466,7 @@ void CPtzPresets::OnClickBtnPresetRemove()
     const QString name = nameAt(row);
     if (!controlAllowed())
         return;
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("ConfirmToDelete"), &Panel()) != CWarningDlg::kConfirmed)
+    if (!Panel().ConfirmForBoundCamera(tr("Information"), tr("ConfirmToDelete")))
         return;
     if (m_bFishEyeMode) {
         if (std::size_t(row) >= m_vecFishEyePresets.size())
@@ -590,10 +589,17 @@ void CPtzPresets::showAddDialog(bool fishEye)
     CInputPresetInfoDlg dialog(&Panel(), fishEye);
     dialog.SetTitle(tr("AddPreset"));
     PlaceDialogBesidePanel(dialog);
-    if (fishEye)
-        connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this, &CPtzPresets::OnAddFishEyePreset);
-    else
-        connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this, &CPtzPresets::OnAddPreset);
+    // The panel may go on to another camera while the dialog is open; the preset is not added to that one.
+    const int steering = Panel().SteeringSerial();
+    connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this,
+            [this, fishEye, steering, &dialog](const QString& name, int preset, const QPoint& place) {
+                if (steering != Panel().SteeringSerial())
+                    dialog.reject();
+                else if (fishEye)
+                    OnAddFishEyePreset(name, preset, place);
+                else
+                    OnAddPreset(name, preset, place);
+            });
     connect(&Panel(), &CPTZControlWnd::ClosePresetDlg, &dialog, &QDialog::accept);
     dialog.exec();
 }

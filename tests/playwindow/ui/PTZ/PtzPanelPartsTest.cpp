@@ -467,6 +467,75 @@ TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
     EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
 }
 
+// A cycle or the joystick may move the panel on to the next camera while a box asks the operator. What they then
+// confirm was asked of the camera before, and is not done to the next one.
+TEST(PtzPanel, WhatIsConfirmedOnceThePanelWentOnToAnotherCameraIsNotDone)
+{
+    const auto click = [](QAbstractItemView& view, int row, OvixGUIToolkit::CItemDataRole button) {
+        clickButton(view, view.model()->index(row, OperationColumn), button);
+    };
+    const struct {
+        const char* action;
+        std::function<void(DomePanel&)> ask;
+        std::function<bool(const Dome&)> untouched;
+    } cases[] = {
+        {"clearing a preset",
+         [](DomePanel& panel) {
+             panel.presets().setCurrentCell(2, 2);
+             clickButton(panel.presets(), panel.presets().model()->index(2, 2), OvixGUIToolkit::ItemButton1IconRole);
+         },
+         [](const Dome& dome) { return dome.presets.count(3) == 1; }},
+        {"deleting a pattern",
+         [&](DomePanel& panel) {
+             click(panel.child<CPatternTableView>("m_pPatternView"), 1, OvixGUIToolkit::ItemButton1IconRole);
+         },
+         [](const Dome& dome) {
+             return std::none_of(dome.received.begin(), dome.received.end(),
+                                 [](const DomeCommand& command) { return command.command == 45; });
+         }},
+        {"deleting a patrol",
+         [&](DomePanel& panel) {
+             panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
+             panel.waitUntilEnabled();
+             auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+             ASSERT_TRUE(
+                 test::waitUntil([&] { return list.model()->index(1, OperationColumn).data(RecordingRole).toBool(); }));
+             click(list, 1, OvixGUIToolkit::ItemButton1IconRole);
+         },
+         [](const Dome& dome) { return dome.patrols.count(2) == 1 && dome.patrols.at(2).front().preset == 3; }},
+        {"parking", [](DomePanel& panel) { panel.child<QAbstractButton>("m_pBtnLighthouse").click(); },
+         [](const Dome& dome) { return !dome.parked; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        test::Site site(domes({"North", "South"}));
+        for (const char* name : {"North", "South"})
+            site.device(name).features(1)->dome.adjust([name](Dome& dome) {
+                dome.presets[3].name = name;
+                dome.patrols[2] = {{3, 5, 30}};
+            });
+        DomePanel panel(site, "North");
+        panel.panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.panel));
+        int asked = 0;
+        const test::ModalBoxes answer([&](QDialog& box) {
+            ++asked;
+            panel.name = "South";
+            panel.bind();
+            if (auto* time = box.findChild<QLineEdit*>("m_pLineEditTime"))
+                time->setText("30");
+            qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&box)->GetConfirmBtn()->click();
+        });
+        c.ask(panel);
+        ASSERT_EQ(asked, 1);
+        settleDeviceTasks();
+        panel.waitUntilEnabled();
+        EXPECT_EQ(panel.panel.CameraGuid(), site.camera("South").getGUID());
+        EXPECT_TRUE(c.untouched(site.device("South").features(1)->dome.state())) << "the camera shown now";
+        EXPECT_TRUE(c.untouched(site.device("North").features(1)->dome.state())) << "the camera shown before";
+    }
+}
+
 TEST(PtzFunctions, AFailedFunctionIsToldOnceWithTheErrorOfItsOwnCall)
 {
     test::Site site(domes({"North", "South"}));
