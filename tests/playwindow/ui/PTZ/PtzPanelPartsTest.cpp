@@ -278,6 +278,39 @@ TEST(PtzPatterns, GoByTheDevicesOwnNumbersAlsoInAnotherPanelOfTheCamera)
     EXPECT_EQ(shown->PlayingRow(), 2);
 }
 
+// The dome goes on recording while the panel shows another camera; back on the dome, or on another panel of it, the
+// recording shows, so that it can be stopped there.
+TEST(PtzPatterns, ARecordingShowsWhereverTheCameraIsShownSoThatItCanBeStopped)
+{
+    test::Site site(domes({"North", "South"}));
+    DomePanel panel(site, "North");
+    auto& view = panel.child<CPatternTableView>("m_pPatternView");
+    const auto& rows = static_cast<const CPatternTableModel&>(*view.model());
+    view.show();
+    panel.newCommands();
+    clickButton(view, rows.index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    ASSERT_EQ(panel.newCommands(), Commands({{34, 2}}));
+    ASSERT_EQ(rows.RecordingRow(), 1);
+
+    panel.name = "South";
+    panel.bind();
+    EXPECT_EQ(rows.RecordingRow(), -1) << "the other camera records nothing";
+    DomePanel other(site, "North");
+    const auto& otherRows =
+        static_cast<const CPatternTableModel&>(*other.child<CPatternTableView>("m_pPatternView").model());
+    EXPECT_EQ(otherRows.RecordingRow(), 1);
+    panel.name = "North";
+    panel.bind();
+    ASSERT_EQ(rows.RecordingRow(), 1);
+    EXPECT_EQ(rows.index(1, OperationColumn).data(OvixGUIToolkit::ItemButton2ToolTipRole).toString(),
+              "StopRecordingPattern");
+
+    clickButton(view, rows.index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    EXPECT_EQ(panel.newCommands(), Commands({{35, 2}}));
+    EXPECT_EQ(panel.dome().recordingPattern, 0);
+    EXPECT_EQ(rows.RecordingRow(), -1);
+}
+
 TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
 {
     test::Site site(domes({"North"}));
