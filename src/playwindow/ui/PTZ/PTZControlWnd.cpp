@@ -355,6 +355,7 @@ void CPTZControlWnd::SetFishEyeMode(bool bOn)
     const bool changed = bOn != m_bFishEyeMode;
     if (changed) {
         StopActiveMovement();
+        forEachPart([](CPTZPanelPart& part) { part.OnLeavingCamera(); });
         ++m_iSteeringSerial;
     }
     m_bFishEyeMode = bOn;
@@ -659,6 +660,7 @@ bool CPTZControlWnd::SetCamera(ovixzentor::ICamera* pCamera, const std::string& 
 
     // What the old camera was told to do it is told to stop, before the controller forgets it.
     StopActiveMovement();
+    forEachPart([](CPTZPanelPart& part) { part.OnLeavingCamera(); });
     ++m_iBindingSerial;
     ++m_iSteeringSerial;
     m_strGrantedCamera.clear();

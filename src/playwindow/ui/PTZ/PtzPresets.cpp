@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace OvixPlayWindow;
 using namespace OvixGUIToolkit;
@@ -128,6 +129,18 @@ QString CPtzPresets::GetPresetDisplayName(int presetNo, bool defaultOnly)
 }
 
 // Panel hooks -------------------------------------------------------------------------------------------------------
+
+// A name being typed for this camera is not saved to the next one: the editor goes without handing on its text.
+void CPtzPresets::OnLeavingCamera()
+{
+    const int row = std::exchange(m_editedRow, -1);
+    if (row < 0)
+        return;
+    if (QWidget* editor = m_table.indexWidget(m_table.model()->index(row, kNameColumn)))
+        emit m_table.itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (QTableWidgetItem* item = m_table.item(row, kNameColumn))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
 
 void CPtzPresets::OnExpandedChanged(bool) {}
 

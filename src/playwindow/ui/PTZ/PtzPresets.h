@@ -39,6 +39,7 @@ public:
     int PresetCount() const { return m_iPresetCount; }
     const std::vector<LiveCore::FishEyePresetInfo>& FishEyePresets() const { return m_vecFishEyePresets; }
 
+    void OnLeavingCamera() override;
     void OnExpandedChanged(bool expanded) override;
     void OnFishEyeModeChanged(bool on) override;
     void OnPanelStateSync(int kind, int value) override;

@@ -236,6 +236,48 @@ TEST(PtzPresets, OfAConsumerCloudDeviceAreKeptByTheHostWithTheIdsThatTheCloudGiv
     EXPECT_EQ(panel.presetName(4), "Preset 5");
 }
 
+// A cycle moves the panel on to the next camera while the operator types a preset's new name. Saving it there would
+// put that camera's preset where it looks now.
+TEST(PtzPresets, ANameBeingTypedWhenThePanelGoesOnToAnotherCameraIsSavedNowhere)
+{
+    for (const bool deviceNames : {true, false}) {
+        SCOPED_TRACE(deviceNames ? "names kept by the device" : "names kept by the host");
+        test::Site site(domes({"North", "South"}));
+        for (const char* name : {"North", "South"})
+            site.device(name).features(1)->dome.adjust([&](Dome& dome) {
+                dome.abilities.presetNames = deviceNames;
+                dome.presets[5] = {"Quay", {40, 10, 1}};
+            });
+        site.camera("South").getPTZInfo()->setPresetName("Quay", 5);
+        DomePanel panel(site, "North");
+        panel.panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.presets().setCurrentCell(4, 1);
+        const QPoint nameCell = panel.presets().visualItemRect(panel.presets().item(4, 1)).center();
+        QTest::mouseClick(panel.presets().viewport(), Qt::LeftButton, {}, nameCell);
+        QTest::mouseDClick(panel.presets().viewport(), Qt::LeftButton, {}, nameCell);
+        QPointer<QLineEdit> editor = panel.presets().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("Gate");
+
+        panel.name = "South";
+        panel.bind();
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Return);
+        test::settle();
+        for (const char* name : {"North", "South"}) {
+            const Dome dome = site.device(name).features(1)->dome.state();
+            EXPECT_TRUE(std::none_of(dome.received.begin(), dome.received.end(), [](const DomeCommand& command) {
+                return command.command == 8;
+            })) << name;
+            ASSERT_EQ(dome.presets.count(5), 1u) << name;
+            EXPECT_EQ(dome.presets.at(5).position.pan, 40) << name;
+        }
+        EXPECT_EQ(panel.presetName(4), "Quay");
+        EXPECT_EQ(site.camera("South").getPTZInfo()->getPresetName(5), "Quay");
+    }
+}
+
 TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
 {
     test::Site site(domes({"North"}));
