@@ -248,6 +248,9 @@ void CPtzPresets::OnUpdateTable()
     if (isLumo())
         useDevice = false;
     if (useDevice || m_bFishEyeMode) {
+        // Until the answer comes, and when the read fails, the rows show nothing of what the panel steered before.
+        if (m_filledFor != Panel().SteeringSerial())
+            showUnreadRows();
         RequestPresets(1);
         return;
     }
@@ -257,6 +260,22 @@ void CPtzPresets::OnUpdateTable()
         const bool set = !Panel().Control().GetCameraPresetName(row + 1).isEmpty();
         fillRow(row, GetPresetDisplayName(row + 1, false), set, set || isLumo(), set, true);
     }
+    m_filledFor = Panel().SteeringSerial();
+}
+
+void CPtzPresets::showUnreadRows()
+{
+    QSignalBlocker quiet(&m_table);
+    if (m_bFishEyeMode) {
+        m_vecFishEyePresets.clear();
+        m_table.setRowCount(0);
+    } else {
+        setRowCount(m_iPresetCount);
+        for (int row = 0; row < m_iPresetCount; ++row)
+            fillRow(row, CPresetNames::DefaultName(row + 1), false, false, false,
+                    !CPtzPresetChecker::IsSpecialPreset(row + 1, capability()));
+    }
+    m_filledFor = Panel().SteeringSerial();
 }
 
 void CPtzPresets::onGetAllDevicePresetFinish(ovixzentor::ICamera* pICamera, Bedrock::Error::ErrorCode struErrorCode,
@@ -277,6 +296,7 @@ void CPtzPresets::onGetAllDevicePresetFinish(ovixzentor::ICamera* pICamera, Bedr
     }
     QSignalBlocker quiet(&m_table);
     setRowCount(m_iPresetCount);
+    m_filledFor = Panel().SteeringSerial();
     for (int row = 0; row < m_iPresetCount; ++row) {
         const QDEV_PRESET_NAME& record = m_arrPresetName[std::size_t(row)];
         const bool special = CPtzPresetChecker::IsSpecialPreset(record.wPresetNum, capability());
@@ -298,6 +318,7 @@ void CPtzPresets::onGetAllFishEyePresetFinish(ovixzentor::ICamera* pICamera, Bed
         return;
     }
     m_vecFishEyePresets = std::move(vsFishEye);
+    m_filledFor = Panel().SteeringSerial();
     const int entries = int(m_vecFishEyePresets.size());
     setRowCount(entries + 1);
     for (int row = 0; row < entries; ++row) {

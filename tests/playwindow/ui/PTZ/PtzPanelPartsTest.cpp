@@ -611,6 +611,41 @@ TEST(PtzPanel, WhatIsConfirmedOnceThePanelWentOnToAnotherCameraIsNotDone)
     }
 }
 
+// The next camera's presets are read from the device. Until its answer comes, and when the read fails, the rows show
+// nothing of the camera before, whose names a call, a clear or a save would take for this camera's.
+TEST(PtzPresets, TheNextCamerasRowsShowNothingOfTheCameraBeforeWhileTheyAreRead)
+{
+    test::Site site(domes({"North", "South"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) { dome.presets[3].name = "Door"; });
+    DomePanel panel(site, "North");
+    ASSERT_EQ(panel.presetName(2), "Door");
+    const auto shownAsSet = [&](int row) {
+        return panel.presets().item(row, 2)->data(OvixGUIToolkit::ItemButton1IconRole).isValid();
+    };
+    ASSERT_TRUE(shownAsSet(2));
+    test::Notices notices;
+
+    auto& south = site.device("South").features(1)->dome;
+    south.adjust([](Dome& dome) {
+        dome.presets[3].name = "Quay";
+        dome.answerDelay = std::chrono::milliseconds(300);
+    });
+    panel.name = "South";
+    panel.panel.SetCamera(&site.camera("South"), {});
+    panel.panel.SetPTZEnable(true);
+    panel.panel.GetAbilityFromDevice(&site.camera("South"));
+    // The read of the names has begun to take its time; it fails.
+    ASSERT_TRUE(test::waitUntil([&] { return south.state().delayedRequests > 0; }));
+    south.failWith(Bedrock::Error::ErrorCode{50, 23});
+    EXPECT_EQ(panel.presetName(2), "Preset 3") << "while the device is asked";
+    EXPECT_FALSE(shownAsSet(2));
+    panel.waitUntilEnabled();
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("GettingThePresetFailed"); }));
+    south.failWith(std::nullopt);
+    EXPECT_EQ(panel.presetName(2), "Preset 3") << "once the read has failed";
+    EXPECT_FALSE(shownAsSet(2));
+}
+
 TEST(PtzFunctions, AFailedFunctionIsToldOnceWithTheErrorOfItsOwnCall)
 {
     test::Site site(domes({"North", "South"}));
