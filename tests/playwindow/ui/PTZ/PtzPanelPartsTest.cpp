@@ -4,6 +4,7 @@
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
 #include <playwindow/ui/PTZ/PatrolTable.h>
 #include <playwindow/ui/PTZ/PatternTable.h>
+#include <playwindow/ui/PTZ/PtzPresets.h>
 #include <playwindow/ui/PTZ/PtzTableRoles.h>
 
 #include <Bedrock/Error.h>
@@ -275,6 +276,31 @@ TEST(PtzPresets, ANameBeingTypedWhenThePanelGoesOnToAnotherCameraIsSavedNowhere)
         }
         EXPECT_EQ(panel.presetName(4), "Quay");
         EXPECT_EQ(site.camera("South").getPTZInfo()->getPresetName(5), "Quay");
+    }
+}
+
+TEST(PtzPresets, OfAConsumerCloudDeviceAreNotAddedToTheCameraThatThePanelWentOnToWhileTheDialogWasOpen)
+{
+    host::SiteDescription description = domes({"North", "South"});
+    for (host::CameraDescription& camera : description.groups.front().cameras)
+        camera.throughCloud = true;
+    test::Site site(description);
+    DomePanel panel(site, "North");
+    panel.presets().setCurrentCell(4, 1);
+    const test::ModalBoxes answer([&](QDialog& dialog) {
+        panel.name = "South";
+        panel.bind();
+        panel.presets().setCurrentCell(4, 1);
+        dialog.findChild<QLineEdit*>("m_pEditName")->setText("Gate");
+        qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&dialog)->GetConfirmBtn()->click();
+        // A dialog that stayed open would hold the test.
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    panel.panel.FindPart<CPtzPresets>()->OnClickBtnPresetAdd();
+    for (const char* name : {"North", "South"}) {
+        EXPECT_TRUE(site.device(name).features(1)->dome.state().presets.empty()) << name;
+        EXPECT_TRUE(site.camera(name).getPTZInfo()->testPresetName("Gate")) << name;
     }
 }
 
