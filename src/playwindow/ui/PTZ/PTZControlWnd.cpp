@@ -10,6 +10,7 @@
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>
+#include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <UtilityKit/Handover.h>
@@ -352,8 +353,11 @@ void CPTZControlWnd::OnUpdateAfterGetAbility()
 void CPTZControlWnd::SetFishEyeMode(bool bOn)
 {
     const bool changed = bOn != m_bFishEyeMode;
-    if (changed)
+    if (changed) {
         StopActiveMovement();
+        forEachPart([](CPTZPanelPart& part) { part.OnLeavingCamera(); });
+        ++m_iSteeringSerial;
+    }
     m_bFishEyeMode = bOn;
     Control().SetFishEyeMode(bOn);
 
@@ -395,6 +399,13 @@ bool CPTZControlWnd::MayControlCamera() const
 {
     const std::string guid = CameraGuid();
     return !guid.empty() && guid == m_strGrantedCamera;
+}
+
+bool CPTZControlWnd::ConfirmForBoundCamera(const QString& title, const QString& text)
+{
+    const int steering = m_iSteeringSerial;
+    return OvixGUIToolkit::CWarningDlg::CheckMessageInfo(title, text, this) == OvixGUIToolkit::CWarningDlg::kConfirmed
+           && steering == m_iSteeringSerial;
 }
 
 void CPTZControlWnd::SetPatrolFrameVisible(bool bApply, bool bVisible)
@@ -649,7 +660,9 @@ bool CPTZControlWnd::SetCamera(ovixzentor::ICamera* pCamera, const std::string& 
 
     // What the old camera was told to do it is told to stop, before the controller forgets it.
     StopActiveMovement();
+    forEachPart([](CPTZPanelPart& part) { part.OnLeavingCamera(); });
     ++m_iBindingSerial;
+    ++m_iSteeringSerial;
     m_strGrantedCamera.clear();
     Control().SetStream(pCamera);
     updateCondoraFlags(absent ? nullptr : pCamera);

@@ -143,6 +143,12 @@ public:
     OvixPlayWindow::CPTZControl& Control() const { return *m_pPTZControl; }
     /// The operator holds the PTZ right for the bound camera.
     bool MayControlCamera() const;
+    /// Counts the bindings of the panel, to a camera or to none, and its changes into and out of fisheye mode: what
+    /// waited for the operator tells by it whether the panel still steers what they were asked about.
+    int SteeringSerial() const { return m_iSteeringSerial; }
+    /// Asks in a modal box; true when the operator confirmed while the panel kept the binding that the question is
+    /// about, as a cycle or the joystick may move it on to the next camera meanwhile.
+    bool ConfirmForBoundCamera(const QString& title, const QString& text);
 
     // Commands.
     bool PtzControl(PtzControlType enumCommand, bool bStop, int iParam, int iSpeed, bool bNeedJudge3DPTZAbility,
@@ -320,5 +326,7 @@ private:
     QMetaObject::Connection m_focusWatch;
     // Answers of channel-info queries that were started for an earlier binding are dropped.
     int m_iBindingSerial = 0;
+    // Bindings and changes of fisheye mode, which a box that the operator answers may outlast.
+    int m_iSteeringSerial = 0;
     std::vector<std::unique_ptr<CPTZPanelPart>> m_parts;
 };

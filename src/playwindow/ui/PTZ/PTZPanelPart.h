@@ -69,6 +69,9 @@ public:
     virtual bool Claims(PTZFunction /*function*/) const { return false; }
     virtual void OnFunction(PTZFunction /*function*/) {}
 
+    /// Before the panel goes on to another camera, or to none, or into or out of fisheye mode: what the operator began
+    /// for the camera and has not finished is not to reach the next one.
+    virtual void OnLeavingCamera() {}
     /// After the panel has been bound to the camera, or to none (null).
     virtual void OnCameraChanged(ovixzentor::ICamera* /*camera*/) {}
     /// The capability records were read again, and the panel is expanded.

@@ -157,8 +157,10 @@ void CPtzFunctions::OnClickBtnLightHouse()
 {
     if (!usable())
         return;
+    const int steering = Panel().SteeringSerial();
     CLightHouseConfig dialog(&Panel());
-    if (dialog.exec() == QDialog::Accepted)
+    // The panel may have gone on to another camera while the dialog was open; that one is not parked.
+    if (dialog.exec() == QDialog::Accepted && steering == Panel().SteeringSerial())
         CPTZCfgManager::Instance()->PostOneLightHouseTask(true, dialog.GetParkTime(), origin());
 }
 

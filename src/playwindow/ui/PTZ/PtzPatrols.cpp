@@ -8,7 +8,6 @@
 #include <playwindow/controller/PTZ/PTZControl.h>
 
 #include <DeskSharedCore/ConfigMgr.h>
-#include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ScreenModelKit/ErrorInfoMgr.h>
 #include <ScreenModelKit/InformationMgr.h>
 #include <ovixzentor/ICamera.h>
@@ -310,8 +309,7 @@ void CPtzPatrols::onPatrolDelete(const QModelIndex& miIndex)
     // The question mark belongs to the wording of one language only.
     if (desksharedcore::CConfigMgr::Instance()->getLanguage() == 1)
         question += '?';
-    if (OvixGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Delete"), question, &Panel())
-        != OvixGUIToolkit::CWarningDlg::kConfirmed)
+    if (!Panel().ConfirmForBoundCamera(tr("Delete"), question))
         return;
     Panel().Control().DelDevicePatrolByNo(Panel().Camera(), miIndex.row() + 1, Panel().Abilities().patrol);
 }

@@ -6,7 +6,6 @@
 
 #include <playwindow/controller/PTZ/PTZControl.h>
 
-#include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <ovixzentor/ICamera.h>
 #include <ovixzentor/IPTZInfo.h>
 
@@ -154,8 +153,7 @@ void CPtzPatterns::ClearAllPattern()
 
 bool CPtzPatterns::confirmDelete()
 {
-    return OvixGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("ConfirmToDelete"), &Panel())
-           == OvixGUIToolkit::CWarningDlg::kConfirmed;
+    return Panel().ConfirmForBoundCamera(tr("Information"), tr("ConfirmToDelete"));
 }
 
 void CPtzPatterns::resetRows()
@@ -163,20 +161,34 @@ void CPtzPatterns::resetRows()
     m_pPatternModel->ResetPatterns(Panel().Abilities().pattern);
 }
 
-// The camera's shared run state tells which pattern plays, also when another panel started it.
+// The camera's shared run state tells which pattern plays and which one records, also when another panel started it
+// or this one while it showed the camera before: the dome goes on recording until it is told to stop.
 void CPtzPatterns::MarkRunningPattern()
 {
     ovixzentor::ICamera* camera = Panel().Camera();
     ovixzentor::IPTZInfo* info = camera ? camera->getPTZInfo() : nullptr;
-    if (!info || !Panel().Control().IsPatternRunning())
+    if (!info)
         return;
-    // The rows hold the device's own numbers, which need not begin at 1.
-    const int number = info->getRunningPatternNo();
+    CPTZControl& control = Panel().Control();
+    if (control.IsPatternRecording() && m_pPatternModel->RecordingRow() < 0) {
+        const QModelIndex recording = rowOfPattern(info->getRecordingPatternNo());
+        if (recording.isValid())
+            m_pPatternModel->SetPatternRecording(recording, true);
+    }
+    if (control.IsPatternRunning()) {
+        const QModelIndex playing = rowOfPattern(info->getRunningPatternNo());
+        if (playing.isValid())
+            m_pPatternModel->SetPatternRunning(playing, true);
+    }
+}
+
+// The rows hold the device's own numbers, which need not begin at 1.
+QModelIndex CPtzPatterns::rowOfPattern(int number) const
+{
     for (int row = 0; number >= 1 && row < m_pPatternModel->rowCount(); ++row) {
         const QModelIndex operation = m_pPatternModel->index(row, OperationColumn);
-        if (operation.data(PatternNoRole).toInt() == number) {
-            m_pPatternModel->SetPatternRunning(operation, true);
-            return;
-        }
+        if (operation.data(PatternNoRole).toInt() == number)
+            return operation;
     }
+    return {};
 }

@@ -38,6 +38,8 @@ private:
     bool confirmDelete();
     void resetRows();
     void MarkRunningPattern();
+    /// The operation cell of the pattern's row; invalid when the list has none of that number.
+    QModelIndex rowOfPattern(int number) const;
 
     OvixPlayWindow::CPatternTableModel* m_pPatternModel;
 };

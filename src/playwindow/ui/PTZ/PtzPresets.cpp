@@ -13,7 +13,6 @@
 
 #include <Bedrock/Logger.h>
 #include <OvixGUIToolkit/core/SharedIcon.h>
-#include <OvixGUIToolkit/dialogs/WarningDlg.h>
 #include <OvixGUIToolkit/style/ColorManager.h>
 #include <OvixGUIToolkit/views/RightToLeftPixmapDelegate.h>
 #include <OvixGUIToolkit/views/TableWidget.h>
@@ -29,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace OvixPlayWindow;
 using namespace OvixGUIToolkit;
@@ -129,6 +129,18 @@ QString CPtzPresets::GetPresetDisplayName(int presetNo, bool defaultOnly)
 }
 
 // Panel hooks -------------------------------------------------------------------------------------------------------
+
+// A name being typed for this camera is not saved to the next one: the editor goes without handing on its text.
+void CPtzPresets::OnLeavingCamera()
+{
+    const int row = std::exchange(m_editedRow, -1);
+    if (row < 0)
+        return;
+    if (QWidget* editor = m_table.indexWidget(m_table.model()->index(row, kNameColumn)))
+        emit m_table.itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (QTableWidgetItem* item = m_table.item(row, kNameColumn))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
 
 void CPtzPresets::OnExpandedChanged(bool) {}
 
@@ -236,6 +248,9 @@ void CPtzPresets::OnUpdateTable()
     if (isLumo())
         useDevice = false;
     if (useDevice || m_bFishEyeMode) {
+        // Until the answer comes, and when the read fails, the rows show nothing of what the panel steered before.
+        if (m_filledFor != Panel().SteeringSerial())
+            showUnreadRows();
         RequestPresets(1);
         return;
     }
@@ -245,6 +260,22 @@ void CPtzPresets::OnUpdateTable()
         const bool set = !Panel().Control().GetCameraPresetName(row + 1).isEmpty();
         fillRow(row, GetPresetDisplayName(row + 1, false), set, set || isLumo(), set, true);
     }
+    m_filledFor = Panel().SteeringSerial();
+}
+
+void CPtzPresets::showUnreadRows()
+{
+    QSignalBlocker quiet(&m_table);
+    if (m_bFishEyeMode) {
+        m_vecFishEyePresets.clear();
+        m_table.setRowCount(0);
+    } else {
+        setRowCount(m_iPresetCount);
+        for (int row = 0; row < m_iPresetCount; ++row)
+            fillRow(row, CPresetNames::DefaultName(row + 1), false, false, false,
+                    !CPtzPresetChecker::IsSpecialPreset(row + 1, capability()));
+    }
+    m_filledFor = Panel().SteeringSerial();
 }
 
 void CPtzPresets::onGetAllDevicePresetFinish(ovixzentor::ICamera* pICamera, Bedrock::Error::ErrorCode struErrorCode,
@@ -265,6 +296,7 @@ void CPtzPresets::onGetAllDevicePresetFinish(ovixzentor::ICamera* pICamera, Bedr
     }
     QSignalBlocker quiet(&m_table);
     setRowCount(m_iPresetCount);
+    m_filledFor = Panel().SteeringSerial();
     for (int row = 0; row < m_iPresetCount; ++row) {
         const QDEV_PRESET_NAME& record = m_arrPresetName[std::size_t(row)];
         const bool special = CPtzPresetChecker::IsSpecialPreset(record.wPresetNum, capability());
@@ -286,6 +318,7 @@ void CPtzPresets::onGetAllFishEyePresetFinish(ovixzentor::ICamera* pICamera, Bed
         return;
     }
     m_vecFishEyePresets = std::move(vsFishEye);
+    m_filledFor = Panel().SteeringSerial();
     const int entries = int(m_vecFishEyePresets.size());
     setRowCount(entries + 1);
     for (int row = 0; row < entries; ++row) {
@@ -467,7 +500,7 @@ void CPtzPresets::OnClickBtnPresetRemove()
     const QString name = nameAt(row);
     if (!controlAllowed())
         return;
-    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("ConfirmToDelete"), &Panel()) != CWarningDlg::kConfirmed)
+    if (!Panel().ConfirmForBoundCamera(tr("Information"), tr("ConfirmToDelete")))
         return;
     if (m_bFishEyeMode) {
         if (std::size_t(row) >= m_vecFishEyePresets.size())
@@ -590,10 +623,17 @@ void CPtzPresets::showAddDialog(bool fishEye)
     CInputPresetInfoDlg dialog(&Panel(), fishEye);
     dialog.SetTitle(tr("AddPreset"));
     PlaceDialogBesidePanel(dialog);
-    if (fishEye)
-        connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this, &CPtzPresets::OnAddFishEyePreset);
-    else
-        connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this, &CPtzPresets::OnAddPreset);
+    // The panel may go on to another camera while the dialog is open; the preset is not added to that one.
+    const int steering = Panel().SteeringSerial();
+    connect(&dialog, &CInputPresetInfoDlg::ClickedOKSig, this,
+            [this, fishEye, steering, &dialog](const QString& name, int preset, const QPoint& place) {
+                if (steering != Panel().SteeringSerial())
+                    dialog.reject();
+                else if (fishEye)
+                    OnAddFishEyePreset(name, preset, place);
+                else
+                    OnAddPreset(name, preset, place);
+            });
     connect(&Panel(), &CPTZControlWnd::ClosePresetDlg, &dialog, &QDialog::accept);
     dialog.exec();
 }

@@ -39,6 +39,7 @@ public:
     int PresetCount() const { return m_iPresetCount; }
     const std::vector<LiveCore::FishEyePresetInfo>& FishEyePresets() const { return m_vecFishEyePresets; }
 
+    void OnLeavingCamera() override;
     void OnExpandedChanged(bool expanded) override;
     void OnFishEyeModeChanged(bool on) override;
     void OnPanelStateSync(int kind, int value) override;
@@ -91,6 +92,8 @@ private:
     void setIcons(int row, bool call, bool clear, bool save);
     void SetPresetRowColor(int row, bool set);
     void setRowCount(int rows);
+    /// The numbers and default names of what the panel steers now, none of them set, while its presets are read.
+    void showUnreadRows();
     void RequestPresets(int type);
     void CommitEditedPresetName(const QModelIndex& index);
     bool CheckPresetName(const QString& name, const QModelIndex& index);
@@ -107,4 +110,6 @@ private:
     bool m_bFishEyeMode = false;
     // The row whose name is being edited in place, -1 for none.
     int m_editedRow = -1;
+    // The steering of the panel, by its serial, for which the rows were last filled; -1 for none.
+    int m_filledFor = -1;
 };

@@ -368,8 +368,13 @@ void CWindowPtz::processPTZOpt(ovixzentor::ICamera* camera, int flag)
         return;
     LiveCore::CPTZCtrlStream stream;
     stream.SetStream(camera);
-    if (!stream.TrackEx(kStopPatternRecording, state->getRecordingPatternNo()))
+    if (!stream.TrackEx(kStopPatternRecording, state->getRecordingPatternNo())) {
         LOG_ERROR("STO_MEM_CRUISE failed");
+        return;
+    }
+    // The camera's panels show what records and refuse to run a pattern meanwhile.
+    state->setPatternRecording(false);
+    state->setRecordingPatternNo(0);
 }
 
 void CWindowPtz::Reset()

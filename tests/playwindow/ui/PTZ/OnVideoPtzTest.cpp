@@ -520,6 +520,9 @@ TEST_F(OnVideoPtz, StoppingTheLiveViewEndsThePatternBeingRecorded)
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back().command, 35);
     EXPECT_EQ(commands.back().value, 2);
+    // The camera's state says so, or its panels would show the recording and refuse to run a pattern.
+    EXPECT_FALSE(state->isPatternRecording());
+    EXPECT_EQ(state->getRecordingPatternNo(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <playwindow/ui/PTZ/PatrolPointModel.h>
 #include <playwindow/ui/PTZ/PatrolTable.h>
 #include <playwindow/ui/PTZ/PatternTable.h>
+#include <playwindow/ui/PTZ/PtzPresets.h>
 #include <playwindow/ui/PTZ/PtzTableRoles.h>
 
 #include <Bedrock/Error.h>
@@ -236,6 +237,73 @@ TEST(PtzPresets, OfAConsumerCloudDeviceAreKeptByTheHostWithTheIdsThatTheCloudGiv
     EXPECT_EQ(panel.presetName(4), "Preset 5");
 }
 
+// A cycle moves the panel on to the next camera while the operator types a preset's new name. Saving it there would
+// put that camera's preset where it looks now.
+TEST(PtzPresets, ANameBeingTypedWhenThePanelGoesOnToAnotherCameraIsSavedNowhere)
+{
+    for (const bool deviceNames : {true, false}) {
+        SCOPED_TRACE(deviceNames ? "names kept by the device" : "names kept by the host");
+        test::Site site(domes({"North", "South"}));
+        for (const char* name : {"North", "South"})
+            site.device(name).features(1)->dome.adjust([&](Dome& dome) {
+                dome.abilities.presetNames = deviceNames;
+                dome.presets[5] = {"Quay", {40, 10, 1}};
+            });
+        site.camera("South").getPTZInfo()->setPresetName("Quay", 5);
+        DomePanel panel(site, "North");
+        panel.panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.panel));
+        panel.presets().setCurrentCell(4, 1);
+        const QPoint nameCell = panel.presets().visualItemRect(panel.presets().item(4, 1)).center();
+        QTest::mouseClick(panel.presets().viewport(), Qt::LeftButton, {}, nameCell);
+        QTest::mouseDClick(panel.presets().viewport(), Qt::LeftButton, {}, nameCell);
+        QPointer<QLineEdit> editor = panel.presets().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("Gate");
+
+        panel.name = "South";
+        panel.bind();
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Return);
+        test::settle();
+        for (const char* name : {"North", "South"}) {
+            const Dome dome = site.device(name).features(1)->dome.state();
+            EXPECT_TRUE(std::none_of(dome.received.begin(), dome.received.end(), [](const DomeCommand& command) {
+                return command.command == 8;
+            })) << name;
+            ASSERT_EQ(dome.presets.count(5), 1u) << name;
+            EXPECT_EQ(dome.presets.at(5).position.pan, 40) << name;
+        }
+        EXPECT_EQ(panel.presetName(4), "Quay");
+        EXPECT_EQ(site.camera("South").getPTZInfo()->getPresetName(5), "Quay");
+    }
+}
+
+TEST(PtzPresets, OfAConsumerCloudDeviceAreNotAddedToTheCameraThatThePanelWentOnToWhileTheDialogWasOpen)
+{
+    host::SiteDescription description = domes({"North", "South"});
+    for (host::CameraDescription& camera : description.groups.front().cameras)
+        camera.throughCloud = true;
+    test::Site site(description);
+    DomePanel panel(site, "North");
+    panel.presets().setCurrentCell(4, 1);
+    const test::ModalBoxes answer([&](QDialog& dialog) {
+        panel.name = "South";
+        panel.bind();
+        panel.presets().setCurrentCell(4, 1);
+        dialog.findChild<QLineEdit*>("m_pEditName")->setText("Gate");
+        qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&dialog)->GetConfirmBtn()->click();
+        // A dialog that stayed open would hold the test.
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    panel.panel.FindPart<CPtzPresets>()->OnClickBtnPresetAdd();
+    for (const char* name : {"North", "South"}) {
+        EXPECT_TRUE(site.device(name).features(1)->dome.state().presets.empty()) << name;
+        EXPECT_TRUE(site.camera(name).getPTZInfo()->testPresetName("Gate")) << name;
+    }
+}
+
 TEST(PtzPatterns, RecordingOneAndPlayingAnotherEndsTheRecordingFirst)
 {
     test::Site site(domes({"North"}));
@@ -276,6 +344,39 @@ TEST(PtzPatterns, GoByTheDevicesOwnNumbersAlsoInAnotherPanelOfTheCamera)
         qobject_cast<const CPatternTableModel*>(other.child<CPatternTableView>("m_pPatternView").model());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->PlayingRow(), 2);
+}
+
+// The dome goes on recording while the panel shows another camera; back on the dome, or on another panel of it, the
+// recording shows, so that it can be stopped there.
+TEST(PtzPatterns, ARecordingShowsWhereverTheCameraIsShownSoThatItCanBeStopped)
+{
+    test::Site site(domes({"North", "South"}));
+    DomePanel panel(site, "North");
+    auto& view = panel.child<CPatternTableView>("m_pPatternView");
+    const auto& rows = static_cast<const CPatternTableModel&>(*view.model());
+    view.show();
+    panel.newCommands();
+    clickButton(view, rows.index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    ASSERT_EQ(panel.newCommands(), Commands({{34, 2}}));
+    ASSERT_EQ(rows.RecordingRow(), 1);
+
+    panel.name = "South";
+    panel.bind();
+    EXPECT_EQ(rows.RecordingRow(), -1) << "the other camera records nothing";
+    DomePanel other(site, "North");
+    const auto& otherRows =
+        static_cast<const CPatternTableModel&>(*other.child<CPatternTableView>("m_pPatternView").model());
+    EXPECT_EQ(otherRows.RecordingRow(), 1);
+    panel.name = "North";
+    panel.bind();
+    ASSERT_EQ(rows.RecordingRow(), 1);
+    EXPECT_EQ(rows.index(1, OperationColumn).data(OvixGUIToolkit::ItemButton2ToolTipRole).toString(),
+              "StopRecordingPattern");
+
+    clickButton(view, rows.index(1, OperationColumn), OvixGUIToolkit::ItemButton2IconRole);
+    EXPECT_EQ(panel.newCommands(), Commands({{35, 2}}));
+    EXPECT_EQ(panel.dome().recordingPattern, 0);
+    EXPECT_EQ(rows.RecordingRow(), -1);
 }
 
 TEST(PtzPatrols, SaveTheEditedPointsWithTheUsualSpeedAndDwell)
@@ -465,6 +566,110 @@ TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
     test::settle();
     QObject::disconnect(watch);
     EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
+}
+
+// A cycle or the joystick may move the panel on to the next camera while a box asks the operator. What they then
+// confirm was asked of the camera before, and is not done to the next one.
+TEST(PtzPanel, WhatIsConfirmedOnceThePanelWentOnToAnotherCameraIsNotDone)
+{
+    const auto click = [](QAbstractItemView& view, int row, OvixGUIToolkit::CItemDataRole button) {
+        clickButton(view, view.model()->index(row, OperationColumn), button);
+    };
+    const struct {
+        const char* action;
+        std::function<void(DomePanel&)> ask;
+        std::function<bool(const Dome&)> untouched;
+    } cases[] = {
+        {"clearing a preset",
+         [](DomePanel& panel) {
+             panel.presets().setCurrentCell(2, 2);
+             clickButton(panel.presets(), panel.presets().model()->index(2, 2), OvixGUIToolkit::ItemButton1IconRole);
+         },
+         [](const Dome& dome) { return dome.presets.count(3) == 1; }},
+        {"deleting a pattern",
+         [&](DomePanel& panel) {
+             click(panel.child<CPatternTableView>("m_pPatternView"), 1, OvixGUIToolkit::ItemButton1IconRole);
+         },
+         [](const Dome& dome) {
+             return std::none_of(dome.received.begin(), dome.received.end(),
+                                 [](const DomeCommand& command) { return command.command == 45; });
+         }},
+        {"deleting a patrol",
+         [&](DomePanel& panel) {
+             panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
+             panel.waitUntilEnabled();
+             auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
+             ASSERT_TRUE(
+                 test::waitUntil([&] { return list.model()->index(1, OperationColumn).data(RecordingRole).toBool(); }));
+             click(list, 1, OvixGUIToolkit::ItemButton1IconRole);
+         },
+         [](const Dome& dome) { return dome.patrols.count(2) == 1 && dome.patrols.at(2).front().preset == 3; }},
+        {"parking", [](DomePanel& panel) { panel.child<QAbstractButton>("m_pBtnLighthouse").click(); },
+         [](const Dome& dome) { return !dome.parked; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        test::Site site(domes({"North", "South"}));
+        for (const char* name : {"North", "South"})
+            site.device(name).features(1)->dome.adjust([name](Dome& dome) {
+                dome.presets[3].name = name;
+                dome.patrols[2] = {{3, 5, 30}};
+            });
+        DomePanel panel(site, "North");
+        panel.panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.panel));
+        int asked = 0;
+        const test::ModalBoxes answer([&](QDialog& box) {
+            ++asked;
+            panel.name = "South";
+            panel.bind();
+            if (auto* time = box.findChild<QLineEdit*>("m_pLineEditTime"))
+                time->setText("30");
+            qobject_cast<OvixGUIToolkit::CBaseDialogWithBottom*>(&box)->GetConfirmBtn()->click();
+        });
+        c.ask(panel);
+        ASSERT_EQ(asked, 1);
+        settleDeviceTasks();
+        panel.waitUntilEnabled();
+        EXPECT_EQ(panel.panel.CameraGuid(), site.camera("South").getGUID());
+        EXPECT_TRUE(c.untouched(site.device("South").features(1)->dome.state())) << "the camera shown now";
+        EXPECT_TRUE(c.untouched(site.device("North").features(1)->dome.state())) << "the camera shown before";
+    }
+}
+
+// The next camera's presets are read from the device. Until its answer comes, and when the read fails, the rows show
+// nothing of the camera before, whose names a call, a clear or a save would take for this camera's.
+TEST(PtzPresets, TheNextCamerasRowsShowNothingOfTheCameraBeforeWhileTheyAreRead)
+{
+    test::Site site(domes({"North", "South"}));
+    site.device("North").features(1)->dome.adjust([](Dome& dome) { dome.presets[3].name = "Door"; });
+    DomePanel panel(site, "North");
+    ASSERT_EQ(panel.presetName(2), "Door");
+    const auto shownAsSet = [&](int row) {
+        return panel.presets().item(row, 2)->data(OvixGUIToolkit::ItemButton1IconRole).isValid();
+    };
+    ASSERT_TRUE(shownAsSet(2));
+    test::Notices notices;
+
+    auto& south = site.device("South").features(1)->dome;
+    south.adjust([](Dome& dome) {
+        dome.presets[3].name = "Quay";
+        dome.answerDelay = std::chrono::milliseconds(300);
+    });
+    panel.name = "South";
+    panel.panel.SetCamera(&site.camera("South"), {});
+    panel.panel.SetPTZEnable(true);
+    panel.panel.GetAbilityFromDevice(&site.camera("South"));
+    // The read of the names has begun to take its time; it fails.
+    ASSERT_TRUE(test::waitUntil([&] { return south.state().delayedRequests > 0; }));
+    south.failWith(Bedrock::Error::ErrorCode{50, 23});
+    EXPECT_EQ(panel.presetName(2), "Preset 3") << "while the device is asked";
+    EXPECT_FALSE(shownAsSet(2));
+    panel.waitUntilEnabled();
+    ASSERT_TRUE(test::waitUntil([&] { return notices.saw("GettingThePresetFailed"); }));
+    south.failWith(std::nullopt);
+    EXPECT_EQ(panel.presetName(2), "Preset 3") << "once the read has failed";
+    EXPECT_FALSE(shownAsSet(2));
 }
 
 TEST(PtzFunctions, AFailedFunctionIsToldOnceWithTheErrorOfItsOwnCall)
