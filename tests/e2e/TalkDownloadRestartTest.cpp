@@ -505,6 +505,14 @@ TEST_F(OneDisplay, TheWallLeftInFullScreenFillsTheScreenAtTheNextStart)
     ASSERT_NO_FATAL_FAILURE(
         openOverTheMainWindowAndRestart("the wall in full screen", [&] { page.use(Page::Tool::FullScreen); }));
 
+    // The window manager hands the keyboard over once the wall is on the screen, which a busy machine may delay.
+    const auto wallHasTheKeyboard = [&] {
+        const std::vector<Desktop::Window> windows = desktop.windows();
+        return std::any_of(windows.begin(), windows.end(), [&](const Desktop::Window& window) {
+            return window.title == both.back() && window.id == desktop.focus();
+        });
+    };
+    program.await("the wall with the keyboard", wallHasTheKeyboard);
     desktop.press("Escape");
     program.await("the wall back in the page", [&] { return shown() == mainAlone; });
     desktop.press("ctrl+q");
