@@ -282,8 +282,9 @@ void CPtzPresets::onGetAllDevicePresetFinish(ovixzentor::ICamera* pICamera, Bedr
                                              std::shared_ptr<QDEV_PRESET_NAME> pPresets)
 {
     Panel().setEnabled(true);
-    // An answer for a camera that the panel no longer shows must not fill its table.
-    if (!pICamera || pICamera != Panel().Camera())
+    // An answer for a camera that the panel no longer shows must not fill its table, nor one read for the window's
+    // fisheye view, which the panel has entered meanwhile.
+    if (!pICamera || pICamera != Panel().Camera() || m_bFishEyeMode)
         return;
     if (!pPresets) {
         LOG_INFO("onGetAllDevicePresetFinish, pPresets empty");
@@ -309,7 +310,8 @@ void CPtzPresets::onGetAllFishEyePresetFinish(ovixzentor::ICamera* pICamera, Bed
                                               std::vector<LiveCore::FishEyePresetInfo> vsFishEye)
 {
     Panel().setEnabled(true);
-    if (!pICamera || pICamera != Panel().Camera())
+    // The view's presets came late, once the panel had left fisheye mode and shown the camera's own.
+    if (!pICamera || pICamera != Panel().Camera() || !m_bFishEyeMode)
         return;
     QSignalBlocker quiet(&m_table);
     m_table.setRowCount(0);

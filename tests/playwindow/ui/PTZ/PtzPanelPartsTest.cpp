@@ -568,6 +568,42 @@ TEST(PtzPresets, AFailedReadIsToldWithItsOwnErrorAndAStaleAnswerFillsNothing)
     EXPECT_EQ(panel.presetName(0), "Quay") << "the late answer of the first camera is not shown";
 }
 
+// The window leaves its fisheye view while the view's presets are still being read. The rows of the camera's own
+// presets are not to give way to those of the view when that answer comes.
+TEST(PtzPresets, ALateAnswerOfTheFisheyeViewFillsNothingOnceThePanelHasLeftFisheyeMode)
+{
+    host::SiteDescription description = domes({"Hall"});
+    description.groups.front().cameras.front().ptz = devices::PtzKind::FisheyeView;
+    test::Site site(description);
+    auto& view = site.device("Hall").features(1)->dome;
+    view.adjust([](Dome& dome) { dome.presets[2] = {"Door", {10, 5, 1}}; });
+    DomePanel panel(site, "Hall");
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < panel.presets().rowCount(); ++row)
+            shown << panel.presetName(row);
+        return shown;
+    };
+    const QStringList before = names();
+    ASSERT_GT(before.size(), 2);
+    bool lateAnswerCame = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&panel.panel.Control(), &CPTZControl::signalGetAllFishEyePresetFinish,
+                         [&](ovixzentor::ICamera*, Bedrock::Error::ErrorCode,
+                             const std::vector<LiveCore::FishEyePresetInfo>&) { lateAnswerCame = true; });
+
+    view.adjust([](Dome& dome) { dome.answerDelay = std::chrono::milliseconds(300); });
+    panel.panel.SetFishEyeMode(true);
+    ASSERT_TRUE(test::waitUntil([&] { return view.state().delayedRequests > 0; }));
+    panel.panel.SetFishEyeMode(false);
+    ASSERT_TRUE(test::waitUntil([&] { return lateAnswerCame; }));
+    view.adjust([](Dome& dome) { dome.answerDelay = {}; });
+    panel.waitUntilEnabled();
+    test::settle();
+    QObject::disconnect(watch);
+    EXPECT_EQ(names(), before);
+}
+
 // A cycle or the joystick may move the panel on to the next camera while a box asks the operator. What they then
 // confirm was asked of the camera before, and is not done to the next one.
 TEST(PtzPanel, WhatIsConfirmedOnceThePanelWentOnToAnotherCameraIsNotDone)
