@@ -228,6 +228,9 @@ void CMainViewMulit::connectParts()
     // Every opening of the resource tab begins with a reset of its controller.
     connect(&parts.resourceController, &CMainViewController::wasReset, &parts.cycleTab,
             &CCycleTab::LeaveCyclesForResourceTab);
+    // And every cycle that the cycle tab starts for the whole page begins with a reset of the cycle tab's controller.
+    connect(&parts.cycleController, &CMainViewController::wasReset, &parts.cycleTab,
+            &CCycleTab::LeaveResourceRoundForCycleTab);
     connect(&parts.cycleTab, &CCycleTab::editorRequested, &parts.cycleEditor, &CCycleEditorPage::Open);
     connect(&parts.cycleTab, &CCycleTab::editedCycleRenamed, &parts.cycleEditor, &CCycleEditorPage::Rename);
     connect(&parts.cycleTab, &CCycleTab::viewCyclesOfAllPagesToStop, this,

@@ -243,6 +243,14 @@ void CCycleTab::LeaveCyclesForResourceTab()
     emit viewSaveButtonWanted();
 }
 
+void CCycleTab::LeaveResourceRoundForCycleTab()
+{
+    CMainViewController& resource = m_context.resourceController;
+    // The reset stops the round with its entry of the operation log.
+    if (m_ui.m_widgetTop->currentIndex() != kResourceTab && resource.IsCycling())
+        resource.Reset();
+}
+
 void CCycleTab::showPages(int page)
 {
     m_ui.m_pStackedWidget->setCurrentIndex(page);

@@ -95,6 +95,9 @@ public:
     /// cycle tab's controller, which would take them back at their next step, stop, and the toolbar goes back to the
     /// view.
     void LeaveCyclesForResourceTab();
+    /// While the cycle tab is in front, its controller takes the windows for the cycle that it starts: the round of a
+    /// group that the resource tab opened, which would take them back at its next step, stops.
+    void LeaveResourceRoundForCycleTab();
 
 signals:
     /// Everything that the page shows stops, as with its stop button.

@@ -580,3 +580,48 @@ TEST_F(CycleTab, WhatTheOperatorDoesInAWindowBeforeTheCyclesStepReachesItStays)
         EXPECT_TRUE(cycles().IsGroupCycling()) << stop;
     }
 }
+
+// The other way round: a group that the resource tab opened pages through too few windows, and its round would take
+// back at its next step the windows of a cycle that the cycle tab starts meanwhile.
+TEST_F(CycleTab, ACycleStartedOnTheCycleTabStopsTheRoundOfAGroupOpenedOnTheResourceTab)
+{
+    addView("Day", {&site.camera("Lobby"), nullptr, nullptr, nullptr});
+    addView("Night", {&site.camera("Gate"), nullptr, nullptr, nullptr});
+    const QModelIndex allViews = cycleRow("CycleAllViews");
+    ASSERT_TRUE(test::waitUntil([&] { return cycleTree().model()->rowCount(allViews) == 2; }));
+    const QList<CStreamPlayWindow*> all = page->GetPlayWindowRange(0, 64);
+    page->SetPlayWindows(all.mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        site.addCamera("Hall", "Extra " + std::to_string(i));
+    test::settle();
+    const QAbstractItemModel& cycleRows = *cycleTree().model();
+    const struct {
+        const char* cycle;
+        std::function<void()> start;
+        /// Whether the cameras added to the group are none of the cycle's.
+        bool withoutTheGroup;
+    } cycleCases[] = {
+        {"all views", [&] { cycleTree().OnItemClicked(allViews, kPlay); }, true},
+        {"all cameras", [&] { cycleTree().OnItemClicked(cycleRows.index(0, 0, cycleRows.index(1, 0)), kPlay); }, false},
+    };
+    auto& tabs = child<QTabWidget>("m_widgetTop");
+    for (const auto& cycleCase : cycleCases) {
+        page->ClearCurrentView();
+        tabs.setCurrentIndex(0);
+        doubleClick("Hall");
+        ASSERT_TRUE(page->GetCurrentController()->IsGroupCycling()) << cycleCase.cycle;
+        tabs.setCurrentIndex(1);
+        cycleCase.start();
+        ASSERT_TRUE(cycles().IsCycling()) << cycleCase.cycle;
+        tabs.setCurrentIndex(0);
+        EXPECT_FALSE(page->GetCurrentController()->IsCycling()) << cycleCase.cycle;
+        tabs.setCurrentIndex(1);
+        clock.advance(300 * 1000);
+        test::settle();
+        EXPECT_TRUE(cycles().IsCycling()) << cycleCase.cycle;
+        for (const std::string& camera : shown(cycleCase.withoutTheGroup ? 4 : 0))
+            EXPECT_EQ(camera.rfind("Extra", 0), std::string::npos) << cycleCase.cycle << ": " << camera;
+    }
+    page->ClearCurrentView();
+    page->SetPlayWindows(all);
+}
