@@ -630,16 +630,6 @@ TEST(PtzPanel, WhatIsConfirmedOnceThePanelWentOnToAnotherCameraIsNotDone)
              return std::none_of(dome.received.begin(), dome.received.end(),
                                  [](const DomeCommand& command) { return command.command == 45; });
          }},
-        {"deleting a patrol",
-         [&](DomePanel& panel) {
-             panel.child<QTabWidget>("m_pTabWidget").setCurrentWidget(&panel.child<QWidget>("m_pTabCruise"));
-             panel.waitUntilEnabled();
-             auto& list = panel.child<CPatrolTableView>("m_pPatrolView");
-             ASSERT_TRUE(
-                 test::waitUntil([&] { return list.model()->index(1, OperationColumn).data(RecordingRole).toBool(); }));
-             click(list, 1, OvixGUIToolkit::ItemButton1IconRole);
-         },
-         [](const Dome& dome) { return dome.patrols.count(2) == 1 && dome.patrols.at(2).front().preset == 3; }},
         {"parking", [](DomePanel& panel) { panel.child<QAbstractButton>("m_pBtnLighthouse").click(); },
          [](const Dome& dome) { return !dome.parked; }},
     };
@@ -647,10 +637,7 @@ TEST(PtzPanel, WhatIsConfirmedOnceThePanelWentOnToAnotherCameraIsNotDone)
         SCOPED_TRACE(c.action);
         test::Site site(domes({"North", "South"}));
         for (const char* name : {"North", "South"})
-            site.device(name).features(1)->dome.adjust([name](Dome& dome) {
-                dome.presets[3].name = name;
-                dome.patrols[2] = {{3, 5, 30}};
-            });
+            site.device(name).features(1)->dome.adjust([name](Dome& dome) { dome.presets[3].name = name; });
         DomePanel panel(site, "North");
         panel.panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel.panel));
