@@ -37,6 +37,8 @@ void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& ev
         emit SignalSearchFileComplete();
         break;
     case SearchState::Failed:
+        if (endReplaced())
+            break;
         m_searching = false;
         emit SignalSearchFileFailed();
         emit SignalSearchFileComplete();
@@ -45,6 +47,8 @@ void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& ev
                      QString::fromStdString(event.GetDownloadParam().strGUID)});
         break;
     case SearchState::Succeeded:
+        if (endReplaced())
+            break;
         m_searching = false;
         emit SignalSearchFileSucc();
         emit SignalSearchFileComplete();
@@ -61,6 +65,17 @@ void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& ev
     case SearchState::None:
         break;
     }
+}
+
+bool CAbstractSearchFileController::endReplaced()
+{
+    if (m_replacedEnds > 0) {
+        --m_replacedEnds;
+        return true;
+    }
+    if (m_endsAwaited > 0)
+        --m_endsAwaited;
+    return false;
 }
 
 void CAbstractSearchFileController::emitRefusedStart()

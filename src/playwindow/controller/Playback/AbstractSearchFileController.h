@@ -60,8 +60,15 @@ protected:
         if (running)
             ++m_interruptionsAwaited;
     }
-    /// The library has taken a new search: the interruptions still to come are those of searches that it replaces.
-    void startedAnew() { m_replacedAwaited += std::exchange(m_interruptionsAwaited, 0); }
+    /// The library had ended the search dropped before it was told to, and its failure or its records are still on
+    /// their way; they come before any report of a later search.
+    void droppedEnded() { ++m_endsAwaited; }
+    /// The library has taken a new search: the reports still to come are those of searches that it replaces.
+    void startedAnew()
+    {
+        m_replacedAwaited += std::exchange(m_interruptionsAwaited, 0);
+        m_replacedEnds += std::exchange(m_endsAwaited, 0);
+    }
     /// A start that the library refused, as one whole cycle for the listeners.
     void emitRefusedStart();
     /// The failure notice, on the window that the controller belongs to, headed by GetSearchFailedString() unless
@@ -70,6 +77,9 @@ protected:
                      const QString& headline = {});
 
 private:
+    /// Whether the failure or the records reported are those of a search that a later one replaced.
+    bool endReplaced();
+
     // Atomic, since a download polls it from a worker.
     std::atomic_bool m_searching{false};
     // Reports of the library still to come, of searches dropped with no search taken since, and of searches dropped
@@ -77,6 +87,9 @@ private:
     // the interruption of the one before for the failure of its own.
     int m_interruptionsAwaited = 0;
     int m_replacedAwaited = 0;
+    // The same for the failures and the records found of searches that had ended before they were dropped.
+    int m_endsAwaited = 0;
+    int m_replacedEnds = 0;
 };
 
 } // namespace OvixPlayWindow

@@ -301,8 +301,13 @@ bool CSearchCameraFileController::HasFileInTimeRange(std::time_t begin, std::tim
 
 void CSearchCameraFileController::InterruptSearch()
 {
-    dropped(m_cameraSearchFile->InterruptSearch());
-    dropped(m_audioSearchFile->InterruptSearch());
+    const bool camera = m_cameraSearchFile->InterruptSearch();
+    const bool audio = m_audioSearchFile->InterruptSearch();
+    dropped(camera);
+    dropped(audio);
+    // A search that the library ended before it could be dropped, whose end has not come here yet.
+    if (!camera && !audio && IsSearching())
+        droppedEnded();
 }
 
 void CSearchCameraFileController::ClearFiles()

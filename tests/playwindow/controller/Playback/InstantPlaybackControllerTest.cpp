@@ -1,6 +1,11 @@
 #include "PlaybackFixture.h"
 
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
+#include <playwindow/controller/Playback/SearchCameraFileController.h>
+#include <support/Printers.h>
+
+#include <atomic>
+#include <chrono>
 
 using namespace testing;
 using OvixPlayWindow::CInstantPlaybackController;
@@ -92,6 +97,54 @@ TEST_F(InstantPlayback, AFailedSearchReachesTheWindowAndBindsNothing)
     ASSERT_TRUE(test::waitUntil([&] { return !failed.isEmpty(); }));
     EXPECT_EQ(instant.GetElement(), nullptr);
     EXPECT_FALSE(instant.IsPlaybacking());
+}
+
+// The recorder has ended the first search, but the window has not heard of it yet when a second one is asked for:
+// that end, a failure or records found, belongs to no search that runs, and the second one is the one that plays.
+TEST_F(InstantPlayback, TheUnheardEndOfASearchThatASecondOneReplacedIsNotTakenForTheSecondOnes)
+{
+    for (const bool firstFails : {true, false}) {
+        SCOPED_TRACE(firstFails ? "the first search failed" : "the first search found records");
+        devices::CRecordStore& records = site.device("Gate").features(gate.getChannelNo())->records;
+        std::atomic_bool firstEnded{false};
+        OvixPlayWindow::CSearchCameraFileController* search = instant.GetSearchController();
+        const QMetaObject::Connection ended = QObject::connect(
+            search, &OvixPlayWindow::CAbstractSearchFileController::SignalSearchFileEvent, search,
+            [&](const OvixPlayWindow::CSearchFileEvent& event) {
+                const auto state = event.GetState();
+                firstEnded = firstEnded || state == OvixPlayWindow::SearchState::Failed
+                             || state == OvixPlayWindow::SearchState::Succeeded;
+            },
+            Qt::DirectConnection);
+        if (firstFails)
+            records.failWith(Bedrock::Error::kDeviceOffline);
+        const std::time_t now = std::time(nullptr);
+        ASSERT_TRUE(instant.StartInstantPlayback(&window, &gate, now - 7200, now, now - 3600));
+        // The end is on its way to the GUI thread, which goes on without taking it.
+        const auto giveUp = std::chrono::steady_clock::now() + test::kPatience;
+        while (!firstEnded && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        QObject::disconnect(ended);
+        ASSERT_TRUE(firstEnded);
+        records.failWith({});
+
+        QSignalSpy searchFailed(&instant, &CInstantPlaybackController::SignalSearchCameraFileFailed);
+        QSignalSpy startFailed(&instant, &CInstantPlaybackController::SignalSignalStartPlaybackFailed);
+        QSignalSpy found(&instant, &CInstantPlaybackController::SignalSearchFileSucc);
+        states.clear();
+        ASSERT_TRUE(instant.StartInstantPlayback(&window, &gate, now - 7200, now, now - 120));
+        ASSERT_TRUE(hears(State::Started));
+        EXPECT_TRUE(test::waitUntil([&] { return instant.GetOSDTime() >= now - 120; }));
+        test::settle();
+        EXPECT_TRUE(instant.IsForwardPlaying());
+        EXPECT_THAT(searchFailed, IsEmpty());
+        EXPECT_THAT(startFailed, IsEmpty());
+        EXPECT_EQ(found.size(), 1);
+        EXPECT_THAT(notices.shown(), IsEmpty());
+        instant.StopInstantPlayback();
+        test::settle();
+        notices.clear();
+    }
 }
 
 TEST_F(InstantPlayback, KnownFilesThatCannotStartAreAFailureAndNoSuccess)
