@@ -1,5 +1,7 @@
 // The operator's clicks on a playback's controls and its time slider while the player is still on the way to a time
 // clicked before, over a recorder that can be made to answer late.
+#include "GatePlayback.h"
+
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <ReplayCore/PlaybackCamera.h>
 #include <playwindow/controller/Playback/InstantPlaybackController.h>
@@ -53,13 +55,7 @@ protected:
 
     void SetUp() override
     {
-        const std::time_t now = std::time(nullptr);
-        bar.SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 7200).date(), QDateTime::fromSecsSinceEpoch(now).date());
-        ASSERT_TRUE(surface.StartInstantPlayback(&gate, now - 7200, now, now - 1800));
-        ASSERT_TRUE(test::waitUntil([&] {
-            return instant.IsSequencePlaybacking() && instant.GetOSDTime() >= now - 1800
-                   && bar.TimeSlider()->GetPlayTime(0);
-        }));
+        ASSERT_TRUE(playTheLastTwoHours(surface, bar, instant, gate));
         instant.GetFilesTimeRange(first, last);
     }
 

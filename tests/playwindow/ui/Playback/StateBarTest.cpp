@@ -1,3 +1,5 @@
+#include "GatePlayback.h"
+
 #include <OvixGUIToolkit/timeslider/MultiTimeSlider.h>
 #include <ReplayCore/PlaybackCamera.h>
 #include <ReplayCore/PlaybackFile.h>
@@ -372,13 +374,7 @@ public:
 
 TEST_P(SliderCursor, ShowsTheTimeOfThePictureShown)
 {
-    const std::time_t now = std::time(nullptr);
-    bar.SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 7200).date(), QDateTime::fromSecsSinceEpoch(now).date());
-    ASSERT_TRUE(surface.StartInstantPlayback(&gate, now - 7200, now, now - 1800));
-    ASSERT_TRUE(test::waitUntil([&] {
-        return instant.IsSequencePlaybacking() && instant.GetOSDTime() >= now - 1800
-               && bar.TimeSlider()->GetPlayTime(0);
-    }));
+    ASSERT_TRUE(playTheLastTwoHours(surface, bar, instant, gate));
     instant.GetFilesTimeRange(first, last);
     stopped.clear();
 
